@@ -1,0 +1,120 @@
+#include "app/Services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <pwd.h>
+#include <syslog.h>
+#include <unistd.h>
+
+Services::~Services() = default;
+
+QMessageBox::StandardButton Services::messageBox(QWidget *parent, const QString &title,
+                                                 const QString &text, QMessageBox::Icon icon,
+                                                 QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void Services::beep()
+{
+    QApplication::beep();
+}
+
+QString Services::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                               const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString Services::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                               const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+QString Services::existingFolder(QWidget *parent, const QString &caption, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+bool Services::printerSetup(QWidget *parent, QPrinter *printer)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Services::openDocument(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool Services::openUrl(const QUrl &url)
+{
+    if (!url.isValid()) {
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void Services::logEvent(LogLevel level, const QString &text)
+{
+    int priority = LOG_INFO;
+    if (level == LogLevel::Warning) {
+        priority = LOG_WARNING;
+    } else if (level == LogLevel::Error) {
+        priority = LOG_ERR;
+    }
+    openlog("codework", LOG_PID, LOG_USER);
+    // The text is passed as an argument, never as the format.
+    syslog(priority, "%s", text.toLocal8Bit().constData());
+    closelog();
+}
+
+QDate Services::today() const
+{
+    return QDate::currentDate();
+}
+
+QDateTime Services::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+QString Services::userName() const
+{
+    if (const passwd *entry = getpwuid(geteuid()); entry && entry->pw_name) {
+        return QString::fromLocal8Bit(entry->pw_name);
+    }
+    return qEnvironmentVariable("USER");
+}
+
+void Services::setClipboardText(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+QString Services::clipboardText() const
+{
+    return QApplication::clipboard()->text();
+}
+
+void Services::setClipboardImage(const QImage &image)
+{
+    QApplication::clipboard()->setImage(image);
+}
+
+QImage Services::clipboardImage() const
+{
+    return QApplication::clipboard()->image();
+}
+
+QString Services::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}

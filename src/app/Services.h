@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+// Everything that leaves the process goes through one Services object that the main window
+// hands to every window: message boxes, beep, dialogs, printer, the word processor, the shell,
+// the event log, the clock, the user name and the clipboard. The real implementations are the
+// default; tests put a recording subclass in their place so that no test waits on a modal box.
+class Services
+{
+public:
+    enum class LogLevel { Information, Warning, Error };
+
+    virtual ~Services();
+
+    // A modal message box; returns the button the user chose.
+    virtual QMessageBox::StandardButton
+    messageBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon,
+               QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    virtual void beep();
+
+    // Standard dialogs; an empty result means the user cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter);
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter);
+    virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
+    virtual bool printerSetup(QWidget *parent, QPrinter *printer);
+
+    // Hands a finished document to the desktop's default application for it.
+    virtual bool openDocument(const QString &path);
+    // The shell's default action for a web or mail address.
+    virtual bool openUrl(const QUrl &url);
+
+    // The application event log (syslog / the journal).
+    virtual void logEvent(LogLevel level, const QString &text);
+
+    virtual QDate today() const;
+    virtual QDateTime now() const;
+    virtual QString userName() const;
+
+    virtual void setClipboardText(const QString &text);
+    virtual QString clipboardText() const;
+    virtual void setClipboardImage(const QImage &image);
+    virtual QImage clipboardImage() const;
+
+    // The folder of the executable, where the database file and the templates lie.
+    virtual QString programFolder() const;
+};

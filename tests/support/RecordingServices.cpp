@@ -1,0 +1,62 @@
+#include "RecordingServices.h"
+
+QMessageBox::StandardButton RecordingServices::messageBox(QWidget *, const QString &title,
+                                                          const QString &text,
+                                                          QMessageBox::Icon icon,
+                                                          QMessageBox::StandardButtons buttons)
+{
+    messages.append({title, text, icon, buttons});
+    if (!answers.isEmpty()) {
+        return answers.takeFirst();
+    }
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
+        if (buttons.testFlag(button)) {
+            return button;
+        }
+    }
+    return QMessageBox::Ok;
+}
+
+QString RecordingServices::openFileName(QWidget *, const QString &, const QString &,
+                                        const QString &)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString RecordingServices::saveFileName(QWidget *, const QString &, const QString &,
+                                        const QString &)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString RecordingServices::existingFolder(QWidget *, const QString &, const QString &)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+bool RecordingServices::openDocument(const QString &path)
+{
+    documents.append(path);
+    return true;
+}
+
+bool RecordingServices::openUrl(const QUrl &url)
+{
+    urls.append(url);
+    return true;
+}
+
+void RecordingServices::logEvent(LogLevel level, const QString &text)
+{
+    log.append({level, text});
+}
+
+QStringList RecordingServices::messageTitles() const
+{
+    QStringList titles;
+    for (const Message &message : messages) {
+        titles.append(message.title);
+    }
+    return titles;
+}

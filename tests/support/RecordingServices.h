@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <QList>
+#include <QStringList>
+
+// Services that record what the program asks for instead of showing or sending it.
+// Message boxes answer with the queued answers (Ok / the first button when none is queued).
+class RecordingServices : public Services
+{
+public:
+    struct Message
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+    struct LogEntry
+    {
+        LogLevel level;
+        QString text;
+    };
+
+    QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
+                                           const QString &text, QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons) override;
+    void beep() override { ++beeps; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString existingFolder(QWidget *, const QString &, const QString &) override;
+    bool printerSetup(QWidget *, QPrinter *) override { return printerSetupAnswer; }
+    bool openDocument(const QString &path) override;
+    bool openUrl(const QUrl &url) override;
+    void logEvent(LogLevel level, const QString &text) override;
+    QDate today() const override { return clock.date(); }
+    QDateTime now() const override { return clock; }
+    QString userName() const override { return user; }
+    void setClipboardText(const QString &text) override { clipboard = text; }
+    QString clipboardText() const override { return clipboard; }
+    void setClipboardImage(const QImage &image) override { clipboardPicture = image; }
+    QImage clipboardImage() const override { return clipboardPicture; }
+    QString programFolder() const override { return folder; }
+
+    // What was asked for.
+    QList<Message> messages;
+    int beeps = 0;
+    QStringList documents;
+    QList<QUrl> urls;
+    QList<LogEntry> log;
+    QString clipboard;
+    QImage clipboardPicture;
+
+    // How to answer.
+    QList<QMessageBox::StandardButton> answers;
+    QStringList fileAnswers;
+    bool printerSetupAnswer = true;
+    QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(10, 30));
+    QString user = QStringLiteral("tester");
+    QString folder;
+
+    // The titles of all message boxes shown, in order (handy in assertions).
+    QStringList messageTitles() const;
+};
