@@ -5,7 +5,7 @@ QMessageBox::StandardButton RecordingServices::messageBox(QWidget *, const QStri
                                                           QMessageBox::Icon icon,
                                                           QMessageBox::StandardButtons buttons)
 {
-    messages.append({title, text, icon, buttons});
+    messages.append({ title, text, icon, buttons });
     if (!answers.isEmpty()) {
         return answers.takeFirst();
     }
@@ -49,7 +49,7 @@ bool RecordingServices::openUrl(const QUrl &url)
 
 void RecordingServices::logEvent(LogLevel level, const QString &text)
 {
-    log.append({level, text});
+    log.append({ level, text });
 }
 
 QStringList RecordingServices::messageTitles() const

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "data/FieldTypes.h"
+#include "data/RecordSource.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+
+namespace data {
+
+class Recordset;
+
+// The SQLite connection shared by a Database and the recordsets opened on it. Closing the
+// database closes the connection; recordsets still holding it then fail with a clear text
+// instead of touching a closed handle.
+struct Connection
+{
+    sqlite3 *db = nullptr;
+    QString file;
+    bool readOnly = false;
+    QHash<QString, QList<FieldInfo>> fieldCache;
+    ~Connection();
+    void close();
+    sqlite3 *handle() const;
+};
+
+// The fields of a table as the engine declares them (cached per connection).
+QList<FieldInfo> fieldsOfTable(Connection &connection, const QString &tableName);
+
+// A table definition: its name, attributes (system objects flagged) and fields.
+struct TableDef
+{
+    // Attribute bits of a system object (the engine's own tables).
+    static constexpr quint32 SystemObject = 0x80000002u;
+
+    QString Name;
+    quint32 Attributes = 0;
+    QList<FieldInfo> Fields;
+
+    bool isSystemObject() const { return (Attributes & SystemObject) != 0; }
+    void appendField(const FieldInfo &field) { Fields.append(field); }
+};
+
+// One connection to a database file: shared read-write for the program's own file, read-only
+// for inspecting any other file.
+class Database
+{
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    // Opens an existing database file. Never creates one: a missing, empty, damaged or (for
+    // read-write) write-protected file fails with a description a person can act on.
+    static std::unique_ptr<Database> OpenDatabase(const QString &file, Mode mode = Mode::ReadWrite);
+    // Creates a new, empty database file; refuses to overwrite an existing file.
+    static std::unique_ptr<Database> CreateDatabase(const QString &file);
+
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    QString Name() const;
+    bool isOpen() const;
+    bool isReadOnly() const;
+    void Close();
+
+    // An updatable recordset over all rows of a table, in the table's natural order.
+    std::unique_ptr<Recordset> OpenRecordset(const QString &tableName);
+    // A recordset over a one-table query.
+    std::unique_ptr<Recordset> OpenRecordset(const RecordSource &source);
+
+    // Table definitions.
+    QStringList tableNames() const;
+    TableDef TableDefs(const QString &tableName) const;
+    QList<TableDef> allTableDefs() const;
+    static TableDef CreateTableDef(const QString &name);
+    static FieldInfo CreateField(const QString &name, FieldType type, int size = 0);
+    // Creates the table in the file (the definition's fields in order).
+    void appendTableDef(const TableDef &table);
+    // Adds a field to an existing table.
+    void appendField(const QString &tableName, const FieldInfo &field);
+
+    // The fields of a table as the engine declares them (cached per connection).
+    QList<FieldInfo> fieldsOf(const QString &tableName) const;
+    QStringList primaryKeyOf(const QString &tableName) const;
+
+    // Runs program-made SQL with bound values.
+    void execute(const QString &sql, const QVariantList &parameters = {});
+    // Runs the function in one transaction: all of its writes land, or none.
+    void transaction(const std::function<void()> &work);
+    // SQLite holds no read locks between statements; kept for the callers that ask the engine
+    // to release them.
+    void Idle() { }
+
+    std::shared_ptr<Connection> connection() const { return m_connection; }
+
+private:
+    explicit Database(std::shared_ptr<Connection> connection);
+    std::shared_ptr<Connection> m_connection;
+};
+
+} // namespace data

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace data {
+
+// What a recordset reads: all columns of one table, optionally restricted by a condition and
+// ordered. The condition and order are SQL written by the program with `?` placeholders; every
+// value compared comes in `parameters`, so no outside text ever becomes SQL.
+struct RecordSource
+{
+    QString table;
+    QString condition;
+    QVariantList parameters;
+    QString order;
+
+    static RecordSource wholeTable(const QString &table) { return { table, {}, {}, {} }; }
+    bool isWholeTable() const { return condition.isEmpty() && order.isEmpty(); }
+    bool operator==(const RecordSource &other) const = default;
+};
+
+} // namespace data

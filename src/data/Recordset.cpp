@@ -1,0 +1,625 @@
+#include "data/Recordset.h"
+
+#include "data/Database.h"
+#include "data/EngineError.h"
+#include "data/Statement.h"
+
+#include <QDateTime>
+
+#include <sqlite3.h>
+
+namespace data {
+
+namespace {
+
+const QString noCurrentRecord = QStringLiteral("No current record.");
+
+} // namespace
+
+QString Field::Name() const
+{
+    return m_recordset->fieldInfo(m_position).name;
+}
+
+FieldType Field::Type() const
+{
+    return m_recordset->fieldInfo(m_position).type;
+}
+
+int Field::Size() const
+{
+    return m_recordset->fieldInfo(m_position).size;
+}
+
+QVariant Field::Value() const
+{
+    return m_recordset->value(m_position);
+}
+
+void Field::setValue(const QVariant &value)
+{
+    m_recordset->setValue(m_position, value);
+}
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, const RecordSource &source)
+    : m_connection(std::move(connection))
+    , m_source(source)
+{
+    m_fields = fieldsOfTable(*m_connection, m_source.table);
+    load();
+    m_open = true;
+    // The first row is current; an empty set stands at both ends.
+    m_position = 0;
+}
+
+Recordset::~Recordset() = default;
+
+QString Recordset::selectSql() const
+{
+    QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteIdentifier(m_source.table));
+    if (!m_source.condition.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + m_source.condition;
+    }
+    QString order = m_source.order;
+    if (m_index == QStringLiteral("PrimaryKey")) {
+        QStringList keys;
+        for (const FieldInfo &field : m_fields) {
+            if (field.primaryKey) {
+                keys.append(quoteIdentifier(field.name));
+            }
+        }
+        order = keys.join(QStringLiteral(", "));
+    }
+    if (!order.isEmpty()) {
+        sql += QStringLiteral(" ORDER BY ") + order;
+    }
+    return sql;
+}
+
+void Recordset::load()
+{
+    Statement statement(m_connection->handle(), selectSql());
+    statement.bindAll(m_source.parameters);
+    const int columns = statement.columnCount() - 1;
+    if (columns != m_fields.size()) {
+        throw EngineError(
+            QStringLiteral("The table '%1' changed while it was being read.").arg(m_source.table));
+    }
+    std::vector<Row> rows;
+    while (statement.step()) {
+        Row row;
+        row.rowid = statement.columnInt64(0);
+        row.values.resize(columns);
+        for (int column = 0; column < columns; ++column) {
+            row.values[column] = statement.column(column + 1);
+        }
+        rows.push_back(std::move(row));
+    }
+    m_rows = std::move(rows);
+    m_visibleRowsValid = false;
+    m_editMode = EditMode::None;
+}
+
+void Recordset::ensureOpen() const
+{
+    if (!m_open) {
+        throw EngineError(QStringLiteral("The recordset '%1' is closed.").arg(m_source.table));
+    }
+}
+
+void Recordset::requireCurrent() const
+{
+    ensureOpen();
+    if (m_position < 0 || m_position >= qsizetype(m_rows.size())) {
+        throw EngineError(noCurrentRecord);
+    }
+    if (m_rows[size_t(m_position)].deleted) {
+        throw EngineError(QStringLiteral("The current record was deleted."));
+    }
+}
+
+void Recordset::Close()
+{
+    if (!m_open) {
+        return;
+    }
+    if (m_observer) {
+        m_observer->beforeMove(*this);
+    }
+    m_open = false;
+    m_rows.clear();
+    m_visibleRowsValid = false;
+    m_editMode = EditMode::None;
+    m_position = 0;
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+}
+
+void Recordset::Requery()
+{
+    ensureOpen();
+    if (m_observer) {
+        m_observer->beforeMove(*this);
+    }
+    load();
+    m_position = 0;
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+}
+
+std::unique_ptr<Recordset> Recordset::Clone() const
+{
+    ensureOpen();
+    auto clone = std::make_unique<Recordset>(m_connection, m_source);
+    if (!m_index.isEmpty()) {
+        clone->setIndex(m_index);
+    }
+    clone->m_position = -1;
+    return clone;
+}
+
+const FieldInfo &Recordset::fieldInfo(int position) const
+{
+    if (position < 0 || position >= m_fields.size()) {
+        throw EngineError(QStringLiteral("Item not found in this collection: the recordset "
+                                         "'%1' has no field %2.")
+                              .arg(m_source.table)
+                              .arg(position));
+    }
+    return m_fields[position];
+}
+
+int Recordset::fieldPosition(const QString &name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+Field Recordset::Fields(int position)
+{
+    fieldInfo(position);
+    return Field(this, position);
+}
+
+Field Recordset::Fields(const QString &name)
+{
+    const int position = fieldPosition(name);
+    if (position < 0) {
+        throw EngineError(QStringLiteral("Item not found in this collection: the recordset "
+                                         "'%1' has no field '%2'.")
+                              .arg(m_source.table, name));
+    }
+    return Field(this, position);
+}
+
+QVariant Recordset::presented(int position, const QVariant &stored) const
+{
+    if (!stored.isValid() || stored.isNull()) {
+        return QVariant();
+    }
+    switch (m_fields[position].type) {
+    case FieldType::Boolean:
+        return QVariant(stored.toLongLong() != 0);
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+        if (stored.metaType().id() == QMetaType::LongLong) {
+            return QVariant(int(stored.toLongLong()));
+        }
+        return stored;
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+        if (stored.metaType().id() == QMetaType::LongLong) {
+            return QVariant(double(stored.toLongLong()));
+        }
+        return stored;
+    case FieldType::Date: {
+        const QDateTime dateTime = dateTimeFromStored(stored);
+        return dateTime.isValid() ? QVariant(dateTime) : stored;
+    }
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::Guid:
+        return stored.metaType().id() == QMetaType::QString ? stored : QVariant(stored.toString());
+    case FieldType::LongBinary:
+        return stored;
+    }
+    return stored;
+}
+
+QVariant Recordset::value(int position) const
+{
+    fieldInfo(position);
+    if (m_editMode != EditMode::None) {
+        return presented(position, m_buffer[position]);
+    }
+    requireCurrent();
+    return presented(position, m_rows[size_t(m_position)].values[position]);
+}
+
+QVariant Recordset::value(const QString &name) const
+{
+    const int position = fieldPosition(name);
+    if (position < 0) {
+        throw EngineError(QStringLiteral("Item not found in this collection: the recordset "
+                                         "'%1' has no field '%2'.")
+                              .arg(m_source.table, name));
+    }
+    return value(position);
+}
+
+void Recordset::setValue(int position, const QVariant &value)
+{
+    ensureOpen();
+    const FieldInfo &field = fieldInfo(position);
+    if (m_editMode == EditMode::None) {
+        throw EngineError(QStringLiteral("Update or CancelUpdate without AddNew or Edit: the "
+                                         "field '%1' cannot be changed before editing begins.")
+                              .arg(field.name));
+    }
+    if (field.attributes & AutoIncrementField) {
+        throw EngineError(QStringLiteral("The field '%1' is a counter that the database "
+                                         "assigns; it cannot be written.")
+                              .arg(field.name));
+    }
+    m_buffer[position] = valueForColumn(field, value);
+    m_changed[position] = true;
+}
+
+void Recordset::setValue(const QString &name, const QVariant &value)
+{
+    Fields(name).setValue(value);
+}
+
+void Recordset::moveTo(qsizetype position)
+{
+    if (m_observer) {
+        m_observer->beforeMove(*this);
+    }
+    m_editMode = EditMode::None;
+    m_position = position;
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+}
+
+void Recordset::MoveFirst()
+{
+    ensureOpen();
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows[i].deleted) {
+            moveTo(qsizetype(i));
+            return;
+        }
+    }
+    throw EngineError(noCurrentRecord);
+}
+
+void Recordset::MoveLast()
+{
+    ensureOpen();
+    for (size_t i = m_rows.size(); i-- > 0;) {
+        if (!m_rows[i].deleted) {
+            moveTo(qsizetype(i));
+            return;
+        }
+    }
+    throw EngineError(noCurrentRecord);
+}
+
+void Recordset::MoveNext()
+{
+    ensureOpen();
+    if (atEOF()) {
+        throw EngineError(noCurrentRecord);
+    }
+    qsizetype next = m_position + 1;
+    while (next < qsizetype(m_rows.size()) && m_rows[size_t(next)].deleted) {
+        ++next;
+    }
+    moveTo(next);
+}
+
+void Recordset::MovePrevious()
+{
+    ensureOpen();
+    if (atBOF()) {
+        throw EngineError(noCurrentRecord);
+    }
+    qsizetype previous = m_position - 1;
+    while (previous >= 0 && m_rows[size_t(previous)].deleted) {
+        --previous;
+    }
+    moveTo(previous);
+}
+
+bool Recordset::atEOF() const
+{
+    if (!m_open) {
+        return true;
+    }
+    if (m_position >= qsizetype(m_rows.size())) {
+        return true;
+    }
+    // An empty set is at both ends; so is one whose rows were all deleted.
+    return rowCount() == 0;
+}
+
+bool Recordset::atBOF() const
+{
+    if (!m_open || m_position < 0) {
+        return true;
+    }
+    return rowCount() == 0;
+}
+
+int Recordset::RecordCount() const
+{
+    return m_open ? rowCount() : 0;
+}
+
+bool Recordset::hasCurrentRecord() const
+{
+    return m_open && m_position >= 0 && m_position < qsizetype(m_rows.size())
+        && !m_rows[size_t(m_position)].deleted;
+}
+
+Bookmark Recordset::bookmark() const
+{
+    requireCurrent();
+    return m_rows[size_t(m_position)].rowid;
+}
+
+qsizetype Recordset::rowPosition(Bookmark bookmark) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].rowid == bookmark) {
+            return qsizetype(i);
+        }
+    }
+    return -1;
+}
+
+void Recordset::setBookmark(Bookmark bookmark)
+{
+    ensureOpen();
+    const qsizetype position = rowPosition(bookmark);
+    if (position < 0) {
+        throw EngineError(QStringLiteral("Not a valid bookmark."));
+    }
+    if (m_rows[size_t(position)].deleted) {
+        throw EngineError(QStringLiteral("The record of this bookmark was deleted."));
+    }
+    moveTo(position);
+}
+
+void Recordset::AddNew()
+{
+    ensureOpen();
+    if (m_observer) {
+        m_observer->beforeMove(*this);
+    }
+    m_buffer = QVector<QVariant>(m_fields.size());
+    m_changed = QVector<bool>(m_fields.size(), false);
+    m_editMode = EditMode::Adding;
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+}
+
+void Recordset::Edit()
+{
+    requireCurrent();
+    m_buffer = m_rows[size_t(m_position)].values;
+    m_changed = QVector<bool>(m_fields.size(), false);
+    m_editMode = EditMode::Editing;
+}
+
+void Recordset::rereadRow(Row &row)
+{
+    Statement statement(
+        m_connection->handle(),
+        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+    statement.bind(1, row.rowid);
+    if (statement.step()) {
+        for (int column = 0; column < m_fields.size(); ++column) {
+            row.values[column] = statement.column(column);
+        }
+    }
+}
+
+void Recordset::Update()
+{
+    ensureOpen();
+    if (m_editMode == EditMode::None) {
+        throw EngineError(QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    }
+    if (m_observer) {
+        m_observer->beforeUpdate(*this);
+    }
+    sqlite3 *db = m_connection->handle();
+    if (m_connection->readOnly) {
+        throw EngineError(QStringLiteral("The database is open read-only; nothing can be saved."));
+    }
+    QStringList columns;
+    QVariantList values;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_changed[i]) {
+            columns.append(quoteIdentifier(m_fields[i].name));
+            values.append(m_buffer[i]);
+        }
+    }
+    if (m_editMode == EditMode::Adding) {
+        QString sql;
+        if (columns.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                      .arg(quoteIdentifier(m_source.table));
+        } else {
+            QStringList marks(columns.size(), QStringLiteral("?"));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoteIdentifier(m_source.table), columns.join(QStringLiteral(", ")),
+                           marks.join(QStringLiteral(", ")));
+        }
+        Statement statement(db, sql);
+        statement.bindAll(values);
+        statement.step();
+        Row row;
+        row.rowid = sqlite3_last_insert_rowid(db);
+        row.values.resize(m_fields.size());
+        rereadRow(row);
+        m_rows.push_back(std::move(row));
+        m_visibleRowsValid = false;
+        m_lastModified = m_rows.back().rowid;
+    } else {
+        Row &row = m_rows[size_t(m_position)];
+        if (!columns.isEmpty()) {
+            QStringList assignments;
+            for (const QString &column : columns) {
+                assignments.append(column + QStringLiteral(" = ?"));
+            }
+            Statement statement(
+                db,
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                    .arg(quoteIdentifier(m_source.table), assignments.join(QStringLiteral(", "))));
+            values.append(row.rowid);
+            statement.bindAll(values);
+            statement.step();
+            rereadRow(row);
+        }
+        m_lastModified = row.rowid;
+    }
+    m_editMode = EditMode::None;
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+}
+
+void Recordset::CancelUpdate()
+{
+    ensureOpen();
+    const bool wasAdding = m_editMode == EditMode::Adding;
+    m_editMode = EditMode::None;
+    if (wasAdding && m_observer) {
+        m_observer->afterMove(*this);
+    }
+}
+
+void Recordset::Delete()
+{
+    requireCurrent();
+    if (m_connection->readOnly) {
+        throw EngineError(
+            QStringLiteral("The database is open read-only; nothing can be deleted."));
+    }
+    m_editMode = EditMode::None;
+    Row &row = m_rows[size_t(m_position)];
+    Statement statement(
+        m_connection->handle(),
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+    statement.bind(1, row.rowid);
+    statement.step();
+    row.deleted = true;
+    m_visibleRowsValid = false;
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+}
+
+void Recordset::setIndex(const QString &indexName)
+{
+    ensureOpen();
+    if (!indexName.isEmpty() && indexName != QStringLiteral("PrimaryKey")) {
+        throw EngineError(QStringLiteral("'%1' is not an index of the table '%2'.")
+                              .arg(indexName, m_source.table));
+    }
+    if (indexName == QStringLiteral("PrimaryKey")) {
+        bool hasKey = false;
+        for (const FieldInfo &field : m_fields) {
+            hasKey = hasKey || field.primaryKey;
+        }
+        if (!hasKey) {
+            throw EngineError(
+                QStringLiteral("The table '%1' has no primary key.").arg(m_source.table));
+        }
+    }
+    if (m_observer) {
+        m_observer->beforeMove(*this);
+    }
+    m_index = indexName;
+    load();
+    m_position = 0;
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+}
+
+void Recordset::rebuildVisibleRows() const
+{
+    if (m_visibleRowsValid) {
+        return;
+    }
+    m_visibleRows.clear();
+    m_visibleRows.reserve(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows[i].deleted) {
+            m_visibleRows.push_back(qsizetype(i));
+        }
+    }
+    m_visibleRowsValid = true;
+}
+
+int Recordset::rowCount() const
+{
+    rebuildVisibleRows();
+    return int(m_visibleRows.size());
+}
+
+Bookmark Recordset::bookmarkAt(int row) const
+{
+    rebuildVisibleRows();
+    if (row < 0 || row >= int(m_visibleRows.size())) {
+        throw EngineError(noCurrentRecord);
+    }
+    return m_rows[size_t(m_visibleRows[size_t(row)])].rowid;
+}
+
+QVariant Recordset::valueAt(int row, int position) const
+{
+    rebuildVisibleRows();
+    fieldInfo(position);
+    if (row < 0 || row >= int(m_visibleRows.size())) {
+        throw EngineError(noCurrentRecord);
+    }
+    return presented(position, m_rows[size_t(m_visibleRows[size_t(row)])].values[position]);
+}
+
+int Recordset::rowOf(Bookmark bookmark) const
+{
+    rebuildVisibleRows();
+    for (size_t i = 0; i < m_visibleRows.size(); ++i) {
+        if (m_rows[size_t(m_visibleRows[i])].rowid == bookmark) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+int Recordset::currentRow() const
+{
+    if (!hasCurrentRecord()) {
+        return -1;
+    }
+    rebuildVisibleRows();
+    const auto found = std::lower_bound(m_visibleRows.begin(), m_visibleRows.end(), m_position);
+    return found != m_visibleRows.end() && *found == m_position ? int(found - m_visibleRows.begin())
+                                                                : -1;
+}
+
+} // namespace data

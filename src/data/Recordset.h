@@ -1,0 +1,161 @@
+#pragma once
+
+#include "data/FieldTypes.h"
+#include "data/RecordSource.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+namespace data {
+
+struct Connection;
+class Recordset;
+
+// A bookmark is the row's rowid: it stays valid while the recordset is open, is the same in
+// every clone, and survives re-reading the record source.
+using Bookmark = qint64;
+constexpr Bookmark NoBookmark = 0;
+
+// Told before the current record changes (a move, a bookmark assignment, a re-read or a
+// close) and after it changed. The bound data source writes edited controls back in
+// beforeMove; if that throws, the move does not happen.
+class MoveObserver
+{
+public:
+    virtual ~MoveObserver() = default;
+    virtual void beforeMove(Recordset &recordset) = 0;
+    virtual void afterMove(Recordset &recordset) = 0;
+    // Before a pending AddNew or Edit is saved: bound controls put their values in it.
+    virtual void beforeUpdate(Recordset &) { }
+};
+
+// A field of the current record, addressed by name or position.
+class Field
+{
+public:
+    Field(Recordset *recordset, int position)
+        : m_recordset(recordset)
+        , m_position(position)
+    {
+    }
+    QString Name() const;
+    FieldType Type() const;
+    int Size() const;
+    QVariant Value() const;
+    void setValue(const QVariant &value);
+    int position() const { return m_position; }
+
+private:
+    Recordset *m_recordset;
+    int m_position;
+};
+
+// An updatable set of rows of one table. The rows are read in one pass when the recordset is
+// opened or re-read, so no statement (and no read lock) stays open between calls.
+class Recordset
+{
+public:
+    enum class EditMode { None, Editing, Adding };
+
+    Recordset(std::shared_ptr<Connection> connection, const RecordSource &source);
+    ~Recordset();
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+
+    QString Name() const { return m_source.table; }
+    const RecordSource &source() const { return m_source; }
+    bool isOpen() const { return m_open; }
+    void Close();
+    // Reads the rows again; the first row becomes current.
+    void Requery();
+    std::unique_ptr<Recordset> Clone() const;
+
+    // Fields.
+    int FieldCount() const { return int(m_fields.size()); }
+    const QList<FieldInfo> &fieldInfos() const { return m_fields; }
+    const FieldInfo &fieldInfo(int position) const;
+    int fieldPosition(const QString &name) const; // -1 when there is no such field
+    Field Fields(int position);
+    Field Fields(const QString &name);
+    // The current record's value (or the pending edit's value while editing).
+    QVariant value(int position) const;
+    QVariant value(const QString &name) const;
+    // Writes into the pending edit; AddNew or Edit must have begun one.
+    void setValue(int position, const QVariant &value);
+    void setValue(const QString &name, const QVariant &value);
+
+    // Moves.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool atEOF() const; // the spec's EOF; EOF itself is a C macro
+    bool atBOF() const;
+    int RecordCount() const;
+    bool hasCurrentRecord() const;
+
+    Bookmark bookmark() const;
+    void setBookmark(Bookmark bookmark);
+    Bookmark LastModified() const { return m_lastModified; }
+
+    // Edits.
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    EditMode editMode() const { return m_editMode; }
+
+    // "PrimaryKey" puts the rows in primary-key order; an empty name gives the natural order.
+    void setIndex(const QString &indexName);
+    QString Index() const { return m_index; }
+
+    void setMoveObserver(MoveObserver *observer) { m_observer = observer; }
+
+    // Row access by position, for grids and record lists (deleted rows are left out).
+    int rowCount() const;
+    Bookmark bookmarkAt(int row) const;
+    QVariant valueAt(int row, int position) const;
+    int rowOf(Bookmark bookmark) const; // -1 when not present
+    int currentRow() const; // -1 when no record is current
+
+private:
+    struct Row
+    {
+        qint64 rowid = 0;
+        QVector<QVariant> values;
+        bool deleted = false;
+    };
+
+    void load();
+    void ensureOpen() const;
+    void requireCurrent() const;
+    void moveTo(qsizetype position);
+    QVariant presented(int position, const QVariant &stored) const;
+    void rereadRow(Row &row);
+    qsizetype rowPosition(Bookmark bookmark) const;
+    void rebuildVisibleRows() const;
+    QString selectSql() const;
+
+    std::shared_ptr<Connection> m_connection;
+    RecordSource m_source;
+    QList<FieldInfo> m_fields;
+    std::vector<Row> m_rows;
+    qsizetype m_position = -1; // -1 before the first row, m_rows.size() past the last
+    EditMode m_editMode = EditMode::None;
+    QVector<QVariant> m_buffer;
+    QVector<bool> m_changed;
+    Bookmark m_lastModified = NoBookmark;
+    QString m_index;
+    bool m_open = false;
+    MoveObserver *m_observer = nullptr;
+    mutable std::vector<qsizetype> m_visibleRows; // positions of rows not deleted
+    mutable bool m_visibleRowsValid = false;
+};
+
+} // namespace data

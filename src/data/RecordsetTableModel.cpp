@@ -1,0 +1,263 @@
+#include "data/RecordsetTableModel.h"
+
+#include "data/EngineError.h"
+
+#include <QDateTime>
+
+namespace data {
+
+namespace {
+
+const QString dateFormat = QStringLiteral("dd.MM.yyyy");
+
+// Dates are typed as "dd.mm.yyyy" in grids; anything else goes to the engine as typed, which
+// refuses what is not a date.
+QVariant typedValue(const FieldInfo &field, const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QString && value.toString().trimmed().isEmpty()) {
+        return QVariant();
+    }
+    if (field.type == FieldType::Date && value.metaType().id() == QMetaType::QString) {
+        const QDate date = QDate::fromString(value.toString().trimmed(), dateFormat);
+        if (date.isValid()) {
+            return QVariant(date);
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+RecordsetTableModel::RecordsetTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void RecordsetTableModel::setRecordset(Recordset *recordset)
+{
+    beginResetModel();
+    m_recordset = recordset;
+    m_pendingRow = -1;
+    m_pendingValues.clear();
+    m_pendingChanged.clear();
+    endResetModel();
+}
+
+bool RecordsetTableModel::isNewRowLine(int row) const
+{
+    return m_recordset && row == m_recordset->rowCount();
+}
+
+int RecordsetTableModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_recordset || !m_recordset->isOpen()) {
+        return 0;
+    }
+    return m_recordset->rowCount() + 1;
+}
+
+int RecordsetTableModel::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_recordset) {
+        return 0;
+    }
+    return m_recordset->FieldCount();
+}
+
+QVariant RecordsetTableModel::storedValue(int row, int column) const
+{
+    if (row == m_pendingRow && m_pendingChanged.value(column)) {
+        return m_pendingValues.value(column);
+    }
+    if (isNewRowLine(row)) {
+        return QVariant();
+    }
+    try {
+        return m_recordset->valueAt(row, column);
+    } catch (const EngineError &) {
+        return QVariant();
+    }
+}
+
+QVariant RecordsetTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_recordset) {
+        return QVariant();
+    }
+    const FieldInfo &field = m_recordset->fieldInfo(index.column());
+    const QVariant value = storedValue(index.row(), index.column());
+    if (field.type == FieldType::Boolean) {
+        if (role == Qt::CheckStateRole) {
+            return value.toBool() ? Qt::Checked : Qt::Unchecked;
+        }
+        return QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        return QVariant();
+    }
+    if (field.type == FieldType::Date) {
+        const QDateTime dateTime = dateTimeFromStored(value);
+        if (dateTime.isValid()) {
+            return dateTime.time() == QTime(0, 0)
+                ? dateTime.date().toString(dateFormat)
+                : dateTime.toString(dateFormat + QStringLiteral(" HH:mm:ss"));
+        }
+        return value.toString();
+    }
+    if (field.type == FieldType::LongBinary) {
+        return value.isNull() ? QVariant() : QVariant(QStringLiteral("(picture)"));
+    }
+    return value;
+}
+
+bool RecordsetTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || !m_recordset || (role != Qt::EditRole && role != Qt::CheckStateRole)) {
+        return false;
+    }
+    const FieldInfo &field = m_recordset->fieldInfo(index.column());
+    if (field.attributes & AutoIncrementField) {
+        return false;
+    }
+    if (m_pendingRow >= 0 && m_pendingRow != index.row() && !submit()) {
+        return false;
+    }
+    QVariant newValue = role == Qt::CheckStateRole ? QVariant(value.toInt() == Qt::Checked)
+                                                   : typedValue(field, value);
+    if (m_pendingRow < 0) {
+        m_pendingRow = index.row();
+        m_pendingValues = QVector<QVariant>(m_recordset->FieldCount());
+        m_pendingChanged = QVector<bool>(m_recordset->FieldCount(), false);
+    }
+    if (!m_pendingChanged[index.column()] && storedValue(index.row(), index.column()) == newValue) {
+        if (!m_pendingChanged.contains(true)) {
+            m_pendingRow = -1;
+        }
+        return true;
+    }
+    m_pendingValues[index.column()] = newValue;
+    m_pendingChanged[index.column()] = true;
+    emit dataChanged(index, index);
+    emit headerDataChanged(Qt::Vertical, index.row(), index.row());
+    return true;
+}
+
+void RecordsetTableModel::dropPending()
+{
+    const int row = m_pendingRow;
+    m_pendingRow = -1;
+    m_pendingValues.clear();
+    m_pendingChanged.clear();
+    if (row >= 0 && row < rowCount()) {
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        emit headerDataChanged(Qt::Vertical, row, row);
+    }
+}
+
+bool RecordsetTableModel::submit()
+{
+    if (m_pendingRow < 0 || !m_recordset) {
+        return true;
+    }
+    const int row = m_pendingRow;
+    const bool adding = isNewRowLine(row);
+    try {
+        if (adding) {
+            m_recordset->AddNew();
+        } else {
+            m_recordset->setBookmark(m_recordset->bookmarkAt(row));
+            m_recordset->Edit();
+        }
+        for (int column = 0; column < m_pendingChanged.size(); ++column) {
+            if (m_pendingChanged[column]) {
+                m_recordset->setValue(column, m_pendingValues[column]);
+            }
+        }
+        m_recordset->Update();
+    } catch (const EngineError &error) {
+        try {
+            m_recordset->CancelUpdate();
+        } catch (const EngineError &) {
+        }
+        dropPending();
+        emit rowRefused(error.description());
+        return false;
+    }
+    if (adding) {
+        // The saved row took the new-row line's place; a fresh new-row line follows it.
+        beginInsertRows(QModelIndex(), row + 1, row + 1);
+        endInsertRows();
+    }
+    dropPending();
+    return true;
+}
+
+void RecordsetTableModel::revert()
+{
+    dropPending();
+}
+
+QVariant RecordsetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || !m_recordset) {
+        return QVariant();
+    }
+    if (orientation == Qt::Horizontal) {
+        return section < m_recordset->FieldCount() ? m_recordset->fieldInfo(section).name
+                                                   : QString();
+    }
+    if (section == m_pendingRow) {
+        return QStringLiteral("✎");
+    }
+    if (isNewRowLine(section)) {
+        return QStringLiteral("*");
+    }
+    return QString();
+}
+
+Qt::ItemFlags RecordsetTableModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || !m_recordset) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    const FieldInfo &field = m_recordset->fieldInfo(index.column());
+    if (field.attributes & AutoIncrementField) {
+        return flags;
+    }
+    if (field.type == FieldType::Boolean) {
+        return flags | Qt::ItemIsUserCheckable;
+    }
+    if (field.type == FieldType::LongBinary) {
+        return flags;
+    }
+    return flags | Qt::ItemIsEditable;
+}
+
+bool RecordsetTableModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || !m_recordset || count <= 0) {
+        return false;
+    }
+    bool allRemoved = true;
+    for (int current = row + count - 1; current >= row; --current) {
+        if (current == m_pendingRow) {
+            dropPending();
+        }
+        if (isNewRowLine(current) || current >= m_recordset->rowCount()) {
+            continue;
+        }
+        try {
+            m_recordset->setBookmark(m_recordset->bookmarkAt(current));
+            m_recordset->Delete();
+            beginRemoveRows(QModelIndex(), current, current);
+            endRemoveRows();
+        } catch (const EngineError &error) {
+            emit rowRefused(error.description());
+            allRemoved = false;
+        }
+    }
+    return allRemoved;
+}
+
+} // namespace data

@@ -1,0 +1,350 @@
+#include "data/Schema.h"
+
+#include "data/Database.h"
+#include "data/EngineError.h"
+#include "data/Recordset.h"
+
+#include <QFile>
+
+namespace data {
+
+namespace {
+
+constexpr FieldType Boolean = FieldType::Boolean;
+constexpr FieldType Integer = FieldType::Integer;
+constexpr FieldType Long = FieldType::Long;
+constexpr FieldType Currency = FieldType::Currency;
+constexpr FieldType Double = FieldType::Double;
+constexpr FieldType Date = FieldType::Date;
+constexpr FieldType Text = FieldType::Text;
+constexpr FieldType LongBinary = FieldType::LongBinary;
+constexpr FieldType Memo = FieldType::Memo;
+
+// Texts without a limit of their own get 255 characters, as a text column traditionally has.
+constexpr int Free = 255;
+
+} // namespace
+
+const QList<TableSpec> &codeworkSchema()
+{
+    static const QList<TableSpec> schema = {
+        { "User", { { "CompanyName", Text, Free },        { "CompanyAddress1", Text, Free },
+                    { "CompanyAddress2", Text, Free },    { "CompanyZip", Text, Free },
+                    { "CompanyTown", Text, Free },        { "CompanyCountry", Text, Free },
+                    { "CompanyPrefixPhone", Text, Free }, { "CompanyPhoneNo", Text, Free },
+                    { "CompanyFaxNo", Text, Free },       { "CompanyEMail", Text, Free },
+                    { "CompanyURL", Text, Free },         { "CompanyHourWage", Currency },
+                    { "CompanyHourWageDim", Text, Free }, { "NextInvoiceNo", Long },
+                    { "ElectronicSign", Memo },           { "CompanyVAT", Double },
+                    { "CompanyPayment", Text, 50 },       { "CompanyPaymentDays", Integer },
+                    { "CompanyLatePayment", Text, 80 },   { "CountryLanguage", Text, Free },
+                    { "CompanyLogo", LongBinary },        { "CompanyCurrency", Text, Free },
+                    { "CompanyBankAcount", Text, Free } } },
+        { "Projects", { { "ProjectID", Text, 50, true }, { "ProjectText", Text, Free } } },
+        { "ProjectTime",
+          { { "ProjectID", Text, 50 },
+            { "Date", Date },
+            { "TimeFrom", Text, 5 },
+            { "TimeTo", Text, 5 },
+            { "DoneWhat", Memo } } },
+        { "WishList",
+          { { "ProjectID", Text, 50 },
+            { "RegisterDate", Date },
+            { "ChangeWish", Memo },
+            { "Priority", Text, Free },
+            { "ChangeDone", Boolean },
+            { "ChangeDoneDate", Date },
+            { "WishedByCustomerName", Text, Free },
+            { "WishedByCustomerCounter", Long } } },
+        { "Customer",
+          { { "AutoLine", Long, 0, true, true },
+            { "CustomerName", Text, Free },
+            { "CustomerAdress1", Text, Free },
+            { "CustomerAdress2", Text, Free },
+            { "CustomerZip", Text, Free },
+            { "CustomerTown", Text, Free },
+            { "CustomerCountry", Text, Free },
+            { "CustomerPrefix", Text, Free },
+            { "CustomerPhone", Text, Free },
+            { "CustomerFax", Text, Free },
+            { "CustomerEMail", Text, Free },
+            { "CustomerURL", Text, Free },
+            { "CustomerContact", Text, Free },
+            { "CustomerVAT", Boolean },
+            { "CustomerOnMailList", Boolean },
+            { "Payment", Text, Free },
+            { "Language", Text, Free } } },
+        { "Country",
+          { { "Country", Text, Free, true },
+            { "Currency", Text, Free },
+            { "ExchangeRate", Double },
+            { "CountryFix", Text, Free },
+            { "CountryPrefix", Text, Free },
+            { "CountryFlag", LongBinary } } },
+        { "Payment", { { "Payment", Text, Free, true }, { "PaymentDays", Integer } } },
+        { "DueDateText", { { "Language", Text, Free }, { "DueDateText", Text, Free } } },
+        { "InvoiceText",
+          { { "Language", Text, Free },
+            { "Invoice", Text, Free },
+            { "To", Text, Free },
+            { "InvoiceNo", Text, Free },
+            { "Date", Text, Free },
+            { "InvoiceDate", Text, Free },
+            { "InvoiceDueDate", Text, Free },
+            { "SumThisInvoice", Text, Free },
+            { "SumTotalInvoice", Text, Free } } },
+        { "Invoice",
+          { { "InvoiceNo", Long, 0, true },
+            { "InvoiceDate", Date },
+            { "CustomerAutoLineNo", Long },
+            { "CustomerName", Text, Free },
+            { "CustmerDeliveryAddress1", Text, Free },
+            { "CustmerDeliveryAddress2", Text, Free },
+            { "CustmerDeliveryAddress3", Text, Free },
+            { "CustmerDeliveryZip", Text, Free },
+            { "CustmerDeliveryTown", Text, Free },
+            { "CustmerDeliveryCountry", Text, Free },
+            { "Language", Text, Free },
+            { "PaymentDays", Integer },
+            { "Payment", Text, Free },
+            { "CalcVAT", Boolean } } },
+        { "InvoiceLine",
+          { { "InvoiceNo", Long },
+            { "LineNo", Integer },
+            { "Item ID", Text, Free },
+            { "Item Text", Text, Free },
+            { "Item Price", Currency },
+            { "LineCurrency", Text, Free },
+            { "Quantity", Long } } },
+        { "Licence",
+          { { "ProjectID", Text, 50 },
+            { "AutoLineCustomer", Long },
+            { "CustomerName", Text, Free },
+            { "NoOfProgrammes", Double },
+            { "PriceAProgram", Currency },
+            { "PriceAProgramDim", Text, Free },
+            { "PurchaseDate", Date },
+            { "ProgrammeVersion", Text, Free },
+            { "LastUpdate", Date } } },
+        { "MassMail",
+          { { "MailDate", Text, 10 },
+            { "MailTime", Text, 5 },
+            { "MailTo", Memo },
+            { "Mailregarding", Memo },
+            { "MailContents", Memo } } },
+        { "CodeSnippet",
+          { { "CodeType", Text, 50 },
+            { "CodeText", Text, 50 },
+            { "Author", Text, 70 },
+            { "CodeSnippet", Memo } } },
+        { "CodeType", { { "CodeType", Text, 50, true } } },
+        { "Passwords", { { "SiteName", Text, Free, true }, { "Password", Memo } } },
+    };
+    return schema;
+}
+
+void createSchema(Database &database)
+{
+    for (const TableSpec &spec : codeworkSchema()) {
+        TableDef table = Database::CreateTableDef(QString::fromUtf8(spec.name));
+        for (const ColumnSpec &column : spec.columns) {
+            FieldInfo field
+                = Database::CreateField(QString::fromUtf8(column.name), column.type, column.size);
+            field.primaryKey = column.key;
+            field.notNull = column.key && !column.counter;
+            if (column.counter) {
+                field.attributes |= AutoIncrementField;
+            }
+            table.appendField(field);
+        }
+        database.appendTableDef(table);
+    }
+}
+
+namespace {
+
+// Adds one row through the engine layer, so every value is checked against its column.
+void addRow(Recordset &recordset, const QList<QPair<const char *, QVariant>> &values)
+{
+    recordset.AddNew();
+    for (const auto &[column, value] : values) {
+        recordset.setValue(QString::fromUtf8(column), value);
+    }
+    recordset.Update();
+}
+
+void addRows(Database &database, const char *table, const QStringList &columns,
+             const QList<QVariantList> &rows)
+{
+    auto recordset = database.OpenRecordset(QString::fromUtf8(table));
+    for (const QVariantList &row : rows) {
+        recordset->AddNew();
+        for (int i = 0; i < columns.size(); ++i) {
+            recordset->setValue(columns[i], row.value(i));
+        }
+        recordset->Update();
+    }
+}
+
+} // namespace
+
+void insertReferenceRows(Database &database)
+{
+    auto user = database.OpenRecordset(QStringLiteral("User"));
+    addRow(*user,
+           { { "CompanyName", QStringLiteral("My Software Business") },
+             { "NextInvoiceNo", 1 },
+             { "CompanyVAT", 25.0 },
+             { "CompanyPayment", QStringLiteral("Net 14 days") },
+             { "CompanyPaymentDays", 14 },
+             { "CountryLanguage", QStringLiteral("ENG") },
+             { "CompanyHourWageDim", QStringLiteral("EUR") },
+             { "CompanyCurrency", QStringLiteral("EUR") } });
+    addRows(database, "InvoiceText",
+            { "Language", "Invoice", "To", "InvoiceNo", "Date", "InvoiceDate", "InvoiceDueDate",
+              "SumThisInvoice", "SumTotalInvoice" },
+            { { "ENG", "INVOICE", "To:", "Invoice No.:", "Date:", "Invoice date:", "Due date:",
+                "Sum this invoice:", "Total:" } });
+    addRows(database, "DueDateText", { "Language", "DueDateText" },
+            { { "ENG", "Please pay the amount by the due date stated above." } });
+    addRows(database, "Payment", { "Payment", "PaymentDays" },
+            { { "Cash", 0 }, { "Net 8 days", 8 }, { "Net 14 days", 14 }, { "Net 30 days", 30 } });
+    addRows(database, "CodeType", { "CodeType" },
+            { { "C++" }, { "Python" }, { "Shell" }, { "SQL" }, { "Visual Basic" } });
+    addRows(database, "Country",
+            { "Country", "Currency", "ExchangeRate", "CountryFix", "CountryPrefix" },
+            { { "United Kingdom", "GBP", 1.0, "ENG", "+44" },
+              { "Germany", "EUR", 1.0, "DEU", "+49" },
+              { "Denmark", "DKK", 7.46, "DAN", "+45" },
+              { "Norway", "NOK", 11.5, "NOR", "+47" },
+              { "Sweden", "SEK", 11.2, "SWE", "+46" } });
+}
+
+void insertDemoRows(Database &database, const QDate &today)
+{
+    auto day = [&](int daysBack) {
+        return QVariant(today.addDays(-daysBack));
+    };
+
+    auto user = database.OpenRecordset(QStringLiteral("User"));
+    user->Edit();
+    user->setValue(QStringLiteral("CompanyName"), QStringLiteral("Nordlys Software"));
+    user->setValue(QStringLiteral("CompanyAddress1"), QStringLiteral("Havnegade 12"));
+    user->setValue(QStringLiteral("CompanyZip"), QStringLiteral("1058"));
+    user->setValue(QStringLiteral("CompanyTown"), QStringLiteral("Copenhagen"));
+    user->setValue(QStringLiteral("CompanyCountry"), QStringLiteral("Denmark"));
+    user->setValue(QStringLiteral("CompanyPrefixPhone"), QStringLiteral("+45"));
+    user->setValue(QStringLiteral("CompanyPhoneNo"), QStringLiteral("33 12 34 56"));
+    user->setValue(QStringLiteral("CompanyEMail"), QStringLiteral("office@nordlys.example"));
+    user->setValue(QStringLiteral("CompanyURL"), QStringLiteral("https://nordlys.example"));
+    user->setValue(QStringLiteral("CompanyHourWage"), 95.0);
+    user->setValue(QStringLiteral("NextInvoiceNo"), 1003);
+    user->setValue(QStringLiteral("ElectronicSign"),
+                   QStringLiteral("Best regards\nNordlys Software\nhttps://nordlys.example"));
+    user->setValue(QStringLiteral("CompanyBankAcount"), QStringLiteral("DK50 0040 0440 1162 43"));
+    user->Update();
+
+    addRows(database, "Projects", { "ProjectID", "ProjectText" },
+            { { "Harbour Booking", "Berth booking system for small harbours" },
+              { "Shop Till", "Point-of-sale program for bakeries" },
+              { "Codework", "This administration program" } });
+    addRows(database, "ProjectTime", { "ProjectID", "Date", "TimeFrom", "TimeTo", "DoneWhat" },
+            { { "Harbour Booking", day(20), "08:00", "12:00", "Database design" },
+              { "Harbour Booking", day(19), "08:30", "16:15", "Booking window and calendar" },
+              { "Harbour Booking", day(12), "09:00", "11:30", "Meeting with the harbour master" },
+              { "Harbour Booking", day(5), "13:00", "17:45", "Invoice export" },
+              { "Shop Till", day(15), "08:00", "10:00", "Receipt printer driver" },
+              { "Shop Till", day(14), "10:15", "15:00", "Daily report" },
+              { "Shop Till", day(2), "07:45", "09:15", QVariant() },
+              { "Codework", day(3), "19:00", "22:30", "Hour register" } });
+    addRows(database, "Customer",
+            { "CustomerName", "CustomerAdress1", "CustomerZip", "CustomerTown", "CustomerCountry",
+              "CustomerPrefix", "CustomerPhone", "CustomerEMail", "CustomerURL", "CustomerContact",
+              "CustomerVAT", "CustomerOnMailList", "Payment", "Language" },
+            { { "Aarhus Marina", "Marinavej 4", "8000", "Aarhus", "Denmark", "+45", "86 11 22 33",
+                "office@aarhusmarina.example", "https://aarhusmarina.example", "Jens Holm", true,
+                true, "Net 14 days", "ENG" },
+              { "Bakery Brot & Co", "Hauptstrasse 9", "20095", "Hamburg", "Germany", "+49",
+                "40 123456", "info@brot.example", "https://brot.example", "Anna Weber", false, true,
+                "Net 30 days", "ENG" },
+              { "Fjord Sailing Club", "Bryggen 2", "5003", "Bergen", "Norway", "+47", "55 12 34 56",
+                QVariant(), "https://fjordsailing.example", "Ole Nilsen", false, false,
+                "Net 8 days", "ENG" } });
+    addRows(database, "WishList",
+            { "ProjectID", "RegisterDate", "ChangeWish", "Priority", "ChangeDone", "ChangeDoneDate",
+              "WishedByCustomerName", "WishedByCustomerCounter" },
+            { { "Harbour Booking", day(18), "Show free berths on a map", "1", false, QVariant(),
+                "Aarhus Marina", 1 },
+              { "Harbour Booking", day(10), "Send a reminder mail a day before arrival", "2", false,
+                QVariant(), "Fjord Sailing Club", 3 },
+              { "Shop Till", day(9), "Print the shop's logo on receipts", "1", true, day(4),
+                "Bakery Brot & Co", 2 },
+              { "Shop Till", day(6), "Weekly sales chart", QVariant(), false, QVariant(),
+                "Bakery Brot & Co", 2 } });
+    addRows(
+        database, "Licence",
+        { "ProjectID", "AutoLineCustomer", "CustomerName", "NoOfProgrammes", "PriceAProgram",
+          "PriceAProgramDim", "PurchaseDate", "ProgrammeVersion", "LastUpdate" },
+        { { "Harbour Booking", 1, "Aarhus Marina", 1.0, 1200.0, "EUR", day(60), "1.2", day(20) },
+          { "Shop Till", 2, "Bakery Brot & Co", 3.0, 450.0, "EUR", day(90), "2.0", day(15) },
+          { "Harbour Booking", 3, "Fjord Sailing Club", 1.0, 1200.0, "EUR", day(30), "1.2",
+            QVariant() } });
+    addRows(database, "Invoice",
+            { "InvoiceNo", "InvoiceDate", "CustomerAutoLineNo", "CustomerName",
+              "CustmerDeliveryAddress1", "CustmerDeliveryAddress2", "CustmerDeliveryAddress3",
+              "CustmerDeliveryZip", "CustmerDeliveryTown", "CustmerDeliveryCountry", "Language",
+              "PaymentDays", "Payment", "CalcVAT" },
+            { { 1001, day(40), 1, "Aarhus Marina", "Marinavej 4", " ", " ", "8000", "Aarhus",
+                "Denmark", "ENG", 14, "Net 14 days", true },
+              { 1002, day(7), 2, "Bakery Brot & Co", "Hauptstrasse 9", " ", " ", "20095", "Hamburg",
+                "Germany", "ENG", 30, "Net 30 days", false } });
+    addRows(
+        database, "InvoiceLine",
+        { "InvoiceNo", "LineNo", "Item ID", "Item Text", "Item Price", "LineCurrency", "Quantity" },
+        { { 1001, 1, "HB-LIC", "Harbour Booking licence", 1200.0, "EUR", 1 },
+          { 1001, 2, "HOUR", "Installation and training, hours", 95.0, "EUR", 4 },
+          { 1002, 1, "ST-LIC", "Shop Till licence", 450.0, "EUR", 3 } });
+    addRows(database, "MassMail",
+            { "MailDate", "MailTime", "MailTo", "Mailregarding", "MailContents" },
+            { { today.addDays(-25).toString(QStringLiteral("dd.MM.yyyy")), "10:15",
+                "office@aarhusmarina.example;info@brot.example", "New versions in January",
+                "Dear customer,\nnew versions of our programmes are coming in January.\n" },
+              { today.addDays(-4).toString(QStringLiteral("dd.MM.yyyy")), "14:40",
+                "office@aarhusmarina.example", "Harbour Booking 1.2",
+                "Dear customer,\nversion 1.2 is ready for download.\n" } });
+    addRows(database, "CodeSnippet", { "CodeType", "CodeText", "Author", "CodeSnippet" },
+            { { "C++", "Read a whole file into a QString", "Nordlys",
+                "QFile file(path);\nif (file.open(QIODevice::ReadOnly))\n"
+                "    text = QString::fromUtf8(file.readAll());\n" },
+              { "SQL", "Hours per project", "Nordlys",
+                "SELECT ProjectID, count(*) FROM ProjectTime GROUP BY ProjectID;\n" },
+              { "Shell", "Back up the database", "Nordlys",
+                "sqlite3 Codework.mdb \".backup 'Codework-$(date +%F).mdb'\"\n" },
+              { "Python", "Print a CSV file", "Nordlys",
+                "import csv\nfor row in csv.reader(open('x.csv')):\n    print(row)\n" } });
+    addRows(database, "Passwords", { "SiteName", "Password" },
+            { { "Domain registrar", "user: nordlys\nnotes: renew in March" },
+              { "Bank", "customer no. 123456\nkey card in the safe" } });
+}
+
+void writeNewDatabase(const QString &file, bool demo, const QDate &today)
+{
+    std::unique_ptr<Database> database = Database::CreateDatabase(file);
+    try {
+        database->transaction([&] {
+            createSchema(*database);
+            insertReferenceRows(*database);
+            if (demo) {
+                insertDemoRows(*database, today);
+            }
+        });
+        database->Close();
+    } catch (...) {
+        // The file was made here a moment ago; a half-made database must not be left behind.
+        database->Close();
+        QFile::remove(file);
+        throw;
+    }
+}
+
+} // namespace data

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/FieldTypes.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace data {
+
+class Database;
+
+struct ColumnSpec
+{
+    const char *name;
+    FieldType type;
+    int size = 0; // characters, for Text
+    bool key = false; // primary key, not null
+    bool counter = false; // the database assigns the value
+};
+
+struct TableSpec
+{
+    const char *name;
+    QList<ColumnSpec> columns;
+};
+
+// The sixteen tables of the business's database, in creation order, with their columns in
+// the order that the windows address by position.
+const QList<TableSpec> &codeworkSchema();
+
+// Creates the tables in an empty database.
+void createSchema(Database &database);
+// The rows a new business needs to start: the company record with invoice number 1, English
+// invoice labels and due-date text, a few payment terms, code types and countries.
+void insertReferenceRows(Database &database);
+// Sample projects, hours, wishes, customers, licences, invoices, mails, snippets and site
+// notes, so that every window has something to show. Dates are counted back from `today`.
+void insertDemoRows(Database &database, const QDate &today);
+
+// Writes a new database file with the schema and the reference rows (and the demo rows when
+// asked). Refuses to overwrite an existing file; a failure leaves no half-made file behind.
+void writeNewDatabase(const QString &file, bool demo, const QDate &today);
+
+} // namespace data

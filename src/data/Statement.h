@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace data {
+
+// One prepared SQLite statement, finalised when it goes out of scope. Values are always bound
+// as parameters; the SQL text itself comes from the program, never from outside input.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const QString &sql);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    void bind(int position, const QVariant &value); // 1-based
+    void bindAll(const QVariantList &values);
+    // Steps once; true while a row is available, false when done. Throws on failure.
+    bool step();
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant column(int column) const;
+    qint64 columnInt64(int column) const;
+    sqlite3_stmt *handle() const { return m_statement; }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+    QString m_sql;
+};
+
+// Quotes an identifier (table or column name) for SQL, doubling embedded quotes.
+QString quoteIdentifier(const QString &name);
+// The engine's last error text for the connection, as a sentence.
+QString engineMessage(sqlite3 *db);
+
+} // namespace data
