@@ -103,6 +103,7 @@ void BoundDataSource::UpdateRecord()
     if (!m_recordset || !m_recordset->isOpen() || m_writingBack || !anyModified()) {
         return;
     }
+    bool beganEdit = false;
     m_writingBack = true;
     try {
         if (m_recordset->editMode() == Recordset::EditMode::None) {
@@ -111,10 +112,15 @@ void BoundDataSource::UpdateRecord()
                 return;
             }
             m_recordset->Edit();
+            beganEdit = true;
         }
         writeInto(*m_recordset, false);
         m_recordset->Update();
     } catch (...) {
+        // The record stays as stored; the edits stay in the controls for the user to mend.
+        if (beganEdit) {
+            m_recordset->CancelUpdate();
+        }
         m_writingBack = false;
         throw;
     }

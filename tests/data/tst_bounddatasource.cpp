@@ -1,0 +1,218 @@
+#include "TempDatabase.h"
+
+#include "data/BoundDataSource.h"
+#include "data/EngineError.h"
+#include "data/RecordsetTableModel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace data;
+
+namespace {
+
+// A control stand-in: shows what the source gives it and can be "typed into".
+class FakeControl : public BoundValue
+{
+public:
+    void show(const QVariant &value, bool hasRecord) override
+    {
+        shown = value;
+        text = value.toString();
+        blank = !hasRecord;
+    }
+    QVariant value() const override { return text; }
+    bool isModified() const override { return text != shown.toString(); }
+
+    QVariant shown;
+    QString text;
+    bool blank = true;
+};
+
+} // namespace
+
+// The bound data source's contract, and the grid model over a recordset.
+class TestBoundDataSource : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refreshShowsFirstRecordAndMovesShowTheirs();
+    void editsAreWrittenBackWhenTheRecordIsLeftOrClosed();
+    void refusedWriteBackKeepsRecordAndEdits();
+    void newRecordTakesBoundValuesOnUpdate();
+    void refreshOfMissingTableFails();
+    void gridEditsRowOnLeavingIt();
+    void gridNewRowLineAddsAndRefusalIsReported();
+    void gridDeletesRows();
+};
+
+void TestBoundDataSource::refreshShowsFirstRecordAndMovesShowTheirs()
+{
+    TempDatabase db(true);
+    BoundDataSource source;
+    source.setDatabaseName(db.file());
+    source.setRecordSource(QStringLiteral("Projects"));
+    auto control = std::make_unique<FakeControl>();
+    FakeControl *name = control.get();
+    source.bind(std::move(control), QStringLiteral("ProjectID"));
+    QVERIFY_THROWS_EXCEPTION(EngineError, source.recordset());
+    source.Refresh();
+    QCOMPARE(name->text, QStringLiteral("Harbour Booking"));
+    source.recordset().MoveNext();
+    QCOMPARE(name->text, QStringLiteral("Shop Till"));
+    source.recordset().MoveLast();
+    source.recordset().MoveNext();
+    QVERIFY(name->blank);
+}
+
+void TestBoundDataSource::editsAreWrittenBackWhenTheRecordIsLeftOrClosed()
+{
+    TempDatabase db(true);
+    BoundDataSource source;
+    source.setDatabaseName(db.file());
+    source.setRecordSource(QStringLiteral("Projects"));
+    auto control = std::make_unique<FakeControl>();
+    FakeControl *text = control.get();
+    source.bind(std::move(control), QStringLiteral("ProjectText"));
+    source.Refresh();
+    text->text = QStringLiteral("edited on the first");
+    source.recordset().MoveNext();
+    QCOMPARE(
+        db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='Harbour Booking'").toString(),
+        QStringLiteral("edited on the first"));
+    text->text = QStringLiteral("edited on the second");
+    source.Close();
+    QCOMPARE(db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='Shop Till'").toString(),
+             QStringLiteral("edited on the second"));
+    QVERIFY(!source.isOpen());
+}
+
+void TestBoundDataSource::refusedWriteBackKeepsRecordAndEdits()
+{
+    TempDatabase db(true);
+    BoundDataSource source;
+    source.setDatabaseName(db.file());
+    source.setRecordSource(QStringLiteral("Projects"));
+    auto control = std::make_unique<FakeControl>();
+    FakeControl *id = control.get();
+    source.bind(std::move(control), QStringLiteral("ProjectID"));
+    source.Refresh();
+    id->text = QStringLiteral("Shop Till"); // the key of another row
+    QVERIFY_THROWS_EXCEPTION(EngineError, source.recordset().MoveNext());
+    QCOMPARE(id->text, QStringLiteral("Shop Till"));
+    QCOMPARE(source.recordset().value(0).toString(), QStringLiteral("Harbour Booking"));
+    QCOMPARE(db.scalar("SELECT count(*) FROM Projects WHERE ProjectID='Harbour Booking'").toInt(),
+             1);
+}
+
+void TestBoundDataSource::newRecordTakesBoundValuesOnUpdate()
+{
+    TempDatabase db(true);
+    BoundDataSource source;
+    source.setDatabaseName(db.file());
+    source.setRecordSource(QStringLiteral("WishList"));
+    auto control = std::make_unique<FakeControl>();
+    FakeControl *customer = control.get();
+    source.bind(std::move(control), QStringLiteral("WishedByCustomerName"));
+    source.Refresh();
+    QCOMPARE(customer->text, QStringLiteral("Aarhus Marina"));
+    Recordset &wishes = source.recordset();
+    wishes.AddNew();
+    QCOMPARE(customer->text, QString()); // a new record shows blank controls
+    customer->text = QStringLiteral("Typed Customer");
+    wishes.setValue(QStringLiteral("ProjectID"), QStringLiteral("Shop Till"));
+    wishes.Update();
+    wishes.setBookmark(wishes.LastModified());
+    QCOMPARE(wishes.value(QStringLiteral("WishedByCustomerName")).toString(),
+             QStringLiteral("Typed Customer"));
+}
+
+void TestBoundDataSource::refreshOfMissingTableFails()
+{
+    TempDatabase db;
+    BoundDataSource source;
+    source.setDatabaseName(db.file());
+    source.setRecordSource(QStringLiteral("NoSuchTable"));
+    try {
+        source.Refresh();
+        QFAIL("refreshed a missing table");
+    } catch (const EngineError &error) {
+        QVERIFY(error.description().contains(QStringLiteral("NoSuchTable")));
+    }
+}
+
+void TestBoundDataSource::gridEditsRowOnLeavingIt()
+{
+    TempDatabase db(true);
+    auto database = Database::OpenDatabase(db.file());
+    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    RecordsetTableModel model;
+    model.setRecordset(projects.get());
+    QCOMPARE(model.rowCount(), 4); // three projects and the new-row line
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ProjectID"));
+    QVERIFY(model.setData(model.index(0, 1), QStringLiteral("new text")));
+    QVERIFY(model.hasPendingEdits());
+    QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("new text"));
+    QCOMPARE(
+        db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='Harbour Booking'").toString(),
+        QStringLiteral("Berth booking system for small harbours"));
+    // Editing another row first writes the row left.
+    QVERIFY(model.setData(model.index(1, 1), QStringLiteral("other")));
+    QCOMPARE(
+        db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='Harbour Booking'").toString(),
+        QStringLiteral("new text"));
+    QVERIFY(model.submit());
+    QCOMPARE(db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='Shop Till'").toString(),
+             QStringLiteral("other"));
+}
+
+void TestBoundDataSource::gridNewRowLineAddsAndRefusalIsReported()
+{
+    TempDatabase db(true);
+    auto database = Database::OpenDatabase(db.file());
+    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    RecordsetTableModel model;
+    model.setRecordset(projects.get());
+    QSignalSpy refused(&model, &RecordsetTableModel::rowRefused);
+    QVERIFY(model.isNewRowLine(3));
+    QVERIFY(model.setData(model.index(3, 0), QStringLiteral("O'Neill \"Quotes\" ;--")));
+    QVERIFY(model.setData(model.index(3, 1), QStringLiteral("typed in the new-row line")));
+    QVERIFY(model.submit());
+    QCOMPARE(model.rowCount(), 5);
+    QVERIFY(model.isNewRowLine(4));
+    QCOMPARE(db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='O''Neill \"Quotes\" ;--'")
+                 .toString(),
+             QStringLiteral("typed in the new-row line"));
+
+    QVERIFY(model.setData(model.index(4, 0), QStringLiteral("Shop Till")));
+    QVERIFY(!model.submit());
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(refused.first().first().toString().contains(QStringLiteral("UNIQUE")));
+    QCOMPARE(model.rowCount(), 5);
+    QVERIFY(!model.hasPendingEdits());
+    QCOMPARE(db.scalar("SELECT count(*) FROM Projects").toInt(), 4);
+
+    QVERIFY(model.setData(model.index(0, 0), QString(51, u'x')));
+    QVERIFY(!model.submit());
+    QVERIFY(refused.last().first().toString().contains(QStringLiteral("'ProjectID'")));
+}
+
+void TestBoundDataSource::gridDeletesRows()
+{
+    TempDatabase db(true);
+    auto database = Database::OpenDatabase(db.file());
+    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    RecordsetTableModel model;
+    model.setRecordset(projects.get());
+    QVERIFY(model.removeRows(1, 1));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("Codework"));
+    QCOMPARE(db.scalar("SELECT count(*) FROM Projects WHERE ProjectID='Shop Till'").toInt(), 0);
+    // Its hours stay where they are.
+    QVERIFY(db.scalar("SELECT count(*) FROM ProjectTime WHERE ProjectID='Shop Till'").toInt() > 0);
+    QVERIFY(model.removeRows(2, 1)); // the new-row line is not a record
+    QCOMPARE(model.rowCount(), 3);
+}
+
+QTEST_MAIN(TestBoundDataSource)
+#include "tst_bounddatasource.moc"
