@@ -1,7 +1,27 @@
+#include "app/Services.h"
+#include "app/frmMDI.h"
+
 #include <QApplication>
+#include <QIcon>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Codework"));
+    QApplication::setOrganizationName(QStringLiteral("Codework"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/codework.png")));
+
+    Services services;
+    frmMDI mainWindow(services);
+    if (!mainWindow.load()) {
+        return 1;
+    }
+    // Without a window manager a maximise request is not carried out; the screen's free area
+    // is taken as well.
+    if (const QScreen *screen = mainWindow.screen()) {
+        mainWindow.setGeometry(screen->availableGeometry());
+    }
+    mainWindow.showMaximized();
+    return application.exec();
 }

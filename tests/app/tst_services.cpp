@@ -13,11 +13,11 @@ private slots:
         QCOMPARE(services.messageBox(nullptr, "t", "x", QMessageBox::Question,
                                      QMessageBox::Yes | QMessageBox::No),
                  QMessageBox::Yes);
-        services.answers = {QMessageBox::No};
+        services.answers = { QMessageBox::No };
         QCOMPARE(services.messageBox(nullptr, "t2", "x", QMessageBox::Question,
                                      QMessageBox::Yes | QMessageBox::No),
                  QMessageBox::No);
-        QCOMPARE(services.messageTitles(), QStringList({"t", "t2"}));
+        QCOMPARE(services.messageTitles(), QStringList({ "t", "t2" }));
     }
 };
 

@@ -1,0 +1,152 @@
+#include "app/BoundControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+
+QString shownText(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.time() == QTime(0, 0)
+            ? dateTime.date().toString(QStringLiteral("dd.MM.yyyy"))
+            : dateTime.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    }
+    return value.toString();
+}
+
+// A text-showing widget: modified when its text differs from the text it was given.
+template<typename Widget, typename Get, typename Set> class TextBinding : public data::BoundValue
+{
+public:
+    TextBinding(Widget *widget, Get get, Set set)
+        : m_widget(widget)
+        , m_get(get)
+        , m_set(set)
+    {
+    }
+    void show(const QVariant &value, bool) override
+    {
+        m_shown = shownText(value);
+        if (m_widget) {
+            m_set(m_widget.data(), m_shown);
+        }
+    }
+    QVariant value() const override { return m_widget ? m_get(m_widget.data()) : m_shown; }
+    bool isModified() const override { return m_widget && m_get(m_widget.data()) != m_shown; }
+
+private:
+    QPointer<Widget> m_widget;
+    Get m_get;
+    Set m_set;
+    QString m_shown;
+};
+
+template<typename Widget, typename Get, typename Set>
+std::unique_ptr<data::BoundValue> textBinding(Widget *widget, Get get, Set set)
+{
+    return std::make_unique<TextBinding<Widget, Get, Set>>(widget, get, set);
+}
+
+class CheckBinding : public data::BoundValue
+{
+public:
+    explicit CheckBinding(QCheckBox *box)
+        : m_box(box)
+    {
+    }
+    void show(const QVariant &value, bool) override
+    {
+        m_shown = value.toBool();
+        if (m_box) {
+            m_box->setChecked(m_shown);
+        }
+    }
+    QVariant value() const override { return m_box ? m_box->isChecked() : m_shown; }
+    bool isModified() const override { return m_box && m_box->isChecked() != m_shown; }
+
+private:
+    QPointer<QCheckBox> m_box;
+    bool m_shown = false;
+};
+
+class PictureBinding : public data::BoundValue
+{
+public:
+    explicit PictureBinding(QLabel *label)
+        : m_label(label)
+    {
+    }
+    void show(const QVariant &value, bool) override
+    {
+        m_bytes = value.toByteArray();
+        if (!m_label) {
+            return;
+        }
+        QPixmap picture;
+        if (!m_bytes.isEmpty() && picture.loadFromData(m_bytes)) {
+            m_label->setPixmap(picture);
+        } else {
+            m_label->clear();
+        }
+    }
+    QVariant value() const override { return m_bytes; }
+    bool isModified() const override { return false; }
+
+private:
+    QPointer<QLabel> m_label;
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+std::unique_ptr<data::BoundValue> boundValue(QLineEdit *edit)
+{
+    return textBinding(
+        edit, [](QLineEdit *w) { return w->text(); },
+        [](QLineEdit *w, const QString &text) { w->setText(text); });
+}
+
+std::unique_ptr<data::BoundValue> boundValue(QPlainTextEdit *edit)
+{
+    return textBinding(
+        edit, [](QPlainTextEdit *w) { return w->toPlainText(); },
+        [](QPlainTextEdit *w, const QString &text) { w->setPlainText(text); });
+}
+
+std::unique_ptr<data::BoundValue> boundValue(QTextEdit *edit)
+{
+    return textBinding(
+        edit, [](QTextEdit *w) { return w->toPlainText(); },
+        [](QTextEdit *w, const QString &text) { w->setPlainText(text); });
+}
+
+std::unique_ptr<data::BoundValue> boundValue(QCheckBox *box)
+{
+    return std::make_unique<CheckBinding>(box);
+}
+
+std::unique_ptr<data::BoundValue> boundValue(QComboBox *combo)
+{
+    return textBinding(
+        combo, [](QComboBox *w) { return w->currentText(); },
+        [](QComboBox *w, const QString &text) {
+            if (w->isEditable()) {
+                w->setEditText(text);
+            } else {
+                w->setCurrentIndex(w->findText(text));
+            }
+        });
+}
+
+std::unique_ptr<data::BoundValue> boundPicture(QLabel *label)
+{
+    return std::make_unique<PictureBinding>(label);
+}

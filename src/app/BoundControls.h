@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/BoundDataSource.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+
+// Bindings of the program's widgets to a bound data source's columns. Each shows the current
+// record's value and reports whether the user changed it since it was shown.
+std::unique_ptr<data::BoundValue> boundValue(QLineEdit *edit);
+std::unique_ptr<data::BoundValue> boundValue(QPlainTextEdit *edit);
+std::unique_ptr<data::BoundValue> boundValue(QTextEdit *edit);
+std::unique_ptr<data::BoundValue> boundValue(QCheckBox *box);
+// An editable combo box bound by its text (what is chosen or typed).
+std::unique_ptr<data::BoundValue> boundValue(QComboBox *combo);
+// A picture box: PNG bytes shown as the label's pixmap.
+std::unique_ptr<data::BoundValue> boundPicture(QLabel *label);
+
+// Binds a widget to a column in one call.
+template<typename Widget>
+void bindControl(data::BoundDataSource &source, Widget *widget, const QString &column)
+{
+    source.bind(boundValue(widget), column);
+}

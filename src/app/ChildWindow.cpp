@@ -1,0 +1,113 @@
+#include "app/ChildWindow.h"
+
+#include "app/ErrorBox.h"
+#include "app/Services.h"
+#include "app/Skip.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+ChildWindow::ChildWindow(Services &services, const Settings &settings, QWidget *parent)
+    : QWidget(parent)
+    , m_services(services)
+    , m_settings(settings)
+{
+    setObjectName(settings.name);
+    setWindowTitle(settings.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (settings.designedSize.isValid()) {
+        resize(settings.designedSize);
+    }
+    if (settings.gradient) {
+        // What is painted stays as the background; controls are drawn over it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAutoFillBackground(false);
+    }
+}
+
+ChildWindow::~ChildWindow()
+{
+    unload();
+}
+
+QString ChildWindow::databaseFile() const
+{
+    return QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
+}
+
+bool ChildWindow::load()
+{
+    if (m_settings.corner) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            frame->move(0, 0);
+        }
+    }
+    const QString failure = attempt([this] { loadData(); });
+    if (failure.isEmpty()) {
+        return true;
+    }
+    if (m_settings.loadFailureTitle.isEmpty()) {
+        return true;
+    }
+    showLoadFailure(m_services, this, m_settings.loadFailureTitle, failure);
+    emit closeRequested();
+    return false;
+}
+
+void ChildWindow::activateWindow()
+{
+    ++m_activations;
+    activate();
+    if (m_settings.maximised) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            if (!frame->isMaximized()) {
+                frame->showMaximized();
+            }
+        }
+    }
+}
+
+void ChildWindow::unload()
+{
+    if (m_unloaded) {
+        return;
+    }
+    m_unloaded = true;
+    skip([this] { unloadData(); });
+}
+
+void ChildWindow::closeEvent(QCloseEvent *event)
+{
+    unload();
+    event->accept();
+}
+
+void ChildWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void ChildWindow::paintEvent(QPaintEvent *event)
+{
+    if (m_settings.gradient) {
+        paintBlueGradient(this);
+        return;
+    }
+    QWidget::paintEvent(event);
+}
+
+void paintBlueGradient(QWidget *widget)
+{
+    QPainter painter(widget);
+    const int height = widget->height();
+    const int width = widget->width();
+    if (height <= 0) {
+        return;
+    }
+    for (int y = 0; y <= height; ++y) {
+        painter.setPen(QColor(0, 0, 255 * y / height));
+        painter.drawLine(0, y, width, y);
+    }
+}

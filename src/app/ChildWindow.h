@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class Services;
+
+// The base of every window other than the main window. It carries the conventions they all
+// follow: the database file in the program's folder, placement in the top-left corner of the
+// main window's client area, the load-failure box titled per window, the gradient background
+// of the small fixed-size windows, activation steps, and unload releasing what the window
+// opened. A subclass opens its data in loadData(), refreshes in activate(), and closes its
+// recordsets and connection in unloadData().
+class ChildWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Settings
+    {
+        QString name; // objectName, e.g. "frmProjects"
+        QString caption;
+        QString loadFailureTitle; // empty: load failures are skipped without a message
+        bool corner = false;
+        bool gradient = false;
+        bool maximised = false;
+        QSize designedSize; // in pixels
+    };
+
+    ChildWindow(Services &services, const Settings &settings, QWidget *parent = nullptr);
+    ~ChildWindow() override;
+
+    // Runs the load steps; false when the window could not open its data (it has reported and
+    // closed itself, unless its title is none).
+    bool load();
+    // Runs the activation steps; the main window calls it whenever the window becomes active.
+    void activateWindow();
+    const Settings &settings() const { return m_settings; }
+    bool isMaximisedOnActivation() const { return m_settings.maximised; }
+    // The program's folder followed by the database file's name.
+    QString databaseFile() const;
+    Services &services() const { return m_services; }
+    int activationCount() const { return m_activations; }
+
+signals:
+    // The window wants to be closed (a load failure); the main window closes its frame.
+    void closeRequested();
+
+protected:
+    // Open the window's own connection, then its side recordsets; throw on failure.
+    virtual void loadData() = 0;
+    // The activation steps of the window; each failing step is skipped by the subclass.
+    virtual void activate() { }
+    // Close every recordset and the connection; failures are skipped.
+    virtual void unloadData() { }
+
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void unload();
+
+    Services &m_services;
+    Settings m_settings;
+    int m_activations = 0;
+    bool m_unloaded = false;
+};
+
+// Paints the background gradient: every pixel row y of the height h gets the colour
+// (0, 0, 255 * y / h), black at the top and full blue at the bottom.
+void paintBlueGradient(QWidget *widget);

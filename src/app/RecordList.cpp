@@ -1,0 +1,159 @@
+#include "app/RecordList.h"
+
+#include "app/Skip.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+using data::Bookmark;
+using data::Recordset;
+
+namespace {
+
+// Moves last and back to first, so the record count is complete; sizes the bookmarks.
+void prepare(Recordset &recordset, QVector<Bookmark> &bookmarks)
+{
+    skip([&] { recordset.MoveLast(); });
+    skip([&] { recordset.MoveFirst(); });
+    bookmarks = QVector<Bookmark>(recordset.RecordCount() + 1, data::NoBookmark);
+}
+
+QString displayOf(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime) {
+        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    return value.toString();
+}
+
+// Walks the records, handing each display text and bookmark to `add`, which returns the slot
+// index that the new entry carries.
+template<typename Add>
+void walk(Recordset &recordset, QVector<Bookmark> &bookmarks,
+          const RecordList::DisplayText &displayText, RecordList::OnFailure onFailure,
+          int alreadyListed, Add add)
+{
+    int entries = alreadyListed;
+    while (!recordset.atEOF()) {
+        const bool ok = skip([&] {
+            const QVariant text = displayText(recordset);
+            const Bookmark bookmark = recordset.bookmark();
+            add(displayOf(text), entries);
+            if (entries >= bookmarks.size()) {
+                bookmarks.resize(entries + 1);
+            }
+            bookmarks[entries] = bookmark;
+            ++entries;
+        });
+        if (!ok && onFailure == RecordList::OnFailure::Stop) {
+            return;
+        }
+        if (!skip([&] { recordset.MoveNext(); })) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void RecordList::FillList(QListWidget *list, Recordset &recordset, const DisplayText &displayText,
+                          OnFailure onFailure)
+{
+    list->clear();
+    RecordBookmarks.clear();
+    appendAll(list, recordset, displayText, onFailure);
+}
+
+void RecordList::appendAll(QListWidget *list, Recordset &recordset, const DisplayText &displayText,
+                           OnFailure onFailure)
+{
+    const int listed = list->count();
+    QVector<Bookmark> previous = RecordBookmarks;
+    prepare(recordset, RecordBookmarks);
+    if (listed > 0) {
+        // Entries already listed keep their slots; the new ones follow.
+        RecordBookmarks = previous + RecordBookmarks;
+    }
+    const bool sorted = list->isSortingEnabled();
+    list->setSortingEnabled(false);
+    list->setUpdatesEnabled(false);
+    walk(recordset, RecordBookmarks, displayText, onFailure, listed,
+         [list](const QString &text, int slot) {
+             auto *item = new QListWidgetItem(text);
+             item->setData(RecordSlotRole, slot);
+             list->addItem(item);
+         });
+    if (sorted) {
+        // One sort for the whole list; every entry keeps its item data.
+        list->setSortingEnabled(true);
+        list->sortItems(Qt::AscendingOrder);
+    }
+    list->setUpdatesEnabled(true);
+}
+
+void RecordList::FillList(QComboBox *combo, Recordset &recordset, const DisplayText &displayText,
+                          OnFailure onFailure)
+{
+    const QString typed = combo->isEditable() ? combo->currentText() : QString();
+    combo->clear();
+    prepare(recordset, RecordBookmarks);
+    QList<QPair<QString, int>> entries;
+    walk(recordset, RecordBookmarks, displayText, onFailure, 0,
+         [&entries](const QString &text, int slot) {
+             entries.append({ text, slot });
+         });
+    // Combo boxes that sort themselves are given their entries sorted, once.
+    if (combo->property("sorted").toBool()) {
+        std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+            return QString::localeAwareCompare(a.first, b.first) < 0;
+        });
+    }
+    combo->setUpdatesEnabled(false);
+    for (const auto &[text, slot] : entries) {
+        combo->addItem(text, slot);
+    }
+    combo->setUpdatesEnabled(true);
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) {
+        combo->setEditText(typed);
+    }
+}
+
+Bookmark RecordList::bookmarkInSlot(const QVariant &itemData) const
+{
+    bool ok = false;
+    const int slot = itemData.toInt(&ok);
+    if (!ok || slot < 0 || slot >= RecordBookmarks.size()
+        || RecordBookmarks[slot] == data::NoBookmark) {
+        throw data::EngineError(QStringLiteral("Not a valid bookmark."));
+    }
+    return RecordBookmarks[slot];
+}
+
+Bookmark RecordList::bookmarkOf(const QListWidgetItem *item) const
+{
+    if (!item) {
+        throw data::EngineError(QStringLiteral("No entry is selected."));
+    }
+    return bookmarkInSlot(item->data(RecordSlotRole));
+}
+
+void RecordList::select(Recordset &recordset, const QListWidgetItem *item) const
+{
+    recordset.setBookmark(bookmarkOf(item));
+}
+
+void RecordList::select(Recordset &recordset, const QComboBox *combo, int index) const
+{
+    if (index < 0 || index >= combo->count()) {
+        throw data::EngineError(QStringLiteral("No entry is selected."));
+    }
+    recordset.setBookmark(bookmarkInSlot(combo->itemData(index)));
+}
+
+RecordList::DisplayText RecordList::column(const QString &name)
+{
+    return [name](Recordset &recordset) {
+        return recordset.value(name);
+    };
+}

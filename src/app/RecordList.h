@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/Recordset.h"
+
+#include <QVector>
+
+#include <functional>
+
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+
+// A record list: a list box (or a combo box's list) filled from a recordset, whose entries
+// carry as item data their index into a parallel array of bookmarks. Choosing an entry moves
+// the recordset to the bookmark in the slot of the entry's item data, not of its position, so
+// a sorted list still finds the right record.
+class RecordList
+{
+public:
+    // How a failing step of the fill is handled.
+    enum class OnFailure {
+        SkipRecord, // skip the failing step and go on with the next record
+        Stop, // stop at the first failure and keep the entries added so far
+    };
+    using DisplayText = std::function<QVariant(data::Recordset &)>;
+
+    // Fills the list from the recordset: clears it, moves last and first so the count is
+    // complete, sizes the bookmarks to count + 1 slots, and adds one entry per record with the
+    // display text. Sorted lists are sorted once, after all entries are in.
+    void FillList(QListWidget *list, data::Recordset &recordset, const DisplayText &displayText,
+                  OnFailure onFailure = OnFailure::SkipRecord);
+    void FillList(QComboBox *combo, data::Recordset &recordset, const DisplayText &displayText,
+                  OnFailure onFailure = OnFailure::SkipRecord);
+    // Adds entries without clearing the list first (lists filled once per opening).
+    void appendAll(QListWidget *list, data::Recordset &recordset, const DisplayText &displayText,
+                   OnFailure onFailure = OnFailure::SkipRecord);
+
+    // Makes the entry's record current; throws when the entry has no valid slot.
+    void select(data::Recordset &recordset, const QListWidgetItem *item) const;
+    void select(data::Recordset &recordset, const QComboBox *combo, int index) const;
+    data::Bookmark bookmarkOf(const QListWidgetItem *item) const;
+
+    // Slot n holds the bookmark of the record added as the (n+1)-th entry.
+    QVector<data::Bookmark> RecordBookmarks;
+
+    // A display text shown from a column by name.
+    static DisplayText column(const QString &name);
+
+private:
+    data::Bookmark bookmarkInSlot(const QVariant &itemData) const;
+};
+
+// The role under which list entries carry their slot index.
+constexpr int RecordSlotRole = Qt::UserRole;

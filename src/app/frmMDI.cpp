@@ -1,0 +1,318 @@
+#include "app/frmMDI.h"
+
+#include "app/ChildWindow.h"
+#include "app/ErrorBox.h"
+#include "app/Navigation.h"
+#include "app/Services.h"
+#include "app/Skip.h"
+#include "app/WindowFactory.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+// An icon resource by number, as a picture; a missing resource fails.
+QPixmap iconResource(int number)
+{
+    QPixmap picture(QStringLiteral(":/icons/%1.png").arg(number));
+    if (picture.isNull()) {
+        throw data::EngineError(
+            QStringLiteral("Resource with identifier '%1' not found.").arg(number));
+    }
+    return picture;
+}
+
+} // namespace
+
+frmMDI::frmMDI(Services &services, QWidget *parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_menu(new NavigationMenu(this))
+    , m_mdiArea(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QStringLiteral("Codework..."));
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(QColor(0x80, 0x80, 0x80));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    m_menu->setObjectName(QStringLiteral("Menu1"));
+    m_menu->setFixedWidth(100);
+    m_menu->setAutoFillBackground(true);
+    QPalette menuPalette = m_menu->palette();
+    menuPalette.setColor(QPalette::Window, palette().color(QPalette::Button));
+    menuPalette.setColor(QPalette::Text, Qt::black);
+    m_menu->setPalette(menuPalette);
+    connect(m_menu, &NavigationMenu::MenuItemClick, this, &frmMDI::onMenuItemClick);
+
+    auto *centre = new QWidget(this);
+    auto *layout = new QHBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_menu);
+    layout->addWidget(m_mdiArea, 1);
+    setCentralWidget(centre);
+
+    createMenuBar();
+    createStatusBar();
+    qApp->installEventFilter(this);
+}
+
+frmMDI::~frmMDI()
+{
+    qApp->removeEventFilter(this);
+    closeOwnData();
+}
+
+bool frmMDI::load()
+{
+    const QString file = QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
+    const QString failure = attempt([&] {
+        m_database = data::Database::OpenDatabase(file);
+        m_user = m_database->OpenRecordset(QStringLiteral("User"));
+    });
+    if (failure.isEmpty()) {
+        return true;
+    }
+    closeOwnData();
+    showLoadFailure(m_services, this, QStringLiteral("LoadForm"), failure);
+    return false;
+}
+
+void frmMDI::createMenuBar()
+{
+    QMenu *files = menuBar()->addMenu(QStringLiteral("&Files"));
+    files->setObjectName(QStringLiteral("mnuFiles"));
+    QAction *user = files->addAction(QStringLiteral("User"));
+    user->setObjectName(QStringLiteral("mnuUser"));
+    connect(user, &QAction::triggered, this, [this] {
+        UnloadOtherForms();
+        openChild(QStringLiteral("frmUser"));
+    });
+    files->addSeparator();
+    QAction *exitAction = files->addAction(QStringLiteral("Exit"));
+    exitAction->setObjectName(QStringLiteral("mnuExit"));
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *mich = menuBar()->addMenu(QStringLiteral("&Mich."));
+    mich->setObjectName(QStringLiteral("mnuMich"));
+    QAction *keyAscii = mich->addAction(QStringLiteral("Key ASCII"));
+    keyAscii->setObjectName(QStringLiteral("mnuKeyAscii"));
+    connect(keyAscii, &QAction::triggered, this,
+            [this] { openModal(QStringLiteral("frmKeyAscii")); });
+    QAction *password = mich->addAction(QStringLiteral("Computer Pasword"));
+    password->setObjectName(QStringLiteral("mnuPasword"));
+    connect(password, &QAction::triggered, this,
+            [this] { openModal(QStringLiteral("frmPasword")); });
+
+    QAction *about = menuBar()->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [this] { openModal(QStringLiteral("frmAbout")); });
+}
+
+void frmMDI::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    auto panel = [bar](const QString &name, int stretch) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(name);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(6, 0, 6, 0);
+        label->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(label, stretch);
+        return label;
+    };
+    panel(QStringLiteral("Panel(1)"), 1);
+    m_capsPanel = panel(QStringLiteral("Panel(2)"), 0);
+    m_capsPanel->setText(QStringLiteral("CAPS"));
+    m_timePanel = panel(QStringLiteral("Panel(3)"), 0);
+    m_datePanel = panel(QStringLiteral("Panel(4)"), 0);
+    bar->setFixedHeight(25); // 375 twips
+    updateStatusPanels();
+    // The status bar keeps its panels current by itself.
+    auto *clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &frmMDI::updateStatusPanels);
+    clock->start(1000);
+}
+
+void frmMDI::updateStatusPanels()
+{
+    const QDateTime now = m_services.now();
+    const QLocale locale = QLocale::system();
+    m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    m_capsPanel->setEnabled(m_capsLock);
+}
+
+bool frmMDI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_CapsLock) {
+        m_capsLock = !m_capsLock;
+        updateStatusPanels();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMDI::BuildMenu()
+{
+    // A failure ends the build at that point; what was set so far stays.
+    skip([this] {
+        m_menu->setMenusMax(3);
+        for (int group = 1; group <= 3; ++group) {
+            QList<NavigationEntry> entries;
+            for (const NavigationEntry &entry : navigationTable()) {
+                if (entry.group == group) {
+                    entries.append(entry);
+                }
+            }
+            m_menu->setMenuCur(group);
+            m_menu->setMenuItemsMax(int(entries.size()));
+            m_menu->setMenuCaption(QString::fromUtf8(entries.first().groupCaption));
+            for (const NavigationEntry &entry : entries) {
+                m_menu->setMenuItemCur(entry.item);
+                m_menu->setMenuItemIcon(iconResource(entry.iconResource));
+                m_menu->setMenuItemCaption(QString::fromUtf8(entry.caption));
+            }
+        }
+    });
+    skip([this] { m_menu->setMenuCur(1); });
+}
+
+void frmMDI::activate()
+{
+    BuildMenu();
+}
+
+void frmMDI::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        activate();
+    }
+}
+
+void frmMDI::onMenuItemClick(int menuNumber, int menuItem)
+{
+    UnloadOtherForms();
+    openChild(navigationWindow(menuNumber, menuItem));
+}
+
+ChildWindow *frmMDI::openChild(const QString &name)
+{
+    if (name.isEmpty()) {
+        return nullptr;
+    }
+    ChildWindow *window = createChildWindow(name, m_services);
+    if (!window) {
+        return nullptr;
+    }
+    auto *frame = new QMdiSubWindow;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWidget(window);
+    frame->setWindowTitle(window->windowTitle());
+    if (!window->isMaximisedOnActivation()) {
+        // The small windows have a fixed dialog frame without minimise, maximise or close box.
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        frame->setFixedSize(frame->sizeHint());
+    }
+    m_mdiArea->addSubWindow(frame);
+    m_openWindows.append(window);
+    connect(window, &ChildWindow::closeRequested, frame, &QWidget::close);
+    if (!window->load()) {
+        frame->close();
+        return nullptr;
+    }
+    frame->show();
+    window->activateWindow();
+    return window;
+}
+
+void frmMDI::openModal(const QString &name)
+{
+    QWidget *window = createSeparateWindow(name, m_services, this);
+    if (!window) {
+        return;
+    }
+    m_openWindows.append(window);
+    if (auto *dialog = qobject_cast<QDialog *>(window)) {
+        dialog->exec();
+        delete dialog;
+    }
+    // Closing a separate window hands the focus back: the main window activates again.
+    activate();
+}
+
+void frmMDI::UnloadOtherForms()
+{
+    const QList<QPointer<QWidget>> windows = m_openWindows;
+    m_openWindows.clear();
+    for (const QPointer<QWidget> &window : windows) {
+        if (!window) {
+            continue;
+        }
+        QWidget *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        window->close();
+        if (frame) {
+            frame->close();
+        }
+    }
+}
+
+ChildWindow *frmMDI::activeChild() const
+{
+    const QList<ChildWindow *> children = openChildren();
+    return children.isEmpty() ? nullptr : children.last();
+}
+
+QList<ChildWindow *> frmMDI::openChildren() const
+{
+    QList<ChildWindow *> children;
+    for (const QPointer<QWidget> &window : m_openWindows) {
+        if (auto *child = qobject_cast<ChildWindow *>(window.data())) {
+            children.append(child);
+        }
+    }
+    return children;
+}
+
+void frmMDI::closeOwnData()
+{
+    skip([this] {
+        if (m_user) {
+            m_user->Close();
+        }
+    });
+    m_user.reset();
+    skip([this] {
+        if (m_database) {
+            m_database->Close();
+        }
+    });
+    m_database.reset();
+}
+
+void frmMDI::closeEvent(QCloseEvent *event)
+{
+    // Children first, each with its own unload handling; then the main window's own data.
+    UnloadOtherForms();
+    closeOwnData();
+    event->accept();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/MenuStandIn.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class ChildWindow;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class Services;
+namespace data {
+class Database;
+class Recordset;
+} // namespace data
+
+// The navigation bar the main window fills; its filling properties and MenuItemClick notice
+// are all the main window uses of it.
+using NavigationMenu = MenuStandIn;
+
+// The main window: a frame whose client area holds one child window at a time, with the
+// navigation bar `Menu1` docked on its left, the menu bar on top and the status bar below.
+class frmMDI : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMDI(Services &services, QWidget *parent = nullptr);
+    ~frmMDI() override;
+
+    // Opens the database file and the company table. On failure: a beep, the "LoadForm" box
+    // with the engine's description, and false (the program then ends).
+    bool load();
+    // The activation steps: rebuilds the navigation bar, which ends on group 1.
+    void activate();
+    void BuildMenu();
+    // Closes every loaded window but this one, in the order they were opened.
+    void UnloadOtherForms();
+    // Opens a window by name as a child window (a name without a window opens nothing).
+    ChildWindow *openChild(const QString &name);
+    // Opens a window by name as a modal window over whatever is open.
+    void openModal(const QString &name);
+
+    NavigationMenu *menu() const { return m_menu; }
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    // The open child window, if any.
+    ChildWindow *activeChild() const;
+    QList<ChildWindow *> openChildren() const;
+
+public slots:
+    void onMenuItemClick(int menuNumber, int menuItem);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createMenuBar();
+    void createStatusBar();
+    void updateStatusPanels();
+    void closeOwnData();
+
+    Services &m_services;
+    NavigationMenu *m_menu;
+    QMdiArea *m_mdiArea;
+    QLabel *m_capsPanel = nullptr;
+    QLabel *m_timePanel = nullptr;
+    QLabel *m_datePanel = nullptr;
+    bool m_capsLock = false;
+    QList<QPointer<QWidget>> m_openWindows;
+    std::unique_ptr<data::Database> m_database;
+    std::unique_ptr<data::Recordset> m_user;
+};

@@ -1,0 +1,115 @@
+#include "time/frmProjects.h"
+
+#include "app/ErrorBox.h"
+#include "app/Skip.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+
+namespace {
+
+constexpr int margin = 8; // the strip in which the gradient background shows
+
+ChildWindow::Settings projectsSettings()
+{
+    ChildWindow::Settings settings;
+    settings.name = QStringLiteral("frmProjects");
+    settings.caption = QStringLiteral("Projects");
+    settings.loadFailureTitle = QStringLiteral("Load Form");
+    settings.corner = true;
+    settings.gradient = true;
+    settings.designedSize = QSize(640, 400);
+    return settings;
+}
+
+} // namespace
+
+frmProjects::frmProjects(Services &services, QWidget *parent)
+    : ChildWindow(services, projectsSettings(), parent)
+    , m_grid(new QTableView(this))
+{
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setModel(&m_model);
+    m_grid->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::AnyKeyPressed);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
+    m_grid->verticalHeader()->setMinimumWidth(24);
+    m_grid->setAlternatingRowColors(true);
+    m_grid->installEventFilter(this);
+    m_grid->setGeometry(rect().adjusted(margin, margin, -margin, -margin));
+    connect(&m_model, &data::RecordsetTableModel::rowRefused, this, &frmProjects::showRefusal);
+    // A row is written when the user leaves it.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &, const QModelIndex &) { m_model.submit(); });
+}
+
+void frmProjects::loadData()
+{
+    m_rsProjects.setDatabaseName(databaseFile());
+    m_rsProjects.setRecordSource(QStringLiteral("Projects"));
+    // The data source opens its table as the window loads, so a file or table that cannot be
+    // opened is reported under the window's title before anything is shown.
+    m_rsProjects.Refresh();
+}
+
+void frmProjects::activate()
+{
+    skip([this] {
+        m_model.submit();
+        m_model.setRecordset(nullptr);
+        m_rsProjects.Refresh();
+        m_model.setRecordset(&m_rsProjects.recordset());
+        m_grid->resizeColumnToContents(0);
+        m_grid->setColumnWidth(0, std::max(m_grid->columnWidth(0), 160));
+    });
+}
+
+void frmProjects::unloadData()
+{
+    skip([this] { m_model.submit(); });
+    m_model.setRecordset(nullptr);
+    skip([this] { m_rsProjects.Close(); });
+}
+
+void frmProjects::showRefusal(const QString &description)
+{
+    showFailure(services(), this, QStringLiteral("Projects"), description);
+}
+
+void frmProjects::deleteSelectedRows()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_grid->selectionModel()->selectedIndexes()) {
+        if (!rows.contains(index.row())) {
+            rows.append(index.row());
+        }
+    }
+    if (rows.isEmpty() && m_grid->currentIndex().isValid()) {
+        rows.append(m_grid->currentIndex().row());
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows) {
+        m_model.removeRows(row, 1);
+    }
+}
+
+bool frmProjects::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        // Keys typed in an open cell editor go to the editor, not here.
+        deleteSelectedRows();
+        return true;
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void frmProjects::resizeEvent(QResizeEvent *event)
+{
+    ChildWindow::resizeEvent(event);
+    m_grid->setGeometry(rect().adjusted(margin, margin, -margin, -margin));
+}

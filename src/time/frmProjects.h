@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+#include "data/BoundDataSource.h"
+#include "data/RecordsetTableModel.h"
+
+class QTableView;
+
+// The projects table editor: a data grid bound to the Projects table. Cells are edited in
+// place, rows are added through the new-row line and deleted with the Delete key; a row that
+// the database refuses is not saved and the engine's text is shown.
+class frmProjects : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit frmProjects(Services &services, QWidget *parent = nullptr);
+
+    QTableView *grid() const { return m_grid; }
+    data::BoundDataSource &dataSource() { return m_rsProjects; }
+
+protected:
+    void loadData() override;
+    void activate() override;
+    void unloadData() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void deleteSelectedRows();
+    void showRefusal(const QString &description);
+
+    data::BoundDataSource m_rsProjects;
+    data::RecordsetTableModel m_model;
+    QTableView *m_grid;
+};

@@ -1,0 +1,169 @@
+#include "MdiFixture.h"
+
+#include "app/Navigation.h"
+#include "time/frmProjects.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+// Start-up, navigation and closing of the main window.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsOnAUsableDatabase();
+    void unusableDatabaseEndsWithLoadForm_data();
+    void unusableDatabaseEndsWithLoadForm();
+    void navigationTableHasFifteenEntries();
+    void menuBarAndStatusBar();
+    void choosingAnEntryClosesTheOpenChild();
+    void pairsOutsideTheTableOpenNothing();
+    void childThatCannotOpenItsDataReportsAndCloses();
+    void exitUnloadsChildBeforeMainWindow();
+};
+
+void TestMainWindow::startsOnAUsableDatabase()
+{
+    MdiFixture fixture;
+    QVERIFY(fixture.load());
+    QVERIFY(fixture.services.messages.isEmpty());
+    QCOMPARE(fixture.main->windowTitle(), QStringLiteral("Codework..."));
+    QCOMPARE(fixture.main->menu()->objectName(), QStringLiteral("Menu1"));
+    QCOMPARE(fixture.main->menu()->width(), 100);
+}
+
+void TestMainWindow::unusableDatabaseEndsWithLoadForm_data()
+{
+    QTest::addColumn<QString>("arrange");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing") << "remove"
+                             << "was not found";
+    QTest::newRow("not a database") << "garbage"
+                                    << "cannot be read";
+    QTest::newRow("read-only") << "protect"
+                               << "read-only";
+    QTest::newRow("no User table") << "drop"
+                                   << "'User'";
+}
+
+void TestMainWindow::unusableDatabaseEndsWithLoadForm()
+{
+    QFETCH(QString, arrange);
+    QFETCH(QString, expected);
+    MdiFixture fixture;
+    const QString file = fixture.database.file();
+    if (arrange == u"remove") {
+        QFile::remove(file);
+    } else if (arrange == u"garbage") {
+        QFile::remove(file);
+        QFile garbage(file);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(2048, 'x'));
+    } else if (arrange == u"protect") {
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
+    } else if (arrange == u"drop") {
+        fixture.database.exec(QStringLiteral("DROP TABLE User"));
+    }
+    const QByteArray before = fixture.database.digest();
+    QVERIFY(!fixture.load());
+    QCOMPARE(fixture.services.beeps, 1);
+    QCOMPARE(fixture.services.messageTitles(), QStringList { QStringLiteral("LoadForm") });
+    QCOMPARE(fixture.services.messages.first().icon, QMessageBox::Critical);
+    QVERIFY2(fixture.services.messages.first().text.contains(expected),
+             qPrintable(fixture.services.messages.first().text));
+    QCOMPARE(fixture.database.digest(), before);
+}
+
+void TestMainWindow::navigationTableHasFifteenEntries()
+{
+    QCOMPARE(navigationTable().size(), 15);
+    QCOMPARE(navigationWindow(2, 2), QStringLiteral("frmProjects"));
+    QCOMPARE(navigationWindow(3, 3), QStringLiteral("frmMaint"));
+    QCOMPARE(navigationWindow(1, 3), QString());
+    QCOMPARE(navigationWindow(4, 1), QString());
+}
+
+void TestMainWindow::menuBarAndStatusBar()
+{
+    MdiFixture fixture;
+    QVERIFY(fixture.load());
+    QStringList menus;
+    for (QAction *action : fixture.main->menuBar()->actions()) {
+        menus.append(action->text());
+    }
+    QCOMPARE(menus, QStringList({ "&Files", "&Mich.", "&About" }));
+    QStringList files;
+    for (QAction *action : fixture.main->menuBar()->actions().first()->menu()->actions()) {
+        files.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    QCOMPARE(files, QStringList({ "User", "-", "Exit" }));
+    QCOMPARE(fixture.control<QLabel>(QStringLiteral("Panel(2)"))->text(), QStringLiteral("CAPS"));
+    const QLocale locale = QLocale::system();
+    QCOMPARE(fixture.control<QLabel>(QStringLiteral("Panel(4)"))->text(),
+             locale.toString(fixture.services.today(), QLocale::ShortFormat));
+    QVERIFY(fixture.control<QLabel>(QStringLiteral("Panel(1)"))->text().isEmpty());
+}
+
+void TestMainWindow::choosingAnEntryClosesTheOpenChild()
+{
+    MdiFixture fixture;
+    QVERIFY(fixture.load());
+    QPointer<ChildWindow> first = fixture.choose(2, 2);
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("frmProjects"));
+    QCOMPARE(first->activationCount(), 1);
+    // The same entry again closes the window and opens it afresh.
+    QPointer<ChildWindow> second = fixture.choose(2, 2);
+    QVERIFY(!first);
+    QVERIFY(second);
+    QCOMPARE(second->activationCount(), 1);
+    QCOMPARE(fixture.main->openChildren().size(), 1);
+    QCOMPARE(fixture.main->mdiArea()->subWindowList().size(), 1);
+}
+
+void TestMainWindow::pairsOutsideTheTableOpenNothing()
+{
+    MdiFixture fixture;
+    QVERIFY(fixture.load());
+    QPointer<ChildWindow> projects = fixture.choose(2, 2);
+    QVERIFY(projects);
+    QVERIFY(!fixture.choose(2, 11));
+    QVERIFY(!projects); // the other windows are still closed
+    QVERIFY(fixture.main->mdiArea()->subWindowList().isEmpty());
+}
+
+void TestMainWindow::childThatCannotOpenItsDataReportsAndCloses()
+{
+    MdiFixture fixture;
+    QVERIFY(fixture.load());
+    fixture.database.exec(QStringLiteral("DROP TABLE Projects"));
+    QVERIFY(!fixture.choose(2, 2));
+    QCOMPARE(fixture.services.messageTitles(), QStringList { QStringLiteral("Load Form") });
+    QCOMPARE(fixture.services.messages.first().icon, QMessageBox::Critical);
+    QVERIFY(fixture.services.messages.first().text.contains(QStringLiteral("'Projects'")));
+    QCOMPARE(fixture.services.beeps, 1);
+    QVERIFY(fixture.main->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(fixture.main->isVisible());
+}
+
+void TestMainWindow::exitUnloadsChildBeforeMainWindow()
+{
+    MdiFixture fixture;
+    QVERIFY(fixture.load());
+    auto *projects = qobject_cast<frmProjects *>(fixture.choose(2, 2));
+    QVERIFY(projects);
+    QVERIFY(projects->dataSource().isOpen());
+    QPointer<ChildWindow> watch = projects;
+    fixture.main->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watch);
+    QVERIFY(fixture.main->mdiArea()->subWindowList().isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,38 @@
+#include "MdiFixture.h"
+
+#include <QApplication>
+
+MdiFixture::MdiFixture(bool demo)
+    : database(demo)
+{
+    services.folder = database.folder();
+}
+
+MdiFixture::~MdiFixture()
+{
+    if (main) {
+        main->close();
+        main.reset();
+    }
+}
+
+bool MdiFixture::load()
+{
+    main = std::make_unique<frmMDI>(services);
+    if (!main->load()) {
+        return false;
+    }
+    main->resize(1200, 800);
+    main->show();
+    main->activate();
+    return true;
+}
+
+ChildWindow *MdiFixture::choose(int group, int item)
+{
+    main->onMenuItemClick(group, item);
+    QApplication::processEvents();
+    // Closed windows are deleted once control returns to the event loop.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return child();
+}

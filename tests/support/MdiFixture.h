@@ -1,0 +1,40 @@
+#pragma once
+
+#include "RecordingServices.h"
+#include "TempDatabase.h"
+
+#include "app/ChildWindow.h"
+#include "app/frmMDI.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// Finds a control by the name it carries (its objectName, "Name(index)" for array elements).
+template<typename T = QWidget> T *findControl(const QObject *root, const QString &name)
+{
+    return root ? root->findChild<T *>(name) : nullptr;
+}
+
+// A temporary program folder with a new database, recording services that point at it, and
+// the main window loaded on it. Child windows are opened as the navigation bar opens them.
+class MdiFixture
+{
+public:
+    explicit MdiFixture(bool demo = true);
+    ~MdiFixture();
+
+    // Loads the main window; false when its load failed.
+    bool load();
+    // Chooses a navigation entry, as a click on it does; returns the child window it opened.
+    ChildWindow *choose(int group, int item);
+    ChildWindow *child() const { return main ? main->activeChild() : nullptr; }
+    template<typename T = QWidget> T *control(const QString &name) const
+    {
+        return findControl<T>(main.get(), name);
+    }
+
+    TempDatabase database;
+    RecordingServices services;
+    std::unique_ptr<frmMDI> main;
+};
