@@ -406,6 +406,9 @@ void ResizeForm(QWidget *window)
     if (pixelsToTwips(outer->y()) >= ParkedTop)
         return;
     const bool wasVisible = window->isVisible();
+    const QList<QWidget *> controls = controlsOf(window);
+    if (controls.isEmpty())
+        return; // nothing to place, and nothing to register
 
     // The first layout of a child window registers it at the size its design asks for, not at
     // whatever size the main window gave it, so that the proportions are the designed ones.
@@ -416,7 +419,6 @@ void ResizeForm(QWidget *window)
         setOuterSize(subWindow, designedOuterSize(window));
     }
 
-    const QList<QWidget *> controls = controlsOf(window);
     for (QWidget *control : controls)
         ResizeControl(control, window);
 

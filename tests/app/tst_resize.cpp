@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -132,6 +133,7 @@ public:
     bool layoutOnResize = true;
     int nestedCalls = 0;
     int nestedCallsThatActed = 0;
+    QSize frameAtRegistration;
     QTabWidget *tabs = nullptr;
 
 protected:
@@ -141,7 +143,12 @@ protected:
         if (!layoutOnResize)
             return;
         if (!Resize::Resizing()) {
+            const bool registered = !Resize::FormList().isEmpty();
             Resize::ResizeForm(this);
+            // The sub-window's frame may change later (a maximised sub-window under a menu bar
+            // loses it), so keep the one the window was registered inside.
+            if (!registered && !Resize::FormList().isEmpty() && parentWidget())
+                frameAtRegistration = parentWidget()->size() - size();
             return;
         }
         // A resize raised by the layout itself: it must neither register nor move anything.
@@ -166,8 +173,11 @@ private:
 // The main window's frame: a QMainWindow around a QMdiArea.
 struct MainWindow
 {
-    MainWindow()
+    explicit MainWindow(bool withMenuBar = false)
     {
+        // Under a menu bar a maximised sub-window hands its title bar buttons to the menu bar.
+        if (withMenuBar)
+            window.menuBar()->addMenu(QStringLiteral("&File"));
         window.setCentralWidget(area);
         window.resize(780, 580);
         window.show();
@@ -440,14 +450,17 @@ void TestResize::windowScaling()
 void TestResize::firstLayoutOfChild_data()
 {
     QTest::addColumn<bool>("maximised");
-    QTest::newRow("maximised inside the main window") << true;
-    QTest::newRow("normal sub-window") << false;
+    QTest::addColumn<bool>("withMenuBar");
+    QTest::newRow("maximised inside the main window") << true << false;
+    QTest::newRow("maximised under a menu bar") << true << true;
+    QTest::newRow("normal sub-window") << false << false;
 }
 
 void TestResize::firstLayoutOfChild()
 {
     QFETCH(bool, maximised);
-    MainWindow main;
+    QFETCH(bool, withMenuBar);
+    MainWindow main(withMenuBar);
     auto *form = new TestForm;
     QMdiSubWindow *sub = main.open(form, maximised);
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
@@ -459,7 +472,8 @@ void TestResize::firstLayoutOfChild()
         QCOMPARE(sub->size(), main.area->viewport()->size());
 
     // Registered at the client size the rebuilt outer size leaves inside the frame.
-    const QSize frame = sub->size() - form->size();
+    const QSize frame = form->frameAtRegistration;
+    QVERIFY(frame.isValid());
     const Resize::FormEntry *entry = formEntry(QStringLiteral("frmTest"));
     QVERIFY(entry);
     QCOMPARE(Resize::FormList().size(), 1);
