@@ -36,7 +36,9 @@ class QWidget;
 //
 // Re-entry: moving and sizing a visible child window raises resize events at once, and their
 // handlers call ResizeForm() again; the Resizing() flag makes those calls return immediately.
-// Resize events of hidden widgets are posted by Qt and arrive after the layout has finished.
+// Resize events of hidden widgets are posted by Qt and arrive after the layout has finished
+// (a QMdiSubWindow also hides its window while it maximises it, so a window's first layout
+// usually runs from the resize event Qt sends as the window is shown).
 // They are not suppressed: the layout computes every place from the registration and the
 // current client size alone, so a late repeat places every control exactly where it already is.
 //
@@ -86,7 +88,8 @@ const QList<ControlEntry> &ControlList();
 // True while a layout runs.
 bool Resizing();
 
-// Lays out all controls of the window; the only entry point for windows.
+// Lays out all controls of the window; the only entry point for windows. A window without
+// controls, or one parked with its top edge at 30000 twips or more, is left alone.
 void ResizeForm(QWidget *window);
 // Places one control of the window at its scaled recorded geometry. A control without a
 // registration is left where it is.

@@ -547,6 +547,7 @@ void TestResize::controlOnHiddenTab()
     const int pY = percent(form->height(), entry->ScaleHeight);
     const QRect expected(scaled(HiddenDesign.left, pX), scaled(HiddenDesign.top, pY),
                          scaled(HiddenDesign.width, pX), scaled(HiddenDesign.height, pY));
+    QVERIFY(expected.topLeft() != twipsRect(HiddenDesign.left, HiddenDesign.top, 0, 0).topLeft());
     QCOMPARE(hidden->geometry(), expected);
 
     form->tabs->setCurrentIndex(1);
