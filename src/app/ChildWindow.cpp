@@ -1,6 +1,7 @@
 #include "app/ChildWindow.h"
 
 #include "app/ErrorBox.h"
+#include "app/Resize.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 
@@ -87,6 +88,10 @@ void ChildWindow::closeEvent(QCloseEvent *event)
 void ChildWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The windows maximised inside the main window keep their controls' proportions.
+    if (m_settings.maximised) {
+        Resize::ResizeForm(this);
+    }
 }
 
 void ChildWindow::paintEvent(QPaintEvent *event)
