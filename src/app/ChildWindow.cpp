@@ -106,13 +106,15 @@ void ChildWindow::paintEvent(QPaintEvent *event)
 void paintBlueGradient(QWidget *widget)
 {
     QPainter painter(widget);
-    const int height = widget->height();
+    // The last visible row is height - 1: dividing by it makes that row full blue, so the
+    // window shows black along its top edge and full blue along its bottom edge.
+    const int last = widget->height() - 1;
     const int width = widget->width();
-    if (height <= 0) {
+    if (last <= 0) {
         return;
     }
-    for (int y = 0; y <= height; ++y) {
-        painter.setPen(QColor(0, 0, 255 * y / height));
+    for (int y = 0; y <= last; ++y) {
+        painter.setPen(QColor(0, 0, 255 * y / last));
         painter.drawLine(0, y, width, y);
     }
 }

@@ -66,6 +66,6 @@ private:
     bool m_unloaded = false;
 };
 
-// Paints the background gradient: every pixel row y of the height h gets the colour
-// (0, 0, 255 * y / h), black at the top and full blue at the bottom.
+// Paints the background gradient: every pixel row y gets the colour (0, 0, 255 * y / last
+// row), black at the top and full blue at the bottom.
 void paintBlueGradient(QWidget *widget);

@@ -119,7 +119,7 @@ bool RecordsetTableModel::setData(const QModelIndex &index, const QVariant &valu
     if (field.attributes & AutoIncrementField) {
         return false;
     }
-    if (m_pendingRow >= 0 && m_pendingRow != index.row() && !submit()) {
+    if (m_pendingRow >= 0 && m_pendingRow != index.row() && !commitPendingRow()) {
         return false;
     }
     QVariant newValue = role == Qt::CheckStateRole ? QVariant(value.toInt() == Qt::Checked)
@@ -154,7 +154,7 @@ void RecordsetTableModel::dropPending()
     }
 }
 
-bool RecordsetTableModel::submit()
+bool RecordsetTableModel::commitPendingRow()
 {
     if (m_pendingRow < 0 || !m_recordset) {
         return true;

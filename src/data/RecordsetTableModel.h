@@ -9,7 +9,8 @@ namespace data {
 
 // A table model over a recordset, for data grids: one row per record, one column per field
 // in table order, headed by the field names, and a new-row line at the bottom. Edits of a row
-// are kept until the row is left (the view calls submit()) and then written in one update;
+// are kept until the row is left (the grid calls commitPendingRow(), and editing another row
+// commits first) and then written in one update;
 // a row that the engine refuses is not saved, its edits are dropped and rowRefused() carries
 // the engine's text.
 class RecordsetTableModel : public QAbstractTableModel
@@ -33,9 +34,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
-public slots:
     // Writes the pending row; false when the engine refused it.
-    bool submit() override;
+    bool commitPendingRow();
+
+public slots:
+    // Views call submit() whenever an editor closes; a row is written only when it is left,
+    // so this keeps the edits pending.
+    bool submit() override { return true; }
     void revert() override;
 
 signals:

@@ -44,7 +44,7 @@ frmProjects::frmProjects(Services &services, QWidget *parent)
     connect(&m_model, &data::RecordsetTableModel::rowRefused, this, &frmProjects::showRefusal);
     // A row is written when the user leaves it.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &, const QModelIndex &) { m_model.submit(); });
+            [this](const QModelIndex &, const QModelIndex &) { m_model.commitPendingRow(); });
 }
 
 void frmProjects::loadData()
@@ -59,7 +59,7 @@ void frmProjects::loadData()
 void frmProjects::activate()
 {
     skip([this] {
-        m_model.submit();
+        m_model.commitPendingRow();
         m_model.setRecordset(nullptr);
         m_rsProjects.Refresh();
         m_model.setRecordset(&m_rsProjects.recordset());
@@ -70,7 +70,7 @@ void frmProjects::activate()
 
 void frmProjects::unloadData()
 {
-    skip([this] { m_model.submit(); });
+    skip([this] { m_model.commitPendingRow(); });
     m_model.setRecordset(nullptr);
     skip([this] { m_rsProjects.Close(); });
 }

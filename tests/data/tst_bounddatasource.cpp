@@ -161,7 +161,7 @@ void TestBoundDataSource::gridEditsRowOnLeavingIt()
     QCOMPARE(
         db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='Harbour Booking'").toString(),
         QStringLiteral("new text"));
-    QVERIFY(model.submit());
+    QVERIFY(model.commitPendingRow());
     QCOMPARE(db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='Shop Till'").toString(),
              QStringLiteral("other"));
 }
@@ -177,7 +177,7 @@ void TestBoundDataSource::gridNewRowLineAddsAndRefusalIsReported()
     QVERIFY(model.isNewRowLine(3));
     QVERIFY(model.setData(model.index(3, 0), QStringLiteral("O'Neill \"Quotes\" ;--")));
     QVERIFY(model.setData(model.index(3, 1), QStringLiteral("typed in the new-row line")));
-    QVERIFY(model.submit());
+    QVERIFY(model.commitPendingRow());
     QCOMPARE(model.rowCount(), 5);
     QVERIFY(model.isNewRowLine(4));
     QCOMPARE(db.scalar("SELECT ProjectText FROM Projects WHERE ProjectID='O''Neill \"Quotes\" ;--'")
@@ -185,7 +185,7 @@ void TestBoundDataSource::gridNewRowLineAddsAndRefusalIsReported()
              QStringLiteral("typed in the new-row line"));
 
     QVERIFY(model.setData(model.index(4, 0), QStringLiteral("Shop Till")));
-    QVERIFY(!model.submit());
+    QVERIFY(!model.commitPendingRow());
     QCOMPARE(refused.count(), 1);
     QVERIFY(refused.first().first().toString().contains(QStringLiteral("UNIQUE")));
     QCOMPARE(model.rowCount(), 5);
@@ -193,7 +193,7 @@ void TestBoundDataSource::gridNewRowLineAddsAndRefusalIsReported()
     QCOMPARE(db.scalar("SELECT count(*) FROM Projects").toInt(), 4);
 
     QVERIFY(model.setData(model.index(0, 0), QString(51, u'x')));
-    QVERIFY(!model.submit());
+    QVERIFY(!model.commitPendingRow());
     QVERIFY(refused.last().first().toString().contains(QStringLiteral("'ProjectID'")));
 }
 
