@@ -5,12 +5,11 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 
 // Event handlers trap their own failures: most skip a failing statement and go on with the
 // next. `skip` runs one such statement and swallows its failure; `attempt` does the same and
 // hands the failure's description back to a caller that reports it.
-inline bool skip(const std::function<void()> &statement)
+template<typename Statement> bool skip(Statement &&statement)
 {
     try {
         statement();
@@ -21,7 +20,7 @@ inline bool skip(const std::function<void()> &statement)
 }
 
 // Runs the statement; returns an empty string on success, else the failure's description.
-inline QString attempt(const std::function<void()> &statement)
+template<typename Statement> QString attempt(Statement &&statement)
 {
     try {
         statement();

@@ -85,17 +85,10 @@ void Recordset::load()
         throw EngineError(
             QStringLiteral("The table '%1' changed while it was being read.").arg(m_source.table));
     }
-    std::vector<Row> rows;
+    m_rows.reset(columns);
     while (statement.step()) {
-        Row row;
-        row.rowid = statement.columnInt64(0);
-        row.values.resize(columns);
-        for (int column = 0; column < columns; ++column) {
-            row.values[column] = statement.column(column + 1);
-        }
-        rows.push_back(std::move(row));
+        m_rows.append(statement.columnInt64(0), statement, 1);
     }
-    m_rows = std::move(rows);
     m_visibleRowsValid = false;
     m_editMode = EditMode::None;
 }
@@ -110,10 +103,10 @@ void Recordset::ensureOpen() const
 void Recordset::requireCurrent() const
 {
     ensureOpen();
-    if (m_position < 0 || m_position >= qsizetype(m_rows.size())) {
+    if (m_position < 0 || m_position >= m_rows.size()) {
         throw EngineError(noCurrentRecord);
     }
-    if (m_rows[size_t(m_position)].deleted) {
+    if (m_rows.isDeleted(m_position)) {
         throw EngineError(QStringLiteral("The current record was deleted."));
     }
 }
@@ -127,7 +120,7 @@ void Recordset::Close()
         m_observer->beforeMove(*this);
     }
     m_open = false;
-    m_rows.clear();
+    m_rows.reset(int(m_fields.size()));
     m_visibleRowsValid = false;
     m_editMode = EditMode::None;
     m_position = 0;
@@ -241,7 +234,7 @@ QVariant Recordset::value(int position) const
         return presented(position, m_buffer[position]);
     }
     requireCurrent();
-    return presented(position, m_rows[size_t(m_position)].values[position]);
+    return presented(position, m_rows.value(m_position, position));
 }
 
 QVariant Recordset::value(const QString &name) const
@@ -293,9 +286,9 @@ void Recordset::moveTo(qsizetype position)
 void Recordset::MoveFirst()
 {
     ensureOpen();
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows[i].deleted) {
-            moveTo(qsizetype(i));
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows.isDeleted(i)) {
+            moveTo(i);
             return;
         }
     }
@@ -305,9 +298,9 @@ void Recordset::MoveFirst()
 void Recordset::MoveLast()
 {
     ensureOpen();
-    for (size_t i = m_rows.size(); i-- > 0;) {
-        if (!m_rows[i].deleted) {
-            moveTo(qsizetype(i));
+    for (qsizetype i = m_rows.size(); i-- > 0;) {
+        if (!m_rows.isDeleted(i)) {
+            moveTo(i);
             return;
         }
     }
@@ -321,7 +314,7 @@ void Recordset::MoveNext()
         throw EngineError(noCurrentRecord);
     }
     qsizetype next = m_position + 1;
-    while (next < qsizetype(m_rows.size()) && m_rows[size_t(next)].deleted) {
+    while (next < m_rows.size() && m_rows.isDeleted(next)) {
         ++next;
     }
     moveTo(next);
@@ -334,7 +327,7 @@ void Recordset::MovePrevious()
         throw EngineError(noCurrentRecord);
     }
     qsizetype previous = m_position - 1;
-    while (previous >= 0 && m_rows[size_t(previous)].deleted) {
+    while (previous >= 0 && m_rows.isDeleted(previous)) {
         --previous;
     }
     moveTo(previous);
@@ -345,7 +338,7 @@ bool Recordset::atEOF() const
     if (!m_open) {
         return true;
     }
-    if (m_position >= qsizetype(m_rows.size())) {
+    if (m_position >= m_rows.size()) {
         return true;
     }
     // An empty set is at both ends; so is one whose rows were all deleted.
@@ -367,24 +360,18 @@ int Recordset::RecordCount() const
 
 bool Recordset::hasCurrentRecord() const
 {
-    return m_open && m_position >= 0 && m_position < qsizetype(m_rows.size())
-        && !m_rows[size_t(m_position)].deleted;
+    return m_open && m_position >= 0 && m_position < m_rows.size() && !m_rows.isDeleted(m_position);
 }
 
 Bookmark Recordset::bookmark() const
 {
     requireCurrent();
-    return m_rows[size_t(m_position)].rowid;
+    return m_rows.rowid(m_position);
 }
 
 qsizetype Recordset::rowPosition(Bookmark bookmark) const
 {
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].rowid == bookmark) {
-            return qsizetype(i);
-        }
-    }
-    return -1;
+    return m_rows.find(bookmark);
 }
 
 void Recordset::setBookmark(Bookmark bookmark)
@@ -394,7 +381,7 @@ void Recordset::setBookmark(Bookmark bookmark)
     if (position < 0) {
         throw EngineError(QStringLiteral("Not a valid bookmark."));
     }
-    if (m_rows[size_t(position)].deleted) {
+    if (m_rows.isDeleted(position)) {
         throw EngineError(QStringLiteral("The record of this bookmark was deleted."));
     }
     moveTo(position);
@@ -417,22 +404,36 @@ void Recordset::AddNew()
 void Recordset::Edit()
 {
     requireCurrent();
-    m_buffer = m_rows[size_t(m_position)].values;
+    m_buffer = QVector<QVariant>(m_fields.size());
+    for (int column = 0; column < m_fields.size(); ++column) {
+        m_buffer[column] = m_rows.value(m_position, column);
+    }
     m_changed = QVector<bool>(m_fields.size(), false);
     m_editMode = EditMode::Editing;
 }
 
-void Recordset::rereadRow(Row &row)
+void Recordset::rereadRow(qsizetype row)
 {
     Statement statement(
         m_connection->handle(),
         QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
-    statement.bind(1, row.rowid);
+    statement.bind(1, m_rows.rowid(row));
     if (statement.step()) {
-        for (int column = 0; column < m_fields.size(); ++column) {
-            row.values[column] = statement.column(column);
-        }
+        m_rows.replace(row, statement, 0);
     }
+}
+
+void Recordset::appendRow(qint64 rowid)
+{
+    Statement statement(
+        m_connection->handle(),
+        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+    statement.bind(1, rowid);
+    if (!statement.step()) {
+        throw EngineError(
+            QStringLiteral("The new record of '%1' could not be read back.").arg(m_source.table));
+    }
+    m_rows.append(rowid, statement, 0);
 }
 
 void Recordset::Update()
@@ -470,15 +471,12 @@ void Recordset::Update()
         Statement statement(db, sql);
         statement.bindAll(values);
         statement.step();
-        Row row;
-        row.rowid = sqlite3_last_insert_rowid(db);
-        row.values.resize(m_fields.size());
-        rereadRow(row);
-        m_rows.push_back(std::move(row));
+        const qint64 rowid = sqlite3_last_insert_rowid(db);
+        appendRow(rowid);
         m_visibleRowsValid = false;
-        m_lastModified = m_rows.back().rowid;
+        m_lastModified = rowid;
     } else {
-        Row &row = m_rows[size_t(m_position)];
+        const qint64 rowid = m_rows.rowid(m_position);
         if (!columns.isEmpty()) {
             QStringList assignments;
             for (const QString &column : columns) {
@@ -488,12 +486,12 @@ void Recordset::Update()
                 db,
                 QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                     .arg(quoteIdentifier(m_source.table), assignments.join(QStringLiteral(", "))));
-            values.append(row.rowid);
+            values.append(rowid);
             statement.bindAll(values);
             statement.step();
-            rereadRow(row);
+            rereadRow(m_position);
         }
-        m_lastModified = row.rowid;
+        m_lastModified = rowid;
     }
     m_editMode = EditMode::None;
     if (m_observer) {
@@ -519,13 +517,12 @@ void Recordset::Delete()
             QStringLiteral("The database is open read-only; nothing can be deleted."));
     }
     m_editMode = EditMode::None;
-    Row &row = m_rows[size_t(m_position)];
     Statement statement(
         m_connection->handle(),
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
-    statement.bind(1, row.rowid);
+    statement.bind(1, m_rows.rowid(m_position));
     statement.step();
-    row.deleted = true;
+    m_rows.setDeleted(m_position);
     m_visibleRowsValid = false;
     if (m_observer) {
         m_observer->afterMove(*this);
@@ -567,9 +564,9 @@ void Recordset::rebuildVisibleRows() const
     }
     m_visibleRows.clear();
     m_visibleRows.reserve(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows[i].deleted) {
-            m_visibleRows.push_back(qsizetype(i));
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows.isDeleted(i)) {
+            m_visibleRows.push_back(i);
         }
     }
     m_visibleRowsValid = true;
@@ -587,7 +584,7 @@ Bookmark Recordset::bookmarkAt(int row) const
     if (row < 0 || row >= int(m_visibleRows.size())) {
         throw EngineError(noCurrentRecord);
     }
-    return m_rows[size_t(m_visibleRows[size_t(row)])].rowid;
+    return m_rows.rowid(m_visibleRows[size_t(row)]);
 }
 
 QVariant Recordset::valueAt(int row, int position) const
@@ -597,14 +594,14 @@ QVariant Recordset::valueAt(int row, int position) const
     if (row < 0 || row >= int(m_visibleRows.size())) {
         throw EngineError(noCurrentRecord);
     }
-    return presented(position, m_rows[size_t(m_visibleRows[size_t(row)])].values[position]);
+    return presented(position, m_rows.value(m_visibleRows[size_t(row)], position));
 }
 
 int Recordset::rowOf(Bookmark bookmark) const
 {
     rebuildVisibleRows();
     for (size_t i = 0; i < m_visibleRows.size(); ++i) {
-        if (m_rows[size_t(m_visibleRows[i])].rowid == bookmark) {
+        if (m_rows.rowid(m_visibleRows[i]) == bookmark) {
             return int(i);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "data/FieldTypes.h"
 #include "data/RecordSource.h"
+#include "data/RowStore.h"
 
 #include <QList>
 #include <QString>
@@ -125,19 +126,13 @@ public:
     int currentRow() const; // -1 when no record is current
 
 private:
-    struct Row
-    {
-        qint64 rowid = 0;
-        QVector<QVariant> values;
-        bool deleted = false;
-    };
-
     void load();
     void ensureOpen() const;
     void requireCurrent() const;
     void moveTo(qsizetype position);
     QVariant presented(int position, const QVariant &stored) const;
-    void rereadRow(Row &row);
+    void rereadRow(qsizetype row);
+    void appendRow(qint64 rowid);
     qsizetype rowPosition(Bookmark bookmark) const;
     void rebuildVisibleRows() const;
     QString selectSql() const;
@@ -145,7 +140,7 @@ private:
     std::shared_ptr<Connection> m_connection;
     RecordSource m_source;
     QList<FieldInfo> m_fields;
-    std::vector<Row> m_rows;
+    RowStore m_rows;
     qsizetype m_position = -1; // -1 before the first row, m_rows.size() past the last
     EditMode m_editMode = EditMode::None;
     QVector<QVariant> m_buffer;

@@ -1,0 +1,160 @@
+// Filling a record list from a large table through the engine layer, against a raw
+// sqlite3_step loop that reads the same rows and fills the same widget; and the time from
+// opening a child window on such a table until its first record shows.
+
+#include "app/RecordList.h"
+#include "app/Services.h"
+#include "app/frmMDI.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+#include "data/Schema.h"
+#include "data/Statement.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <map>
+
+namespace {
+
+// One database per row count, made once: customers with realistic column contents, and as
+// many projects.
+QString databaseWith(int rows)
+{
+    static QTemporaryDir folder;
+    static std::map<int, QString> made;
+    if (auto found = made.find(rows); found != made.end()) {
+        return found->second;
+    }
+    const QString sub = folder.filePath(QString::number(rows));
+    QDir().mkpath(sub);
+    const QString file = sub + QStringLiteral("/Codework.mdb");
+    data::writeNewDatabase(file, false, QDate(2026, 12, 22));
+    auto database = data::Database::OpenDatabase(file);
+    database->transaction([&] {
+        for (int i = 0; i < rows; ++i) {
+            // Names out of order, so the sorted list has work to do.
+            const QString name
+                = QStringLiteral("Customer %1").arg((i * 7919) % rows, 7, 10, QChar(u'0'));
+            database->execute(
+                QStringLiteral("INSERT INTO Customer (CustomerName, CustomerAdress1, CustomerZip, "
+                               "CustomerTown, CustomerCountry, CustomerEMail, CustomerVAT, "
+                               "CustomerOnMailList, Payment, Language) VALUES (?, ?, ?, ?, ?, ?, "
+                               "1, 1, 'Net 14 days', 'ENG')"),
+                { name, QStringLiteral("Street %1").arg(i),
+                  QStringLiteral("%1").arg(1000 + i % 9000), QStringLiteral("Town"),
+                  QStringLiteral("Denmark"), QStringLiteral("c%1@example.com").arg(i) });
+            database->execute(QStringLiteral("INSERT INTO Projects VALUES (?, ?)"),
+                              { name, QStringLiteral("Project text %1").arg(i) });
+        }
+    });
+    made[rows] = file;
+    return file;
+}
+
+void rawFill(benchmark::State &state)
+{
+    const QString file = databaseWith(int(state.range(0)));
+    QListWidget list;
+    list.setSortingEnabled(true);
+    QVector<qint64> bookmarks;
+    for (auto _ : state) {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rowid, CustomerName FROM Customer", -1, &statement, nullptr);
+        list.clear();
+        bookmarks.clear();
+        list.setSortingEnabled(false);
+        list.setUpdatesEnabled(false);
+        int entries = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            bookmarks.append(sqlite3_column_int64(statement, 0));
+            auto *item = new QListWidgetItem(
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)),
+                                  sqlite3_column_bytes(statement, 1)));
+            item->setData(Qt::UserRole, entries++);
+            list.addItem(item);
+        }
+        list.setSortingEnabled(true);
+        list.sortItems();
+        list.setUpdatesEnabled(true);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(list.count());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void engineFill(benchmark::State &state)
+{
+    const QString file = databaseWith(int(state.range(0)));
+    QListWidget list;
+    list.setSortingEnabled(true);
+    RecordList records;
+    for (auto _ : state) {
+        auto database = data::Database::OpenDatabase(file);
+        auto customers = database->OpenRecordset(QStringLiteral("Customer"));
+        records.FillList(&list, *customers, RecordList::column(QStringLiteral("CustomerName")));
+        benchmark::DoNotOptimize(list.count());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// From choosing "Projects" until the grid shows its first record.
+void openGridWindow(benchmark::State &state)
+{
+    const QString file = databaseWith(int(state.range(0)));
+    class FolderServices : public Services
+    {
+    public:
+        QString folder;
+        QString programFolder() const override { return folder; }
+    } services;
+    services.folder = QFileInfo(file).absolutePath();
+    frmMDI main(services);
+    main.load();
+    main.resize(1200, 800);
+    main.show();
+    for (auto _ : state) {
+        main.onMenuItemClick(2, 2);
+        auto *grid = main.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+        grid->repaint();
+        benchmark::DoNotOptimize(grid->model()->data(grid->model()->index(0, 0)));
+        state.PauseTiming();
+        main.UnloadOtherForms();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(rawFill)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK(engineFill)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK(openGridWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
