@@ -204,7 +204,11 @@ void frmMDI::activate()
 void frmMDI::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // The main window activates when it is first shown and when one of the program's separate
+    // windows hands the focus back (openModal). Focus coming back from a message box or from
+    // another program is no activation of the program's own.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_shownActive) {
+        m_shownActive = true;
         activate();
     }
 }

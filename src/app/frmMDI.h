@@ -71,6 +71,7 @@ private:
     QLabel *m_timePanel = nullptr;
     QLabel *m_datePanel = nullptr;
     bool m_capsLock = false;
+    bool m_shownActive = false;
     QList<QPointer<QWidget>> m_openWindows;
     std::unique_ptr<data::Database> m_database;
     std::unique_ptr<data::Recordset> m_user;
