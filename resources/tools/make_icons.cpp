@@ -34,8 +34,8 @@ void codeSnippets(QPainter &p)
 {
     p.setPen(stroke(2.4));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({{11, 10}, {6, 16}, {11, 22}}));
-    p.drawPolyline(QPolygonF({{21, 10}, {26, 16}, {21, 22}}));
+    p.drawPolyline(QPolygonF({ { 11, 10 }, { 6, 16 }, { 11, 22 } }));
+    p.drawPolyline(QPolygonF({ { 21, 10 }, { 26, 16 }, { 21, 22 } }));
     p.drawLine(QPointF(18, 8.5), QPointF(14, 23.5));
 }
 
@@ -101,7 +101,7 @@ void mail(QPainter &p)
     p.drawRoundedRect(QRectF(6, 9, 20, 14), 1.5, 1.5);
     p.setPen(QPen(QColor(0, 0, 0, 90), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({{7, 10.5}, {16, 17}, {25, 10.5}}));
+    p.drawPolyline(QPolygonF({ { 7, 10.5 }, { 16, 17 }, { 25, 10.5 } }));
 }
 
 void customers(QPainter &p)
@@ -130,14 +130,14 @@ void page(QPainter &p)
     sheet.closeSubpath();
     p.drawPath(sheet);
     p.setBrush(QColor(0, 0, 0, 60));
-    p.drawPolygon(QPolygonF({{19, 6}, {19, 11}, {24, 11}}));
+    p.drawPolygon(QPolygonF({ { 19, 6 }, { 19, 11 }, { 24, 11 } }));
 }
 
 void invoice(QPainter &p)
 {
     page(p);
     p.setPen(QPen(QColor(0, 0, 0, 110), 1.4));
-    for (int y : {14, 17, 20}) {
+    for (int y : { 14, 17, 20 }) {
         p.drawLine(QPointF(12, y), QPointF(21, y));
     }
     p.drawLine(QPointF(17, 23), QPointF(21, 23));
@@ -299,11 +299,11 @@ int main(int argc, char **argv)
         std::function<void(QPainter &)> glyph;
     };
     const QList<Entry> entries = {
-        {101, code, codeSnippets},   {102, code, codeTypes},   {103, work, programHours},
-        {104, work, projects},       {105, work, licence},     {106, work, mail},
-        {107, work, customers},      {108, work, invoice},     {109, work, invoiceText},
-        {110, work, payments},       {111, work, dueDate},     {112, work, country},
-        {113, data, passwords},      {114, data, databaseFields}, {115, data, repairDatabase},
+        { 101, code, codeSnippets }, { 102, code, codeTypes },      { 103, work, programHours },
+        { 104, work, projects },     { 105, work, licence },        { 106, work, mail },
+        { 107, work, customers },    { 108, work, invoice },        { 109, work, invoiceText },
+        { 110, work, payments },     { 111, work, dueDate },        { 112, work, country },
+        { 113, data, passwords },    { 114, data, databaseFields }, { 115, data, repairDatabase },
     };
     bool ok = true;
     for (const Entry &entry : entries) {
