@@ -70,6 +70,10 @@ bool MenuItem::PaintButton(int place, int cachePlace, int menuCur, int clipY)
         return false;
     }
 
+    // The caption strip is cleared first: after a scroll it already holds the moved caption,
+    // and smoothed text drawn twice over itself turns darker at its edges.
+    const QRect strip(0, CaptionY, width, std::min(captionHeight, clipY - CaptionY));
+    m_canvas->clearRows(strip.top(), strip.bottom() + 1);
     QPainter painter(&m_canvas->surface);
     painter.setFont(m_canvas->font);
     painter.setPen(m_canvas->itemForeColor);
