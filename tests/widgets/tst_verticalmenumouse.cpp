@@ -85,6 +85,10 @@ private slots:
         QTest::newRow("double click counts twice")
             << QList<Step> { { 'p', 1 }, { 'r', 1 }, { 'd', 1 }, { 'r', 1 } }
             << QList<int> { 1, 1 };
+        // Some platforms deliver the second press as well as the double click.
+        QTest::newRow("double click after a second press counts twice")
+            << QList<Step> { { 'p', 1 }, { 'r', 1 }, { 'p', 1 }, { 'd', 1 }, { 'r', 1 } }
+            << QList<int> { 1, 1 };
     }
     void itemClicks()
     {
