@@ -1,0 +1,138 @@
+#pragma once
+
+#include "widgets/MenuCanvas.h"
+#include "widgets/Menus.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <functional>
+
+class Services;
+
+// The navigation bar: a stack of menu buttons, the open menu's items as icons with captions
+// below its button, a slide when another menu is opened and arrows that scroll items that do
+// not fit. Everything is drawn on an off-screen surface that paintEvent shows; icons are
+// prepared once in a cache and only copied from there.
+//
+// The item properties (MenuItemCaption, MenuItemIcon, MenuItemKey, MenuItemTag) address item
+// MenuItemCur() of menu MenuCur(); menus and items are numbered from 1.
+class CtlVerticalMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxMenus = 8;
+    static constexpr int MaxItems = 12;
+
+    explicit CtlVerticalMenu(QWidget *parent = nullptr);
+    ~CtlVerticalMenu() override;
+
+    // Message boxes and the event log go through services (not owned); without one the
+    // process-wide real services are used.
+    void setServices(Services *services);
+
+    int MenusMax() const;
+    void setMenusMax(int value);
+    int MenuCur() const;
+    void setMenuCur(int value);
+    int MenuStartup() const;
+    void setMenuStartup(int value);
+    QString MenuCaption() const;
+    void setMenuCaption(const QString &value);
+    int MenuItemsMax() const;
+    void setMenuItemsMax(int value);
+    int MenuItemCur() const;
+    void setMenuItemCur(int value);
+    QString MenuItemCaption() const;
+    void setMenuItemCaption(const QString &value);
+    QPixmap MenuItemIcon() const;
+    void setMenuItemIcon(const QPixmap &value);
+    QString MenuItemKey() const;
+    void setMenuItemKey(const QString &value);
+    QString MenuItemTag() const;
+    void setMenuItemTag(const QString &value);
+    int IconSize() const;
+    void setIconSize(int value);
+    QColor BackColor() const;
+    void setBackColor(const QColor &value);
+    QColor MenuForeColor() const;
+    void setMenuForeColor(const QColor &value);
+    QColor MenuItemForeColor() const;
+    void setMenuItemForeColor(const QColor &value);
+    // The icon that new items get.
+    QPixmap DefaultItemIcon() const;
+    void setDefaultItemIcon(const QPixmap &value);
+
+    // Redraws the surface (nothing while a configuration is being loaded).
+    void Refresh();
+    // Rebuilds the cache: button face, blank row and every item's icon.
+    void SetupCache();
+
+    void saveConfiguration(QVariantMap &bag) const;
+    void loadConfiguration(const QVariantMap &bag);
+
+    // Shows the failure in a message box and writes it to the event log.
+    void ReportError(int number, const QString &description, const QString &procedure,
+                     const QString &className);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Read-only views for the host and for tests.
+    int iconPixels() const { return m_canvas.iconSize; }
+    int ButtonHeight() const { return m_canvas.buttonHeight; }
+    bool isLoading() const { return m_loading; }
+    const QImage &surfaceImage() const { return m_canvas.surface; }
+    const QImage &cacheImage() const { return m_canvas.cache; }
+    const Menus &menus() const { return m_menus; }
+    // The menu and item of the given numbers, or nullptr.
+    const VMenu *menu(int number) const { return m_menus.Item(number); }
+    const MenuItem *item(int menuNumber, int itemIndex) const;
+    // Top of the lower stack of menu buttons, where the items area ends.
+    int clipLine() const { return m_menus.clipLine(); }
+    QFont captionFont() const { return m_canvas.font; }
+
+    // Called after every step of a slide or a scroll, once the step is on the screen
+    // (for screenshots and measurements).
+    void setAnimationStepObserver(std::function<void()> observer);
+
+signals:
+    void MenuClick(int menuNumber);
+    void MenuItemClick(int menuNumber, int menuItem);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void initialiseNew();
+    void drawArrowPictures();
+    void drawCacheMenuButton(QPainter &painter);
+    void clearAndRepaint();
+    void pressAt(const QPoint &position);
+    void moveAt(const QPoint &position);
+    void refuse(const QString &message);
+    MenuItem *currentItem() const;
+    VMenu *currentMenu() const { return m_menus.Item(m_menus.MenuCur()); }
+    QColor containerForeground() const;
+    QColor containerBackground() const;
+    Services *services() const;
+
+    MenuCanvas m_canvas;
+    Menus m_menus;
+    Services *m_services = nullptr;
+    std::function<void()> m_stepObserver;
+    QPixmap m_defaultItemIcon;
+    bool m_defaultIconIsBuiltIn = true;
+    bool m_loading = false;
+    int m_menuStartup = 1;
+    int m_menuItemCur = 1;
+    int m_iconSize = 1;
+};
