@@ -1,5 +1,6 @@
 #include "app/Services.h"
 #include "app/frmMDI.h"
+#include "widgets/IconResources.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Codework"));
     QApplication::setOrganizationName(QStringLiteral("Codework"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/codework.png")));
+    QApplication::setWindowIcon(QIcon(applicationIcon()));
 
     Services services;
     frmMDI mainWindow(services);

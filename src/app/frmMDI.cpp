@@ -8,6 +8,7 @@
 #include "app/WindowFactory.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
+#include "widgets/IconResources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,7 +28,7 @@ namespace {
 // An icon resource by number, as a picture; a missing resource fails.
 QPixmap iconResource(int number)
 {
-    QPixmap picture(QStringLiteral(":/icons/%1.png").arg(number));
+    QPixmap picture = loadIconResource(number);
     if (picture.isNull()) {
         throw data::EngineError(
             QStringLiteral("Resource with identifier '%1' not found.").arg(number));
@@ -51,12 +52,13 @@ frmMDI::frmMDI(Services &services, QWidget *parent)
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_menu->setObjectName(QStringLiteral("Menu1"));
+    m_menu->setServices(&services);
     m_menu->setFixedWidth(100);
-    m_menu->setAutoFillBackground(true);
-    QPalette menuPalette = m_menu->palette();
-    menuPalette.setColor(QPalette::Window, palette().color(QPalette::Button));
-    menuPalette.setColor(QPalette::Text, Qt::black);
-    m_menu->setPalette(menuPalette);
+    // The system's menu colour behind the bar, black item captions, 32 x 32 icons.
+    m_menu->setBackColor(palette().color(QPalette::Button));
+    m_menu->setMenuItemForeColor(Qt::black);
+    m_menu->setMenuForeColor(palette().color(QPalette::ButtonText));
+    m_menu->setIconSize(1);
     connect(m_menu, &NavigationMenu::MenuItemClick, this, &frmMDI::onMenuItemClick);
 
     auto *centre = new QWidget(this);
@@ -198,6 +200,7 @@ void frmMDI::BuildMenu()
 
 void frmMDI::activate()
 {
+    m_shownActive = true;
     BuildMenu();
 }
 
@@ -208,7 +211,6 @@ void frmMDI::changeEvent(QEvent *event)
     // windows hands the focus back (openModal). Focus coming back from a message box or from
     // another program is no activation of the program's own.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_shownActive) {
-        m_shownActive = true;
         activate();
     }
 }

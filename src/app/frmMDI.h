@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MenuStandIn.h"
+#include "widgets/CtlVerticalMenu.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -20,7 +20,7 @@ class Recordset;
 
 // The navigation bar the main window fills; its filling properties and MenuItemClick notice
 // are all the main window uses of it.
-using NavigationMenu = MenuStandIn;
+using NavigationMenu = CtlVerticalMenu;
 
 // The main window: a frame whose client area holds one child window at a time, with the
 // navigation bar `Menu1` docked on its left, the menu bar on top and the status bar below.

@@ -2,12 +2,15 @@
 
 #include "app/Navigation.h"
 #include "time/frmProjects.h"
+#include "widgets/MenuItem.h"
+#include "widgets/VMenu.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QSignalSpy>
 #include <QTest>
 
 // Start-up, navigation and closing of the main window.
@@ -24,6 +27,7 @@ private slots:
     void pairsOutsideTheTableOpenNothing();
     void childThatCannotOpenItsDataReportsAndCloses();
     void exitUnloadsChildBeforeMainWindow();
+    void navigationBarShowsGroupsAndOpensEntryOnClick();
 };
 
 void TestMainWindow::startsOnAUsableDatabase()
@@ -163,6 +167,39 @@ void TestMainWindow::exitUnloadsChildBeforeMainWindow()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!watch);
     QVERIFY(fixture.main->mdiArea()->subWindowList().isEmpty());
+}
+
+void TestMainWindow::navigationBarShowsGroupsAndOpensEntryOnClick()
+{
+    MdiFixture fixture;
+    QVERIFY(fixture.load());
+    CtlVerticalMenu *menu = fixture.main->menu();
+    QCOMPARE(menu->MenusMax(), 3);
+    QCOMPARE(menu->MenuCur(), 1); // every activation ends on the first group
+    QStringList captions;
+    int entries = 0;
+    for (int group = 1; group <= 3; ++group) {
+        captions.append(menu->menu(group)->Caption);
+        entries += menu->menu(group)->MenuItemCount();
+    }
+    QCOMPARE(captions, QStringList({"Code", "Codework", "Database"}));
+    QCOMPARE(entries, 15);
+
+    // Open the "Codework" group with its button, then click "Projects".
+    const QRect codework = menu->menu(2)->buttonRect();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, codework.center());
+    QCOMPARE(menu->MenuCur(), 2);
+    const MenuItem *projects = menu->item(2, 2);
+    QVERIFY(projects->Displayed);
+    QSignalSpy clicks(menu, &CtlVerticalMenu::MenuItemClick);
+    QTest::mouseMove(menu, projects->iconRect().center());
+    QTest::mousePress(menu, Qt::LeftButton, {}, projects->iconRect().center());
+    QTest::mouseRelease(menu, Qt::LeftButton, {}, projects->iconRect().center());
+    QApplication::processEvents();
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first(), QVariantList({2, 2}));
+    QVERIFY(fixture.child());
+    QCOMPARE(fixture.child()->objectName(), QStringLiteral("frmProjects"));
 }
 
 QTEST_MAIN(TestMainWindow)
