@@ -229,6 +229,18 @@ private slots:
         QCOMPARE(slid, menu->surfaceImage());
     }
 
+    void paletteChangeRedrawsTheButtonFace()
+    {
+        RecordingServices services;
+        auto menu = makeMenu(services, 400);
+        fillMenu(*menu, navigationGroups());
+        QPalette palette = menu->palette();
+        palette.setColor(QPalette::Button, QColor(200, 40, 40));
+        menu->setPalette(palette);
+        QCOMPARE(menu->cacheImage().pixelColor(50, 9).rgb(), QColor(200, 40, 40).rgb());
+        QVERIFY(buttonFaceAt(*menu, 0));
+    }
+
     void sameMenuAgainDoesNotAnimate()
     {
         RecordingServices services;
