@@ -601,6 +601,21 @@ void CtlVerticalMenu::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
+void CtlVerticalMenu::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        // Button faces, arrows and item borders are drawn in the palette's colours.
+        m_canvas.palette = palette();
+        m_canvas.upBitmap = arrowPicture(m_canvas.palette, true);
+        m_canvas.downBitmap = arrowPicture(m_canvas.palette, false);
+        if (!m_loading) {
+            SetupCache();
+            clearAndRepaint();
+        }
+    }
+}
+
 // --- errors and messages ---
 
 void CtlVerticalMenu::ReportError(int number, const QString &description, const QString &procedure,

@@ -175,18 +175,35 @@ private slots:
         }
     }
 
+    void scrolledPictureMatchesAFreshDrawing_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("ups");
+        QTest::newRow("one down") << 1 << 0;
+        QTest::newRow("three down") << 3 << 0;
+        QTest::newRow("two down, one up") << 2 << 1;
+        QTest::newRow("three down, three up") << 3 << 3;
+    }
     void scrolledPictureMatchesAFreshDrawing()
     {
+        QFETCH(int, downs);
+        QFETCH(int, ups);
         RecordingServices services;
         auto menu = makeMenu(services, 400);
         fillMenu(*menu,
                  { numberedGroup("One", 8), numberedGroup("Two", 1), numberedGroup("Three", 1) });
-        QTest::mouseClick(menu.get(), Qt::LeftButton, {},
-                          menu->menu(1)->downArrow().ArrowRect().center());
+        const VMenu *open = menu->menu(1);
+        for (int i = 0; i < downs; ++i) {
+            QTest::mouseClick(menu.get(), Qt::LeftButton, {},
+                              open->downArrow().ArrowRect().center());
+        }
+        for (int i = 0; i < ups; ++i) {
+            QTest::mouseClick(menu.get(), Qt::LeftButton, {}, open->upArrow().ArrowRect().center());
+        }
         QTest::mouseMove(menu.get(), QPoint(2, 2));
+        QCOMPARE(open->TopMenuItem(), 1 + downs - ups);
         const QImage scrolled = menu->surfaceImage().copy();
         redraw(*menu);
-        QCOMPARE(menu->menu(1)->TopMenuItem(), 2);
         QCOMPARE(scrolled, menu->surfaceImage());
     }
 
@@ -227,6 +244,18 @@ private slots:
         const QImage slid = menu->surfaceImage().copy();
         redraw(*menu);
         QCOMPARE(slid, menu->surfaceImage());
+    }
+
+    void paletteChangeRedrawsTheButtonFace()
+    {
+        RecordingServices services;
+        auto menu = makeMenu(services, 400);
+        fillMenu(*menu, navigationGroups());
+        QPalette palette = menu->palette();
+        palette.setColor(QPalette::Button, QColor(200, 40, 40));
+        menu->setPalette(palette);
+        QCOMPARE(menu->cacheImage().pixelColor(50, 9).rgb(), QColor(200, 40, 40).rgb());
+        QVERIFY(buttonFaceAt(*menu, 0));
     }
 
     void sameMenuAgainDoesNotAnimate()
