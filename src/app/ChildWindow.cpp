@@ -33,6 +33,11 @@ ChildWindow::~ChildWindow()
     unload();
 }
 
+QSize ChildWindow::sizeHint() const
+{
+    return m_settings.designedSize.isValid() ? m_settings.designedSize : QWidget::sizeHint();
+}
+
 QString ChildWindow::databaseFile() const
 {
     return QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));

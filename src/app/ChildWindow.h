@@ -40,6 +40,8 @@ public:
     QString databaseFile() const;
     Services &services() const { return m_services; }
     int activationCount() const { return m_activations; }
+    // The designed size: what the window's frame is made to hold.
+    QSize sizeHint() const override;
 
 signals:
     // The window wants to be closed (a load failure); the main window closes its frame.

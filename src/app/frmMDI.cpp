@@ -237,7 +237,6 @@ ChildWindow *frmMDI::openChild(const QString &name)
     if (!window->isMaximisedOnActivation()) {
         // The small windows have a fixed dialog frame without minimise, maximise or close box.
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        frame->setFixedSize(frame->sizeHint());
     }
     m_mdiArea->addSubWindow(frame);
     m_openWindows.append(window);
@@ -247,6 +246,11 @@ ChildWindow *frmMDI::openChild(const QString &name)
         return nullptr;
     }
     frame->show();
+    if (!window->isMaximisedOnActivation()) {
+        // The frame's title bar and borders come on top of the window's designed size.
+        const QSize borders = frame->size() - window->size();
+        frame->setFixedSize(window->sizeHint() + borders);
+    }
     window->activateWindow();
     return window;
 }

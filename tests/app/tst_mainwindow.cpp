@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 // Start-up, navigation and closing of the main window.
@@ -120,6 +120,10 @@ void TestMainWindow::choosingAnEntryClosesTheOpenChild()
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("frmProjects"));
     QCOMPARE(first->activationCount(), 1);
+    // It shows at its designed size in the top-left corner of the client area.
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->size(), first->settings().designedSize);
+    QCOMPARE(first->parentWidget()->pos(), QPoint(0, 0));
     // The same entry again closes the window and opens it afresh.
     QPointer<ChildWindow> second = fixture.choose(2, 2);
     QVERIFY(!first);
@@ -182,7 +186,7 @@ void TestMainWindow::navigationBarShowsGroupsAndOpensEntryOnClick()
         captions.append(menu->menu(group)->Caption);
         entries += menu->menu(group)->MenuItemCount();
     }
-    QCOMPARE(captions, QStringList({"Code", "Codework", "Database"}));
+    QCOMPARE(captions, QStringList({ "Code", "Codework", "Database" }));
     QCOMPARE(entries, 15);
 
     // Open the "Codework" group with its button, then click "Projects".
@@ -197,7 +201,7 @@ void TestMainWindow::navigationBarShowsGroupsAndOpensEntryOnClick()
     QTest::mouseRelease(menu, Qt::LeftButton, {}, projects->iconRect().center());
     QApplication::processEvents();
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(clicks.first(), QVariantList({2, 2}));
+    QCOMPARE(clicks.first(), QVariantList({ 2, 2 }));
     QVERIFY(fixture.child());
     QCOMPARE(fixture.child()->objectName(), QStringLiteral("frmProjects"));
 }
