@@ -72,17 +72,23 @@ void rawFill(benchmark::State &state)
         bookmarks.clear();
         list.setSortingEnabled(false);
         list.setUpdatesEnabled(false);
-        int entries = 0;
+        QList<QPair<QString, int>> entries;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             bookmarks.append(sqlite3_column_int64(statement, 0));
-            auto *item = new QListWidgetItem(
-                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)),
-                                  sqlite3_column_bytes(statement, 1)));
-            item->setData(Qt::UserRole, entries++);
+            entries.append({ QString::fromUtf8(
+                                 reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)),
+                                 sqlite3_column_bytes(statement, 1)),
+                             int(entries.size()) });
+        }
+        // The same one-pass sort as the record list, so both fill the widget alike.
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+        for (const auto &[text, slot] : entries) {
+            auto *item = new QListWidgetItem(text);
+            item->setData(Qt::UserRole, slot);
             list.addItem(item);
         }
         list.setSortingEnabled(true);
-        list.sortItems();
         list.setUpdatesEnabled(true);
         sqlite3_finalize(statement);
         sqlite3_close(db);

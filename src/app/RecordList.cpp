@@ -74,19 +74,30 @@ void RecordList::appendAll(QListWidget *list, Recordset &recordset, const Displa
         // Entries already listed keep their slots; the new ones follow.
         RecordBookmarks = previous + RecordBookmarks;
     }
+    QList<QPair<QString, int>> entries;
+    walk(recordset, RecordBookmarks, displayText, onFailure, listed,
+         [&entries](const QString &text, int slot) {
+             entries.append({ text, slot });
+         });
     const bool sorted = list->isSortingEnabled();
     list->setSortingEnabled(false);
     list->setUpdatesEnabled(false);
-    walk(recordset, RecordBookmarks, displayText, onFailure, listed,
-         [list](const QString &text, int slot) {
-             auto *item = new QListWidgetItem(text);
-             item->setData(RecordSlotRole, slot);
-             list->addItem(item);
-         });
+    if (sorted && listed == 0) {
+        // Sorted once, here, in the order a sorting list keeps (plain text comparison), so
+        // the list needs no sort of its own; every entry keeps its slot as item data.
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    }
+    for (const auto &[text, slot] : entries) {
+        auto *item = new QListWidgetItem(text);
+        item->setData(RecordSlotRole, slot);
+        list->addItem(item);
+    }
     if (sorted) {
-        // One sort for the whole list; every entry keeps its item data.
         list->setSortingEnabled(true);
-        list->sortItems(Qt::AscendingOrder);
+        if (listed > 0) {
+            list->sortItems(Qt::AscendingOrder);
+        }
     }
     list->setUpdatesEnabled(true);
 }

@@ -54,9 +54,9 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, const RecordSource 
 
 Recordset::~Recordset() = default;
 
-QString Recordset::selectSql() const
+QString Recordset::selectSql(const QString &columns) const
 {
-    QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteIdentifier(m_source.table));
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, quoteIdentifier(m_source.table));
     if (!m_source.condition.isEmpty()) {
         sql += QStringLiteral(" WHERE ") + m_source.condition;
     }
@@ -70,27 +70,47 @@ QString Recordset::selectSql() const
         }
         order = keys.join(QStringLiteral(", "));
     }
-    if (!order.isEmpty()) {
-        sql += QStringLiteral(" ORDER BY ") + order;
-    }
+    // The rows and every column read later must come in the same order; rowid settles ties
+    // and is the natural order of a table (SQLite may otherwise walk an index instead).
+    sql += QStringLiteral(" ORDER BY ")
+        + (order.isEmpty() ? QStringLiteral("rowid") : order + QStringLiteral(", rowid"));
     return sql;
 }
 
 void Recordset::load()
 {
-    Statement statement(m_connection->handle(), selectSql());
-    statement.bindAll(m_source.parameters);
-    const int columns = statement.columnCount() - 1;
-    if (columns != m_fields.size()) {
-        throw EngineError(
-            QStringLiteral("The table '%1' changed while it was being read.").arg(m_source.table));
+    // The fields must still be those of the table; a table changed under the recordset would
+    // put values into the wrong fields.
+    {
+        Statement probe(m_connection->handle(),
+                        selectSql(QStringLiteral("*")) + QStringLiteral(" LIMIT 0"));
+        probe.bindAll(m_source.parameters);
+        if (probe.columnCount() != m_fields.size()) {
+            throw EngineError(QStringLiteral("The table '%1' changed while it was being read.")
+                                  .arg(m_source.table));
+        }
     }
-    m_rows.reset(columns);
+    Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid")));
+    statement.bindAll(m_source.parameters);
+    m_rows.reset(int(m_fields.size()));
     while (statement.step()) {
-        m_rows.append(statement.columnInt64(0), statement, 1);
+        m_rows.appendRowid(statement.columnInt64(0));
     }
     m_visibleRowsValid = false;
     m_editMode = EditMode::None;
+}
+
+QVariant Recordset::stored(qsizetype row, int position) const
+{
+    if (!m_rows.isColumnLoaded(position) && !m_rows.hasOwnValues(row)) {
+        // The whole column is read at once: a list or a grid reads it for many rows.
+        Statement statement(
+            m_connection->handle(),
+            selectSql(QStringLiteral("rowid, ") + quoteIdentifier(m_fields[position].name)));
+        statement.bindAll(m_source.parameters);
+        m_rows.loadColumn(position, statement);
+    }
+    return m_rows.value(row, position);
 }
 
 void Recordset::ensureOpen() const
@@ -234,7 +254,7 @@ QVariant Recordset::value(int position) const
         return presented(position, m_buffer[position]);
     }
     requireCurrent();
-    return presented(position, m_rows.value(m_position, position));
+    return presented(position, stored(m_position, position));
 }
 
 QVariant Recordset::value(const QString &name) const
@@ -404,6 +424,8 @@ void Recordset::AddNew()
 void Recordset::Edit()
 {
     requireCurrent();
+    // The record is read afresh, whole, as it stands in the file now.
+    rereadRow(m_position);
     m_buffer = QVector<QVariant>(m_fields.size());
     for (int column = 0; column < m_fields.size(); ++column) {
         m_buffer[column] = m_rows.value(m_position, column);
@@ -419,7 +441,7 @@ void Recordset::rereadRow(qsizetype row)
         QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
     statement.bind(1, m_rows.rowid(row));
     if (statement.step()) {
-        m_rows.replace(row, statement, 0);
+        m_rows.replaceRow(row, statement, 0);
     }
 }
 
@@ -433,7 +455,7 @@ void Recordset::appendRow(qint64 rowid)
         throw EngineError(
             QStringLiteral("The new record of '%1' could not be read back.").arg(m_source.table));
     }
-    m_rows.append(rowid, statement, 0);
+    m_rows.appendRow(rowid, statement, 0);
 }
 
 void Recordset::Update()
@@ -594,7 +616,7 @@ QVariant Recordset::valueAt(int row, int position) const
     if (row < 0 || row >= int(m_visibleRows.size())) {
         throw EngineError(noCurrentRecord);
     }
-    return presented(position, m_rows.value(m_visibleRows[size_t(row)], position));
+    return presented(position, stored(m_visibleRows[size_t(row)], position));
 }
 
 int Recordset::rowOf(Bookmark bookmark) const

@@ -135,12 +135,13 @@ private:
     void appendRow(qint64 rowid);
     qsizetype rowPosition(Bookmark bookmark) const;
     void rebuildVisibleRows() const;
-    QString selectSql() const;
+    QString selectSql(const QString &columns) const;
+    QVariant stored(qsizetype row, int position) const;
 
     std::shared_ptr<Connection> m_connection;
     RecordSource m_source;
     QList<FieldInfo> m_fields;
-    RowStore m_rows;
+    mutable RowStore m_rows;
     qsizetype m_position = -1; // -1 before the first row, m_rows.size() past the last
     EditMode m_editMode = EditMode::None;
     QVector<QVariant> m_buffer;

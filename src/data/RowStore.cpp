@@ -4,24 +4,44 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
+#include <unordered_map>
 
 namespace data {
 
 void RowStore::reset(int columns)
 {
-    m_columns = columns;
     m_rowids.clear();
     m_deleted.clear();
-    m_cells.clear();
+    m_columns.assign(size_t(std::max(columns, 0)), Column());
     m_bytes.clear();
+    m_ownValues.clear();
+}
+
+void RowStore::appendRowid(qint64 rowid)
+{
+    m_rowids.push_back(rowid);
+    m_deleted.push_back(0);
+}
+
+void RowStore::appendRow(qint64 rowid, const Statement &statement, int first)
+{
+    appendRowid(rowid);
+    replaceRow(size() - 1, statement, first);
+}
+
+void RowStore::replaceRow(qsizetype row, const Statement &statement, int first)
+{
+    std::vector<QVariant> values(m_columns.size());
+    for (size_t column = 0; column < m_columns.size(); ++column) {
+        values[column] = statement.column(first + int(column));
+    }
+    m_ownValues[row] = std::move(values);
 }
 
 RowStore::Cell RowStore::cellFrom(const Statement &statement, int column)
 {
     sqlite3_stmt *handle = statement.handle();
     Cell cell;
-    cell.integer = 0;
     switch (sqlite3_column_type(handle, column)) {
     case SQLITE_INTEGER:
         cell.kind = Integer;
@@ -47,33 +67,55 @@ RowStore::Cell RowStore::cellFrom(const Statement &statement, int column)
         break;
     }
     default:
-        cell.kind = Null;
         break;
     }
     return cell;
 }
 
-void RowStore::append(qint64 rowid, const Statement &statement, int first)
+void RowStore::loadColumn(int column, Statement &statement)
 {
-    m_rowids.push_back(rowid);
-    m_deleted.push_back(0);
-    for (int column = 0; column < m_columns; ++column) {
-        m_cells.push_back(cellFrom(statement, first + column));
+    Column &target = m_columns[size_t(column)];
+    target.cells.assign(m_rowids.size(), Cell());
+    // The statement yields the rows in the order they were listed, so rows are matched in
+    // step; should another connection have changed the table meanwhile, the rest is matched
+    // by rowid.
+    size_t next = 0;
+    std::unordered_map<qint64, size_t> byRowid;
+    while (statement.step()) {
+        const qint64 rowid = statement.columnInt64(0);
+        size_t row = next;
+        if (row < m_rowids.size() && m_rowids[row] == rowid) {
+            ++next;
+        } else {
+            if (byRowid.empty()) {
+                byRowid.reserve(m_rowids.size());
+                for (size_t i = 0; i < m_rowids.size(); ++i) {
+                    byRowid.emplace(m_rowids[i], i);
+                }
+            }
+            const auto found = byRowid.find(rowid);
+            if (found == byRowid.end()) {
+                continue;
+            }
+            row = found->second;
+        }
+        target.cells[row] = cellFrom(statement, 1);
     }
-}
-
-void RowStore::replace(qsizetype row, const Statement &statement, int first)
-{
-    // The old bytes stay unused in the buffer; rows are replaced rarely (one per update).
-    for (int column = 0; column < m_columns; ++column) {
-        m_cells[size_t(row) * size_t(m_columns) + size_t(column)]
-            = cellFrom(statement, first + column);
-    }
+    target.loaded = true;
 }
 
 QVariant RowStore::value(qsizetype row, int column) const
 {
-    const Cell &cell = m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
+    if (!m_ownValues.empty()) {
+        if (const auto own = m_ownValues.find(row); own != m_ownValues.end()) {
+            return own->second[size_t(column)];
+        }
+    }
+    const Column &source = m_columns[size_t(column)];
+    if (!source.loaded) {
+        return QVariant();
+    }
+    const Cell &cell = source.cells[size_t(row)];
     switch (cell.kind) {
     case Integer:
         return QVariant(cell.integer);

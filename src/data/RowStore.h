@@ -3,32 +3,43 @@
 #include <QByteArray>
 #include <QVariant>
 
+#include <unordered_map>
 #include <vector>
 
 namespace data {
 
 class Statement;
 
-// The rows a recordset read, kept compactly: one fixed-size cell per value, with the bytes of
-// texts and blobs in one shared buffer, so that reading a large table allocates nothing per
-// value and a value becomes a QVariant only when someone asks for it.
+// The rows of a recordset. The row identities (rowids) are read when the recordset opens; the
+// values are kept column by column and a column is read only when something first asks for
+// one of its values, so listing one column of a large table reads just that column. A row
+// that this recordset wrote (added or updated) keeps all its values of its own, read back from
+// the file. Cells have a fixed size; the bytes of texts and blobs sit in one shared buffer, so
+// reading a column allocates nothing per value.
 class RowStore
 {
 public:
     void reset(int columns);
     qsizetype size() const { return qsizetype(m_rowids.size()); }
-    int columns() const { return m_columns; }
+    int columns() const { return int(m_columns.size()); }
 
-    // Appends the current row of the statement, whose columns from `first` on are the values.
-    void append(qint64 rowid, const Statement &statement, int first);
-    // Replaces the values of row `row` with the statement's current row.
-    void replace(qsizetype row, const Statement &statement, int first);
+    void appendRowid(qint64 rowid);
+    // A row this recordset wrote: all values from the statement's current row, from `first` on.
+    void appendRow(qint64 rowid, const Statement &statement, int first);
+    void replaceRow(qsizetype row, const Statement &statement, int first);
+
+    bool isColumnLoaded(int column) const { return m_columns[size_t(column)].loaded; }
+    // Fills a column from a statement that yields (rowid, value) in the rows' order; rows the
+    // statement does not yield stay null.
+    void loadColumn(int column, Statement &statement);
 
     qint64 rowid(qsizetype row) const { return m_rowids[size_t(row)]; }
     bool isDeleted(qsizetype row) const { return m_deleted[size_t(row)] != 0; }
     void setDeleted(qsizetype row) { m_deleted[size_t(row)] = 1; }
-    // The stored value: qint64, double, QString, QByteArray, or null.
+    // The stored value (qint64, double, QString, QByteArray or null); the column must be
+    // loaded unless the row was written by this recordset.
     QVariant value(qsizetype row, int column) const;
+    bool hasOwnValues(qsizetype row) const { return m_ownValues.count(row) != 0; }
     qsizetype find(qint64 rowid) const; // -1 when not present
 
 private:
@@ -39,18 +50,23 @@ private:
         quint32 length = 0;
         union
         {
-            qint64 integer;
+            qint64 integer = 0;
             double real;
             qint64 offset;
         };
     };
+    struct Column
+    {
+        bool loaded = false;
+        std::vector<Cell> cells;
+    };
     Cell cellFrom(const Statement &statement, int column);
 
-    int m_columns = 0;
     std::vector<qint64> m_rowids;
     std::vector<char> m_deleted;
-    std::vector<Cell> m_cells;
+    std::vector<Column> m_columns;
     std::vector<char> m_bytes;
+    std::unordered_map<qsizetype, std::vector<QVariant>> m_ownValues;
 };
 
 } // namespace data

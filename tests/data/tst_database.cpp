@@ -31,6 +31,7 @@ private slots:
     void primaryKeyIndexOrdersRows();
     void tableDefinitionsAndCreation();
     void closedDatabaseFailsClearly();
+    void valuesStayWithTheirRowsWhenAnotherConnectionWrites();
     void killedWriterLeavesIntactFile();
 };
 
@@ -339,14 +340,33 @@ void TestDatabase::closedDatabaseFailsClearly()
     auto database = Database::OpenDatabase(db.file());
     auto user = database->OpenRecordset(QStringLiteral("User"));
     database->Close();
-    user->Edit();
-    user->setValue(QStringLiteral("CompanyName"), QStringLiteral("x"));
     try {
+        user->Edit();
+        user->setValue(QStringLiteral("CompanyName"), QStringLiteral("x"));
         user->Update();
-        QFAIL("update on a closed connection");
+        QFAIL("edit on a closed connection");
     } catch (const EngineError &error) {
         QVERIFY(error.description().contains(QStringLiteral("closed")));
     }
+}
+
+void TestDatabase::valuesStayWithTheirRowsWhenAnotherConnectionWrites()
+{
+    TempDatabase db(true);
+    auto database = Database::OpenDatabase(db.file());
+    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    // Another window's connection changes the table before this recordset read any value.
+    db.exec(QStringLiteral("DELETE FROM Projects WHERE ProjectID = 'Harbour Booking'"));
+    db.exec(QStringLiteral("INSERT INTO Projects VALUES ('Aardvark', 'sorts first')"));
+    projects->MoveLast();
+    QCOMPARE(projects->RecordCount(), 3);
+    projects->MoveFirst();
+    projects->MoveNext();
+    QCOMPARE(projects->value(0).toString(), QStringLiteral("Shop Till"));
+    QCOMPARE(projects->value(1).toString(), QStringLiteral("Point-of-sale program for bakeries"));
+    projects->MoveNext();
+    QCOMPARE(projects->value(0).toString(), QStringLiteral("Codework"));
+    QCOMPARE(projects->value(1).toString(), QStringLiteral("This administration program"));
 }
 
 void TestDatabase::killedWriterLeavesIntactFile()
