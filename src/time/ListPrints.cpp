@@ -1,0 +1,128 @@
+#include "time/ListPrints.h"
+
+#include "time/WorkMinutes.h"
+
+#include <QDate>
+#include <QDateTime>
+
+using namespace office;
+
+namespace {
+
+// Types one value into the current cell and moves to the next; each step may fail on its
+// own, and the move happens even when there is nothing to type, so that the next value
+// still lands in its own column.
+void typeCell(WordApplication &word, const QString &text)
+{
+    if (!text.isEmpty())
+        word.Selection().TypeText(text);
+    word.Selection().MoveRight(wdCell);
+}
+
+QString timeText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QTime)
+        return value.toTime().isValid() ? value.toTime().toString(QStringLiteral("HH:mm:ss"))
+                                        : QString();
+    const std::optional<QTime> time = readTimeOfDay(value.toString());
+    return time ? time->toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+QString storedText(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+bool isYes(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        return ok ? number != 0
+                  : text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+                || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+    }
+    return value.toBool();
+}
+
+void openHoursDocument(WordApplication &word, const QString &programFolder,
+                       const QString &printTitle)
+{
+    word.setVisible(true);
+    word.Documents().Add(programFolder + QStringLiteral("/Codework.ott"));
+    word.setCaption(QStringLiteral("Codework time"));
+    word.setSeekView(wdSeekCurrentPageHeader);
+    word.Selection().MoveDown(wdLine, 3);
+    word.Selection().TypeText(printTitle);
+    word.setSeekView(wdSeekMainDocument);
+}
+
+void openWishListDocument(WordApplication &word, const QString &programFolder)
+{
+    word.setVisible(true);
+    word.Documents().Add(programFolder + QStringLiteral("/WishList.ott"));
+    word.setCaption(QStringLiteral("Programme Wish List"));
+}
+
+} // namespace
+
+QString listDateText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    QDate date;
+    if (value.typeId() == QMetaType::QDate) {
+        date = value.toDate();
+    } else if (value.typeId() == QMetaType::QDateTime) {
+        date = value.toDateTime().date();
+    } else {
+        const QString text = value.toString().trimmed();
+        date = QDate::fromString(text.left(10), Qt::ISODate);
+        if (!date.isValid())
+            date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    }
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+double PrintHours(WordApplication &word, const QString &programFolder, const QString &printTitle,
+                  const QList<HourListRow> &rows)
+{
+    double totalHours = 0;
+    openHoursDocument(word, programFolder, printTitle);
+    for (const HourListRow &row : rows) {
+        if (row.projectId == printTitle) {
+            typeCell(word, listDateText(row.date));
+            typeCell(word, timeText(row.timeFrom));
+            typeCell(word, timeText(row.timeTo));
+            typeCell(word, storedText(row.doneWhat));
+        }
+        if (const std::optional<int> minutes
+            = workMinutes(storedText(row.timeFrom), storedText(row.timeTo)))
+            totalHours += *minutes;
+    }
+    totalHours /= 60;
+
+    for (int cell = 0; cell < 4; ++cell)
+        typeCell(word, QStringLiteral(" "));
+    typeCell(word, QStringLiteral("Sum time:"));
+    typeCell(word, QString::number(totalHours, 'g', 15));
+    typeCell(word, QStringLiteral("Hours"));
+    return totalHours;
+}
+
+void PrintWishList(WordApplication &word, const QString &programFolder,
+                   const QList<WishListRow> &rows)
+{
+    openWishListDocument(word, programFolder);
+    for (const WishListRow &row : rows) {
+        if (isYes(row.changeDone))
+            continue;
+        typeCell(word, storedText(row.projectId));
+        typeCell(word, listDateText(row.registerDate));
+        typeCell(word, storedText(row.priority));
+        typeCell(word, storedText(row.changeWish));
+    }
+}
