@@ -100,16 +100,15 @@ int length(const XmlNode *node)
     case XmlNode::Kind::Element:
         break;
     }
-    if (node->kind() == XmlNode::Kind::Element) {
+    // Paragraphs and spans are by far the most common elements here; look for them first.
+    if (!isParagraph(node) && !isGroupingElement(node)) {
         if (node->name() == QLatin1String("text:s"))
             return blankCount(node);
         if (node->name() == QLatin1String("text:tab")
             || node->name() == QLatin1String("text:line-break"))
             return 1;
-        if (isInvisibleMark(node))
-            return 0;
-        if (!isParagraph(node) && !isGroupingElement(node))
-            return 1; // a field, frame, note or other object counts as one character
+        // A field, frame, note or other object counts as one character; marks as none.
+        return isInvisibleMark(node) ? 0 : 1;
     }
     int total = 0;
     for (const XmlNode *child = node->firstChild(); child; child = child->nextSibling())

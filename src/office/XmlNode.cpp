@@ -250,33 +250,47 @@ std::unique_ptr<XmlNode> parseXml(const QByteArray &data, QString *error)
 
 void appendEscaped(QString &out, QStringView text, bool inAttribute)
 {
-    for (QChar c : text) {
-        switch (c.unicode()) {
+    // Copies runs of ordinary characters in one go; only the few that XML reserves (and,
+    // in attributes, white space that would otherwise be normalised) are replaced.
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        QLatin1String replacement;
+        switch (c) {
         case '&':
-            out += QLatin1String("&amp;");
+            replacement = QLatin1String("&amp;");
             break;
         case '<':
-            out += QLatin1String("&lt;");
+            replacement = QLatin1String("&lt;");
             break;
         case '>':
-            out += QLatin1String("&gt;");
+            replacement = QLatin1String("&gt;");
             break;
         case '"':
-            out += inAttribute ? QLatin1String("&quot;") : QLatin1String("\"");
+            if (inAttribute)
+                replacement = QLatin1String("&quot;");
             break;
         case '\t':
-            out += inAttribute ? QLatin1String("&#9;") : QLatin1String("\t");
+            if (inAttribute)
+                replacement = QLatin1String("&#9;");
             break;
         case '\n':
-            out += inAttribute ? QLatin1String("&#10;") : QLatin1String("\n");
+            if (inAttribute)
+                replacement = QLatin1String("&#10;");
             break;
         case '\r':
-            out += QLatin1String("&#13;");
+            replacement = QLatin1String("&#13;");
             break;
         default:
-            out += c;
+            break;
         }
+        if (replacement.isEmpty())
+            continue;
+        out.append(text.mid(runStart, i - runStart));
+        out.append(replacement);
+        runStart = i + 1;
     }
+    out.append(text.mid(runStart));
 }
 
 static void serializeNode(QString &out, const XmlNode &node)

@@ -1,16 +1,45 @@
 #include "time/WorkMinutes.h"
 
-#include <QRegularExpression>
+namespace {
+
+// Reads one or two digits (or exactly two when `exact`) at `at`; -1 when there are none.
+int readNumber(QStringView text, qsizetype &at, bool exact)
+{
+    int value = 0;
+    qsizetype digits = 0;
+    while (at < text.size() && digits < 2 && text[at].isDigit() && text[at].unicode() < 128) {
+        value = value * 10 + (text[at].unicode() - '0');
+        ++at;
+        ++digits;
+    }
+    if (digits == 0 || (exact && digits != 2))
+        return -1;
+    return value;
+}
+
+} // namespace
 
 std::optional<QTime> readTimeOfDay(const QString &text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    const QStringView view = QStringView(text).trimmed();
+    qsizetype at = 0;
+    const int hours = readNumber(view, at, false);
+    if (hours < 0 || at >= view.size() || view[at] != QLatin1Char(':'))
         return std::nullopt;
-    const int seconds = match.capturedLength(3) > 0 ? match.captured(3).toInt() : 0;
-    const QTime time(match.captured(1).toInt(), match.captured(2).toInt(), seconds);
+    ++at;
+    const int minutes = readNumber(view, at, true);
+    if (minutes < 0)
+        return std::nullopt;
+    int seconds = 0;
+    if (at < view.size()) {
+        if (view[at] != QLatin1Char(':'))
+            return std::nullopt;
+        ++at;
+        seconds = readNumber(view, at, true);
+        if (seconds < 0 || at != view.size())
+            return std::nullopt;
+    }
+    const QTime time(hours, minutes, seconds);
     if (!time.isValid())
         return std::nullopt;
     return time;
