@@ -490,9 +490,46 @@ QString OdfDocument::pageBreakStyle(const QString &styleName)
     return name;
 }
 
-QString OdfDocument::continuationStyle(const QString &styleName) const
+XmlNode *OdfDocument::automaticParagraphStyle(Story story, const QString &name)
 {
-    return m_pageBreakBase.value(styleName, styleName);
+    if (name.isEmpty())
+        return nullptr;
+    XmlNode *automatic = automaticStyles(story);
+    for (XmlNode *candidate = automatic->firstChildElement(u"style:style"); candidate;
+         candidate = candidate->nextSiblingElement(u"style:style")) {
+        if (candidate->attribute(u"style:name") == name
+            && candidate->attribute(u"style:family") == QLatin1String("paragraph"))
+            return candidate;
+    }
+    return nullptr;
+}
+
+QString OdfDocument::continuationStyle(Story story, const QString &styleName)
+{
+    const QString base = m_pageBreakBase.value(styleName, styleName);
+    const XmlNode *own = automaticParagraphStyle(story, base);
+    if (!own)
+        return base;
+    const XmlNode *properties = own->firstChildElement(u"style:paragraph-properties");
+    const QString breakBefore = properties ? properties->attribute(u"fo:break-before") : QString();
+    const bool startsPage = !own->attribute(u"style:master-page-name").isEmpty()
+        || breakBefore == QLatin1String("page") || breakBefore == QLatin1String("column");
+    if (!startsPage)
+        return base;
+    const QString key = QStringLiteral("%1|%2").arg(int(story)).arg(base);
+    if (const auto found = m_continuations.constFind(key); found != m_continuations.constEnd())
+        return *found;
+    XmlNode *style = own->clone(true);
+    const QString name = newStyleName(QStringLiteral("CwP"));
+    style->setAttribute(QStringLiteral("style:name"), name);
+    style->removeAttribute(u"style:master-page-name");
+    if (XmlNode *copied = style->firstChildElement(u"style:paragraph-properties")) {
+        copied->removeAttribute(u"fo:break-before");
+        copied->removeAttribute(u"style:page-number");
+    }
+    automaticStyles(story)->appendChild(style);
+    m_continuations.insert(key, name);
+    return name;
 }
 
 } // namespace office

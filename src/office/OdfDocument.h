@@ -62,9 +62,11 @@ public:
                     const QString &leaderText);
     // The paragraph style that starts a new page and otherwise looks like `styleName`.
     QString pageBreakStyle(const QString &styleName);
-    // The style a paragraph following one of `styleName` gets: the same, but one made only
-    // to break the page gives back the style it was made from.
-    QString continuationStyle(const QString &styleName) const;
+    // The style of a paragraph that TypeParagraph starts after one of `styleName`: the same
+    // look, but without starting a new page. A paragraph style that breaks the page (a page
+    // break typed here, or a template's first paragraph that names its page style) would
+    // otherwise make every following paragraph begin a page of its own.
+    QString continuationStyle(Story story, const QString &styleName);
 
     // The whole trees, for tests and for writing.
     const XmlNode *content() const { return m_content.get(); }
@@ -74,6 +76,7 @@ private:
     bool parsePart(const QString &name, std::unique_ptr<XmlNode> &tree, const QString &path,
                    QString *error);
     XmlNode *automaticStyles(Story story);
+    XmlNode *automaticParagraphStyle(Story story, const QString &name);
     const XmlNode *findStyle(Story story, const QString &family, const QString &name) const;
     std::optional<QString> textProperty(Story story, const QString &family,
                                         const QString &styleName, const QString &property) const;
@@ -88,6 +91,7 @@ private:
     QHash<QString, QString> m_textStyles; // "story|format" -> style name
     QHash<QString, QString> m_pageBreakStyles; // base -> break style
     QHash<QString, QString> m_pageBreakBase; // break style -> base
+    QHash<QString, QString> m_continuations; // "story|style" -> style without the break
     int m_styleCounter = 0;
 };
 

@@ -470,8 +470,9 @@ bool TextSelection::TypeParagraph()
     next->removeAttribute(u"xml:id");
     next->removeAttribute(u"text:id");
     if (next->hasAttribute(u"text:style-name"))
-        next->setAttribute(QStringLiteral("text:style-name"),
-                           document()->continuationStyle(next->attribute(u"text:style-name")));
+        next->setAttribute(
+            QStringLiteral("text:style-name"),
+            document()->continuationStyle(m_story, next->attribute(u"text:style-name")));
     paragraph::moveContentAfter(m_paragraph, m_offset, next);
     m_paragraph->parent()->insertAfter(next, m_paragraph);
     m_paragraph = next;
@@ -492,7 +493,8 @@ bool TextSelection::InsertBreak(int type)
         return fail(QStringLiteral("A page break belongs in the main text."));
     if (inTable())
         return fail(QStringLiteral("A page break cannot be put into a table."));
-    const QString style = document()->continuationStyle(m_paragraph->attribute(u"text:style-name"));
+    const QString style
+        = document()->continuationStyle(m_story, m_paragraph->attribute(u"text:style-name"));
     if (!TypeParagraph())
         return false;
     m_paragraph->setAttribute(QStringLiteral("text:style-name"), document()->pageBreakStyle(style));

@@ -435,6 +435,38 @@ private slots:
                     .isEmpty());
     }
 
+    void paragraphsAfterAPageStartDoNotStartPages()
+    {
+        // Word processors give a document's first paragraph a style that names the page
+        // style; the paragraphs typed after it must not each begin a new page.
+        Fixture fixture;
+        fixture.automaticStyles = QStringLiteral(
+            R"(<style:style style:name="P1" style:family="paragraph" style:parent-style-name="Standard" style:master-page-name="Standard"><style:paragraph-properties style:page-number="auto" fo:margin-top="1cm"/></style:style>)");
+        fixture.body = QStringLiteral(R"(<text:p text:style-name="P1">Start</text:p>)");
+        auto word
+            = open(odftest::writeTemplate(m_folder.path(), QStringLiteral("page.ott"), fixture));
+        TextSelection &selection = word->Selection();
+        QVERIFY(selection.MoveRight(wdCharacter, 5));
+        QVERIFY(selection.TypeParagraph());
+        QVERIFY(selection.TypeText(QStringLiteral("next")));
+        QVERIFY(selection.TypeParagraph());
+        QVERIFY(selection.TypeText(QStringLiteral("third")));
+        const auto produced = finish(std::move(word));
+        QVERIFY(produced.ok);
+        const auto body = odftest::paragraphs(produced.content, QStringLiteral("office:text"));
+        QCOMPARE(body.size(), 3);
+        QCOMPARE(body.at(0).style, QStringLiteral("P1"));
+        for (int i = 1; i < 3; ++i) {
+            const auto style = odftest::styleProperties(produced.content, body.at(i).style);
+            QVERIFY(!style.contains(QStringLiteral("style:master-page-name")));
+            QVERIFY(
+                !style.contains(QStringLiteral("style:paragraph-properties/style:page-number")));
+            // Otherwise the paragraph looks the same.
+            QCOMPARE(style.value(QStringLiteral("style:paragraph-properties/fo:margin-top")),
+                     QStringLiteral("1cm"));
+        }
+    }
+
     void noPageBreakInATable()
     {
         auto word = open(m_tableTemplate);
