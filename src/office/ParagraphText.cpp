@@ -297,11 +297,13 @@ namespace office::paragraph {
 
 namespace {
 
-// Containers whose paragraphs are not part of the running text.
+// Containers whose paragraphs are not part of the running text: deleted text kept for
+// change tracking, declarations, and shapes and text boxes anchored to the page.
 bool isSkipped(const XmlNode *node)
 {
     return node->isElement(u"text:tracked-changes") || node->isElement(u"office:forms")
-        || node->isElement(u"text:variable-decls") || node->isElement(u"text:sequence-decls");
+        || node->isElement(u"text:variable-decls") || node->isElement(u"text:sequence-decls")
+        || node->isElement(u"office:annotation") || node->name().startsWith(QLatin1String("draw:"));
 }
 
 bool canDescend(const XmlNode *node)

@@ -52,7 +52,8 @@ QString plainText(const XmlNode *paragraph);
 namespace office::paragraph {
 
 // Paragraphs of a story (body, header or footer) in document order, including those in
-// table cells, lists and sections, but none of tracked (deleted) changes.
+// table cells, lists and sections, but none of tracked (deleted) changes or of shapes and
+// text boxes.
 XmlNode *firstIn(const XmlNode *root);
 XmlNode *next(const XmlNode *paragraph, const XmlNode *root);
 XmlNode *previous(const XmlNode *paragraph, const XmlNode *root);

@@ -26,15 +26,15 @@ Fixture tableFixture()
     return fixture;
 }
 
-// Plain paragraphs: a second one with a line break and a third in a bold style inherited
-// from its parent style.
+// A text box anchored to the page (not part of the running text), then plain paragraphs:
+// a second one with a line break and a third in a bold style inherited from its parent.
 Fixture textFixture()
 {
     Fixture fixture;
     fixture.commonStyles = QStringLiteral(
         R"(<style:style style:name="Strong" style:family="paragraph"><style:text-properties fo:font-weight="bold"/></style:style><style:style style:name="Stronger" style:family="paragraph" style:parent-style-name="Strong"/><style:style style:name="Emph" style:family="text"><style:text-properties fo:font-style="italic"/></style:style>)");
     fixture.body = QStringLiteral(
-        R"(<text:p text:style-name="Standard">First line</text:p><text:p text:style-name="Standard">ab<text:line-break/>cdef</text:p><text:p text:style-name="Stronger">xyz</text:p><text:p text:style-name="Standard"><text:span text:style-name="Emph">slanted</text:span> tail</text:p>)");
+        R"(<draw:frame text:anchor-type="page" svg:width="3cm" svg:height="1cm"><draw:text-box><text:p>Box</text:p></draw:text-box></draw:frame><text:p text:style-name="Standard">First line</text:p><text:p text:style-name="Standard">ab<text:line-break/>cdef</text:p><text:p text:style-name="Stronger">xyz</text:p><text:p text:style-name="Standard"><text:span text:style-name="Emph">slanted</text:span> tail</text:p>)");
     return fixture;
 }
 
@@ -159,26 +159,26 @@ private slots:
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QString>("expected");
         const QString tail = QStringLiteral(" / slanted tail");
-        QTest::newRow("start") << "" << true << "|First line / ab\ncdef / xyz" + tail;
-        QTest::newRow("right 3") << "r3" << true << "Fir|st line / ab\ncdef / xyz" + tail;
+        QTest::newRow("start") << "" << true << "Box / |First line / ab\ncdef / xyz" + tail;
+        QTest::newRow("right 3") << "r3" << true << "Box / Fir|st line / ab\ncdef / xyz" + tail;
         QTest::newRow("paragraph end is one character")
-            << "r10 r1" << true << "First line / |ab\ncdef / xyz" + tail;
+            << "r10 r1" << true << "Box / First line / |ab\ncdef / xyz" + tail;
         QTest::newRow("left into previous paragraph end")
-            << "d3 l1" << true << "First line / ab\ncdef| / xyz" + tail;
+            << "d3 l1" << true << "Box / First line / ab\ncdef| / xyz" + tail;
         QTest::newRow("down to a line break part")
-            << "d2" << true << "First line / ab\n|cdef / xyz" + tail;
+            << "d2" << true << "Box / First line / ab\n|cdef / xyz" + tail;
         QTest::newRow("column shortened on a short line")
-            << "r4 d1" << true << "First line / ab|\ncdef / xyz" + tail;
+            << "r4 d1" << true << "Box / First line / ab|\ncdef / xyz" + tail;
         QTest::newRow("column kept across a short line")
-            << "r4 d2" << true << "First line / ab\ncdef| / xyz" + tail;
+            << "r4 d2" << true << "Box / First line / ab\ncdef| / xyz" + tail;
         QTest::newRow("up keeps the column")
-            << "d2 r1 u1" << true << "First line / a|b\ncdef / xyz" + tail;
+            << "d2 r1 u1" << true << "Box / First line / a|b\ncdef / xyz" + tail;
         QTest::newRow("left at the start fails")
-            << "l1" << false << "|First line / ab\ncdef / xyz" + tail;
+            << "l1" << false << "Box / |First line / ab\ncdef / xyz" + tail;
         QTest::newRow("down past the end stops on the last line")
-            << "d9" << false << "First line / ab\ncdef / xyz / |slanted tail";
+            << "d9" << false << "Box / First line / ab\ncdef / xyz / |slanted tail";
         QTest::newRow("right past the end stops at the end")
-            << "d4 r99" << false << "First line / ab\ncdef / xyz / slanted tail|";
+            << "d4 r99" << false << "Box / First line / ab\ncdef / xyz / slanted tail|";
     }
 
     void charactersAndLines()
@@ -324,10 +324,10 @@ private slots:
         const auto produced = finish(std::move(word));
         QVERIFY(produced.ok);
         const auto body = odftest::paragraphs(produced.content, QStringLiteral("office:text"));
-        QCOMPARE(body.size(), 5);
-        QCOMPARE(body.at(3).text, QStringLiteral("slan"));
-        QCOMPARE(body.at(4).text, QStringLiteral("-ted tail"));
-        QCOMPARE(body.at(4).style, QStringLiteral("Standard"));
+        QCOMPARE(body.size(), 6); // the text box's paragraph comes first
+        QCOMPARE(body.at(4).text, QStringLiteral("slan"));
+        QCOMPARE(body.at(5).text, QStringLiteral("-ted tail"));
+        QCOMPARE(body.at(5).style, QStringLiteral("Standard"));
         // Both halves of the split span keep its style.
         QCOMPARE(odftest::spanStyleOf(produced.content, QStringLiteral("slan")),
                  QStringLiteral("Emph"));
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(selection.TypeText(QStringLiteral("thin")));
         const auto produced = finish(std::move(word));
         QVERIFY(produced.ok);
-        QCOMPARE(odftest::paragraphTexts(produced.content, QStringLiteral("office:text")).at(0),
+        QCOMPARE(odftest::paragraphTexts(produced.content, QStringLiteral("office:text")).at(1),
                  QStringLiteral("Bold again plain bigFirst line"));
         const QString weight = QStringLiteral("style:text-properties/fo:font-weight");
         const QString size = QStringLiteral("style:text-properties/fo:font-size");
