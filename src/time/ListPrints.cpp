@@ -19,18 +19,25 @@ void typeCell(WordApplication &word, const QString &text)
     word.Selection().MoveRight(wdCell);
 }
 
-QString timeText(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::QTime)
-        return value.toTime().isValid() ? value.toTime().toString(QStringLiteral("HH:mm:ss"))
-                                        : QString();
-    const std::optional<QTime> time = readTimeOfDay(value.toString());
-    return time ? time->toString(QStringLiteral("HH:mm:ss")) : QString();
-}
-
 QString storedText(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
+}
+
+// A start or end time as "hh:mm" text: the stored text, or a time value written so.
+QString storedTime(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QTime)
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    return storedText(value);
+}
+
+// The time of day with hours, minutes and seconds (08:30 becomes 08:30:00); empty when
+// the value cannot be read as a time.
+QString timeText(const QVariant &value)
+{
+    const std::optional<QTime> time = readTimeOfDay(storedTime(value));
+    return time ? time->toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
 bool isYes(const QVariant &value)
@@ -100,7 +107,7 @@ double PrintHours(WordApplication &word, const QString &programFolder, const QSt
             typeCell(word, storedText(row.doneWhat));
         }
         if (const std::optional<int> minutes
-            = workMinutes(storedText(row.timeFrom), storedText(row.timeTo)))
+            = workMinutes(storedTime(row.timeFrom), storedTime(row.timeTo)))
             totalHours += *minutes;
     }
     totalHours /= 60;

@@ -173,6 +173,15 @@ private slots:
                                     blankRow,
                                     sumRow("2") }
             << 2.0;
+        QTest::newRow("times as time values")
+            << "Codework"
+            << QList<HourListRow> { { "Codework", day1, QTime(8, 15), QTime(9, 45), "Typed" },
+                                    { "Codework", day2, QTime(), "10:00", "Null start" } }
+            << QList<QStringList> { { "01.12.2026", "08:15:00", "09:45:00", "Typed" },
+                                    { "02.12.2026", "", "10:00:00", "Null start" },
+                                    blankRow,
+                                    sumRow("1.5") }
+            << 1.5;
         QTest::newRow("text that needs escaping")
             << "R&D <tools>"
             << QList<HourListRow> { hours("R&D <tools>", day1, "08:00", "09:00",
