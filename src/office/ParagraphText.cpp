@@ -257,10 +257,20 @@ int appendTypedText(XmlNode *container, XmlNode *before, QStringView text)
             positions += 2;
             afterBlank = false;
         } else if (isXmlCharacter(c) && !QChar::isSurrogate(c)) {
+            // Ordinary characters go over in one piece up to the next one that needs care.
+            qsizetype end = i + 1;
+            while (end < text.size()) {
+                const char16_t next = text.at(end).unicode();
+                if (next == ' ' || next == '\t' || next < 0x20 || QChar::isSurrogate(next)
+                    || !isXmlCharacter(next))
+                    break;
+                ++end;
+            }
             flushBlanks();
-            run += QChar(c);
-            ++positions;
+            run += text.mid(i, end - i);
+            positions += int(end - i);
             afterBlank = false;
+            i = end - 1;
         }
     }
     flushRun();

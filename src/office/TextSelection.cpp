@@ -3,6 +3,8 @@
 #include "office/ParagraphText.h"
 #include "office/WordApplication.h"
 
+#include <algorithm>
+
 namespace office {
 
 namespace {
@@ -215,12 +217,13 @@ bool TextSelection::fail(const QString &error) const
 
 XmlNode *TextSelection::storyRoot() const
 {
-    return document()->storyRoot(m_story, true);
+    return m_root;
 }
 
 void TextSelection::reset()
 {
     m_story = OdfDocument::Story::Body;
+    m_root = document() ? document()->storyRoot(m_story, true) : nullptr;
     m_paragraph = document() ? document()->bodyStart() : nullptr;
     m_offset = 0;
     m_column = 0;
@@ -280,6 +283,7 @@ bool TextSelection::seek(int view)
         m_column = 0;
     }
     m_story = story;
+    m_root = document()->storyRoot(story, true);
     return true;
 }
 
@@ -457,7 +461,13 @@ bool TextSelection::TypeText(const QString &text)
     if (typed == 0 && point.container->isElement(u"text:span") && !point.container->firstChild())
         delete point.container->detach();
     m_offset += typed;
-    setColumnFromOffset();
+    const bool endsLines = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v');
+    });
+    if (endsLines)
+        setColumnFromOffset();
+    else
+        m_column += typed; // still on the same line
     return true;
 }
 

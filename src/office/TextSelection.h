@@ -155,6 +155,7 @@ private:
     FontFormat m_font;
     ParagraphFormatting m_paragraphFormat;
     OdfDocument::Story m_story = OdfDocument::Story::Body;
+    XmlNode *m_root = nullptr; // the story's root element
     XmlNode *m_paragraph = nullptr;
     int m_offset = 0;
     int m_column = 0;

@@ -248,97 +248,147 @@ std::unique_ptr<XmlNode> parseXml(const QByteArray &data, QString *error)
     return document;
 }
 
-void appendEscaped(QString &out, QStringView text, bool inAttribute)
+namespace {
+
+// Writes the document straight into UTF-8, escaping as it goes; a long document is copied
+// once instead of being built as UTF-16 and converted afterwards.
+class Utf8Writer
 {
-    // Copies runs of ordinary characters in one go; only the few that XML reserves (and,
-    // in attributes, white space that would otherwise be normalised) are replaced.
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        QLatin1String replacement;
-        switch (c) {
-        case '&':
-            replacement = QLatin1String("&amp;");
-            break;
-        case '<':
-            replacement = QLatin1String("&lt;");
-            break;
-        case '>':
-            replacement = QLatin1String("&gt;");
-            break;
-        case '"':
-            if (inAttribute)
-                replacement = QLatin1String("&quot;");
-            break;
-        case '\t':
-            if (inAttribute)
-                replacement = QLatin1String("&#9;");
-            break;
-        case '\n':
-            if (inAttribute)
-                replacement = QLatin1String("&#10;");
-            break;
-        case '\r':
-            replacement = QLatin1String("&#13;");
-            break;
-        default:
+public:
+    explicit Utf8Writer(QByteArray &out)
+        : m_out(out)
+    {
+    }
+
+    void ascii(QLatin1String text) { m_out.append(text.data(), text.size()); }
+    void ascii(char c) { m_out.append(c); }
+
+    // Escapes what XML reserves; in attribute values also the white space that a reader
+    // would otherwise normalise to blanks.
+    void text(QStringView text, bool inAttribute)
+    {
+        const qsizetype start = m_out.size();
+        // Worst case: an entity of 6 bytes per character ("&quot;"); UTF-8 needs at most 3
+        // bytes per UTF-16 unit.
+        m_out.resize(start + text.size() * 6);
+        char *out = m_out.data() + start;
+        auto put = [&](const char *entity) {
+            while (*entity)
+                *out++ = *entity++;
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < 0x80) {
+                switch (c) {
+                case '&':
+                    put("&amp;");
+                    continue;
+                case '<':
+                    put("&lt;");
+                    continue;
+                case '>':
+                    put("&gt;");
+                    continue;
+                case '\r':
+                    put("&#13;");
+                    continue;
+                case '"':
+                    if (inAttribute) {
+                        put("&quot;");
+                        continue;
+                    }
+                    break;
+                case '\t':
+                    if (inAttribute) {
+                        put("&#9;");
+                        continue;
+                    }
+                    break;
+                case '\n':
+                    if (inAttribute) {
+                        put("&#10;");
+                        continue;
+                    }
+                    break;
+                default:
+                    break;
+                }
+                *out++ = char(c);
+            } else if (c < 0x800) {
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+                       && text[i + 1].isLowSurrogate()) {
+                const char32_t code = QChar::surrogateToUcs4(c, text[i + 1].unicode());
+                ++i;
+                *out++ = char(0xF0 | (code >> 18));
+                *out++ = char(0x80 | ((code >> 12) & 0x3F));
+                *out++ = char(0x80 | ((code >> 6) & 0x3F));
+                *out++ = char(0x80 | (code & 0x3F));
+            } else if (QChar::isSurrogate(c)) {
+                put("\xEF\xBF\xBD"); // a lone surrogate cannot be written: U+FFFD
+            } else {
+                *out++ = char(0xE0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        m_out.resize(out - m_out.constData());
+    }
+
+    void node(const XmlNode &node)
+    {
+        switch (node.kind()) {
+        case XmlNode::Kind::Text:
+            text(node.text(), false);
+            return;
+        case XmlNode::Kind::Comment:
+            ascii(QLatin1String("<!--"));
+            m_out.append(node.text().toUtf8());
+            ascii(QLatin1String("-->"));
+            return;
+        case XmlNode::Kind::Document:
+            for (XmlNode *child = node.firstChild(); child; child = child->nextSibling())
+                this->node(*child);
+            return;
+        case XmlNode::Kind::Element:
             break;
         }
-        if (replacement.isEmpty())
-            continue;
-        out.append(text.mid(runStart, i - runStart));
-        out.append(replacement);
-        runStart = i + 1;
-    }
-    out.append(text.mid(runStart));
-}
-
-static void serializeNode(QString &out, const XmlNode &node)
-{
-    switch (node.kind()) {
-    case XmlNode::Kind::Text:
-        appendEscaped(out, node.text(), false);
-        return;
-    case XmlNode::Kind::Comment:
-        out += QLatin1String("<!--");
-        out += node.text();
-        out += QLatin1String("-->");
-        return;
-    case XmlNode::Kind::Document:
+        ascii('<');
+        text(node.name(), false);
+        for (const XmlAttribute &attribute : node.attributes()) {
+            ascii(' ');
+            text(attribute.name, false);
+            ascii(QLatin1String("=\""));
+            text(attribute.value, true);
+            ascii('"');
+        }
+        if (!node.firstChild()) {
+            ascii(QLatin1String("/>"));
+            return;
+        }
+        ascii('>');
         for (XmlNode *child = node.firstChild(); child; child = child->nextSibling())
-            serializeNode(out, *child);
-        return;
-    case XmlNode::Kind::Element:
-        break;
+            this->node(*child);
+        ascii(QLatin1String("</"));
+        text(node.name(), false);
+        ascii('>');
     }
-    out += QLatin1Char('<');
-    out += node.name();
-    for (const XmlAttribute &attribute : node.attributes()) {
-        out += QLatin1Char(' ');
-        out += attribute.name;
-        out += QLatin1String("=\"");
-        appendEscaped(out, attribute.value, true);
-        out += QLatin1Char('"');
-    }
-    if (!node.firstChild()) {
-        out += QLatin1String("/>");
-        return;
-    }
-    out += QLatin1Char('>');
-    for (XmlNode *child = node.firstChild(); child; child = child->nextSibling())
-        serializeNode(out, *child);
-    out += QLatin1String("</");
-    out += node.name();
-    out += QLatin1Char('>');
-}
+
+private:
+    QByteArray &m_out;
+};
+
+} // namespace
 
 QByteArray serializeXml(const XmlNode &document)
 {
-    QString out;
+    QByteArray out;
     out.reserve(64 * 1024);
-    out += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    serializeNode(out, document);
-    return out.toUtf8();
+    Utf8Writer writer(out);
+    writer.ascii(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
+    writer.node(document);
+    return out;
 }
 
 } // namespace office

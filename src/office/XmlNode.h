@@ -95,7 +95,4 @@ std::unique_ptr<XmlNode> parseXml(const QByteArray &data, QString *error);
 // Writes the document as UTF-8 with an XML declaration.
 QByteArray serializeXml(const XmlNode &document);
 
-// Escapes character data for use between tags or in a double-quoted attribute value.
-void appendEscaped(QString &out, QStringView text, bool inAttribute);
-
 } // namespace office

@@ -32,12 +32,25 @@ QString storedTime(const QVariant &value)
     return storedText(value);
 }
 
+// Two digits of a number below 100, written at `out`.
+void putTwoDigits(QChar *out, int value)
+{
+    out[0] = QLatin1Char(char('0' + value / 10));
+    out[1] = QLatin1Char(char('0' + value % 10));
+}
+
 // The time of day with hours, minutes and seconds (08:30 becomes 08:30:00); empty when
-// the value cannot be read as a time.
+// the value cannot be read as a time. Written by hand: a long list prints many of them.
 QString timeText(const QVariant &value)
 {
     const std::optional<QTime> time = readTimeOfDay(storedTime(value));
-    return time ? time->toString(QStringLiteral("HH:mm:ss")) : QString();
+    if (!time)
+        return QString();
+    QString text(8, QLatin1Char(':'));
+    putTwoDigits(text.data(), time->hour());
+    putTwoDigits(text.data() + 3, time->minute());
+    putTwoDigits(text.data() + 6, time->second());
+    return text;
 }
 
 bool isYes(const QVariant &value)
@@ -91,7 +104,16 @@ QString listDateText(const QVariant &value)
         if (!date.isValid())
             date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
     }
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    if (!date.isValid())
+        return QString();
+    if (date.year() < 1000 || date.year() > 9999)
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    QString text(10, QLatin1Char('.'));
+    putTwoDigits(text.data(), date.day());
+    putTwoDigits(text.data() + 3, date.month());
+    putTwoDigits(text.data() + 6, date.year() / 100);
+    putTwoDigits(text.data() + 8, date.year() % 100);
+    return text;
 }
 
 double PrintHours(WordApplication &word, const QString &programFolder, const QString &printTitle,
