@@ -63,13 +63,19 @@ private:
         return produced;
     }
 
+    static bool havePrintTools()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    }
+
     // Converts an .odt to PDF with LibreOffice (its own profile) and returns the text of
-    // the PDF laid out as on the page; skips when the tools are missing.
+    // the PDF laid out as on the page; empty when the conversion fails.
     QString printedText(const QString &odt)
     {
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (soffice.isEmpty() || pdftotext.isEmpty())
+        if (odt.isEmpty() || !QFileInfo::exists(odt))
             return QString();
         QTemporaryDir work;
         QProcess convert;
@@ -272,6 +278,8 @@ private slots:
 
     void printedHourList()
     {
+        if (!havePrintTools())
+            QSKIP("LibreOffice (soffice) or pdftotext is not installed; the PDF is not checked");
         {
             auto word = newWord();
             PrintHours(*word, templates, QStringLiteral("Codework"),
@@ -279,9 +287,9 @@ private slots:
                          hours("Codework", QDate(2026, 12, 2), "13:00", "17:30", "Templates"),
                          hours("Codework", QDate(2026, 12, 3), "09:15", "09:15", "Review") });
         }
+        QCOMPARE(m_handedOver.size(), 1);
         const QString text = printedText(m_handedOver.last());
-        if (text.isEmpty())
-            QSKIP("LibreOffice (soffice) or pdftotext is not installed; the PDF is not checked");
+        QVERIFY2(!text.isEmpty(), "LibreOffice could not convert the document");
         const QStringList lines = text.split(QLatin1Char('\n'));
         auto lineWith = [&](const QString &needle) {
             for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -326,6 +334,8 @@ private slots:
 
     void printedWishList()
     {
+        if (!havePrintTools())
+            QSKIP("LibreOffice (soffice) or pdftotext is not installed; the PDF is not checked");
         {
             auto word = newWord();
             PrintWishList(*word, templates,
@@ -333,9 +343,9 @@ private slots:
                             { "Codework", QDate(2026, 11, 6), 2, "Already done", true },
                             { "Invoicer", QDate(2026, 11, 7), QVariant(), "Giro form", false } });
         }
+        QCOMPARE(m_handedOver.size(), 1);
         const QString text = printedText(m_handedOver.last());
-        if (text.isEmpty())
-            QSKIP("LibreOffice (soffice) or pdftotext is not installed; the PDF is not checked");
+        QVERIFY2(!text.isEmpty(), "LibreOffice could not convert the document");
         QVERIFY(text.contains(QLatin1String("Programme Wish List")));
         static const QRegularExpression first(
             QStringLiteral("Codework\\s+05\\.11\\.2026\\s+1\\s+Sort the list"));
