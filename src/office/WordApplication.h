@@ -53,8 +53,9 @@ private:
 // "release WordApp" step of a print is the end of the object's life (or an explicit
 // release()). Without a document nothing is written and nothing handed over.
 //
-// Every operation reports success; failures leave a text in lastError() and change
-// nothing, so that a caller may skip a failing step and go on. Nothing throws.
+// Every operation reports success; a failure leaves a text in lastError() and the
+// document as it was (a cursor move that runs out of room stops where it ran out), so that
+// a caller may skip a failing step and go on. Nothing throws.
 //
 // The names follow the word processor's automation model, so that the printing code
 // reads like the sequences it carries out: Documents().Add(path), setSeekView(9),
