@@ -123,6 +123,14 @@ bool OdfDocument::load(const QString &path, QString *error)
                      .arg(path, type.isEmpty() ? QStringLiteral("unknown") : type);
         return false;
     }
+    // A password-protected document keeps its parts encrypted; say so rather than calling
+    // it damaged.
+    if (candidate.m_package.file(QStringLiteral("META-INF/manifest.xml"))
+            .contains("encryption-data")) {
+        *error = QStringLiteral("%1 is protected by a password and cannot serve as a template.")
+                     .arg(path);
+        return false;
+    }
     if (!candidate.m_package.contains(QStringLiteral("content.xml"))) {
         *error = QStringLiteral("%1 is damaged: it has no content.xml.").arg(path);
         return false;

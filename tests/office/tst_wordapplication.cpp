@@ -85,6 +85,18 @@ private slots:
             QTest::newRow("no content.xml") << path << "no content.xml";
         }
         {
+            OdfPackage package;
+            package.setFile(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text");
+            package.setFile(
+                QStringLiteral("META-INF/manifest.xml"),
+                R"(<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"><manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"><manifest:encryption-data manifest:checksum-type="SHA1/1K" manifest:checksum="x"/></manifest:file-entry></manifest:manifest>)");
+            package.setFile(QStringLiteral("content.xml"), QByteArray("\x93\x11 encrypted bytes"));
+            const QString path = m_folder.filePath(QStringLiteral("locked.ott"));
+            QString error;
+            QVERIFY(package.write(path, &error));
+            QTest::newRow("password-protected") << path << "protected by a password";
+        }
+        {
             QFile good(m_goodTemplate);
             QVERIFY(good.open(QIODevice::ReadOnly));
             const QByteArray bytes = good.readAll();
