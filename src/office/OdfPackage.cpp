@@ -1,0 +1,149 @@
+#include "office/OdfPackage.h"
+
+#include <QFile>
+
+#include <zip.h>
+
+namespace office {
+
+namespace {
+
+QString zipErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+} // namespace
+
+bool OdfPackage::read(const QString &path, QString *error)
+{
+    m_entries.clear();
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!archive) {
+        *error = QStringLiteral("%1 is not a zip archive: %2").arg(path, zipErrorText(code));
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    bool ok = true;
+    for (zip_int64_t i = 0; i < count && ok; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
+            *error = QStringLiteral("%1: entry %2 cannot be read").arg(path).arg(i);
+            ok = false;
+            break;
+        }
+        Entry entry;
+        entry.name = QString::fromUtf8(stat.name);
+        if (entry.name.endsWith(QLatin1Char('/')))
+            continue; // folders are implied by the files in them
+        zip_file_t *file = zip_fopen_index(archive, i, 0);
+        if (!file) {
+            *error = QStringLiteral("%1: %2 cannot be opened: %3")
+                         .arg(path, entry.name, QString::fromUtf8(zip_strerror(archive)));
+            ok = false;
+            break;
+        }
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
+            if (got < 0) {
+                *error = QStringLiteral("%1: %2 is damaged: %3")
+                             .arg(path, entry.name,
+                                  QString::fromUtf8(zip_error_strerror(zip_file_get_error(file))));
+                ok = false;
+                break;
+            }
+            if (got == 0)
+                break;
+            entry.data.append(chunk.constData(), got);
+        }
+        zip_fclose(file);
+        if (ok)
+            m_entries.append(std::move(entry));
+    }
+    zip_discard(archive);
+    if (!ok)
+        m_entries.clear();
+    return ok;
+}
+
+bool OdfPackage::write(const QString &path, QString *error) const
+{
+    int code = 0;
+    zip_t *archive
+        = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        *error = QStringLiteral("%1 cannot be written: %2").arg(path, zipErrorText(code));
+        return false;
+    }
+    auto fail = [&](const QString &what) {
+        *error = QStringLiteral("%1 cannot be written: %2: %3")
+                     .arg(path, what, QString::fromUtf8(zip_strerror(archive)));
+        zip_discard(archive);
+        return false;
+    };
+    QList<const Entry *> ordered;
+    for (const Entry &entry : m_entries) {
+        if (entry.name == QLatin1String("mimetype"))
+            ordered.prepend(&entry);
+        else
+            ordered.append(&entry);
+    }
+    for (const Entry *entry : ordered) {
+        // The buffers live in this object until zip_close() has read them.
+        zip_source_t *source
+            = zip_source_buffer(archive, entry->data.constData(), entry->data.size(), 0);
+        if (!source)
+            return fail(entry->name);
+        const zip_int64_t index = zip_file_add(archive, entry->name.toUtf8().constData(), source,
+                                               ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            return fail(entry->name);
+        }
+        const bool stored = entry->name == QLatin1String("mimetype");
+        if (zip_set_file_compression(archive, index, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0)
+            != 0)
+            return fail(entry->name);
+    }
+    if (zip_close(archive) != 0)
+        return fail(QStringLiteral("closing"));
+    return true;
+}
+
+bool OdfPackage::contains(const QString &name) const
+{
+    for (const Entry &entry : m_entries) {
+        if (entry.name == name)
+            return true;
+    }
+    return false;
+}
+
+QByteArray OdfPackage::file(const QString &name) const
+{
+    for (const Entry &entry : m_entries) {
+        if (entry.name == name)
+            return entry.data;
+    }
+    return {};
+}
+
+void OdfPackage::setFile(const QString &name, const QByteArray &data)
+{
+    for (Entry &entry : m_entries) {
+        if (entry.name == name) {
+            entry.data = data;
+            return;
+        }
+    }
+    m_entries.append({ name, data });
+}
+
+} // namespace office

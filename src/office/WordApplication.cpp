@@ -1,0 +1,132 @@
+#include "office/WordApplication.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace office {
+
+bool DocumentList::Add(const QString &templatePath)
+{
+    WordApplication &application = m_application;
+    if (application.m_document)
+        return application.fail(QStringLiteral("A document is open already."));
+    if (application.m_released)
+        return application.fail(QStringLiteral("The word processor has been released."));
+    auto document = std::make_unique<OdfDocument>();
+    if (templatePath.isEmpty()) {
+        document->loadBlank();
+        application.m_documentName = QStringLiteral("Document");
+    } else {
+        QString error;
+        if (!document->load(templatePath, &error))
+            return application.fail(error);
+        application.m_documentName = QFileInfo(templatePath).completeBaseName();
+    }
+    application.m_document = std::move(document);
+    application.m_selection.reset();
+    return true;
+}
+
+int DocumentList::Count() const
+{
+    return m_application.m_document ? 1 : 0;
+}
+
+WordApplication::WordApplication(DocumentHandler openDocument)
+    : m_openDocument(std::move(openDocument))
+    , m_documents(*this)
+    , m_selection(*this)
+{
+}
+
+WordApplication::~WordApplication()
+{
+    try {
+        release();
+    } catch (...) {
+        // A failure to write must not escape a destructor; the document is lost either way.
+    }
+}
+
+bool WordApplication::fail(const QString &error)
+{
+    m_lastError = error;
+    return false;
+}
+
+bool WordApplication::setVisible(bool visible)
+{
+    m_visible = visible;
+    return true;
+}
+
+bool WordApplication::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    return true;
+}
+
+bool WordApplication::setWindowState(int state)
+{
+    if (state < wdWindowStateNormal || state > wdWindowStateMinimize)
+        return fail(QStringLiteral("%1 is not a window state.").arg(state));
+    m_windowState = state;
+    return true;
+}
+
+bool WordApplication::setSeekView(int view)
+{
+    return m_selection.seek(view);
+}
+
+int WordApplication::SeekView() const
+{
+    switch (m_selection.story()) {
+    case OdfDocument::Story::Header:
+        return wdSeekCurrentPageHeader;
+    case OdfDocument::Story::Footer:
+        return wdSeekCurrentPageFooter;
+    case OdfDocument::Story::Body:
+        break;
+    }
+    return wdSeekMainDocument;
+}
+
+bool WordApplication::release()
+{
+    if (m_released)
+        return true;
+    m_released = true;
+    if (!m_document)
+        return true;
+    const std::unique_ptr<OdfDocument> document = std::move(m_document);
+    m_selection.reset();
+
+    QString folder = m_outputFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+    // The temporary file reserves a name no other print uses; the package is then written
+    // over it.
+    QTemporaryFile reserved(QDir(folder).filePath(m_documentName + QStringLiteral("-XXXXXX.odt")));
+    reserved.setAutoRemove(false);
+    if (!reserved.open())
+        return fail(
+            QStringLiteral("No file can be made in %1: %2").arg(folder, reserved.errorString()));
+    const QString path = reserved.fileName();
+    reserved.close();
+    QString error;
+    if (!document->save(path, &error)) {
+        QFile::remove(path);
+        return fail(error);
+    }
+    m_outputPath = path;
+    if (m_openDocument && !m_openDocument(path))
+        return fail(QStringLiteral("%1 could not be opened in the word processor.").arg(path));
+    return true;
+}
+
+} // namespace office

@@ -1,0 +1,157 @@
+#include "time/ListPrints.h"
+
+#include "time/WorkMinutes.h"
+
+#include <QDate>
+#include <QDateTime>
+
+using namespace office;
+
+namespace {
+
+// Types one value into the current cell and moves to the next; each step may fail on its
+// own, and the move happens even when there is nothing to type, so that the next value
+// still lands in its own column.
+void typeCell(WordApplication &word, const QString &text)
+{
+    if (!text.isEmpty())
+        word.Selection().TypeText(text);
+    word.Selection().MoveRight(wdCell);
+}
+
+QString storedText(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+// A start or end time as "hh:mm" text: the stored text, or a time value written so.
+QString storedTime(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QTime)
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    return storedText(value);
+}
+
+// Two digits of a number below 100, written at `out`.
+void putTwoDigits(QChar *out, int value)
+{
+    out[0] = QLatin1Char(char('0' + value / 10));
+    out[1] = QLatin1Char(char('0' + value % 10));
+}
+
+// The time of day with hours, minutes and seconds (08:30 becomes 08:30:00); empty when
+// the value cannot be read as a time. Written by hand: a long list prints many of them.
+QString timeText(const QVariant &value)
+{
+    const std::optional<QTime> time = readTimeOfDay(storedTime(value));
+    if (!time)
+        return QString();
+    QString text(8, QLatin1Char(':'));
+    putTwoDigits(text.data(), time->hour());
+    putTwoDigits(text.data() + 3, time->minute());
+    putTwoDigits(text.data() + 6, time->second());
+    return text;
+}
+
+bool isYes(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        return ok ? number != 0
+                  : text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+                || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+    }
+    return value.toBool();
+}
+
+void openHoursDocument(WordApplication &word, const QString &programFolder,
+                       const QString &printTitle)
+{
+    word.setVisible(true);
+    word.Documents().Add(programFolder + QStringLiteral("/Codework.ott"));
+    word.setCaption(QStringLiteral("Codework time"));
+    word.setSeekView(wdSeekCurrentPageHeader);
+    word.Selection().MoveDown(wdLine, 3);
+    word.Selection().TypeText(printTitle);
+    word.setSeekView(wdSeekMainDocument);
+}
+
+void openWishListDocument(WordApplication &word, const QString &programFolder)
+{
+    word.setVisible(true);
+    word.Documents().Add(programFolder + QStringLiteral("/WishList.ott"));
+    word.setCaption(QStringLiteral("Programme Wish List"));
+}
+
+} // namespace
+
+QString listDateText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    QDate date;
+    if (value.typeId() == QMetaType::QDate) {
+        date = value.toDate();
+    } else if (value.typeId() == QMetaType::QDateTime) {
+        date = value.toDateTime().date();
+    } else {
+        const QString text = value.toString().trimmed();
+        date = QDate::fromString(text.left(10), Qt::ISODate);
+        if (!date.isValid())
+            date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    }
+    if (!date.isValid())
+        return QString();
+    if (date.year() < 1000 || date.year() > 9999)
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    QString text(10, QLatin1Char('.'));
+    putTwoDigits(text.data(), date.day());
+    putTwoDigits(text.data() + 3, date.month());
+    putTwoDigits(text.data() + 6, date.year() / 100);
+    putTwoDigits(text.data() + 8, date.year() % 100);
+    return text;
+}
+
+double PrintHours(WordApplication &word, const QString &programFolder, const QString &printTitle,
+                  const QList<HourListRow> &rows)
+{
+    double totalHours = 0;
+    openHoursDocument(word, programFolder, printTitle);
+    for (const HourListRow &row : rows) {
+        if (row.projectId == printTitle) {
+            typeCell(word, listDateText(row.date));
+            typeCell(word, timeText(row.timeFrom));
+            typeCell(word, timeText(row.timeTo));
+            typeCell(word, storedText(row.doneWhat));
+        }
+        if (const std::optional<int> minutes
+            = workMinutes(storedTime(row.timeFrom), storedTime(row.timeTo)))
+            totalHours += *minutes;
+    }
+    totalHours /= 60;
+
+    for (int cell = 0; cell < 4; ++cell)
+        typeCell(word, QStringLiteral(" "));
+    typeCell(word, QStringLiteral("Sum time:"));
+    typeCell(word, QString::number(totalHours, 'g', 15));
+    typeCell(word, QStringLiteral("Hours"));
+    return totalHours;
+}
+
+void PrintWishList(WordApplication &word, const QString &programFolder,
+                   const QList<WishListRow> &rows)
+{
+    openWishListDocument(word, programFolder);
+    for (const WishListRow &row : rows) {
+        if (isYes(row.changeDone))
+            continue;
+        typeCell(word, storedText(row.projectId));
+        typeCell(word, listDateText(row.registerDate));
+        typeCell(word, storedText(row.priority));
+        typeCell(word, storedText(row.changeWish));
+    }
+}

@@ -1,0 +1,246 @@
+// The document engine's application object: opening templates (and refusing what is not
+// one), the package it writes, what it keeps of the template, and the hand-over on release.
+
+#include "OdfTestSupport.h"
+
+#include "office/WordApplication.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace office;
+using odftest::Fixture;
+
+class TestWordApplication : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    QString m_goodTemplate;
+    QStringList m_handedOver;
+
+    WordApplication::DocumentHandler recorder()
+    {
+        return [this](const QString &path) {
+            m_handedOver.append(path);
+            return true;
+        };
+    }
+    QString outputFolder() const { return m_folder.filePath(QStringLiteral("out")); }
+    QString writeFile(const QString &name, const QByteArray &data)
+    {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        return file.fileName();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        Fixture fixture;
+        // Things the engine does not know must come through untouched.
+        fixture.body = QStringLiteral(
+            R"(<!-- kept comment --><text:p text:style-name="Standard" loext:marker="kept">Template text</text:p><loext:unknown-element loext:value="1"/>)");
+        fixture.header = QStringLiteral("<text:p>Header</text:p>");
+        m_goodTemplate
+            = odftest::writeTemplate(m_folder.path(), QStringLiteral("Good.ott"), fixture);
+    }
+
+    void init() { m_handedOver.clear(); }
+
+    void refusesWhatIsNotATemplate_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << m_folder.filePath(QStringLiteral("Nowhere.ott"))
+                                 << "does not exist";
+        QTest::newRow("not a zip")
+            << writeFile(QStringLiteral("text.ott"), "just some text\n") << "not an ODF document";
+        Fixture spreadsheet;
+        spreadsheet.body = QStringLiteral("<text:p/>");
+        spreadsheet.mimetype = QStringLiteral("application/vnd.oasis.opendocument.spreadsheet");
+        QTest::newRow("another ODF type")
+            << odftest::writeTemplate(m_folder.path(), QStringLiteral("sheet.ott"), spreadsheet)
+            << "not an ODF text document";
+        {
+            OdfPackage package;
+            package.setFile(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text");
+            package.setFile(QStringLiteral("content.xml"),
+                            "<office:document-content><office:body>");
+            const QString path = m_folder.filePath(QStringLiteral("broken.ott"));
+            QString error;
+            QVERIFY(package.write(path, &error));
+            QTest::newRow("damaged content.xml") << path << "damaged";
+        }
+        {
+            OdfPackage package;
+            package.setFile(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text");
+            const QString path = m_folder.filePath(QStringLiteral("empty.ott"));
+            QString error;
+            QVERIFY(package.write(path, &error));
+            QTest::newRow("no content.xml") << path << "no content.xml";
+        }
+        {
+            OdfPackage package;
+            package.setFile(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text");
+            package.setFile(
+                QStringLiteral("META-INF/manifest.xml"),
+                R"(<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"><manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"><manifest:encryption-data manifest:checksum-type="SHA1/1K" manifest:checksum="x"/></manifest:file-entry></manifest:manifest>)");
+            package.setFile(QStringLiteral("content.xml"), QByteArray("\x93\x11 encrypted bytes"));
+            const QString path = m_folder.filePath(QStringLiteral("locked.ott"));
+            QString error;
+            QVERIFY(package.write(path, &error));
+            QTest::newRow("password-protected") << path << "protected by a password";
+        }
+        {
+            QFile good(m_goodTemplate);
+            QVERIFY(good.open(QIODevice::ReadOnly));
+            const QByteArray bytes = good.readAll();
+            QTest::newRow("truncated archive")
+                << writeFile(QStringLiteral("truncated.ott"), bytes.left(bytes.size() / 2))
+                << "not an ODF document";
+        }
+    }
+
+    void refusesWhatIsNotATemplate()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        {
+            WordApplication word(recorder());
+            word.setOutputFolder(outputFolder());
+            QVERIFY(!word.Documents().Add(path));
+            QVERIFY2(word.lastError().contains(reason), qPrintable(word.lastError()));
+            QVERIFY(word.lastError().contains(path));
+            QVERIFY(!word.hasDocument());
+            QCOMPARE(word.Documents().Count(), 0);
+            // Everything that follows fails quietly; nothing is written or handed over.
+            QVERIFY(!word.setSeekView(wdSeekCurrentPageHeader));
+            QVERIFY(!word.Selection().MoveDown(wdLine, 3));
+            QVERIFY(!word.Selection().TypeText(QStringLiteral("title")));
+            QVERIFY(!word.Selection().MoveRight(wdCell));
+            QVERIFY(!word.Selection().Font().setBold(wdToggle));
+            QVERIFY(!word.Selection().ParagraphFormat().TabStops().Add(10));
+            QVERIFY(word.release());
+            QVERIFY(word.outputPath().isEmpty());
+        }
+        QVERIFY(m_handedOver.isEmpty());
+    }
+
+    void writesAValidPackage()
+    {
+        {
+            WordApplication word(recorder());
+            word.setOutputFolder(outputFolder());
+            QVERIFY(word.Documents().Add(m_goodTemplate));
+            QVERIFY(word.Selection().TypeText(QStringLiteral("New ")));
+            QVERIFY(m_handedOver.isEmpty()); // nothing leaves before the release
+        }
+        QCOMPARE(m_handedOver.size(), 1);
+        const QString path = m_handedOver.first();
+        QVERIFY(path.startsWith(outputFolder() + QLatin1Char('/')));
+        QVERIFY(path.endsWith(QLatin1String(".odt")));
+        QVERIFY(QFileInfo(path).fileName().startsWith(QLatin1String("Good-")));
+
+        // The first file is "mimetype", stored, its content right after its local header.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(200);
+        QVERIFY(head.startsWith("PK\x03\x04"));
+        const auto u16 = [&](int at) {
+            return quint8(head[at]) | quint8(head[at + 1]) << 8;
+        };
+        QCOMPARE(u16(8), 0); // compression method: stored
+        QCOMPARE(head.mid(30, u16(26)), QByteArray("mimetype"));
+        const QByteArray type("application/vnd.oasis.opendocument.text");
+        QCOMPARE(head.mid(30 + u16(26) + u16(28), type.size() + 1), type + "P"); // next header
+
+        const odftest::Produced produced = odftest::readOdt(path);
+        QVERIFY(produced.ok);
+        QCOMPARE(produced.package.entries().first().name, QStringLiteral("mimetype"));
+        QCOMPARE(produced.package.file(QStringLiteral("mimetype")), type);
+        QVERIFY(odftest::xmlError(produced.manifest).isEmpty());
+        QVERIFY(produced.manifest.contains(
+            R"(manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text")"));
+        QVERIFY(!produced.manifest.contains("text-template"));
+        QVERIFY(produced.package.contains(QStringLiteral("meta.xml")));
+
+        // The template's content, known or not, comes through; the typed text is added.
+        QVERIFY(odftest::xmlError(produced.content).isEmpty());
+        QVERIFY(produced.content.contains("<!-- kept comment -->"));
+        QVERIFY(produced.content.contains(R"(loext:marker="kept")"));
+        QVERIFY(produced.content.contains(R"(<loext:unknown-element loext:value="1"/>)"));
+        QCOMPARE(odftest::paragraphTexts(produced.content, QStringLiteral("office:text")),
+                 QStringList { "New Template text" });
+        QCOMPARE(odftest::paragraphTexts(produced.styles, QStringLiteral("style:header")),
+                 QStringList { "Header" });
+    }
+
+    void eachPrintGetsItsOwnFile()
+    {
+        for (int i = 0; i < 2; ++i) {
+            WordApplication word(recorder());
+            word.setOutputFolder(outputFolder());
+            QVERIFY(word.Documents().Add(m_goodTemplate));
+        }
+        QCOMPARE(m_handedOver.size(), 2);
+        QVERIFY(m_handedOver.at(0) != m_handedOver.at(1));
+        QVERIFY(QFileInfo::exists(m_handedOver.at(0)));
+        QVERIFY(QFileInfo::exists(m_handedOver.at(1)));
+    }
+
+    void blankDocument()
+    {
+        {
+            WordApplication word(recorder());
+            word.setOutputFolder(outputFolder());
+            QVERIFY(word.setVisible(true));
+            QVERIFY(word.setCaption(QStringLiteral("Database Print")));
+            QVERIFY(word.setWindowState(wdWindowStateMaximize));
+            QVERIFY(!word.setWindowState(7));
+            QVERIFY(word.Documents().Add());
+            QVERIFY(!word.Documents().Add()); // one document per application
+            QVERIFY(word.Selection().TypeText(QStringLiteral("Hello")));
+            QCOMPARE(word.Caption(), QStringLiteral("Database Print"));
+        }
+        QCOMPARE(m_handedOver.size(), 1);
+        const odftest::Produced produced = odftest::readOdt(m_handedOver.first());
+        QVERIFY(produced.ok);
+        QVERIFY(odftest::xmlError(produced.content).isEmpty());
+        QVERIFY(odftest::xmlError(produced.styles).isEmpty());
+        QVERIFY(odftest::xmlError(produced.manifest).isEmpty());
+        QVERIFY(produced.manifest.contains(R"(manifest:full-path="content.xml")"));
+        QVERIFY(produced.styles.contains(R"(fo:page-width="21cm")"));
+        QCOMPARE(odftest::paragraphTexts(produced.content, QStringLiteral("office:text")),
+                 QStringList { "Hello" });
+    }
+
+    void releaseReportsAFailedHandOver()
+    {
+        WordApplication word([](const QString &) { return false; });
+        word.setOutputFolder(outputFolder());
+        QVERIFY(word.Documents().Add());
+        QVERIFY(!word.release());
+        QVERIFY(word.lastError().contains(word.outputPath()));
+        QVERIFY(QFileInfo::exists(word.outputPath())); // the file stays for the user
+        QVERIFY(word.release()); // once released, later releases do nothing
+    }
+
+    void unwritableFolderIsReported()
+    {
+        const QString blocker = writeFile(QStringLiteral("blocker"), "a file, not a folder");
+        WordApplication word(recorder());
+        word.setOutputFolder(blocker + QStringLiteral("/sub"));
+        QVERIFY(word.Documents().Add());
+        QVERIFY(!word.release());
+        QVERIFY(!word.lastError().isEmpty());
+        QVERIFY(m_handedOver.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWordApplication)
+#include "tst_wordapplication.moc"
