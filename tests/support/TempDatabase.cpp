@@ -5,6 +5,7 @@
 #include "data/Statement.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -24,6 +25,14 @@ QVariant TempDatabase::scalar(const QString &sql) const
     auto database = data::Database::OpenDatabase(file());
     data::Statement statement(database->connection()->handle(), sql);
     return statement.step() ? statement.column(0) : QVariant();
+}
+
+void TempDatabase::installTemplates() const
+{
+    const QDir templates(QStringLiteral(CODEWORK_SOURCE_DIR "/templates"));
+    for (const QString &name : templates.entryList({QStringLiteral("*.ott")}, QDir::Files)) {
+        QFile::copy(templates.filePath(name), QDir(folder()).filePath(name));
+    }
 }
 
 QByteArray TempDatabase::digest() const

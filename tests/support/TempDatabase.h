@@ -15,6 +15,8 @@ public:
     // Runs SQL directly on the file (for arranging and checking, outside the program's code).
     void exec(const QString &sql) const;
     QVariant scalar(const QString &sql) const;
+    // Copies the shipped document templates into the program folder, as the set-up does.
+    void installTemplates() const;
     // A digest of the file's bytes, to show that a failure changed nothing.
     QByteArray digest() const;
 
