@@ -54,6 +54,9 @@ sqlite3 *openHandle(const QString &file, int flags)
     sqlite3_extended_result_codes(db, 1);
     // Another window's connection may be writing; wait for it rather than fail at once.
     sqlite3_busy_timeout(db, 5000);
+    // Recordsets read a table's rows and then, on demand, its columns: a page cache of up to
+    // 64 MiB (taken only as pages are read) serves the later reads from memory.
+    sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     return db;
 }
 
