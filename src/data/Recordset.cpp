@@ -244,6 +244,16 @@ QVariant Recordset::value(int position) const
     return presented(position, m_rows[size_t(m_position)].values[position]);
 }
 
+QVariant Recordset::storedValue(int position) const
+{
+    fieldInfo(position);
+    if (m_editMode != EditMode::None) {
+        return m_buffer[position];
+    }
+    requireCurrent();
+    return m_rows[size_t(m_position)].values[position];
+}
+
 QVariant Recordset::value(const QString &name) const
 {
     const int position = fieldPosition(name);
