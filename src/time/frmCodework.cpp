@@ -287,54 +287,60 @@ void frmCodework::FillTimeList()
     ClearTimeFields();
     m_totalHours = 0;
 
-    QStringList dates;
-    QStringList times;
-    int minutes = 0;
-    skip([&] {
-        data::Recordset &rows = m_rsCodework.recordset();
-        skip([&] { rows.MoveLast(); });
-        skip([&] { rows.MoveFirst(); });
-        QVector<data::Bookmark> &bookmarks = m_timeList.RecordBookmarks;
-        bookmarks = QVector<data::Bookmark>(rows.RecordCount() + 1, data::NoBookmark);
-        dates.reserve(rows.RecordCount());
-        times.reserve(rows.RecordCount());
-        const int date = rows.fieldPosition(QStringLiteral("Date"));
-        const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
-        const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
-        while (!rows.atEOF()) {
-            skip([&] {
-                const QString dateText = shownDate(rows.value(date));
-                const QString from = rows.value(timeFrom).toString();
-                const QString to = rows.value(timeTo).toString();
-                const data::Bookmark bookmark = rows.bookmark();
-                // Line i of both lists belongs to the row in slot i.
-                dates.append(dateText);
-                times.append(from);
-                if (dates.size() > bookmarks.size()) {
-                    bookmarks.resize(dates.size());
-                }
-                bookmarks[dates.size() - 1] = bookmark;
-                minutes += rowMinutes(from, to).value_or(0);
-            });
-            if (!skip([&] { rows.MoveNext(); })) {
-                break;
-            }
-        }
-    });
+    TimeLines lines;
+    skip([&] { readTimeLines(m_rsCodework.recordset(), lines); });
 
     // All lines go in at once, with the lists not repainting in between.
     m_List2->setUpdatesEnabled(false);
     m_List3->setUpdatesEnabled(false);
-    m_List2->addItems(dates);
+    m_List2->addItems(lines.dates);
     for (int slot = 0; slot < m_List2->count(); ++slot) {
         m_List2->item(slot)->setData(RecordSlotRole, slot);
     }
-    m_List3->addItems(times);
+    m_List3->addItems(lines.times);
     m_List2->setUpdatesEnabled(true);
     m_List3->setUpdatesEnabled(true);
 
-    m_totalHours = minutes / 60.0;
+    m_totalHours = lines.minutes / 60.0;
     m_Label2->setText(hoursText(m_totalHours));
+}
+
+void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
+{
+    skip([&] { rows.MoveLast(); });
+    skip([&] { rows.MoveFirst(); });
+    QVector<data::Bookmark> &bookmarks = m_timeList.RecordBookmarks;
+    bookmarks = QVector<data::Bookmark>(rows.RecordCount() + 1, data::NoBookmark);
+    lines.dates.reserve(rows.RecordCount());
+    lines.times.reserve(rows.RecordCount());
+    const int date = rows.fieldPosition(QStringLiteral("Date"));
+    const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
+    const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
+    while (!rows.atEOF()) {
+        // A row that cannot be read is left out; the walk goes on with the next one.
+        try {
+            QString dateText = listedIsoDate(rows.storedValue(date));
+            if (dateText.isNull()) {
+                dateText = shownDate(rows.value(date));
+            }
+            const QString from = rows.value(timeFrom).toString();
+            const QString to = rows.value(timeTo).toString();
+            const data::Bookmark bookmark = rows.bookmark();
+            // Line i of both lists belongs to the row in slot i.
+            lines.dates.append(dateText);
+            lines.times.append(from);
+            const qsizetype slot = lines.dates.size() - 1;
+            if (slot >= bookmarks.size()) {
+                bookmarks.resize(slot + 1);
+            }
+            bookmarks[slot] = bookmark;
+            lines.minutes += rowMinutes(from, to).value_or(0);
+        } catch (const std::exception &) {
+        }
+        if (!skip([&] { rows.MoveNext(); })) {
+            break;
+        }
+    }
 }
 
 void frmCodework::ShowTimeRecord()

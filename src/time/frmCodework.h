@@ -6,6 +6,8 @@
 #include "data/Database.h"
 #include "data/Recordset.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class QAbstractButton;
@@ -56,6 +58,14 @@ private:
     void FillProjectList();
     void SelectProjectTimes();
     void FillTimeList();
+    // What the date list, the start-time list and the total show, read in one walk.
+    struct TimeLines
+    {
+        QStringList dates;
+        QStringList times;
+        int minutes = 0;
+    };
+    void readTimeLines(data::Recordset &rows, TimeLines &lines);
     void ShowTimeRecord();
     void ClearTimeFields();
     void saveTimeRecord();
