@@ -88,7 +88,11 @@ QAbstractButton *newPictureButton(QWidget *parent, PictureButton kind, const QSt
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
-    return placed(new QLabel(text, parent), name, geometry);
+    auto *label = placed(new QLabel(text, parent), name, geometry);
+    // Like the boxes beside it, a label keeps its height when the window grows, so that their
+    // texts stay on one line.
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
 }
 
 QGroupBox *newFrame(QWidget *parent, const QString &name, const QString &caption,

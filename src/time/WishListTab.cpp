@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -33,66 +34,75 @@ WishListTab::WishListTab(QWidget *page, Services &services, data::BoundDataSourc
 void WishListTab::createControls(QWidget *page)
 {
     newLabel(page, QStringLiteral("Label1(4)"), QStringLiteral("ProjectName:"),
-             twipsRect(120, 180, 1440, 285));
+             twipsRect(120, 150, 1440, 345));
     m_Text3 = new QLineEdit(page);
     m_Text3->setObjectName(QStringLiteral("Text3"));
     m_Text3->setGeometry(twipsRect(1620, 150, 3420, 345));
     m_Text3->setMaxLength(50);
 
     newLabel(page, QStringLiteral("Label1(5)"), QStringLiteral("Input Date:"),
-             twipsRect(120, 600, 1440, 285));
+             twipsRect(120, 570, 1440, 345));
     m_registerDateBox
         = newDateBox(page, QStringLiteral("MaskEdBox1(3)"), twipsRect(1620, 570, 1500, 345));
     m_btnUpdate
         = newUpdateButton(page, QStringLiteral("btnUpdate(1)"), twipsRect(3840, 570, 1200, 1185));
 
-    QGroupBox *done = newFrame(page, QStringLiteral("Frame5"), QStringLiteral("Change Done"),
-                               twipsRect(120, 960, 3600, 840));
-    auto *check = new QToolButton(done);
-    check->setObjectName(QStringLiteral("Check1"));
-    check->setGeometry(twipsRect(120, 270, 480, 480));
-    check->setCheckable(true);
-    check->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton));
-    check->setIconSize(QSize(20, 20));
-    m_Check1 = check;
-    connect(m_Check1, &QAbstractButton::toggled, this, &WishListTab::onCheck1Click);
-    newLabel(done, QStringLiteral("Label1(6)"), QStringLiteral("Change done Date:"),
-             twipsRect(720, 330, 1440, 285));
-    m_doneDateBox
-        = newDateBox(done, QStringLiteral("MaskEdBox1(4)"), twipsRect(2160, 300, 1320, 345));
-
-    newLabel(page, QStringLiteral("Label1(7)"), QStringLiteral("Wished by Customer:"),
-             twipsRect(120, 1950, 1740, 285));
+    newLabel(page, QStringLiteral("Label1(6)"), QStringLiteral("Wished by Customer:"),
+             twipsRect(120, 990, 2400, 345));
     m_cmbCustomer = new QComboBox(page);
     m_cmbCustomer->setObjectName(QStringLiteral("cmbCustomer"));
-    m_cmbCustomer->setGeometry(twipsRect(1860, 1920, 3180, 345));
+    m_cmbCustomer->setGeometry(twipsRect(120, 1380, 3600, 345));
     m_cmbCustomer->setEditable(true);
     // A typed name stays in the edit field; the list holds the register's customers only.
     m_cmbCustomer->setInsertPolicy(QComboBox::NoInsert);
     m_cmbCustomer->setProperty("sorted", true);
     connect(m_cmbCustomer, &QComboBox::activated, this, &WishListTab::onCustomerClick);
 
+    QGroupBox *done = newFrame(page, QStringLiteral("Frame5"), QStringLiteral("Change Done"),
+                               twipsRect(120, 1830, 4920, 780));
+    auto *check = new QToolButton(done);
+    check->setObjectName(QStringLiteral("Check1"));
+    check->setGeometry(twipsRect(120, 240, 480, 480));
+    check->setCheckable(true);
+    // The picture shows the tick only while the button is down, so that it reads as a check box.
+    const QSize pictureSize(20, 20);
+    QPixmap blank(pictureSize);
+    blank.fill(Qt::transparent);
+    QIcon picture;
+    picture.addPixmap(blank, QIcon::Normal, QIcon::Off);
+    picture.addPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(pictureSize),
+        QIcon::Normal, QIcon::On);
+    check->setIcon(picture);
+    check->setIconSize(pictureSize);
+    m_Check1 = check;
+    connect(m_Check1, &QAbstractButton::toggled, this, &WishListTab::onCheck1Click);
+    newLabel(done, QStringLiteral("Label1(7)"), QStringLiteral("Change done Date:"),
+             twipsRect(720, 300, 1800, 345));
+    m_doneDateBox
+        = newDateBox(done, QStringLiteral("MaskEdBox1(4)"), twipsRect(2580, 300, 1500, 345));
+
     m_Text2 = new QPlainTextEdit(page);
     m_Text2->setObjectName(QStringLiteral("Text2"));
-    m_Text2->setGeometry(twipsRect(120, 2400, 4920, 2580));
+    m_Text2->setGeometry(twipsRect(120, 2730, 4920, 2790));
     m_Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     m_btnNew = newPictureButton(page, PictureButton::New, QStringLiteral("btnNew(1)"),
-                                twipsRect(120, 5100, 1020, 900));
+                                twipsRect(120, 5640, 1020, 900));
     m_btnDelete = newPictureButton(page, PictureButton::Delete, QStringLiteral("btnDelete(1)"),
-                                   twipsRect(1260, 5100, 1020, 900));
+                                   twipsRect(1260, 5640, 1020, 900));
     m_btnPrint = newPictureButton(page, PictureButton::Print, QStringLiteral("btnPrint(1)"),
-                                  twipsRect(2400, 5100, 1020, 900));
+                                  twipsRect(2400, 5640, 1020, 900));
 
     const QColor lightCyan(192, 255, 255);
     newLabel(page, QStringLiteral("Label1(8)"), QStringLiteral("Project"),
-             twipsRect(5160, 60, 1800, 285));
+             twipsRect(5160, 30, 1800, 345));
     newLabel(page, QStringLiteral("Label1(9)"), QStringLiteral("Date"),
-             twipsRect(6960, 60, 1320, 285));
-    m_List4 = newList(page, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 5640));
+             twipsRect(6960, 30, 1320, 345));
+    m_List4 = newList(page, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 6180));
     setListColour(m_List4, lightCyan);
     new ListClick(m_List4, [this](QListWidgetItem *item) { onList4Click(item); });
-    m_List5 = newList(page, QStringLiteral("List5"), twipsRect(6960, 360, 1320, 5640));
+    m_List5 = newList(page, QStringLiteral("List5"), twipsRect(6960, 360, 1320, 6180));
     setListColour(m_List5, lightCyan);
 }
 

@@ -139,21 +139,21 @@ void frmCodework::createControls()
 void frmCodework::createHoursTab(QWidget *page)
 {
     newLabel(page, QStringLiteral("Label1(0)"), QStringLiteral("ProjectName:"),
-             twipsRect(120, 180, 1440, 285));
+             twipsRect(120, 150, 1440, 345));
     m_Text1 = new QLineEdit(page);
     m_Text1->setObjectName(QStringLiteral("Text1"));
     m_Text1->setGeometry(twipsRect(1620, 150, 3420, 345));
     m_Text1->setMaxLength(50);
 
     newLabel(page, QStringLiteral("Label1(1)"), QStringLiteral("Project Date:"),
-             twipsRect(120, 600, 1440, 285));
+             twipsRect(120, 570, 1440, 345));
     m_dateBox = newDateBox(page, QStringLiteral("MaskEdBox1(0)"), twipsRect(1620, 570, 1500, 345));
     newLabel(page, QStringLiteral("Label1(2)"), QStringLiteral("Time From:"),
-             twipsRect(120, 1020, 1440, 285));
+             twipsRect(120, 990, 1440, 345));
     m_timeFromBox
         = newTimeBox(page, QStringLiteral("MaskEdBox1(1)"), twipsRect(1620, 990, 900, 345));
     newLabel(page, QStringLiteral("Label1(3)"), QStringLiteral("Time To:"),
-             twipsRect(120, 1440, 1440, 285));
+             twipsRect(120, 1410, 1440, 345));
     m_timeToBox
         = newTimeBox(page, QStringLiteral("MaskEdBox1(2)"), twipsRect(1620, 1410, 900, 345));
     m_btnUpdate
@@ -161,33 +161,33 @@ void frmCodework::createHoursTab(QWidget *page)
 
     m_TextBox1 = new QPlainTextEdit(page);
     m_TextBox1->setObjectName(QStringLiteral("TextBox1"));
-    m_TextBox1->setGeometry(twipsRect(120, 1860, 4920, 3120));
+    m_TextBox1->setGeometry(twipsRect(120, 1860, 4920, 3600));
     m_TextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     m_btnNew = newPictureButton(page, PictureButton::New, QStringLiteral("btnNew(0)"),
-                                twipsRect(120, 5100, 1020, 900));
+                                twipsRect(120, 5640, 1020, 900));
     m_btnDelete = newPictureButton(page, PictureButton::Delete, QStringLiteral("btnDelete(0)"),
-                                   twipsRect(1260, 5100, 1020, 900));
+                                   twipsRect(1260, 5640, 1020, 900));
     m_btnPrint = newPictureButton(page, PictureButton::Print, QStringLiteral("btnPrint(0)"),
-                                  twipsRect(2400, 5100, 1020, 900));
+                                  twipsRect(2400, 5640, 1020, 900));
 
     QGroupBox *dates = newFrame(page, QStringLiteral("Frame3"), QStringLiteral("Project Dates"),
-                                twipsRect(5160, 60, 3120, 4920));
-    m_List2 = newList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4500));
+                                twipsRect(5160, 60, 3120, 5400));
+    m_List2 = newList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4980));
     m_List2->setToolTip(QStringLiteral("Click to show the record"));
     new ListClick(m_List2, [this](QListWidgetItem *item) { onList2Click(item); });
-    m_List3 = newList(dates, QStringLiteral("List3(0)"), twipsRect(1860, 300, 1140, 4500));
+    m_List3 = newList(dates, QStringLiteral("List3(0)"), twipsRect(1860, 300, 1140, 4980));
 
     QGroupBox *total = newFrame(page, QStringLiteral("Frame6"), QStringLiteral("Total Time Used:"),
-                                twipsRect(5160, 5040, 3120, 960));
+                                twipsRect(5160, 5580, 3120, 960));
     m_Label2
-        = newLabel(total, QStringLiteral("Label2"), hoursText(0), twipsRect(120, 420, 1800, 360));
+        = newLabel(total, QStringLiteral("Label2"), hoursText(0), twipsRect(120, 360, 1800, 345));
     QFont bold = m_Label2->font();
     bold.setBold(true);
     m_Label2->setFont(bold);
     m_Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     newLabel(total, QStringLiteral("Label3"), QStringLiteral("Hours"),
-             twipsRect(2040, 420, 960, 360));
+             twipsRect(2040, 360, 960, 345));
 }
 
 void frmCodework::paintEvent(QPaintEvent *)
