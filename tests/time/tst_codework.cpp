@@ -16,6 +16,8 @@ private slots:
     void controlsCarryTheirCaptions();
     void totalOfTheChosenProject_data();
     void totalOfTheChosenProject();
+    void storedDatesAreListed_data();
+    void storedDatesAreListed();
     void projectNamesSelectTheirOwnRows_data();
     void projectNamesSelectTheirOwnRows();
     void updateWithoutAShownRowReportsNoCurrentRecord();
@@ -144,6 +146,35 @@ void TestCodework::totalOfTheChosenProject()
     QCOMPARE(f.lines(QStringLiteral("List2(0)")).size(), pairs.size());
     QCOMPARE(f.lines(QStringLiteral("List3(0)")), starts);
     QCOMPARE(QString::number(f.window->totalHours(), 'f', 2), total);
+}
+
+void TestCodework::storedDatesAreListed_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("date") << QVariant("2026-12-01") << "01.12.2026";
+    QTest::newRow("date at midnight") << QVariant("2026-12-01 00:00:00") << "01.12.2026";
+    QTest::newRow("date with a time") << QVariant("2026-12-01 14:30:00") << "01.12.2026";
+    QTest::newRow("leap day") << QVariant("2028-02-29") << "29.02.2028";
+    // Values another program may have left in the column are listed as they are.
+    QTest::newRow("not in the calendar") << QVariant("2026-02-31") << "2026-02-31";
+    QTest::newRow("not a date") << QVariant("yesterday") << "yesterday";
+    QTest::newRow("digits out of place") << QVariant("2026-1x-01") << "2026-1x-01";
+    QTest::newRow("missing") << QVariant() << "";
+}
+
+void TestCodework::storedDatesAreListed()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, listed);
+    HoursWindowFixture f(false);
+    f.addProject(QStringLiteral("Alpha"));
+    f.insert(QStringLiteral("INSERT INTO ProjectTime (ProjectID, Date, TimeFrom, TimeTo) VALUES "
+                            "('Alpha', ?, '08:00', '09:00')"),
+             { stored });
+    QVERIFY(f.open());
+    QCOMPARE(f.lines(QStringLiteral("List2(0)")), QStringList { listed });
+    QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("1.00"));
 }
 
 void TestCodework::projectNamesSelectTheirOwnRows_data()
