@@ -24,9 +24,8 @@ namespace {
 
 const QString recordUpdateTitle = QStringLiteral("Record Update");
 
-// Minutes from one time of day to another, both "hh:mm" text. There is no wrap at midnight:
-// an end before the start gives a negative number. A text that is not a time of day
-// ("16:__", "25:99", empty) gives no value, and such a row adds nothing to a total.
+// The minutes since midnight of a time of day written "hh:mm" (or "h:mm"); no value for a text
+// that is not a time of day, such as an incomplete mask ("16:__") or "25:99".
 std::optional<int> minutesOfDay(QStringView time)
 {
     time = time.trimmed();
@@ -53,6 +52,9 @@ std::optional<int> minutesOfDay(QStringView time)
     return hours * 60 + minutes;
 }
 
+// The minutes worked from one time of day to another. There is no wrap at midnight: an end
+// before the start gives a negative number. A row whose start or end cannot be read gives no
+// value and adds nothing to a total.
 std::optional<int> rowMinutes(const QString &timeFrom, const QString &timeTo)
 {
     const std::optional<int> from = minutesOfDay(timeFrom);
@@ -88,7 +90,12 @@ frmCodework::frmCodework(Services &services, QWidget *parent)
     createControls();
 }
 
-frmCodework::~frmCodework() = default;
+frmCodework::~frmCodework()
+{
+    // The controls and their handlers go before the data they show and edit.
+    m_Timer1->stop();
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 void frmCodework::createControls()
 {
