@@ -98,11 +98,11 @@ void WishListTab::createControls(QWidget *page)
     newLabel(page, QStringLiteral("Label1(8)"), QStringLiteral("Project"),
              twipsRect(5160, 30, 1800, 345));
     newLabel(page, QStringLiteral("Label1(9)"), QStringLiteral("Date"),
-             twipsRect(6960, 30, 1320, 345));
+             twipsRect(6990, 30, 1290, 345));
     m_List4 = newList(page, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 6180));
     setListColour(m_List4, lightCyan);
     new ListClick(m_List4, [this](QListWidgetItem *item) { onList4Click(item); });
-    m_List5 = newList(page, QStringLiteral("List5"), twipsRect(6960, 360, 1320, 6180));
+    m_List5 = newList(page, QStringLiteral("List5"), twipsRect(6990, 360, 1290, 6180));
     setListColour(m_List5, lightCyan);
 }
 

@@ -183,7 +183,7 @@ void frmCodework::createHoursTab(QWidget *page)
     m_List2 = newList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4980));
     m_List2->setToolTip(QStringLiteral("Click to show the record"));
     new ListClick(m_List2, [this](QListWidgetItem *item) { onList2Click(item); });
-    m_List3 = newList(dates, QStringLiteral("List3(0)"), twipsRect(1860, 300, 1140, 4980));
+    m_List3 = newList(dates, QStringLiteral("List3(0)"), twipsRect(1890, 300, 1110, 4980));
 
     QGroupBox *total = newFrame(page, QStringLiteral("Frame6"), QStringLiteral("Total Time Used:"),
                                 twipsRect(5160, 5580, 3120, 960));

@@ -1,5 +1,7 @@
 #include "HoursWindowFixture.h"
 
+#include "app/Resize.h"
+
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -14,6 +16,8 @@ private slots:
     void opensOnTheFirstProject();
     void controlsCarryTheirCaptions_data();
     void controlsCarryTheirCaptions();
+    void controlsStayTidyWhenScaled_data();
+    void controlsStayTidyWhenScaled();
     void totalOfTheChosenProject_data();
     void totalOfTheChosenProject();
     void storedDatesAreListed_data();
@@ -100,6 +104,48 @@ void TestCodework::controlsCarryTheirCaptions()
     QCOMPARE(f.control<QGroupBox>(QStringLiteral("Frame6"))->title(),
              QStringLiteral("Total Time Used:"));
     QCOMPARE(f.text(QStringLiteral("Label3")), QStringLiteral("Hours"));
+}
+
+void TestCodework::controlsStayTidyWhenScaled_data()
+{
+    QTest::addColumn<QSize>("mainSize");
+    QTest::addColumn<int>("tab");
+    for (const QSize size : { QSize(1200, 800), QSize(860, 580), QSize(1600, 1000) }) {
+        for (int tab : { 0, 1 }) {
+            QTest::addRow("%dx%d, tab %d", size.width(), size.height(), tab) << size << tab;
+        }
+    }
+}
+
+void TestCodework::controlsStayTidyWhenScaled()
+{
+    QFETCH(QSize, mainSize);
+    QFETCH(int, tab);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.mdi.main->resize(mainSize);
+    f.showTab(tab);
+    QApplication::processEvents();
+    QCOMPARE(f.window->size(), f.mdi.main->mdiArea()->viewport()->size());
+    // Every control lies inside its parent and clear of its siblings, whatever the size.
+    const QList<QWidget *> controls = Resize::controlsOf(f.window);
+    QVERIFY(controls.size() > 40);
+    for (QWidget *control : controls) {
+        if (!control->isVisible()) {
+            continue;
+        }
+        const QRect place = control->geometry();
+        QVERIFY2(control->parentWidget()->rect().contains(place),
+                 qPrintable(control->objectName()));
+        for (QWidget *other : controls) {
+            if (other != control && other->isVisible()
+                && other->parentWidget() == control->parentWidget()) {
+                QVERIFY2(!place.intersects(other->geometry()),
+                         qPrintable(control->objectName() + QStringLiteral(" / ")
+                                    + other->objectName()));
+            }
+        }
+    }
 }
 
 void TestCodework::totalOfTheChosenProject_data()
