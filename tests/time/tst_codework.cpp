@@ -64,6 +64,15 @@ void TestCodework::opensOnTheFirstProject()
     auto *timer = f.window->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer && timer->isActive());
     QCOMPARE(timer->interval(), 60);
+
+    // Later activations leave the lists and the shown row as the user left them.
+    f.chooseProject(QStringLiteral("Shop Till"));
+    f.clickLine(QStringLiteral("List2(0)"), 1);
+    f.window->activateWindow();
+    QCOMPARE(f.list(QStringLiteral("List1"))->count(), 3);
+    QCOMPARE(f.list(QStringLiteral("List1"))->currentItem()->text(), QStringLiteral("Shop Till"));
+    QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("08.12.2026"));
+    QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("8.25"));
 }
 
 void TestCodework::controlsCarryTheirCaptions_data()
