@@ -1,9 +1,13 @@
 #include "app/WindowFactory.h"
 
+#include "time/frmCodework.h"
 #include "time/frmProjects.h"
 
 ChildWindow *createChildWindow(const QString &name, Services &services)
 {
+    if (name == u"frmCodework") {
+        return new frmCodework(services);
+    }
     if (name == u"frmProjects") {
         return new frmProjects(services);
     }

@@ -1,0 +1,189 @@
+#include "time/CodeworkControls.h"
+
+#include "data/EngineError.h"
+#include "time/PairedLists.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+const QString dateFormat = QStringLiteral("dd.MM.yyyy");
+
+template<typename Widget> Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLineEdit *newMaskedBox(QWidget *parent, const QString &name, const QString &mask,
+                        const QRect &geometry)
+{
+    auto *box = placed(new QLineEdit(parent), name, geometry);
+    box->setInputMask(mask);
+    box->clear();
+    return box;
+}
+
+QIcon pictureFor(PictureButton kind)
+{
+    QStyle *style = QApplication::style();
+    switch (kind) {
+    case PictureButton::New:
+        return QIcon::fromTheme(QStringLiteral("document-new"),
+                                style->standardIcon(QStyle::SP_FileIcon));
+    case PictureButton::Delete:
+        return QIcon::fromTheme(QStringLiteral("edit-delete"),
+                                style->standardIcon(QStyle::SP_TrashIcon));
+    case PictureButton::Print:
+        return QIcon::fromTheme(QStringLiteral("document-print"),
+                                style->standardIcon(QStyle::SP_FileDialogDetailedView));
+    }
+    return QIcon();
+}
+
+} // namespace
+
+QAbstractButton *newUpdateButton(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *button = placed(new QPushButton(QStringLiteral("&Update"), parent), name, geometry);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    button->setToolTip(QStringLiteral("Write/Update the record"));
+    return button;
+}
+
+QAbstractButton *newPictureButton(QWidget *parent, PictureButton kind, const QString &name,
+                                  const QRect &geometry)
+{
+    auto *button = placed(new QToolButton(parent), name, geometry);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIcon(pictureFor(kind));
+    button->setIconSize(QSize(24, 24));
+    switch (kind) {
+    case PictureButton::New:
+        button->setText(QStringLiteral("New"));
+        button->setToolTip(QStringLiteral("New Project date"));
+        break;
+    case PictureButton::Delete:
+        button->setText(QStringLiteral("Delete"));
+        button->setToolTip(QStringLiteral("Delete this Project Date"));
+        break;
+    case PictureButton::Print:
+        button->setText(QStringLiteral("Print"));
+        button->setToolTip(QStringLiteral("Print..."));
+        break;
+    }
+    return button;
+}
+
+QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *label = placed(new QLabel(text, parent), name, geometry);
+    // Like the boxes beside it, a label keeps its height when the window grows, so that their
+    // texts stay on one line.
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
+}
+
+QGroupBox *newFrame(QWidget *parent, const QString &name, const QString &caption,
+                    const QRect &geometry)
+{
+    auto *frame = placed(new QGroupBox(caption, parent), name, geometry);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QListWidget *newList(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *list = placed(new QListWidget(parent), name, geometry);
+    scrollByLines(list);
+    return list;
+}
+
+void setListColour(QListWidget *list, const QColor &colour)
+{
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, colour);
+    list->setPalette(palette);
+}
+
+QLineEdit *newDateBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    return newMaskedBox(parent, name, QStringLiteral("99.99.9999;_"), geometry);
+}
+
+QLineEdit *newTimeBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    return newMaskedBox(parent, name, QStringLiteral("99:99;_"), geometry);
+}
+
+QString maskedText(const QLineEdit *box)
+{
+    return box->displayText();
+}
+
+QDate dateFromMaskedText(const QString &text)
+{
+    const QDate date = QDate::fromString(text, dateFormat);
+    if (!date.isValid()) {
+        throw data::EngineError(
+            QStringLiteral("Type mismatch: '%1' is not a valid date (dd.mm.yyyy).").arg(text));
+    }
+    return date;
+}
+
+QString shownDate(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime) {
+        return value.toDateTime().date().toString(dateFormat);
+    }
+    if (value.metaType().id() == QMetaType::QDate) {
+        return value.toDate().toString(dateFormat);
+    }
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString listedIsoDate(const QVariant &stored)
+{
+    if (stored.metaType().id() != QMetaType::QString) {
+        return QString();
+    }
+    const QString text = stored.toString();
+    if (!(text.size() == 10 || (text.size() == 19 && text[10] == u' ')) || text[4] != u'-'
+        || text[7] != u'-') {
+        return QString();
+    }
+    // "yyyy-MM-dd" read digit by digit: this runs once per listed row.
+    const auto number = [&text](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t digit = text[i].unicode();
+            if (digit < u'0' || digit > u'9') {
+                return -1;
+            }
+            value = value * 10 + (digit - u'0');
+        }
+        return value;
+    };
+    if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
+        return QString();
+    }
+    QString listed(10, Qt::Uninitialized);
+    QChar *out = listed.data();
+    const QChar *in = text.constData();
+    const int order[10] = { 8, 9, -1, 5, 6, -1, 0, 1, 2, 3 };
+    for (int i = 0; i < 10; ++i) {
+        out[i] = order[i] < 0 ? QChar(u'.') : in[order[i]];
+    }
+    return listed;
+}

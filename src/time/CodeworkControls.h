@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class QAbstractButton;
+class QColor;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRect;
+class QWidget;
+
+// The controls that the two tabs of the hours window share in kind. Each is created on its
+// parent with its name and placed at its designed geometry (a twipsRect).
+
+// The tall, bold "&Update" button.
+QAbstractButton *newUpdateButton(QWidget *parent, const QString &name, const QRect &geometry);
+// The picture buttons: "New", "Delete" and "Print", with an icon above the caption.
+enum class PictureButton { New, Delete, Print };
+QAbstractButton *newPictureButton(QWidget *parent, PictureButton kind, const QString &name,
+                                  const QRect &geometry);
+QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
+// A frame with a caption; it paints its own surface, so the window's background stays outside.
+QGroupBox *newFrame(QWidget *parent, const QString &name, const QString &caption,
+                    const QRect &geometry);
+// A list box whose entries are alike in height and that scrolls by whole lines.
+QListWidget *newList(QWidget *parent, const QString &name, const QRect &geometry);
+void setListColour(QListWidget *list, const QColor &colour);
+
+// The masked boxes of the hours and wish windows: QLineEdits with input masks that take digits
+// only, in the mask's places. Their text is read as shown, prompt characters included, so that
+// a time box holding only an hour reads "16:__" and is stored that way.
+
+// A date box "dd.mm.yyyy" (mask "##.##.####").
+QLineEdit *newDateBox(QWidget *parent, const QString &name, const QRect &geometry);
+// A time-of-day box "hh:mm" (mask "##:##").
+QLineEdit *newTimeBox(QWidget *parent, const QString &name, const QRect &geometry);
+
+// What the box shows, prompt characters included.
+QString maskedText(const QLineEdit *box);
+
+// The date a box's text "dd.mm.yyyy" names. Throws data::EngineError with a type-mismatch
+// description when the text is incomplete or not a date of the calendar (31.02.2026).
+QDate dateFromMaskedText(const QString &text);
+
+// A stored date as the boxes and lists show it, "dd.mm.yyyy"; a value that is not a date is
+// shown as it is, a missing one as empty text.
+QString shownDate(const QVariant &value);
+// A date as the file stores it (ISO text "yyyy-MM-dd", perhaps with a time of day) in the
+// lists' form "dd.mm.yyyy", without building a date-and-time value per row; a null string when
+// the stored value is not such a date.
+QString listedIsoDate(const QVariant &stored);

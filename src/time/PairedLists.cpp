@@ -1,0 +1,59 @@
+#include "time/PairedLists.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QScrollBar>
+
+ListClick::ListClick(QListWidget *list, Handler handler)
+    : QObject(list)
+    , m_list(list)
+    , m_handler(std::move(handler))
+{
+    list->viewport()->installEventFilter(this);
+    connect(list, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *current) { onCurrentChanged(current); });
+    connect(list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { onClicked(item); });
+}
+
+bool ListClick::eventFilter(QObject *watched, QEvent *event)
+{
+    // A new press starts a new click: whatever it makes current is reported afresh.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_handledAsCurrent = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ListClick::onCurrentChanged(QListWidgetItem *current)
+{
+    m_handledAsCurrent = current;
+    if (current) {
+        m_handler(current);
+    }
+}
+
+void ListClick::onClicked(QListWidgetItem *item)
+{
+    if (!item || item == m_handledAsCurrent) {
+        // The press that made this entry current has already run the handler.
+        m_handledAsCurrent = nullptr;
+        return;
+    }
+    m_handler(item);
+}
+
+void keepTopLineAlike(QListWidget *left, QListWidget *right)
+{
+    QScrollBar *steering = left->verticalScrollBar();
+    QScrollBar *following = right->verticalScrollBar();
+    if (following->value() != steering->value()) {
+        following->setValue(steering->value());
+    }
+}
+
+void scrollByLines(QListWidget *list)
+{
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setUniformItemSizes(true);
+}

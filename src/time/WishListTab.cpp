@@ -1,0 +1,322 @@
+#include "time/WishListTab.h"
+
+#include "app/BoundControls.h"
+#include "app/ErrorBox.h"
+#include "app/Skip.h"
+#include "app/Twips.h"
+#include "data/EngineError.h"
+#include "time/CodeworkControls.h"
+#include "time/PairedLists.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+
+WishListTab::WishListTab(QWidget *page, Services &services, data::BoundDataSource &rsWishList,
+                         bool &newRecordPending, QWidget *window)
+    : QObject(page)
+    , m_services(services)
+    , m_rsWishList(rsWishList)
+    , m_newRecordPending(newRecordPending)
+    , m_window(window)
+{
+    createControls(page);
+    bindControl(m_rsWishList, m_cmbCustomer, QStringLiteral("WishedByCustomerName"));
+}
+
+void WishListTab::createControls(QWidget *page)
+{
+    newLabel(page, QStringLiteral("Label1(4)"), QStringLiteral("ProjectName:"),
+             twipsRect(120, 150, 1440, 345));
+    m_Text3 = new QLineEdit(page);
+    m_Text3->setObjectName(QStringLiteral("Text3"));
+    m_Text3->setGeometry(twipsRect(1620, 150, 3420, 345));
+    m_Text3->setMaxLength(50);
+
+    newLabel(page, QStringLiteral("Label1(5)"), QStringLiteral("Input Date:"),
+             twipsRect(120, 570, 1440, 345));
+    m_registerDateBox
+        = newDateBox(page, QStringLiteral("MaskEdBox1(3)"), twipsRect(1620, 570, 1500, 345));
+    m_btnUpdate
+        = newUpdateButton(page, QStringLiteral("btnUpdate(1)"), twipsRect(3840, 570, 1200, 1185));
+
+    newLabel(page, QStringLiteral("Label1(6)"), QStringLiteral("Wished by Customer:"),
+             twipsRect(120, 990, 2400, 345));
+    m_cmbCustomer = new QComboBox(page);
+    m_cmbCustomer->setObjectName(QStringLiteral("cmbCustomer"));
+    m_cmbCustomer->setGeometry(twipsRect(120, 1380, 3600, 345));
+    m_cmbCustomer->setEditable(true);
+    // A typed name stays in the edit field; the list holds the register's customers only.
+    m_cmbCustomer->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbCustomer->setProperty("sorted", true);
+    connect(m_cmbCustomer, &QComboBox::activated, this, &WishListTab::onCustomerClick);
+
+    QGroupBox *done = newFrame(page, QStringLiteral("Frame5"), QStringLiteral("Change Done"),
+                               twipsRect(120, 1830, 4920, 780));
+    auto *check = new QToolButton(done);
+    check->setObjectName(QStringLiteral("Check1"));
+    check->setGeometry(twipsRect(120, 240, 480, 480));
+    check->setCheckable(true);
+    // The picture shows the tick only while the button is down, so that it reads as a check box.
+    const QSize pictureSize(20, 20);
+    QPixmap blank(pictureSize);
+    blank.fill(Qt::transparent);
+    QIcon picture;
+    picture.addPixmap(blank, QIcon::Normal, QIcon::Off);
+    picture.addPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(pictureSize),
+        QIcon::Normal, QIcon::On);
+    check->setIcon(picture);
+    check->setIconSize(pictureSize);
+    m_Check1 = check;
+    connect(m_Check1, &QAbstractButton::toggled, this, &WishListTab::onCheck1Click);
+    newLabel(done, QStringLiteral("Label1(7)"), QStringLiteral("Change done Date:"),
+             twipsRect(720, 300, 1800, 345));
+    m_doneDateBox
+        = newDateBox(done, QStringLiteral("MaskEdBox1(4)"), twipsRect(2580, 300, 1500, 345));
+
+    m_Text2 = new QPlainTextEdit(page);
+    m_Text2->setObjectName(QStringLiteral("Text2"));
+    m_Text2->setGeometry(twipsRect(120, 2730, 4920, 2790));
+    m_Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    m_btnNew = newPictureButton(page, PictureButton::New, QStringLiteral("btnNew(1)"),
+                                twipsRect(120, 5640, 1020, 900));
+    m_btnDelete = newPictureButton(page, PictureButton::Delete, QStringLiteral("btnDelete(1)"),
+                                   twipsRect(1260, 5640, 1020, 900));
+    m_btnPrint = newPictureButton(page, PictureButton::Print, QStringLiteral("btnPrint(1)"),
+                                  twipsRect(2400, 5640, 1020, 900));
+
+    const QColor lightCyan(192, 255, 255);
+    newLabel(page, QStringLiteral("Label1(8)"), QStringLiteral("Project"),
+             twipsRect(5160, 30, 1800, 345));
+    newLabel(page, QStringLiteral("Label1(9)"), QStringLiteral("Date"),
+             twipsRect(6990, 30, 1290, 345));
+    m_List4 = newList(page, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 6180));
+    setListColour(m_List4, lightCyan);
+    new ListClick(m_List4, [this](QListWidgetItem *item) { onList4Click(item); });
+    m_List5 = newList(page, QStringLiteral("List5"), twipsRect(6990, 360, 1290, 6180));
+    setListColour(m_List5, lightCyan);
+}
+
+void WishListTab::setProjectText(const QString &projectID)
+{
+    m_Text3->setText(projectID);
+}
+
+void WishListTab::FillCustomerList()
+{
+    if (!m_customers) {
+        return;
+    }
+    m_customerList.FillList(m_cmbCustomer, *m_customers,
+                            RecordList::column(QStringLiteral("CustomerName")));
+}
+
+void WishListTab::FillWishList()
+{
+    if (m_newRecordPending) {
+        return;
+    }
+    m_List4->clear();
+    m_List5->clear();
+    ClearWishFields();
+    m_wishShown = false;
+    skip([this] {
+        data::Recordset &wishes = m_rsWishList.recordset();
+        skip([&] { wishes.MoveLast(); });
+        skip([&] { wishes.MoveFirst(); });
+        QVector<data::Bookmark> &bookmarks = m_wishList.RecordBookmarks;
+        bookmarks = QVector<data::Bookmark>(wishes.RecordCount() + 1, data::NoBookmark);
+        m_List4->setUpdatesEnabled(false);
+        m_List5->setUpdatesEnabled(false);
+        while (!wishes.atEOF()) {
+            skip([&] {
+                // A wish marked done is no longer listed.
+                if (wishes.value(QStringLiteral("ChangeDone")).toBool()) {
+                    return;
+                }
+                const QString project = wishes.value(QStringLiteral("ProjectID")).toString();
+                const QVariant registered = wishes.value(QStringLiteral("RegisterDate"));
+                const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
+                const data::Bookmark bookmark = wishes.bookmark();
+                const int slot = m_List4->count();
+                auto *entry = new QListWidgetItem(project);
+                entry->setData(RecordSlotRole, slot);
+                m_List4->addItem(entry);
+                m_List5->addItem(isDate ? shownDate(registered) : QStringLiteral("0"));
+                if (slot >= bookmarks.size()) {
+                    bookmarks.resize(slot + 1);
+                }
+                bookmarks[slot] = bookmark;
+            });
+            if (!skip([&] { wishes.MoveNext(); })) {
+                break;
+            }
+        }
+    });
+    m_List4->setUpdatesEnabled(true);
+    m_List5->setUpdatesEnabled(true);
+}
+
+void WishListTab::ShowWish()
+{
+    ClearWishFields();
+    data::Recordset &wish = m_rsWishList.recordset();
+    skip([&] { m_Text3->setText(wish.value(QStringLiteral("ProjectID")).toString()); });
+    skip(
+        [&] { m_registerDateBox->setText(shownDate(wish.value(QStringLiteral("RegisterDate")))); });
+    skip([&] { m_Text2->setPlainText(wish.value(QStringLiteral("ChangeWish")).toString()); });
+    m_wishShown = true;
+}
+
+void WishListTab::ClearWishFields()
+{
+    m_registerDateBox->clear();
+    m_doneDateBox->clear();
+    // A wish saved without a typed text stores this blank.
+    m_Text2->setPlainText(QStringLiteral(" "));
+    m_Text3->setText(QStringLiteral(" "));
+    // Unticking runs the untick step, which also disables the done-date box.
+    m_Check1->setChecked(false);
+}
+
+void WishListTab::onList4Click(QListWidgetItem *item)
+{
+    m_List5->setCurrentRow(m_List4->row(item));
+    if (m_newRecordPending) {
+        return;
+    }
+    skip([&] {
+        m_wishList.select(m_rsWishList.recordset(), item);
+        ShowWish();
+    });
+}
+
+void WishListTab::onCustomerClick(int index)
+{
+    if (!m_customers) {
+        return;
+    }
+    // Without the chosen customer's row its AutoLine is unknown, and nothing is stored.
+    if (!skip([&] { m_customerList.select(*m_customers, m_cmbCustomer, index); })) {
+        return;
+    }
+    if (m_newRecordPending || !m_wishShown) {
+        return;
+    }
+    skip([this] {
+        data::Recordset &wish = m_rsWishList.recordset();
+        wish.Edit();
+        try {
+            wish.setValue(QStringLiteral("WishedByCustomerName"), m_cmbCustomer->currentText());
+            wish.setValue(QStringLiteral("WishedByCustomerCounter"),
+                          m_customers->value(QStringLiteral("AutoLine")).toLongLong());
+            wish.Update();
+        } catch (...) {
+            skip([&] { wish.CancelUpdate(); });
+            throw;
+        }
+    });
+}
+
+void WishListTab::onCheck1Click(bool ticked)
+{
+    if (ticked) {
+        m_doneDateBox->setEnabled(true);
+        m_doneDateBox->setFocus();
+    } else {
+        m_doneDateBox->clear();
+        m_doneDateBox->setEnabled(false);
+    }
+}
+
+void WishListTab::New(const QString &chosenProject)
+{
+    if (m_newRecordPending) {
+        return;
+    }
+    setButtonsEnabled(false);
+    ClearWishFields();
+    m_newRecordPending = true;
+    m_Text3->setText(chosenProject);
+    m_registerDateBox->setFocus();
+}
+
+bool WishListTab::Update()
+{
+    const QString failure = attempt([this] { saveWish(); });
+    if (!failure.isEmpty()) {
+        showFailure(m_services, m_window, QStringLiteral("Record Update"), failure);
+        return false;
+    }
+    return true;
+}
+
+void WishListTab::saveWish()
+{
+    data::Recordset &wishes = m_rsWishList.recordset();
+    if (m_newRecordPending) {
+        // A new wish is saved without a customer. A name typed into the combo belongs to no
+        // saved wish, so it must not be written back into the wish last shown as the new row
+        // begins.
+        m_rsWishList.showCurrent();
+        wishes.AddNew();
+    } else {
+        if (!m_wishShown) {
+            throw data::EngineError(QStringLiteral("No current record."));
+        }
+        wishes.Edit();
+    }
+    try {
+        wishes.setValue(QStringLiteral("ProjectID"), m_Text3->text());
+        wishes.setValue(QStringLiteral("RegisterDate"),
+                        dateFromMaskedText(maskedText(m_registerDateBox)));
+        wishes.setValue(QStringLiteral("ChangeWish"), m_Text2->toPlainText());
+        if (m_Check1->isChecked()) {
+            wishes.setValue(QStringLiteral("ChangeDone"), true);
+            // A done date that is not a date is left out; Change Done is stored all the same.
+            const QDate done
+                = QDate::fromString(maskedText(m_doneDateBox), QStringLiteral("dd.MM.yyyy"));
+            if (done.isValid()) {
+                wishes.setValue(QStringLiteral("ChangeDoneDate"), done);
+            }
+        }
+        wishes.Update();
+    } catch (...) {
+        skip([&] { wishes.CancelUpdate(); });
+        throw;
+    }
+    m_newRecordPending = false;
+    skip([&] { wishes.setBookmark(wishes.LastModified()); });
+    FillWishList();
+}
+
+void WishListTab::Delete()
+{
+    if (m_newRecordPending || !m_wishShown) {
+        return;
+    }
+    if (skip([this] { m_rsWishList.recordset().Delete(); })) {
+        FillWishList();
+    }
+}
+
+void WishListTab::setButtonsEnabled(bool enabled)
+{
+    m_btnNew->setEnabled(enabled);
+    m_btnDelete->setEnabled(enabled);
+    m_btnPrint->setEnabled(enabled);
+}
+
+void WishListTab::keepDatesBesideWishes()
+{
+    keepTopLineAlike(m_List4, m_List5);
+}

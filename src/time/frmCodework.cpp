@@ -1,0 +1,537 @@
+#include "time/frmCodework.h"
+
+#include "app/ErrorBox.h"
+#include "app/Skip.h"
+#include "app/Twips.h"
+#include "time/CodeworkControls.h"
+#include "time/PairedLists.h"
+#include "time/WishListTab.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+const QString recordUpdateTitle = QStringLiteral("Record Update");
+
+// The minutes since midnight of a time of day written "hh:mm" (or "h:mm"); no value for a text
+// that is not a time of day, such as an incomplete mask ("16:__") or "25:99".
+std::optional<int> minutesOfDay(QStringView time)
+{
+    time = time.trimmed();
+    const qsizetype colon = time.indexOf(u':');
+    if (colon < 1 || colon > 2 || time.size() != colon + 3) {
+        return std::nullopt;
+    }
+    int hours = 0;
+    int minutes = 0;
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        if (i == colon) {
+            continue;
+        }
+        const char16_t digit = time[i].unicode();
+        if (digit < u'0' || digit > u'9') {
+            return std::nullopt;
+        }
+        int &part = i < colon ? hours : minutes;
+        part = part * 10 + (digit - u'0');
+    }
+    if (hours > 23 || minutes > 59) {
+        return std::nullopt;
+    }
+    return hours * 60 + minutes;
+}
+
+// The minutes worked from one time of day to another. There is no wrap at midnight: an end
+// before the start gives a negative number. A row whose start or end cannot be read gives no
+// value and adds nothing to a total.
+std::optional<int> rowMinutes(const QString &timeFrom, const QString &timeTo)
+{
+    const std::optional<int> from = minutesOfDay(timeFrom);
+    const std::optional<int> to = minutesOfDay(timeTo);
+    if (!from || !to) {
+        return std::nullopt;
+    }
+    return *to - *from;
+}
+
+QString hoursText(double hours)
+{
+    return QString::number(hours, 'f', 2);
+}
+
+ChildWindow::Settings codeworkSettings()
+{
+    ChildWindow::Settings settings;
+    settings.name = QStringLiteral("frmCodework");
+    settings.caption = QStringLiteral("Program Hours");
+    settings.loadFailureTitle = QStringLiteral("Load Form");
+    settings.corner = true;
+    settings.maximised = true;
+    settings.designedSize = QSize(twipsToPixels(11160), twipsToPixels(7440));
+    return settings;
+}
+
+} // namespace
+
+frmCodework::frmCodework(Services &services, QWidget *parent)
+    : ChildWindow(services, codeworkSettings(), parent)
+{
+    createControls();
+}
+
+frmCodework::~frmCodework()
+{
+    // The controls and their handlers go before the data they show and edit.
+    m_Timer1->stop();
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
+
+void frmCodework::createControls()
+{
+    QGroupBox *projects = newFrame(this, QStringLiteral("Frame1"), QStringLiteral("Projects"),
+                                   twipsRect(120, 120, 2280, 7200));
+    m_List1 = newList(projects, QStringLiteral("List1"), twipsRect(120, 300, 2040, 6780));
+    m_List1->setSortingEnabled(true);
+    setListColour(m_List1, QColor(255, 255, 192));
+    new ListClick(m_List1, [this](QListWidgetItem *item) { onList1Click(item); });
+
+    m_Tab1 = new QTabWidget(this);
+    m_Tab1->setObjectName(QStringLiteral("Tab1"));
+    m_Tab1->setGeometry(twipsRect(2520, 120, 8520, 7200));
+    m_Tab1->setAutoFillBackground(true);
+    auto *hoursPage = new QWidget;
+    hoursPage->setObjectName(QStringLiteral("Frame2"));
+    auto *wishPage = new QWidget;
+    wishPage->setObjectName(QStringLiteral("Frame4"));
+    m_Tab1->addTab(hoursPage, QStringLiteral("Project Times"));
+    m_Tab1->addTab(wishPage, QStringLiteral("Wish List"));
+    createHoursTab(hoursPage);
+    m_wishes = new WishListTab(wishPage, services(), m_rsWishList, m_newRecordPending, this);
+    connect(m_Tab1, &QTabWidget::currentChanged, this, &frmCodework::onTab1Click);
+
+    // One handler per button array serves both tabs and branches on the index.
+    const QList<QAbstractButton *> news = { m_btnNew, m_wishes->btnNew() };
+    const QList<QAbstractButton *> updates = { m_btnUpdate, m_wishes->btnUpdate() };
+    const QList<QAbstractButton *> deletes = { m_btnDelete, m_wishes->btnDelete() };
+    const QList<QAbstractButton *> prints = { m_btnPrint, m_wishes->btnPrint() };
+    for (int index = 0; index < 2; ++index) {
+        connect(news[index], &QAbstractButton::clicked, this,
+                [this, index] { onBtnNewClick(index); });
+        connect(updates[index], &QAbstractButton::clicked, this,
+                [this, index] { onBtnUpdateClick(index); });
+        connect(deletes[index], &QAbstractButton::clicked, this,
+                [this, index] { onBtnDeleteClick(index); });
+        connect(prints[index], &QAbstractButton::clicked, this,
+                [this, index] { onBtnPrintClick(index); });
+    }
+
+    m_Timer1 = new QTimer(this);
+    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1->setInterval(60);
+    connect(m_Timer1, &QTimer::timeout, this, &frmCodework::onTimer1);
+    m_Timer1->start();
+}
+
+void frmCodework::createHoursTab(QWidget *page)
+{
+    newLabel(page, QStringLiteral("Label1(0)"), QStringLiteral("ProjectName:"),
+             twipsRect(120, 150, 1440, 345));
+    m_Text1 = new QLineEdit(page);
+    m_Text1->setObjectName(QStringLiteral("Text1"));
+    m_Text1->setGeometry(twipsRect(1620, 150, 3420, 345));
+    m_Text1->setMaxLength(50);
+
+    newLabel(page, QStringLiteral("Label1(1)"), QStringLiteral("Project Date:"),
+             twipsRect(120, 570, 1440, 345));
+    m_dateBox = newDateBox(page, QStringLiteral("MaskEdBox1(0)"), twipsRect(1620, 570, 1500, 345));
+    newLabel(page, QStringLiteral("Label1(2)"), QStringLiteral("Time From:"),
+             twipsRect(120, 990, 1440, 345));
+    m_timeFromBox
+        = newTimeBox(page, QStringLiteral("MaskEdBox1(1)"), twipsRect(1620, 990, 900, 345));
+    newLabel(page, QStringLiteral("Label1(3)"), QStringLiteral("Time To:"),
+             twipsRect(120, 1410, 1440, 345));
+    m_timeToBox
+        = newTimeBox(page, QStringLiteral("MaskEdBox1(2)"), twipsRect(1620, 1410, 900, 345));
+    m_btnUpdate
+        = newUpdateButton(page, QStringLiteral("btnUpdate(0)"), twipsRect(3840, 570, 1200, 1185));
+
+    m_TextBox1 = new QPlainTextEdit(page);
+    m_TextBox1->setObjectName(QStringLiteral("TextBox1"));
+    m_TextBox1->setGeometry(twipsRect(120, 1860, 4920, 3600));
+    m_TextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    m_btnNew = newPictureButton(page, PictureButton::New, QStringLiteral("btnNew(0)"),
+                                twipsRect(120, 5640, 1020, 900));
+    m_btnDelete = newPictureButton(page, PictureButton::Delete, QStringLiteral("btnDelete(0)"),
+                                   twipsRect(1260, 5640, 1020, 900));
+    m_btnPrint = newPictureButton(page, PictureButton::Print, QStringLiteral("btnPrint(0)"),
+                                  twipsRect(2400, 5640, 1020, 900));
+
+    QGroupBox *dates = newFrame(page, QStringLiteral("Frame3"), QStringLiteral("Project Dates"),
+                                twipsRect(5160, 60, 3120, 5400));
+    m_List2 = newList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4980));
+    m_List2->setToolTip(QStringLiteral("Click to show the record"));
+    new ListClick(m_List2, [this](QListWidgetItem *item) { onList2Click(item); });
+    m_List3 = newList(dates, QStringLiteral("List3(0)"), twipsRect(1890, 300, 1110, 4980));
+
+    QGroupBox *total = newFrame(page, QStringLiteral("Frame6"), QStringLiteral("Total Time Used:"),
+                                twipsRect(5160, 5580, 3120, 960));
+    m_Label2
+        = newLabel(total, QStringLiteral("Label2"), hoursText(0), twipsRect(120, 360, 1800, 345));
+    QFont bold = m_Label2->font();
+    bold.setBold(true);
+    m_Label2->setFont(bold);
+    m_Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    newLabel(total, QStringLiteral("Label3"), QStringLiteral("Hours"),
+             twipsRect(2040, 360, 960, 345));
+}
+
+void frmCodework::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 255));
+}
+
+// --- Load, activation, unload --------------------------------------------------------------
+
+void frmCodework::loadData()
+{
+    m_rsCodework.setDatabaseName(databaseFile());
+    m_rsCodework.setRecordSource(QStringLiteral("ProjectTime"));
+    m_rsWishList.setDatabaseName(databaseFile());
+    m_rsWishList.setRecordSource(QStringLiteral("WishList"));
+    m_database = data::Database::OpenDatabase(databaseFile());
+    m_projects = m_database->OpenRecordset(QStringLiteral("Projects"));
+    m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
+    m_wishes->setCustomers(m_customers.get());
+    m_firstActivation = true;
+}
+
+void frmCodework::activate()
+{
+    // Later activations change nothing: the lists keep what the user is working on.
+    if (!m_firstActivation) {
+        return;
+    }
+    skip([this] { m_rsCodework.Refresh(); });
+    skip([this] { m_rsWishList.Refresh(); });
+    FillProjectList();
+    if (m_List1->count() > 0) {
+        {
+            const QSignalBlocker quiet(m_List1);
+            m_List1->setCurrentRow(0);
+        }
+        onList1Click(m_List1->item(0));
+    }
+    m_wishes->FillCustomerList();
+    m_firstActivation = false;
+    skip([this] { m_database->Idle(); });
+}
+
+void frmCodework::unloadData()
+{
+    m_Timer1->stop();
+    skip([this] { m_rsCodework.Close(); });
+    skip([this] { m_rsWishList.Close(); });
+    skip([this] {
+        if (m_projects) {
+            m_projects->Close();
+        }
+    });
+    skip([this] {
+        if (m_customers) {
+            m_customers->Close();
+        }
+    });
+    m_wishes->setCustomers(nullptr);
+    skip([this] {
+        if (m_database) {
+            m_database->Close();
+        }
+    });
+}
+
+// --- Hours tab ---------------------------------------------------------------------------------
+
+void frmCodework::FillProjectList()
+{
+    if (!m_projects) {
+        return;
+    }
+    // Filled once per opening, so the list is not cleared first.
+    m_projectList.appendAll(m_List1, *m_projects, RecordList::column(QStringLiteral("ProjectID")));
+}
+
+void frmCodework::SelectProjectTimes()
+{
+    // The project's name is a parameter: quotes or any other character in it compare as text.
+    const QString project = m_projects->value(QStringLiteral("ProjectID")).toString();
+    m_rsCodework.setRecordSource(data::RecordSource { QStringLiteral("ProjectTime"),
+                                                      QStringLiteral("trim(ProjectID) = trim(?)"),
+                                                      { project },
+                                                      QStringLiteral("Date") });
+    m_rsCodework.Refresh();
+}
+
+void frmCodework::FillTimeList()
+{
+    if (m_newRecordPending) {
+        return;
+    }
+    m_List2->clear();
+    m_List3->clear();
+    ClearTimeFields();
+    m_totalHours = 0;
+
+    TimeLines lines;
+    skip([&] { readTimeLines(m_rsCodework.recordset(), lines); });
+
+    // All lines go in at once, with the lists not repainting in between.
+    m_List2->setUpdatesEnabled(false);
+    m_List3->setUpdatesEnabled(false);
+    m_List2->addItems(lines.dates);
+    for (int slot = 0; slot < m_List2->count(); ++slot) {
+        m_List2->item(slot)->setData(RecordSlotRole, slot);
+    }
+    m_List3->addItems(lines.times);
+    m_List2->setUpdatesEnabled(true);
+    m_List3->setUpdatesEnabled(true);
+
+    m_totalHours = lines.minutes / 60.0;
+    m_Label2->setText(hoursText(m_totalHours));
+}
+
+void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
+{
+    skip([&] { rows.MoveLast(); });
+    skip([&] { rows.MoveFirst(); });
+    QVector<data::Bookmark> &bookmarks = m_timeList.RecordBookmarks;
+    bookmarks = QVector<data::Bookmark>(rows.RecordCount() + 1, data::NoBookmark);
+    lines.dates.reserve(rows.RecordCount());
+    lines.times.reserve(rows.RecordCount());
+    const int date = rows.fieldPosition(QStringLiteral("Date"));
+    const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
+    const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
+    while (!rows.atEOF()) {
+        // A row that cannot be read is left out; the walk goes on with the next one.
+        try {
+            QString dateText = listedIsoDate(rows.storedValue(date));
+            if (dateText.isNull()) {
+                dateText = shownDate(rows.value(date));
+            }
+            const QString from = rows.value(timeFrom).toString();
+            const QString to = rows.value(timeTo).toString();
+            const data::Bookmark bookmark = rows.bookmark();
+            // Line i of both lists belongs to the row in slot i.
+            lines.dates.append(dateText);
+            lines.times.append(from);
+            const qsizetype slot = lines.dates.size() - 1;
+            if (slot >= bookmarks.size()) {
+                bookmarks.resize(slot + 1);
+            }
+            bookmarks[slot] = bookmark;
+            lines.minutes += rowMinutes(from, to).value_or(0);
+        } catch (const std::exception &) {
+        }
+        if (!skip([&] { rows.MoveNext(); })) {
+            break;
+        }
+    }
+}
+
+void frmCodework::ShowTimeRecord()
+{
+    data::Recordset &row = m_rsCodework.recordset();
+    skip([&] {
+        const QString project = row.value(QStringLiteral("ProjectID")).toString();
+        m_printTitle = project;
+        m_Text1->setText(project);
+    });
+    skip([&] { m_dateBox->setText(shownDate(row.value(QStringLiteral("Date")))); });
+    skip([&] { m_timeFromBox->setText(row.value(QStringLiteral("TimeFrom")).toString()); });
+    skip([&] { m_timeToBox->setText(row.value(QStringLiteral("TimeTo")).toString()); });
+    skip([&] { m_TextBox1->setPlainText(row.value(QStringLiteral("DoneWhat")).toString()); });
+}
+
+void frmCodework::ClearTimeFields()
+{
+    m_dateBox->clear();
+    m_timeFromBox->clear();
+    m_timeToBox->clear();
+    // A new row saved without a typed description stores this blank.
+    m_TextBox1->setPlainText(QStringLiteral(" "));
+    m_Label2->setText(QStringLiteral(" "));
+}
+
+void frmCodework::onList1Click(QListWidgetItem *item)
+{
+    if (m_newRecordPending || !m_projects) {
+        return;
+    }
+    if (!skip([&] { m_projectList.select(*m_projects, item); })) {
+        return;
+    }
+    if (skip([this] { SelectProjectTimes(); })) {
+        FillTimeList();
+    } else {
+        // The rows still read are another project's; show none rather than those.
+        m_List2->clear();
+        m_List3->clear();
+        ClearTimeFields();
+    }
+    skip([this] {
+        const QString project = m_projects->value(QStringLiteral("ProjectID")).toString();
+        m_Text1->setText(project);
+        m_wishes->setProjectText(project);
+        // The hour list prints the rows whose ProjectID equals the title, so the title is the
+        // chosen project's ProjectID from the start.
+        m_printTitle = project;
+    });
+}
+
+void frmCodework::onList2Click(QListWidgetItem *item)
+{
+    if (m_newRecordPending) {
+        return;
+    }
+    m_List3->setCurrentRow(m_List2->row(item));
+    skip([&] {
+        m_timeList.select(m_rsCodework.recordset(), item);
+        ShowTimeRecord();
+    });
+}
+
+void frmCodework::onTimer1()
+{
+    keepTopLineAlike(m_List2, m_List3);
+    m_wishes->keepDatesBesideWishes();
+}
+
+void frmCodework::onTab1Click(int index)
+{
+    const bool leftHours = m_shownTab == 0 && index != 0;
+    m_shownTab = index;
+    if (leftHours) {
+        m_wishes->FillWishList();
+    }
+}
+
+void frmCodework::onBtnNewClick(int index)
+{
+    if (m_newRecordPending) {
+        return;
+    }
+    if (index == 1) {
+        QListWidgetItem *project = m_List1->currentItem();
+        m_wishes->New(project ? project->text() : QString());
+        return;
+    }
+    setHoursButtonsEnabled(false);
+    ClearTimeFields();
+    m_newRecordPending = true;
+    m_dateBox->setFocus();
+}
+
+void frmCodework::onBtnUpdateClick(int index)
+{
+    if (index == 1) {
+        if (m_wishes->Update()) {
+            returnToBrowsing();
+        }
+        return;
+    }
+    const QString failure = attempt([this] { saveTimeRecord(); });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, recordUpdateTitle, failure);
+        return;
+    }
+    returnToBrowsing();
+}
+
+void frmCodework::saveTimeRecord()
+{
+    data::Recordset &rows = m_rsCodework.recordset();
+    if (m_newRecordPending) {
+        rows.AddNew();
+    } else {
+        rows.Edit();
+    }
+    try {
+        rows.setValue(QStringLiteral("ProjectID"), m_Text1->text());
+        rows.setValue(QStringLiteral("Date"), dateFromMaskedText(maskedText(m_dateBox)));
+        rows.setValue(QStringLiteral("TimeFrom"), maskedText(m_timeFromBox));
+        rows.setValue(QStringLiteral("TimeTo"), maskedText(m_timeToBox));
+        // An emptied description keeps the one stored.
+        const QString doneWhat = m_TextBox1->toPlainText();
+        if (!doneWhat.isEmpty()) {
+            rows.setValue(QStringLiteral("DoneWhat"), doneWhat);
+        }
+        rows.Update();
+    } catch (...) {
+        skip([&] { rows.CancelUpdate(); });
+        throw;
+    }
+    m_newRecordPending = false;
+    skip([&] { rows.setBookmark(rows.LastModified()); });
+    // Read the rows again, so that a new or re-dated row is listed in its place by date.
+    skip([this] { m_rsCodework.Refresh(); });
+    FillTimeList();
+}
+
+void frmCodework::setHoursButtonsEnabled(bool enabled)
+{
+    m_btnNew->setEnabled(enabled);
+    m_btnDelete->setEnabled(enabled);
+    m_btnPrint->setEnabled(enabled);
+}
+
+void frmCodework::returnToBrowsing()
+{
+    // The pending row of either tab was saved: both tabs browse again.
+    setHoursButtonsEnabled(true);
+    m_wishes->setButtonsEnabled(true);
+}
+
+void frmCodework::onBtnDeleteClick(int index)
+{
+    if (m_newRecordPending) {
+        return;
+    }
+    if (index == 1) {
+        m_wishes->Delete();
+        return;
+    }
+    if (skip([this] { m_rsCodework.recordset().Delete(); })) {
+        FillTimeList();
+    }
+}
+
+void frmCodework::onBtnPrintClick(int index)
+{
+    if (index == 1) {
+        PrintWishList();
+    } else {
+        PrintHours();
+    }
+}
+
+void frmCodework::PrintHours()
+{
+    // The hour list goes to the word processor through the document engine; not wired yet.
+}
+
+void frmCodework::PrintWishList()
+{
+    // The wish list goes to the word processor through the document engine; not wired yet.
+}

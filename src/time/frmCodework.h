@@ -1,0 +1,118 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+#include "app/RecordList.h"
+#include "data/BoundDataSource.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QTabWidget;
+class QTimer;
+class WishListTab;
+
+// The project hours register: the projects on the left; on the tab "Project Times" the dates
+// and start times of the chosen project's hour rows, their total in hours, and the fields of
+// one row to add, change or delete; on the tab "Wish List" the customers' open change wishes
+// (WishListTab). Both tabs share the window's connection, its project list and one flag for a
+// pending new record: while a new row is pending on either tab, the window is in adding mode
+// and only Update leaves it.
+class frmCodework : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit frmCodework(Services &services, QWidget *parent = nullptr);
+    ~frmCodework() override;
+
+    // The title of the printed hour list's page header: the chosen project's ProjectID, and
+    // after a row has been shown, that row's ProjectID.
+    QString printTitle() const { return m_printTitle; }
+    // The chosen project's hours as last summed.
+    double totalHours() const { return m_totalHours; }
+    bool newRecordPending() const { return m_newRecordPending; }
+
+    // The rows of the hours tab (the chosen project's, ascending Date) and of the wish tab.
+    data::BoundDataSource &rsCodework() { return m_rsCodework; }
+    data::BoundDataSource &rsWishList() { return m_rsWishList; }
+
+protected:
+    void loadData() override;
+    void activate() override;
+    void unloadData() override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createControls();
+    void createHoursTab(QWidget *page);
+
+    void FillProjectList();
+    void SelectProjectTimes();
+    void FillTimeList();
+    // What the date list, the start-time list and the total show, read in one walk.
+    struct TimeLines
+    {
+        QStringList dates;
+        QStringList times;
+        int minutes = 0;
+    };
+    void readTimeLines(data::Recordset &rows, TimeLines &lines);
+    void ShowTimeRecord();
+    void ClearTimeFields();
+    void saveTimeRecord();
+    void setHoursButtonsEnabled(bool enabled);
+    void returnToBrowsing();
+
+    void onList1Click(QListWidgetItem *item);
+    void onList2Click(QListWidgetItem *item);
+    void onTimer1();
+    void onTab1Click(int index);
+    void onBtnNewClick(int index);
+    void onBtnUpdateClick(int index);
+    void onBtnDeleteClick(int index);
+    void onBtnPrintClick(int index);
+
+    // The printed hour list and wish list, typed into documents from the templates.
+    void PrintHours();
+    void PrintWishList();
+
+    std::unique_ptr<data::Database> m_database;
+    std::unique_ptr<data::Recordset> m_projects;
+    std::unique_ptr<data::Recordset> m_customers;
+    data::BoundDataSource m_rsCodework;
+    data::BoundDataSource m_rsWishList;
+    RecordList m_projectList; // ProjectBookmarks
+    RecordList m_timeList; // TimeBookmarks
+
+    bool m_newRecordPending = false;
+    bool m_firstActivation = false;
+    double m_totalHours = 0;
+    QString m_printTitle; // the caption of Frame2, which is never drawn
+    int m_shownTab = 0;
+
+    QListWidget *m_List1 = nullptr;
+    QTabWidget *m_Tab1 = nullptr;
+    QLineEdit *m_Text1 = nullptr;
+    QLineEdit *m_dateBox = nullptr; // MaskEdBox1(0)
+    QLineEdit *m_timeFromBox = nullptr; // MaskEdBox1(1)
+    QLineEdit *m_timeToBox = nullptr; // MaskEdBox1(2)
+    QPlainTextEdit *m_TextBox1 = nullptr;
+    QListWidget *m_List2 = nullptr; // List2(0): dates
+    QListWidget *m_List3 = nullptr; // List3(0): start times
+    QLabel *m_Label2 = nullptr; // the total
+    QAbstractButton *m_btnNew = nullptr;
+    QAbstractButton *m_btnUpdate = nullptr;
+    QAbstractButton *m_btnDelete = nullptr;
+    QAbstractButton *m_btnPrint = nullptr;
+    QTimer *m_Timer1 = nullptr;
+    WishListTab *m_wishes = nullptr;
+};
