@@ -1,11 +1,14 @@
 #include "time/frmCodework.h"
 
 #include "app/ErrorBox.h"
+#include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "time/CodeworkControls.h"
+#include "time/ListPrints.h"
 #include "time/PairedLists.h"
 #include "time/WishListTab.h"
+#include "time/WorkMinutes.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -23,47 +26,6 @@
 namespace {
 
 const QString recordUpdateTitle = QStringLiteral("Record Update");
-
-// The minutes since midnight of a time of day written "hh:mm" (or "h:mm"); no value for a text
-// that is not a time of day, such as an incomplete mask ("16:__") or "25:99".
-std::optional<int> minutesOfDay(QStringView time)
-{
-    time = time.trimmed();
-    const qsizetype colon = time.indexOf(u':');
-    if (colon < 1 || colon > 2 || time.size() != colon + 3) {
-        return std::nullopt;
-    }
-    int hours = 0;
-    int minutes = 0;
-    for (qsizetype i = 0; i < time.size(); ++i) {
-        if (i == colon) {
-            continue;
-        }
-        const char16_t digit = time[i].unicode();
-        if (digit < u'0' || digit > u'9') {
-            return std::nullopt;
-        }
-        int &part = i < colon ? hours : minutes;
-        part = part * 10 + (digit - u'0');
-    }
-    if (hours > 23 || minutes > 59) {
-        return std::nullopt;
-    }
-    return hours * 60 + minutes;
-}
-
-// The minutes worked from one time of day to another. There is no wrap at midnight: an end
-// before the start gives a negative number. A row whose start or end cannot be read gives no
-// value and adds nothing to a total.
-std::optional<int> rowMinutes(const QString &timeFrom, const QString &timeTo)
-{
-    const std::optional<int> from = minutesOfDay(timeFrom);
-    const std::optional<int> to = minutesOfDay(timeTo);
-    if (!from || !to) {
-        return std::nullopt;
-    }
-    return *to - *from;
-}
 
 QString hoursText(double hours)
 {
@@ -341,7 +303,7 @@ void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
                 bookmarks.resize(slot + 1);
             }
             bookmarks[slot] = bookmark;
-            lines.minutes += rowMinutes(from, to).value_or(0);
+            lines.minutes += workMinutes(from, to).value_or(0);
         } catch (const std::exception &) {
         }
         if (!skip([&] { rows.MoveNext(); })) {
@@ -528,10 +490,53 @@ void frmCodework::onBtnPrintClick(int index)
 
 void frmCodework::PrintHours()
 {
-    // The hour list goes to the word processor through the document engine; not wired yet.
+    // The chosen project's rows, in date order, from the first; afterwards the data source
+    // stands past its last row. Every step skips its failure.
+    QList<HourListRow> rows;
+    skip([&] {
+        data::Recordset &times = m_rsCodework.recordset();
+        skip([&] { times.MoveFirst(); });
+        const int project = times.fieldPosition(QStringLiteral("ProjectID"));
+        const int date = times.fieldPosition(QStringLiteral("Date"));
+        const int from = times.fieldPosition(QStringLiteral("TimeFrom"));
+        const int to = times.fieldPosition(QStringLiteral("TimeTo"));
+        const int doneWhat = times.fieldPosition(QStringLiteral("DoneWhat"));
+        while (!times.atEOF()) {
+            skip([&] {
+                rows.append({ times.value(project).toString(), times.storedValue(date),
+                              times.value(from), times.value(to), times.value(doneWhat) });
+            });
+            if (!skip([&] { times.MoveNext(); })) {
+                break;
+            }
+        }
+    });
+    office::WordApplication word(
+        [this](const QString &path) { return services().openDocument(path); });
+    ::PrintHours(word, services().programFolder(), m_printTitle, rows);
 }
 
 void frmCodework::PrintWishList()
 {
-    // The wish list goes to the word processor through the document engine; not wired yet.
+    QList<WishListRow> rows;
+    skip([&] {
+        data::Recordset &wishes = m_rsWishList.recordset();
+        skip([&] { wishes.MoveFirst(); });
+        while (!wishes.atEOF()) {
+            skip([&] {
+                rows.append(
+                    { wishes.value(QStringLiteral("ProjectID")),
+                      wishes.storedValue(wishes.fieldPosition(QStringLiteral("RegisterDate"))),
+                      wishes.value(QStringLiteral("Priority")),
+                      wishes.value(QStringLiteral("ChangeWish")),
+                      wishes.value(QStringLiteral("ChangeDone")) });
+            });
+            if (!skip([&] { wishes.MoveNext(); })) {
+                break;
+            }
+        }
+    });
+    office::WordApplication word(
+        [this](const QString &path) { return services().openDocument(path); });
+    ::PrintWishList(word, services().programFolder(), rows);
 }

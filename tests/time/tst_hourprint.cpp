@@ -1,0 +1,93 @@
+#include "HoursWindowFixture.h"
+
+#include "../office/OdfTestSupport.h"
+
+#include <QStandardPaths>
+
+using namespace odftest;
+#include <QTest>
+
+// The Print buttons of the hours window: what reaches the word processor.
+class TestHourPrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void hourListOfTheChosenProject();
+    void wishListLeavesDoneWishesOut();
+    void missingTemplateTypesNothingAndChangesNothing();
+};
+
+void TestHourPrint::hourListOfTheChosenProject()
+{
+    HoursWindowFixture hours;
+    hours.mdi.database.installTemplates();
+    hours.addProject(QStringLiteral("Tide \"Tables\""));
+    hours.addHours(QStringLiteral("Tide \"Tables\""), QStringLiteral("2026-03-02"),
+                   QStringLiteral("13:00"), QStringLiteral("17:30"),
+                   QStringLiteral("Charts & <tables>"));
+    hours.addHours(QStringLiteral("Tide \"Tables\""), QStringLiteral("2026-03-01"),
+                   QStringLiteral("08:00"), QStringLiteral("11:00"));
+    QVERIFY(hours.open());
+    hours.chooseProject(QStringLiteral("Tide \"Tables\""));
+    const QByteArray before = hours.mdi.database.digest();
+    hours.click(QStringLiteral("btnPrint(0)"));
+
+    QCOMPARE(hours.mdi.services.documents.size(), 1);
+    const Produced produced = readOdt(hours.mdi.services.documents.first());
+    QVERIFY(produced.ok);
+    QVERIFY(paragraphTexts(produced.styles, QStringLiteral("style:header"))
+                .contains(QStringLiteral("Tide \"Tables\"")));
+    QList<QStringList> rows = tableRows(produced.content);
+    rows.removeFirst(); // the heading row
+    QCOMPARE(rows.value(0), QStringList({ "01.03.2026", "08:00:00", "11:00:00", "" }));
+    QCOMPARE(rows.value(1),
+             QStringList({ "02.03.2026", "13:00:00", "17:30:00", "Charts & <tables>" }));
+    QCOMPARE(rows.value(2), QStringList({ " ", " ", " ", " " }));
+    QCOMPARE(rows.value(3).mid(0, 3), QStringList({ "Sum time:", "7.5", "Hours" }));
+    // The on-screen total keeps its own format; printing changes no stored data.
+    QCOMPARE(hours.text(QStringLiteral("Label2")), QStringLiteral("7.50"));
+    QCOMPARE(hours.mdi.database.digest(), before);
+}
+
+void TestHourPrint::wishListLeavesDoneWishesOut()
+{
+    HoursWindowFixture hours;
+    hours.mdi.database.installTemplates();
+    QVERIFY(hours.open());
+    hours.showTab(1);
+    hours.click(QStringLiteral("btnPrint(1)"));
+    QCOMPARE(hours.mdi.services.documents.size(), 1);
+    const Produced produced = readOdt(hours.mdi.services.documents.first());
+    QVERIFY(produced.ok);
+    QList<QStringList> rows = tableRows(produced.content);
+    rows.removeFirst();
+    QStringList wishes;
+    for (const QStringList &row : rows) {
+        wishes.append(row.value(3));
+    }
+    QVERIFY(wishes.contains(QStringLiteral("Show free berths on a map")));
+    QVERIFY(wishes.contains(QStringLiteral("Weekly sales chart")));
+    QVERIFY(!wishes.contains(QStringLiteral("Print the shop's logo on receipts"))); // done
+    for (const QStringList &row : rows) {
+        if (row.value(3) == u"Weekly sales chart") {
+            QCOMPARE(row.value(2), QString()); // no priority: an empty cell
+        }
+    }
+}
+
+void TestHourPrint::missingTemplateTypesNothingAndChangesNothing()
+{
+    HoursWindowFixture hours;
+    QVERIFY(hours.open());
+    const QByteArray before = hours.mdi.database.digest();
+    hours.click(QStringLiteral("btnPrint(0)"));
+    hours.showTab(1);
+    hours.click(QStringLiteral("btnPrint(1)"));
+    QVERIFY(hours.mdi.services.documents.isEmpty());
+    QVERIFY(hours.mdi.services.messages.isEmpty());
+    QCOMPARE(hours.mdi.database.digest(), before);
+}
+
+QTEST_MAIN(TestHourPrint)
+#include "tst_hourprint.moc"
