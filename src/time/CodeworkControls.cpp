@@ -1,5 +1,7 @@
 #include "time/CodeworkControls.h"
 
+#include "app/Twips.h"
+
 #include "data/EngineError.h"
 #include "time/PairedLists.h"
 
@@ -84,6 +86,19 @@ QAbstractButton *newPictureButton(QWidget *parent, PictureButton kind, const QSt
         break;
     }
     return button;
+}
+
+RecordButtons newRecordButtons(QWidget *page, int index)
+{
+    const auto name = [index](const char *button) {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(button)).arg(index);
+    };
+    return { newPictureButton(page, PictureButton::New, name("btnNew"),
+                              twipsRect(120, 5640, 1020, 900)),
+             newPictureButton(page, PictureButton::Delete, name("btnDelete"),
+                              twipsRect(1260, 5640, 1020, 900)),
+             newPictureButton(page, PictureButton::Print, name("btnPrint"),
+                              twipsRect(2400, 5640, 1020, 900)) };
 }
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)

@@ -22,6 +22,15 @@ QAbstractButton *newUpdateButton(QWidget *parent, const QString &name, const QRe
 enum class PictureButton { New, Delete, Print };
 QAbstractButton *newPictureButton(QWidget *parent, PictureButton kind, const QString &name,
                                   const QRect &geometry);
+// The row of "New", "Delete" and "Print" at the foot of a tab, named for the tab's index
+// ("btnNew(0)", ...), at the same places on both tabs.
+struct RecordButtons
+{
+    QAbstractButton *newButton;
+    QAbstractButton *deleteButton;
+    QAbstractButton *printButton;
+};
+RecordButtons newRecordButtons(QWidget *page, int index);
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 // A frame with a caption; it paints its own surface, so the window's background stays outside.
 QGroupBox *newFrame(QWidget *parent, const QString &name, const QString &caption,

@@ -87,12 +87,10 @@ void WishListTab::createControls(QWidget *page)
     m_Text2->setGeometry(twipsRect(120, 2730, 4920, 2790));
     m_Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_btnNew = newPictureButton(page, PictureButton::New, QStringLiteral("btnNew(1)"),
-                                twipsRect(120, 5640, 1020, 900));
-    m_btnDelete = newPictureButton(page, PictureButton::Delete, QStringLiteral("btnDelete(1)"),
-                                   twipsRect(1260, 5640, 1020, 900));
-    m_btnPrint = newPictureButton(page, PictureButton::Print, QStringLiteral("btnPrint(1)"),
-                                  twipsRect(2400, 5640, 1020, 900));
+    const RecordButtons buttons = newRecordButtons(page, 1);
+    m_btnNew = buttons.newButton;
+    m_btnDelete = buttons.deleteButton;
+    m_btnPrint = buttons.printButton;
 
     const QColor lightCyan(192, 255, 255);
     newLabel(page, QStringLiteral("Label1(8)"), QStringLiteral("Project"),

@@ -133,12 +133,10 @@ void frmCodework::createHoursTab(QWidget *page)
     m_TextBox1->setGeometry(twipsRect(120, 1860, 4920, 3600));
     m_TextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_btnNew = newPictureButton(page, PictureButton::New, QStringLiteral("btnNew(0)"),
-                                twipsRect(120, 5640, 1020, 900));
-    m_btnDelete = newPictureButton(page, PictureButton::Delete, QStringLiteral("btnDelete(0)"),
-                                   twipsRect(1260, 5640, 1020, 900));
-    m_btnPrint = newPictureButton(page, PictureButton::Print, QStringLiteral("btnPrint(0)"),
-                                  twipsRect(2400, 5640, 1020, 900));
+    const RecordButtons buttons = newRecordButtons(page, 0);
+    m_btnNew = buttons.newButton;
+    m_btnDelete = buttons.deleteButton;
+    m_btnPrint = buttons.printButton;
 
     QGroupBox *dates = newFrame(page, QStringLiteral("Frame3"), QStringLiteral("Project Dates"),
                                 twipsRect(5160, 60, 3120, 5400));
