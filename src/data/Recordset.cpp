@@ -90,25 +90,42 @@ void Recordset::load()
                                   .arg(m_source.table));
         }
     }
-    Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid")));
-    statement.bindAll(m_source.parameters);
     m_rows.reset(int(m_fields.size()));
-    while (statement.step()) {
-        m_rows.appendRowid(statement.columnInt64(0));
+    if (readsColumnsApart()) {
+        Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid")));
+        statement.bindAll(m_source.parameters);
+        while (statement.step()) {
+            m_rows.appendRowid(statement.columnInt64(0));
+        }
+    } else {
+        // A query's rows come with all their values in one pass, so its condition and its
+        // sort run once.
+        Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid, *")));
+        statement.bindAll(m_source.parameters);
+        while (statement.step()) {
+            m_rows.appendRowWithValues(statement.columnInt64(0), statement, 1);
+        }
+        m_rows.markAllLoaded();
     }
     m_visibleRowsValid = false;
     m_editMode = EditMode::None;
 }
 
+bool Recordset::readsColumnsApart() const
+{
+    return m_source.isWholeTable() && m_index.isEmpty();
+}
+
 QVariant Recordset::stored(qsizetype row, int position) const
 {
     if (!m_rows.isColumnLoaded(position) && !m_rows.hasOwnValues(row)) {
-        // The whole column is read at once: a list or a grid reads it for many rows.
+        // A whole table's column is read at once, alone, when first asked for: a list or a
+        // grid reads it for many rows, and a list of one column reads no other.
         Statement statement(
             m_connection->handle(),
             selectSql(QStringLiteral("rowid, ") + quoteIdentifier(m_fields[position].name)));
         statement.bindAll(m_source.parameters);
-        m_rows.loadColumn(position, statement);
+        m_rows.loadColumns({ position }, statement);
     }
     return m_rows.value(row, position);
 }

@@ -140,6 +140,8 @@ private:
     void rebuildVisibleRows() const;
     QString selectSql(const QString &columns) const;
     QVariant stored(qsizetype row, int position) const;
+    // Whole tables are read column by column as asked; queries are read whole at once.
+    bool readsColumnsApart() const;
 
     std::shared_ptr<Connection> m_connection;
     RecordSource m_source;

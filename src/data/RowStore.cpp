@@ -23,6 +23,21 @@ void RowStore::appendRowid(qint64 rowid)
     m_deleted.push_back(0);
 }
 
+void RowStore::appendRowWithValues(qint64 rowid, const Statement &statement, int first)
+{
+    appendRowid(rowid);
+    for (size_t column = 0; column < m_columns.size(); ++column) {
+        m_columns[column].cells.push_back(cellFrom(statement, first + int(column)));
+    }
+}
+
+void RowStore::markAllLoaded()
+{
+    for (Column &column : m_columns) {
+        column.loaded = true;
+    }
+}
+
 void RowStore::appendRow(qint64 rowid, const Statement &statement, int first)
 {
     appendRowid(rowid);
@@ -72,10 +87,11 @@ RowStore::Cell RowStore::cellFrom(const Statement &statement, int column)
     return cell;
 }
 
-void RowStore::loadColumn(int column, Statement &statement)
+void RowStore::loadColumns(const std::vector<int> &columns, Statement &statement)
 {
-    Column &target = m_columns[size_t(column)];
-    target.cells.assign(m_rowids.size(), Cell());
+    for (int column : columns) {
+        m_columns[size_t(column)].cells.assign(m_rowids.size(), Cell());
+    }
     // The statement yields the rows in the order they were listed, so rows are matched in
     // step; should another connection have changed the table meanwhile, the rest is matched
     // by rowid.
@@ -99,9 +115,13 @@ void RowStore::loadColumn(int column, Statement &statement)
             }
             row = found->second;
         }
-        target.cells[row] = cellFrom(statement, 1);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            m_columns[size_t(columns[i])].cells[row] = cellFrom(statement, int(i) + 1);
+        }
     }
-    target.loaded = true;
+    for (int column : columns) {
+        m_columns[size_t(column)].loaded = true;
+    }
 }
 
 QVariant RowStore::value(qsizetype row, int column) const

@@ -10,9 +10,10 @@ namespace data {
 
 class Statement;
 
-// The rows of a recordset. The row identities (rowids) are read when the recordset opens; the
-// values are kept column by column and a column is read only when something first asks for
-// one of its values, so listing one column of a large table reads just that column. A row
+// The rows of a recordset, their values kept column by column. A recordset may read the row
+// identities (rowids) first and a column only when something first asks for one of its
+// values, so listing one column of a large table reads just that column; or read every value
+// at once. A row
 // that this recordset wrote (added or updated) keeps all its values of its own, read back from
 // the file. Cells have a fixed size; the bytes of texts and blobs sit in one shared buffer, so
 // reading a column allocates nothing per value.
@@ -24,14 +25,18 @@ public:
     int columns() const { return int(m_columns.size()); }
 
     void appendRowid(qint64 rowid);
+    // Appends a row with all its values from the statement's columns `first` on; after the
+    // last such row, markAllLoaded() says every column is complete.
+    void appendRowWithValues(qint64 rowid, const Statement &statement, int first);
+    void markAllLoaded();
     // A row this recordset wrote: all values from the statement's current row, from `first` on.
     void appendRow(qint64 rowid, const Statement &statement, int first);
     void replaceRow(qsizetype row, const Statement &statement, int first);
 
     bool isColumnLoaded(int column) const { return m_columns[size_t(column)].loaded; }
-    // Fills a column from a statement that yields (rowid, value) in the rows' order; rows the
-    // statement does not yield stay null.
-    void loadColumn(int column, Statement &statement);
+    // Fills columns from a statement that yields (rowid, value of each column) in the rows'
+    // order; rows the statement does not yield stay null.
+    void loadColumns(const std::vector<int> &columns, Statement &statement);
 
     qint64 rowid(qsizetype row) const { return m_rowids[size_t(row)]; }
     bool isDeleted(qsizetype row) const { return m_deleted[size_t(row)] != 0; }
