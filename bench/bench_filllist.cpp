@@ -57,11 +57,14 @@ QString databaseWith(int rows)
     return file;
 }
 
+// range(0): rows; range(1): 1 for a sorted list (as the program's record lists are), 0 for an
+// unsorted one, which shows the fill's own cost without the sort's n log n.
 void rawFill(benchmark::State &state)
 {
     const QString file = databaseWith(int(state.range(0)));
+    const bool sorted = state.range(1) != 0;
     QListWidget list;
-    list.setSortingEnabled(true);
+    list.setSortingEnabled(sorted);
     QVector<qint64> bookmarks;
     for (auto _ : state) {
         sqlite3 *db = nullptr;
@@ -81,14 +84,17 @@ void rawFill(benchmark::State &state)
                              int(entries.size()) });
         }
         // The same one-pass sort as the record list, so both fill the widget alike.
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+        if (sorted) {
+            std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+                return a.first.compare(b.first) < 0;
+            });
+        }
         for (const auto &[text, slot] : entries) {
             auto *item = new QListWidgetItem(text);
             item->setData(Qt::UserRole, slot);
             list.addItem(item);
         }
-        list.setSortingEnabled(true);
+        list.setSortingEnabled(sorted);
         list.setUpdatesEnabled(true);
         sqlite3_finalize(statement);
         sqlite3_close(db);
@@ -101,7 +107,7 @@ void engineFill(benchmark::State &state)
 {
     const QString file = databaseWith(int(state.range(0)));
     QListWidget list;
-    list.setSortingEnabled(true);
+    list.setSortingEnabled(state.range(1) != 0);
     RecordList records;
     for (auto _ : state) {
         auto database = data::Database::OpenDatabase(file);
@@ -142,15 +148,11 @@ void openGridWindow(benchmark::State &state)
 } // namespace
 
 BENCHMARK(rawFill)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgsProduct({ { 10000, 100000, 1000000 }, { 1, 0 } })
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 BENCHMARK(engineFill)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgsProduct({ { 10000, 100000, 1000000 }, { 1, 0 } })
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 BENCHMARK(openGridWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1);
