@@ -1,5 +1,7 @@
 #include "app/BoundControls.h"
 
+#include "data/FieldTypes.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -10,17 +12,6 @@
 #include <QTextEdit>
 
 namespace {
-
-QString shownText(const QVariant &value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime) {
-        const QDateTime dateTime = value.toDateTime();
-        return dateTime.time() == QTime(0, 0)
-            ? dateTime.date().toString(QStringLiteral("dd.MM.yyyy"))
-            : dateTime.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    }
-    return value.toString();
-}
 
 // A text-showing widget: modified when its text differs from the text it was given.
 template<typename Widget, typename Get, typename Set> class TextBinding : public data::BoundValue
@@ -34,7 +25,7 @@ public:
     }
     void show(const QVariant &value, bool) override
     {
-        m_shown = shownText(value);
+        m_shown = data::shownDateText(value);
         if (m_widget) {
             m_set(m_widget.data(), m_shown);
         }

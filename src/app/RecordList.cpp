@@ -1,6 +1,7 @@
 #include "app/RecordList.h"
 
 #include "app/Skip.h"
+#include "data/FieldTypes.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -18,14 +19,6 @@ void prepare(Recordset &recordset, QVector<Bookmark> &bookmarks)
     bookmarks = QVector<Bookmark>(recordset.RecordCount() + 1, data::NoBookmark);
 }
 
-QString displayOf(const QVariant &value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime) {
-        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy"));
-    }
-    return value.toString();
-}
-
 // Walks the records, handing each display text and bookmark to `add`, which returns the slot
 // index that the new entry carries.
 template<typename Add>
@@ -38,7 +31,7 @@ void walk(Recordset &recordset, QVector<Bookmark> &bookmarks,
         const bool ok = skip([&] {
             const QVariant text = displayText(recordset);
             const Bookmark bookmark = recordset.bookmark();
-            add(displayOf(text), entries);
+            add(data::shownDateText(text), entries);
             if (entries >= bookmarks.size()) {
                 bookmarks.resize(entries + 1);
             }

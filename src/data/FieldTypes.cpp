@@ -148,24 +148,99 @@ QString isoDateText(const QDateTime &dateTime)
     return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+namespace {
+
+// Reads `length` decimal digits at `from`; -1 when one of them is not a digit. Lists read a
+// date per row, so stored dates are read without QDate's general parser.
+int digitsAt(QStringView text, qsizetype from, qsizetype length)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + length; ++i) {
+        const char16_t digit = text[i].unicode();
+        if (digit < u'0' || digit > u'9') {
+            return -1;
+        }
+        value = value * 10 + (digit - u'0');
+    }
+    return value;
+}
+
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", as the program stores dates.
+QDateTime storedIsoDateTime(QStringView text)
+{
+    const bool withTime
+        = text.size() == 19 && text[10] == u' ' && text[13] == u':' && text[16] == u':';
+    if ((text.size() != 10 && !withTime) || text[4] != u'-' || text[7] != u'-') {
+        return QDateTime();
+    }
+    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const QTime time = withTime
+        ? QTime(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2))
+        : QTime(0, 0);
+    if (!date.isValid() || !time.isValid()) {
+        return QDateTime();
+    }
+    return QDateTime(date, time, Qt::UTC);
+}
+
+} // namespace
+
 QDateTime dateTimeFromStored(const QVariant &stored)
 {
+    // A stored date and time of day belongs to no time zone: it is read as a zone-less
+    // (UTC-spec) value, so no time of day falls into a daylight-saving gap and no zone has to
+    // be looked up for every value read.
     if (stored.metaType().id() == QMetaType::QDateTime) {
-        return stored.toDateTime();
+        const QDateTime dateTime = stored.toDateTime();
+        return QDateTime(dateTime.date(), dateTime.time(), Qt::UTC);
     }
     if (stored.metaType().id() == QMetaType::QDate) {
-        return QDateTime(stored.toDate(), QTime(0, 0));
+        return QDateTime(stored.toDate(), QTime(0, 0), Qt::UTC);
     }
     const QString text = stored.toString().trimmed();
+    if (QDateTime stored = storedIsoDateTime(text); stored.isValid()) {
+        return stored;
+    }
     if (text.size() == 10) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
-        return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+        return date.isValid() ? QDateTime(date, QTime(0, 0), Qt::UTC) : QDateTime();
     }
-    QDateTime dateTime = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dateTime.isValid()) {
-        dateTime = QDateTime::fromString(text, Qt::ISODate);
+    const QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
+    return dateTime.isValid() ? QDateTime(dateTime.date(), dateTime.time(), Qt::UTC) : QDateTime();
+}
+
+QString shownDate(const QDate &date)
+{
+    if (!date.isValid()) {
+        return QString();
     }
-    return dateTime;
+    if (date.year() < 1000 || date.year() > 9999) {
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    const int parts[3] = { date.day(), date.month(), date.year() };
+    QString text(10, u'.');
+    const auto put = [&text](qsizetype at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            text[at + i] = QChar(u'0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, parts[0], 2);
+    put(3, parts[1], 2);
+    put(6, parts[2], 4);
+    return text;
+}
+
+QString shownDateText(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime
+        || value.metaType().id() == QMetaType::QDate) {
+        const QDateTime dateTime = dateTimeFromStored(value);
+        return dateTime.time() == QTime(0, 0)
+            ? shownDate(dateTime.date())
+            : shownDate(dateTime.date()) + dateTime.toString(QStringLiteral(" HH:mm:ss"));
+    }
+    return value.isNull() ? QString() : value.toString();
 }
 
 namespace {

@@ -274,16 +274,6 @@ QVariant Recordset::value(int position) const
     return presented(position, stored(m_position, position));
 }
 
-QVariant Recordset::storedValue(int position) const
-{
-    fieldInfo(position);
-    if (m_editMode != EditMode::None) {
-        return m_buffer[position];
-    }
-    requireCurrent();
-    return stored(m_position, position);
-}
-
 QVariant Recordset::value(const QString &name) const
 {
     const int position = fieldPosition(name);

@@ -86,9 +86,6 @@ public:
     // The current record's value (or the pending edit's value while editing).
     QVariant value(int position) const;
     QVariant value(const QString &name) const;
-    // The same value as the file holds it, without the conversion to the column's kind (a date
-    // stays ISO text): for lists that show many rows and format the values themselves.
-    QVariant storedValue(int position) const;
     // Writes into the pending edit; AddNew or Edit must have begun one.
     void setValue(int position, const QVariant &value);
     void setValue(const QString &name, const QVariant &value);

@@ -97,12 +97,7 @@ QVariant RecordsetTableModel::data(const QModelIndex &index, int role) const
     }
     if (field.type == FieldType::Date) {
         const QDateTime dateTime = dateTimeFromStored(value);
-        if (dateTime.isValid()) {
-            return dateTime.time() == QTime(0, 0)
-                ? dateTime.date().toString(dateFormat)
-                : dateTime.toString(dateFormat + QStringLiteral(" HH:mm:ss"));
-        }
-        return value.toString();
+        return dateTime.isValid() ? shownDateText(dateTime) : value.toString();
     }
     if (field.type == FieldType::LongBinary) {
         return value.isNull() ? QVariant() : QVariant(QStringLiteral("(picture)"));

@@ -1,5 +1,7 @@
 #include "time/CodeworkControls.h"
 
+#include "data/FieldTypes.h"
+
 #include "app/Twips.h"
 
 #include "data/EngineError.h"
@@ -160,45 +162,10 @@ QDate dateFromMaskedText(const QString &text)
 QString shownDate(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QDateTime) {
-        return value.toDateTime().date().toString(dateFormat);
+        return data::shownDate(value.toDateTime().date());
     }
     if (value.metaType().id() == QMetaType::QDate) {
-        return value.toDate().toString(dateFormat);
+        return data::shownDate(value.toDate());
     }
     return value.isNull() ? QString() : value.toString();
-}
-
-QString listedIsoDate(const QVariant &stored)
-{
-    if (stored.metaType().id() != QMetaType::QString) {
-        return QString();
-    }
-    const QString text = stored.toString();
-    if (!(text.size() == 10 || (text.size() == 19 && text[10] == u' ')) || text[4] != u'-'
-        || text[7] != u'-') {
-        return QString();
-    }
-    // "yyyy-MM-dd" read digit by digit: this runs once per listed row.
-    const auto number = [&text](int from, int length) {
-        int value = 0;
-        for (int i = from; i < from + length; ++i) {
-            const char16_t digit = text[i].unicode();
-            if (digit < u'0' || digit > u'9') {
-                return -1;
-            }
-            value = value * 10 + (digit - u'0');
-        }
-        return value;
-    };
-    if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
-        return QString();
-    }
-    QString listed(10, Qt::Uninitialized);
-    QChar *out = listed.data();
-    const QChar *in = text.constData();
-    const int order[10] = { 8, 9, -1, 5, 6, -1, 0, 1, 2, 3 };
-    for (int i = 0; i < 10; ++i) {
-        out[i] = order[i] < 0 ? QChar(u'.') : in[order[i]];
-    }
-    return listed;
 }

@@ -58,7 +58,3 @@ QDate dateFromMaskedText(const QString &text);
 // A stored date as the boxes and lists show it, "dd.mm.yyyy"; a value that is not a date is
 // shown as it is, a missing one as empty text.
 QString shownDate(const QVariant &value);
-// A date as the file stores it (ISO text "yyyy-MM-dd", perhaps with a time of day) in the
-// lists' form "dd.mm.yyyy", without building a date-and-time value per row; a null string when
-// the stored value is not such a date.
-QString listedIsoDate(const QVariant &stored);

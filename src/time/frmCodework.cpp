@@ -286,10 +286,7 @@ void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
     while (!rows.atEOF()) {
         // A row that cannot be read is left out; the walk goes on with the next one.
         try {
-            QString dateText = listedIsoDate(rows.storedValue(date));
-            if (dateText.isNull()) {
-                dateText = shownDate(rows.value(date));
-            }
+            const QString dateText = shownDate(rows.value(date));
             const QString from = rows.value(timeFrom).toString();
             const QString to = rows.value(timeTo).toString();
             const data::Bookmark bookmark = rows.bookmark();
@@ -501,8 +498,8 @@ void frmCodework::PrintHours()
         const int doneWhat = times.fieldPosition(QStringLiteral("DoneWhat"));
         while (!times.atEOF()) {
             skip([&] {
-                rows.append({ times.value(project).toString(), times.storedValue(date),
-                              times.value(from), times.value(to), times.value(doneWhat) });
+                rows.append({ times.value(project).toString(), times.value(date), times.value(from),
+                              times.value(to), times.value(doneWhat) });
             });
             if (!skip([&] { times.MoveNext(); })) {
                 break;
@@ -522,12 +519,11 @@ void frmCodework::PrintWishList()
         skip([&] { wishes.MoveFirst(); });
         while (!wishes.atEOF()) {
             skip([&] {
-                rows.append(
-                    { wishes.value(QStringLiteral("ProjectID")),
-                      wishes.storedValue(wishes.fieldPosition(QStringLiteral("RegisterDate"))),
-                      wishes.value(QStringLiteral("Priority")),
-                      wishes.value(QStringLiteral("ChangeWish")),
-                      wishes.value(QStringLiteral("ChangeDone")) });
+                rows.append({ wishes.value(QStringLiteral("ProjectID")),
+                              wishes.value(QStringLiteral("RegisterDate")),
+                              wishes.value(QStringLiteral("Priority")),
+                              wishes.value(QStringLiteral("ChangeWish")),
+                              wishes.value(QStringLiteral("ChangeDone")) });
             });
             if (!skip([&] { wishes.MoveNext(); })) {
                 break;

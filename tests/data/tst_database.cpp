@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@ private slots:
     void wrongKindOfValueIsRefusedWithColumnName_data();
     void wrongKindOfValueIsRefusedWithColumnName();
     void acceptedValuesAreStoredInTheirKind();
+    void storedTimesOfDayReadBackUnshifted();
     void primaryKeyIndexOrdersRows();
     void tableDefinitionsAndCreation();
     void closedDatabaseFailsClearly();
@@ -292,6 +294,31 @@ void TestDatabase::acceptedValuesAreStoredInTheirKind()
     wishes->MoveFirst();
     QCOMPARE(wishes->value(QStringLiteral("RegisterDate")).toDate(), QDate(2026, 2, 28));
     QCOMPARE(wishes->value(QStringLiteral("ChangeDone")).toBool(), true);
+}
+
+void TestDatabase::storedTimesOfDayReadBackUnshifted()
+{
+    // 02:30 on 29 March 2026 does not exist in Central European local time (the clocks jump
+    // from 02:00 to 03:00); a stored date and time belongs to no zone and reads back as stored.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    TempDatabase db;
+    db.exec(QStringLiteral("INSERT INTO ProjectTime (ProjectID, Date) VALUES "
+                           "('Gap', '2026-03-29 02:30:00')"));
+    auto database = Database::OpenDatabase(db.file());
+    auto times = database->OpenRecordset(QStringLiteral("ProjectTime"));
+    const QDateTime read = times->value(QStringLiteral("Date")).toDateTime();
+    QCOMPARE(read.date(), QDate(2026, 3, 29));
+    QCOMPARE(read.time(), QTime(2, 30));
+    QCOMPARE(shownDateText(times->value(QStringLiteral("Date"))),
+             QStringLiteral("29.03.2026 02:30:00"));
+    times->Edit();
+    times->setValue(QStringLiteral("DoneWhat"), QStringLiteral("x"));
+    times->Update();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT Date FROM ProjectTime")).toString(),
+             QStringLiteral("2026-03-29 02:30:00"));
+    qunsetenv("TZ");
+    tzset();
 }
 
 void TestDatabase::primaryKeyIndexOrdersRows()
