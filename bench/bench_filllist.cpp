@@ -4,11 +4,13 @@
 
 #include "app/RecordList.h"
 #include "app/Services.h"
+#include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
 #include "data/Statement.h"
+#include "time/TimeWindows.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -129,7 +131,9 @@ void openGridWindow(benchmark::State &state)
         QString programFolder() const override { return folder; }
     } services;
     services.folder = QFileInfo(file).absolutePath();
-    frmMDI main(services);
+    WindowRegistry windows;
+    registerTimeWindows(windows);
+    frmMDI main(services, windows);
     main.load();
     main.resize(1200, 800);
     main.show();

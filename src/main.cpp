@@ -1,5 +1,7 @@
 #include "app/Services.h"
+#include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
+#include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
 
 #include <QApplication>
@@ -13,8 +15,12 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Codework"));
     QApplication::setWindowIcon(QIcon(applicationIcon()));
 
+    // Every subsystem's windows, by the names the navigation table and the menus use.
+    WindowRegistry windows;
+    registerTimeWindows(windows);
+
     Services services;
-    frmMDI mainWindow(services);
+    frmMDI mainWindow(services, windows);
     if (!mainWindow.load()) {
         return 1;
     }

@@ -2,21 +2,34 @@
 
 #include "data/EngineError.h"
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include <exception>
+#include <source_location>
+
+// What `skip` passed over, for a developer looking for a fault: off by default, shown with
+// QT_LOGGING_RULES="codework.skipped.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcSkipped)
+
+// Writes a skipped failure and where the statement stands to the skipped-steps category.
+void logSkipped(const QString &description, const std::source_location &where);
 
 // Event handlers trap their own failures: most skip a failing statement and go on with the
-// next. `skip` runs one such statement and swallows its failure; `attempt` does the same and
-// hands the failure's description back to a caller that reports it.
-template<typename Statement> bool skip(Statement &&statement)
+// next. `skip` runs one such statement, writes its failure to the skipped-steps category and
+// returns false; the user sees nothing.
+template<typename Statement>
+bool skip(Statement &&statement, const std::source_location where = std::source_location::current())
 {
     try {
         statement();
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const data::EngineError &error) {
+        logSkipped(error.description(), where);
+    } catch (const std::exception &error) {
+        logSkipped(QString::fromLocal8Bit(error.what()), where);
     }
+    return false;
 }
 
 // Runs the statement; returns an empty string on success, else the failure's description.

@@ -3,9 +3,10 @@
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
 #include "app/Navigation.h"
+#include "app/NavigationReports.h"
 #include "app/Services.h"
 #include "app/Skip.h"
-#include "app/WindowFactory.h"
+#include "app/WindowRegistry.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "widgets/IconResources.h"
@@ -38,9 +39,10 @@ QPixmap iconResource(int number)
 
 } // namespace
 
-frmMDI::frmMDI(Services &services, QWidget *parent)
+frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_windows(windows)
     , m_menu(new NavigationMenu(this))
     , m_mdiArea(new QMdiArea(this))
 {
@@ -52,7 +54,7 @@ frmMDI::frmMDI(Services &services, QWidget *parent)
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_menu->setObjectName(QStringLiteral("Menu1"));
-    m_menu->setServices(&services);
+    reportNavigationProblems(m_menu, services);
     m_menu->setFixedWidth(100);
     // The system's menu colour behind the bar, black item captions, 32 x 32 icons.
     m_menu->setBackColor(palette().color(QPalette::Button));
@@ -226,7 +228,7 @@ ChildWindow *frmMDI::openChild(const QString &name)
     if (name.isEmpty()) {
         return nullptr;
     }
-    ChildWindow *window = createChildWindow(name, m_services);
+    ChildWindow *window = m_windows.createChild(name, m_services);
     if (!window) {
         return nullptr;
     }
@@ -257,7 +259,7 @@ ChildWindow *frmMDI::openChild(const QString &name)
 
 void frmMDI::openModal(const QString &name)
 {
-    QWidget *window = createSeparateWindow(name, m_services, this);
+    QWidget *window = m_windows.createSeparate(name, m_services, this);
     if (!window) {
         return;
     }

@@ -13,6 +13,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class Services;
+class WindowRegistry;
 namespace data {
 class Database;
 class Recordset;
@@ -28,7 +29,8 @@ class frmMDI : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit frmMDI(Services &services, QWidget *parent = nullptr);
+    // Windows are opened by name from the registry, which must outlive the main window.
+    frmMDI(Services &services, const WindowRegistry &windows, QWidget *parent = nullptr);
     ~frmMDI() override;
 
     // Opens the database file and the company table. On failure: a beep, the "LoadForm" box
@@ -65,6 +67,7 @@ private:
     void closeOwnData();
 
     Services &m_services;
+    const WindowRegistry &m_windows;
     NavigationMenu *m_menu;
     QMdiArea *m_mdiArea;
     QLabel *m_capsPanel = nullptr;

@@ -1,6 +1,5 @@
 #include "widgets/CtlVerticalMenu.h"
 
-#include "app/Services.h"
 #include "widgets/IconResources.h"
 
 #include <QApplication>
@@ -13,12 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-Services *defaultServices()
-{
-    static Services services;
-    return &services;
-}
 
 QString numbered(const char *name, int menu, int item = -1)
 {
@@ -133,16 +126,6 @@ CtlVerticalMenu::CtlVerticalMenu(QWidget *parent)
 }
 
 CtlVerticalMenu::~CtlVerticalMenu() = default;
-
-void CtlVerticalMenu::setServices(Services *services)
-{
-    m_services = services;
-}
-
-Services *CtlVerticalMenu::services() const
-{
-    return m_services ? m_services : defaultServices();
-}
 
 void CtlVerticalMenu::initialiseNew()
 {
@@ -624,15 +607,12 @@ void CtlVerticalMenu::ReportError(int number, const QString &description, const 
     const QString title
         = QStringLiteral("ERROR - %1 - %2 - %3").arg(QString::number(number), procedure, className);
     const QString text = QStringLiteral("ERROR  %1 - %2").arg(QString::number(number), description);
-    services()->messageBox(this, title, text, QMessageBox::Warning, QMessageBox::Ok);
-    services()->logEvent(Services::LogLevel::Error, title + QStringLiteral(": ") + text);
+    emit errorReported(title, text);
 }
 
 void CtlVerticalMenu::refuse(const QString &message)
 {
-    services()->beep();
-    services()->messageBox(this, QGuiApplication::applicationDisplayName(), message,
-                           QMessageBox::NoIcon, QMessageBox::Ok);
+    emit refused(message);
 }
 
 // --- configuration ---

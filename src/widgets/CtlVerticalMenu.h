@@ -10,8 +10,6 @@
 
 #include <functional>
 
-class Services;
-
 // The navigation bar: a stack of menu buttons, the open menu's items as icons with captions
 // below its button, a slide when another menu is opened and arrows that scroll items that do
 // not fit. Everything is drawn on an off-screen surface that paintEvent shows; icons are
@@ -28,10 +26,6 @@ public:
 
     explicit CtlVerticalMenu(QWidget *parent = nullptr);
     ~CtlVerticalMenu() override;
-
-    // Message boxes and the event log go through services (not owned); without one the
-    // process-wide real services are used.
-    void setServices(Services *services);
 
     int MenusMax() const;
     void setMenusMax(int value);
@@ -73,7 +67,8 @@ public:
     void saveConfiguration(QVariantMap &bag) const;
     void loadConfiguration(const QVariantMap &bag);
 
-    // Shows the failure in a message box and writes it to the event log.
+    // Reports a failure of the control's own: the host shows it and writes it to the event log
+    // (errorReported).
     void ReportError(int number, const QString &description, const QString &procedure,
                      const QString &className);
 
@@ -101,6 +96,10 @@ public:
 signals:
     void MenuClick(int menuNumber);
     void MenuItemClick(int menuNumber, int menuItem);
+    // A failure of the control's own, with the title and text its error box shows.
+    void errorReported(const QString &title, const QString &text);
+    // A property value the control refused; the host beeps and shows the message.
+    void refused(const QString &message);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -124,11 +123,9 @@ private:
     VMenu *currentMenu() const { return m_menus.Item(m_menus.MenuCur()); }
     QColor containerForeground() const;
     QColor containerBackground() const;
-    Services *services() const;
 
     MenuCanvas m_canvas;
     Menus m_menus;
-    Services *m_services = nullptr;
     std::function<void()> m_stepObserver;
     QPixmap m_defaultItemIcon;
     bool m_defaultIconIsBuiltIn = true;

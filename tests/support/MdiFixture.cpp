@@ -1,11 +1,14 @@
 #include "MdiFixture.h"
 
+#include "time/TimeWindows.h"
+
 #include <QApplication>
 
 MdiFixture::MdiFixture(bool demo)
     : database(demo)
 {
     services.folder = database.folder();
+    registerTimeWindows(windows);
 }
 
 MdiFixture::~MdiFixture()
@@ -18,7 +21,7 @@ MdiFixture::~MdiFixture()
 
 bool MdiFixture::load()
 {
-    main = std::make_unique<frmMDI>(services);
+    main = std::make_unique<frmMDI>(services, windows);
     if (!main->load()) {
         return false;
     }

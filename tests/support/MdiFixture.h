@@ -4,6 +4,7 @@
 #include "TempDatabase.h"
 
 #include "app/ChildWindow.h"
+#include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 
 #include <QWidget>
@@ -36,5 +37,6 @@ public:
 
     TempDatabase database;
     RecordingServices services;
+    WindowRegistry windows; // every subsystem's windows, as the program registers them
     std::unique_ptr<frmMDI> main;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingServices.h"
+#include "app/NavigationReports.h"
 #include "widgets/CtlVerticalMenu.h"
 #include "widgets/IconResources.h"
 
@@ -13,7 +14,7 @@
 inline std::unique_ptr<CtlVerticalMenu> makeMenu(RecordingServices &services, int height)
 {
     auto menu = std::make_unique<CtlVerticalMenu>();
-    menu->setServices(&services);
+    reportNavigationProblems(menu.get(), services);
     menu->resize(100, height);
     menu->show();
     if (!QTest::qWaitForWindowExposed(menu.get())) {

@@ -12,7 +12,7 @@ private slots:
     {
         RecordingServices services;
         CtlVerticalMenu menu;
-        menu.setServices(&services);
+        reportNavigationProblems(&menu, services);
         QCOMPARE(menu.MenusMax(), 1);
         QCOMPARE(menu.MenuCur(), 1);
         QCOMPARE(menu.MenuStartup(), 1);
@@ -288,7 +288,7 @@ private slots:
     {
         RecordingServices services;
         CtlVerticalMenu menu;
-        menu.setServices(&services);
+        reportNavigationProblems(&menu, services);
         menu.ReportError(1002, "The icon is not in the cache", "PaintButton", "MenuItem");
         QCOMPARE(services.messages.size(), 1);
         const RecordingServices::Message &message = services.messages[0];
@@ -306,7 +306,7 @@ private slots:
     {
         RecordingServices services;
         CtlVerticalMenu menu;
-        menu.setServices(&services);
+        reportNavigationProblems(&menu, services);
         menu.ReportError(7, "100%1 wrong %2", "Show", "ClsArrow");
         QCOMPARE(services.messages[0].title, QString("ERROR - 7 - Show - ClsArrow"));
         QCOMPARE(services.messages[0].text, QString("ERROR  7 - 100%1 wrong %2"));

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class ChildWindow;
+class QWidget;
+class Services;
+
+// Which window a name stands for. The main window opens windows by the names of the
+// navigation table and its menus; each subsystem registers the windows it has, and the
+// program (or a test) hands the filled registry to the main window. So the application layer
+// knows no subsystem's window.
+class WindowRegistry
+{
+public:
+    using ChildMaker = std::function<ChildWindow *(Services &services)>;
+    using SeparateMaker = std::function<QWidget *(Services &services, QWidget *parent)>;
+
+    // A window that opens inside the main window.
+    void registerChild(const QString &name, ChildMaker make);
+    // A window that opens modally over the main window.
+    void registerSeparate(const QString &name, SeparateMaker make);
+
+    // A new window of that name, or nullptr when no window of that name is registered.
+    ChildWindow *createChild(const QString &name, Services &services) const;
+    QWidget *createSeparate(const QString &name, Services &services, QWidget *parent) const;
+    bool hasChild(const QString &name) const { return m_children.contains(name); }
+    bool hasSeparate(const QString &name) const { return m_separate.contains(name); }
+
+    // Registers a window class that takes (Services &, QWidget *parent = nullptr).
+    template<typename Window> void registerChild(const QString &name)
+    {
+        registerChild(name,
+                      [](Services &services) -> ChildWindow * { return new Window(services); });
+    }
+
+private:
+    QHash<QString, ChildMaker> m_children;
+    QHash<QString, SeparateMaker> m_separate;
+};
