@@ -1,4 +1,5 @@
 #include "app/Services.h"
+#include "app/StartMeasurement.h"
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 #include "time/TimeWindows.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = mainWindow.screen()) {
         mainWindow.setGeometry(screen->availableGeometry());
     }
+    quitOnceShownIfAsked(&mainWindow);
     mainWindow.showMaximized();
     return application.exec();
 }
