@@ -223,19 +223,19 @@ FieldInfo Database::CreateField(const QString &name, FieldType type, int size)
 
 namespace {
 
-QString columnDefinition(const FieldInfo &field)
+// The column as CREATE TABLE and ADD COLUMN write it: name, declared type, constraints.
+QString columnSql(const FieldInfo &field)
 {
-    QString definition
-        = quoteIdentifier(field.name) + u' ' + declarationFor(field.type, field.size);
+    QString sql = quoteIdentifier(field.name) + u' ' + declarationFor(field.type, field.size);
     if (field.attributes & AutoIncrementField) {
-        definition += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+        sql += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
     } else if (field.primaryKey) {
-        definition += QStringLiteral(" PRIMARY KEY");
+        sql += QStringLiteral(" PRIMARY KEY");
     }
     if (field.notNull) {
-        definition += QStringLiteral(" NOT NULL");
+        sql += QStringLiteral(" NOT NULL");
     }
-    return definition;
+    return sql;
 }
 
 } // namespace
@@ -251,7 +251,7 @@ void Database::appendTableDef(const TableDef &table)
     }
     QStringList columns;
     for (const FieldInfo &field : table.Fields) {
-        columns.append(columnDefinition(field));
+        columns.append(columnSql(field));
     }
     execute(QStringLiteral("CREATE TABLE %1 (%2)")
                 .arg(quoteIdentifier(table.Name), columns.join(QStringLiteral(", "))));
@@ -260,7 +260,7 @@ void Database::appendTableDef(const TableDef &table)
 void Database::appendField(const QString &tableName, const FieldInfo &field)
 {
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                .arg(quoteIdentifier(tableName), columnDefinition(field)));
+                .arg(quoteIdentifier(tableName), columnSql(field)));
 }
 
 QList<FieldInfo> Database::fieldsOf(const QString &tableName) const
