@@ -309,24 +309,6 @@ QList<FieldInfo> fieldsOfTable(Connection &connection, const QString &tableName)
     return fields;
 }
 
-QStringList Database::primaryKeyOf(const QString &tableName) const
-{
-    Statement info(m_connection->handle(),
-                   QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(tableName)));
-    QList<QPair<qint64, QString>> keys;
-    while (info.step()) {
-        if (const qint64 pk = info.column(5).toLongLong(); pk > 0) {
-            keys.append({ pk, info.column(1).toString() });
-        }
-    }
-    std::sort(keys.begin(), keys.end());
-    QStringList names;
-    for (const auto &key : keys) {
-        names.append(key.second);
-    }
-    return names;
-}
-
 void Database::execute(const QString &sql, const QVariantList &parameters)
 {
     Statement statement(m_connection->handle(), sql);

@@ -166,19 +166,6 @@ void Recordset::Close()
     }
 }
 
-void Recordset::Requery()
-{
-    ensureOpen();
-    if (m_observer) {
-        m_observer->beforeMove(*this);
-    }
-    load();
-    m_position = 0;
-    if (m_observer) {
-        m_observer->afterMove(*this);
-    }
-}
-
 std::unique_ptr<Recordset> Recordset::Clone() const
 {
     ensureOpen();

@@ -49,7 +49,6 @@ public:
     int Size() const;
     QVariant Value() const;
     void setValue(const QVariant &value);
-    int position() const { return m_position; }
 
 private:
     Recordset *m_recordset;
@@ -72,13 +71,10 @@ public:
     const RecordSource &source() const { return m_source; }
     bool isOpen() const { return m_open; }
     void Close();
-    // Reads the rows again; the first row becomes current.
-    void Requery();
     std::unique_ptr<Recordset> Clone() const;
 
     // Fields.
     int FieldCount() const { return int(m_fields.size()); }
-    const QList<FieldInfo> &fieldInfos() const { return m_fields; }
     const FieldInfo &fieldInfo(int position) const;
     int fieldPosition(const QString &name) const; // -1 when there is no such field
     Field Fields(int position);
@@ -95,7 +91,7 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    bool atEOF() const; // the spec's EOF; EOF itself is a C macro
+    bool atEOF() const; // end of the rows; EOF is taken by a C macro
     bool atBOF() const;
     int RecordCount() const;
     bool hasCurrentRecord() const;

@@ -4,8 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <unordered_map>
-
 namespace data {
 
 void RowStore::reset(int columns)

@@ -22,7 +22,6 @@ class RowStore
 public:
     void reset(int columns);
     qsizetype size() const { return qsizetype(m_rowids.size()); }
-    int columns() const { return int(m_columns.size()); }
 
     void appendRowid(qint64 rowid);
     // Appends a row with all its values from the statement's columns `first` on; after the

@@ -124,11 +124,6 @@ int Statement::columnCount() const
     return sqlite3_column_count(m_statement);
 }
 
-QString Statement::columnName(int column) const
-{
-    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
-}
-
 QVariant Statement::column(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {

@@ -23,7 +23,6 @@ public:
     // Steps once; true while a row is available, false when done. Throws on failure.
     bool step();
     int columnCount() const;
-    QString columnName(int column) const;
     QVariant column(int column) const;
     qint64 columnInt64(int column) const;
     sqlite3_stmt *handle() const { return m_statement; }
