@@ -129,8 +129,7 @@ private:
     QVariant presented(int position, const QVariant &stored) const;
     void rereadRow(qsizetype row);
     void appendRow(qint64 rowid);
-    qsizetype rowPosition(Bookmark bookmark) const;
-    void rebuildVisibleRows() const;
+    qsizetype positionOfRow(int row) const; // throws when there is no such row
     QString selectSql(const QString &columns) const;
     QVariant stored(qsizetype row, int position) const;
     // Whole tables are read column by column as asked; queries are read whole at once.
@@ -148,8 +147,6 @@ private:
     QString m_index;
     bool m_open = false;
     MoveObserver *m_observer = nullptr;
-    mutable std::vector<qsizetype> m_visibleRows; // positions of rows not deleted
-    mutable bool m_visibleRowsValid = false;
 };
 
 } // namespace data
