@@ -516,13 +516,18 @@ void Recordset::CancelUpdate()
     }
 }
 
-void Recordset::Delete()
+void Recordset::requireWritable() const
 {
-    requireCurrent();
     if (m_connection->readOnly) {
         throw EngineError(
             QStringLiteral("The database is open read-only; nothing can be deleted."));
     }
+}
+
+void Recordset::Delete()
+{
+    requireCurrent();
+    requireWritable();
     m_editMode = EditMode::None;
     Statement statement(
         m_connection->handle(),
@@ -532,6 +537,74 @@ void Recordset::Delete()
     m_rows.setDeleted(m_position);
     if (m_observer) {
         m_observer->afterMove(*this);
+    }
+}
+
+std::vector<int> Recordset::deleteRows(const std::vector<int> &rows)
+{
+    ensureOpen();
+    requireWritable();
+    const int count = rowCount();
+    std::vector<char> chosen(size_t(count), 0);
+    for (const int row : rows) {
+        if (row < 0 || row >= count) {
+            throw EngineError(noCurrentRecord);
+        }
+        chosen[size_t(row)] = 1;
+    }
+    // One pass over the positions turns the grid rows into positions, in order, once each.
+    std::vector<int> deleted;
+    std::vector<qsizetype> positions;
+    int row = 0;
+    for (qsizetype position = 0; position < m_rows.size(); ++position) {
+        if (m_rows.isDeleted(position)) {
+            continue;
+        }
+        if (chosen[size_t(row)]) {
+            deleted.push_back(row);
+            positions.push_back(position);
+        }
+        ++row;
+    }
+    if (positions.empty()) {
+        return deleted;
+    }
+    // The current record may outlive the deletion; bound controls write their edits back first.
+    if (m_observer) {
+        m_observer->beforeMove(*this);
+    }
+    m_editMode = EditMode::None;
+    deleteFromFile(positions);
+    m_rows.setDeleted(positions);
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+    return deleted;
+}
+
+void Recordset::deleteFromFile(const std::vector<qsizetype> &positions)
+{
+    sqlite3 *db = m_connection->handle();
+    // A savepoint is a transaction of its own, or nests in one the caller began.
+    Statement(db, QStringLiteral("SAVEPOINT deleteRows")).step();
+    try {
+        Statement statement(
+            db,
+            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+        for (const qsizetype position : positions) {
+            statement.reset();
+            statement.bind(1, m_rows.rowid(position));
+            statement.step();
+        }
+        Statement(db, QStringLiteral("RELEASE deleteRows")).step();
+    } catch (const EngineError &) {
+        try {
+            Statement(db, QStringLiteral("ROLLBACK TO deleteRows")).step();
+            Statement(db, QStringLiteral("RELEASE deleteRows")).step();
+        } catch (const EngineError &) {
+            // The rollback failing means SQLite already rolled the whole transaction back.
+        }
+        throw;
     }
 }
 

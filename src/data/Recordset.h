@@ -106,6 +106,11 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
+    // Deletes the records at these grid rows (any order; a row given twice counts once) in
+    // one transaction, in O(k + n): all of them go or, when the engine refuses one, none. The
+    // current record stays where it was, as after Delete. Returns the rows deleted, ascending,
+    // numbered as they were before.
+    std::vector<int> deleteRows(const std::vector<int> &rows);
     EditMode editMode() const { return m_editMode; }
 
     // "PrimaryKey" puts the rows in primary-key order; an empty name gives the natural order.
@@ -125,6 +130,8 @@ private:
     void load();
     void ensureOpen() const;
     void requireCurrent() const;
+    void requireWritable() const;
+    void deleteFromFile(const std::vector<qsizetype> &positions);
     void moveTo(qsizetype position);
     QVariant presented(int position, const QVariant &stored) const;
     void rereadRow(qsizetype row);

@@ -53,6 +53,24 @@ void LiveRows::remove(qsizetype position)
     --m_live;
 }
 
+void LiveRows::recount(const std::vector<char> &deleted)
+{
+    // Each count, once complete, is added into the next count that covers it.
+    m_size = qsizetype(deleted.size());
+    m_live = 0;
+    m_counts.assign(size_t(m_size) + 1, 0);
+    for (qsizetype index = 1; index <= m_size; ++index) {
+        if (!deleted[size_t(index - 1)]) {
+            ++m_live;
+            ++m_counts[size_t(index)];
+        }
+        const qsizetype covering = index + span(index);
+        if (covering <= m_size) {
+            m_counts[size_t(covering)] += m_counts[size_t(index)];
+        }
+    }
+}
+
 qsizetype LiveRows::liveAmongFirst(qsizetype positions) const
 {
     qsizetype live = 0;
@@ -115,6 +133,22 @@ void RowStore::setDeleted(qsizetype row)
         m_deleted[size_t(row)] = 1;
         m_live.remove(row);
     }
+}
+
+void RowStore::setDeleted(const std::vector<qsizetype> &rows)
+{
+    // One row costs O(log n) in the counts; for more than a few, counting all rows again in
+    // one pass is cheaper.
+    if (qsizetype(rows.size()) * 32 < size()) {
+        for (const qsizetype row : rows) {
+            setDeleted(row);
+        }
+        return;
+    }
+    for (const qsizetype row : rows) {
+        m_deleted[size_t(row)] = 1;
+    }
+    m_live.recount(m_deleted);
 }
 
 void RowStore::appendRowWithValues(qint64 rowid, const Statement &statement, int first)

@@ -20,6 +20,8 @@ public:
     void reset();
     void append();
     void remove(qsizetype position); // the row must be live
+    // Counts again, in one pass, after many rows were marked deleted at once.
+    void recount(const std::vector<char> &deleted);
     qsizetype count() const { return m_live; }
     // The position of the live row of this rank (0 for the first live row).
     qsizetype positionOf(qsizetype rank) const;
@@ -67,6 +69,7 @@ public:
     qint64 rowid(qsizetype row) const { return m_rowids[size_t(row)]; }
     bool isDeleted(qsizetype row) const { return m_deleted[size_t(row)] != 0; }
     void setDeleted(qsizetype row);
+    void setDeleted(const std::vector<qsizetype> &rows); // many at once, in O(k + n)
     const LiveRows &liveRows() const { return m_live; }
     // The stored value (qint64, double, QString, QByteArray or null); the column must be
     // loaded unless the row was written by this recordset.

@@ -119,6 +119,11 @@ bool Statement::step()
     throw EngineError(message);
 }
 
+void Statement::reset()
+{
+    sqlite3_reset(m_statement);
+}
+
 int Statement::columnCount() const
 {
     return sqlite3_column_count(m_statement);

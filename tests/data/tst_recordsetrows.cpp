@@ -22,12 +22,26 @@ QStringList projectNames()
     return names;
 }
 
-void insertProjects(const TempDatabase &db)
+// A database file holding the projects (after the arranging SQL, if any) and a recordset
+// over them.
+struct ProjectsFile
 {
-    for (const QString &name : projectNames()) {
-        db.exec(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES ('%1')").arg(name));
+    explicit ProjectsFile(const QString &arrangingSql = QString())
+    {
+        for (const QString &name : projectNames()) {
+            db.exec(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES ('%1')").arg(name));
+        }
+        if (!arrangingSql.isEmpty()) {
+            db.exec(arrangingSql);
+        }
+        database = Database::OpenDatabase(db.file());
+        projects = database->OpenRecordset(QStringLiteral("Projects"));
     }
-}
+
+    TempDatabase db;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<Recordset> projects;
+};
 
 QString fileOrder(const TempDatabase &db)
 {
@@ -80,6 +94,9 @@ class TestRecordsetRows : public QObject
 private slots:
     void rowsAreFoundAfterDeletesAndAdds_data();
     void rowsAreFoundAfterDeletesAndAdds();
+    void rowSetIsDeletedAtOnce_data();
+    void rowSetIsDeletedAtOnce();
+    void refusedRowSetDeletesNothing();
 };
 
 void TestRecordsetRows::rowsAreFoundAfterDeletesAndAdds_data()
@@ -112,10 +129,9 @@ void TestRecordsetRows::rowsAreFoundAfterDeletesAndAdds()
 {
     QFETCH(QStringList, steps);
 
-    TempDatabase db;
-    insertProjects(db);
-    auto database = Database::OpenDatabase(db.file());
-    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    ProjectsFile file;
+    const TempDatabase &db = file.db;
+    auto &projects = file.projects;
     QStringList expected = projectNames();
     QList<Bookmark> deleted;
     for (const QString &step : steps) {
@@ -149,6 +165,102 @@ void TestRecordsetRows::rowsAreFoundAfterDeletesAndAdds()
     projects->setIndex(QStringLiteral("PrimaryKey"));
     expected.sort();
     verifyRows(*projects, expected);
+}
+
+void TestRecordsetRows::rowSetIsDeletedAtOnce_data()
+{
+    // Projects N1... are added first, `deletedBefore` (a grid row, -1 for none) is deleted on
+    // its own, then `rows` at once.
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("deletedBefore");
+    QTest::addColumn<QList<int>>("rows");
+
+    QList<int> everyOther;
+    QList<int> all;
+    for (int row = 0; row < ProjectCount; ++row) {
+        if (row % 2 == 1) {
+            everyOther.append(row);
+        }
+        all.append(row);
+    }
+    QTest::newRow("one row") << 0 << -1 << QList<int> { 5 };
+    QTest::newRow("first and last") << 0 << -1 << QList<int> { 0, 62 };
+    QTest::newRow("unsorted, repeated") << 0 << -1 << QList<int> { 40, 3, 40, 17, 3 };
+    QTest::newRow("every other") << 0 << -1 << everyOther;
+    QTest::newRow("all") << 0 << -1 << all;
+    QTest::newRow("around 64 rows") << 3 << -1 << QList<int> { 65, 63, 62, 64 };
+    QTest::newRow("after a single delete") << 2 << 10 << QList<int> { 9, 10, 11, 63 };
+    QTest::newRow("single delete, one row") << 2 << 10 << QList<int> { 62 };
+}
+
+void TestRecordsetRows::rowSetIsDeletedAtOnce()
+{
+    QFETCH(int, added);
+    QFETCH(int, deletedBefore);
+    QFETCH(QList<int>, rows);
+
+    ProjectsFile file;
+    const TempDatabase &db = file.db;
+    auto &projects = file.projects;
+    QStringList expected = projectNames();
+    for (int i = 1; i <= added; ++i) {
+        projects->AddNew();
+        projects->setValue(0, QStringLiteral("N%1").arg(i));
+        projects->Update();
+        expected.append(QStringLiteral("N%1").arg(i));
+    }
+    if (deletedBefore >= 0) {
+        projects->setBookmark(projects->bookmarkAt(deletedBefore));
+        projects->Delete();
+        expected.removeAt(deletedBefore);
+    }
+    projects->MoveLast();
+    const QString current = projects->value(0).toString();
+
+    std::vector<int> wanted(rows.begin(), rows.end());
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    QCOMPARE(projects->deleteRows(std::vector<int>(rows.begin(), rows.end())), wanted);
+    for (auto row = wanted.rbegin(); row != wanted.rend(); ++row) {
+        expected.removeAt(*row);
+    }
+    QCOMPARE(fileOrder(db), expected.join(u','));
+    // The current record stays; it is gone when it was among the rows.
+    if (expected.contains(current)) {
+        QCOMPARE(projects->value(0).toString(), current);
+    } else {
+        QVERIFY(!projects->hasCurrentRecord());
+    }
+    verifyRows(*projects, expected);
+
+    // A row added afterwards is found with the rest.
+    projects->AddNew();
+    projects->setValue(0, QStringLiteral("Z1"));
+    projects->Update();
+    expected.append(QStringLiteral("Z1"));
+    verifyRows(*projects, expected);
+}
+
+void TestRecordsetRows::refusedRowSetDeletesNothing()
+{
+    ProjectsFile file(
+        QStringLiteral("CREATE TRIGGER KeepP20 BEFORE DELETE ON Projects WHEN "
+                       "old.ProjectID = 'P20' BEGIN SELECT RAISE(ABORT, 'P20 stays'); END"));
+    const TempDatabase &db = file.db;
+    auto &projects = file.projects;
+    QVERIFY_THROWS_EXCEPTION(EngineError, projects->deleteRows({ 5, 20, 30 }));
+    QCOMPARE(fileOrder(db), projectNames().join(u','));
+    verifyRows(*projects, projectNames());
+    // The savepoint is gone with the failure: later writes are not held in a transaction.
+    QCOMPARE(projects->deleteRows({ 5 }), std::vector<int> { 5 });
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Projects")).toInt(), ProjectCount - 1);
+    QVERIFY_THROWS_EXCEPTION(EngineError, projects->deleteRows({ ProjectCount - 1 }));
+    QVERIFY_THROWS_EXCEPTION(EngineError, projects->deleteRows({ -1 }));
+
+    auto readOnly = Database::OpenDatabase(db.file(), Database::Mode::ReadOnly);
+    auto shown = readOnly->OpenRecordset(QStringLiteral("Projects"));
+    QVERIFY_THROWS_EXCEPTION(EngineError, shown->deleteRows({ 0 }));
+    QCOMPARE(shown->rowCount(), ProjectCount - 1);
 }
 
 QTEST_MAIN(TestRecordsetRows)
