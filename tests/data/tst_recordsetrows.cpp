@@ -3,7 +3,10 @@
 #include "data/Database.h"
 #include "data/EngineError.h"
 #include "data/Recordset.h"
+#include "data/RecordsetTableModel.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace data;
@@ -97,6 +100,8 @@ private slots:
     void rowSetIsDeletedAtOnce_data();
     void rowSetIsDeletedAtOnce();
     void refusedRowSetDeletesNothing();
+    void gridRemovesARowSet_data();
+    void gridRemovesARowSet();
 };
 
 void TestRecordsetRows::rowsAreFoundAfterDeletesAndAdds_data()
@@ -261,6 +266,65 @@ void TestRecordsetRows::refusedRowSetDeletesNothing()
     auto shown = readOnly->OpenRecordset(QStringLiteral("Projects"));
     QVERIFY_THROWS_EXCEPTION(EngineError, shown->deleteRows({ 0 }));
     QCOMPARE(shown->rowCount(), ProjectCount - 1);
+}
+
+void TestRecordsetRows::gridRemovesARowSet_data()
+{
+    // A pending edit of ProjectID sits on `pendingRow` (-1 for none) while `rows` go.
+    QTest::addColumn<int>("pendingRow");
+    QTest::addColumn<QList<int>>("rows");
+
+    QTest::newRow("no pending edit") << -1 << QList<int> { 0, 30, 62 };
+    QTest::newRow("pending row below") << 20 << QList<int> { 3, 7, 25 };
+    QTest::newRow("pending row deleted") << 7 << QList<int> { 3, 7 };
+    QTest::newRow("pending new-row line") << ProjectCount << QList<int> { 0, 1 };
+    QTest::newRow("new-row line in the set") << -1 << QList<int> { 61, 62, ProjectCount };
+    QTest::newRow("new-row line alone") << ProjectCount << QList<int> { ProjectCount };
+}
+
+void TestRecordsetRows::gridRemovesARowSet()
+{
+    QFETCH(int, pendingRow);
+    QFETCH(QList<int>, rows);
+
+    ProjectsFile file;
+    const TempDatabase &db = file.db;
+    auto &projects = file.projects;
+    RecordsetTableModel model;
+    model.setRecordset(projects.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy refused(&model, &RecordsetTableModel::rowRefused);
+    const bool pendingKept = pendingRow >= 0 && !rows.contains(pendingRow);
+    if (pendingRow >= 0) {
+        QVERIFY(model.setData(model.index(pendingRow, 0), QStringLiteral("Edited")));
+    }
+
+    QVERIFY(model.removeRowSet(rows));
+    QStringList expected = projectNames();
+    QString pendingName
+        = pendingRow >= 0 && pendingRow < ProjectCount ? expected[pendingRow] : QString();
+    for (int row = ProjectCount - 1; row >= 0; --row) {
+        if (rows.contains(row)) {
+            expected.removeAt(row);
+        }
+    }
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(model.rowCount(), expected.size() + 1);
+    QVERIFY(model.isNewRowLine(int(expected.size())));
+    QCOMPARE(model.hasPendingEdits(), pendingKept);
+    // The pending edit followed its record and is written to it.
+    QVERIFY(model.commitPendingRow());
+    if (pendingKept && !pendingName.isEmpty()) {
+        expected[expected.indexOf(pendingName)] = QStringLiteral("Edited");
+    } else if (pendingKept) {
+        expected.append(QStringLiteral("Edited"));
+    }
+    QStringList shown;
+    for (int row = 0; row < model.rowCount() - 1; ++row) {
+        shown.append(model.data(model.index(row, 0)).toString());
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(fileOrder(db), expected.join(u','));
 }
 
 QTEST_MAIN(TestRecordsetRows)
