@@ -95,9 +95,9 @@ void report(benchmark::State &state, const std::string &name,
             const std::map<std::string, std::vector<double>> &times)
 {
     auto &kept = medians()[name];
-    for (const auto &[name, values] : times) {
-        kept[name] = median(values);
-        state.counters[name] = kept[name];
+    for (const auto &[counter, values] : times) {
+        kept[counter] = median(values);
+        state.counters[counter] = kept[counter];
     }
 }
 

@@ -176,6 +176,8 @@ bool RecordsetTableModel::commitPendingRow()
         try {
             m_recordset->CancelUpdate();
         } catch (const EngineError &) {
+            // Only a closed recordset refuses to cancel, and it has no edit left to cancel;
+            // the refusal that matters is the one reported below.
         }
         dropPending();
         emit rowRefused(error.description());
