@@ -223,19 +223,19 @@ FieldInfo Database::CreateField(const QString &name, FieldType type, int size)
 
 namespace {
 
-QString columnDefinition(const FieldInfo &field)
+// The column as CREATE TABLE and ADD COLUMN write it: name, declared type, constraints.
+QString columnSql(const FieldInfo &field)
 {
-    QString definition
-        = quoteIdentifier(field.name) + u' ' + declarationFor(field.type, field.size);
+    QString sql = quoteIdentifier(field.name) + u' ' + declarationFor(field.type, field.size);
     if (field.attributes & AutoIncrementField) {
-        definition += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+        sql += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
     } else if (field.primaryKey) {
-        definition += QStringLiteral(" PRIMARY KEY");
+        sql += QStringLiteral(" PRIMARY KEY");
     }
     if (field.notNull) {
-        definition += QStringLiteral(" NOT NULL");
+        sql += QStringLiteral(" NOT NULL");
     }
-    return definition;
+    return sql;
 }
 
 } // namespace
@@ -251,7 +251,7 @@ void Database::appendTableDef(const TableDef &table)
     }
     QStringList columns;
     for (const FieldInfo &field : table.Fields) {
-        columns.append(columnDefinition(field));
+        columns.append(columnSql(field));
     }
     execute(QStringLiteral("CREATE TABLE %1 (%2)")
                 .arg(quoteIdentifier(table.Name), columns.join(QStringLiteral(", "))));
@@ -260,7 +260,7 @@ void Database::appendTableDef(const TableDef &table)
 void Database::appendField(const QString &tableName, const FieldInfo &field)
 {
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                .arg(quoteIdentifier(tableName), columnDefinition(field)));
+                .arg(quoteIdentifier(tableName), columnSql(field)));
 }
 
 QList<FieldInfo> Database::fieldsOf(const QString &tableName) const
@@ -307,24 +307,6 @@ QList<FieldInfo> fieldsOfTable(Connection &connection, const QString &tableName)
     }
     connection.fieldCache.insert(tableName, fields);
     return fields;
-}
-
-QStringList Database::primaryKeyOf(const QString &tableName) const
-{
-    Statement info(m_connection->handle(),
-                   QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(tableName)));
-    QList<QPair<qint64, QString>> keys;
-    while (info.step()) {
-        if (const qint64 pk = info.column(5).toLongLong(); pk > 0) {
-            keys.append({ pk, info.column(1).toString() });
-        }
-    }
-    std::sort(keys.begin(), keys.end());
-    QStringList names;
-    for (const auto &key : keys) {
-        names.append(key.second);
-    }
-    return names;
 }
 
 void Database::execute(const QString &sql, const QVariantList &parameters)

@@ -89,7 +89,6 @@ public:
 
     // The fields of a table as the engine declares them (cached per connection).
     QList<FieldInfo> fieldsOf(const QString &tableName) const;
-    QStringList primaryKeyOf(const QString &tableName) const;
 
     // Runs program-made SQL with bound values.
     void execute(const QString &sql, const QVariantList &parameters = {});

@@ -198,8 +198,8 @@ QDateTime dateTimeFromStored(const QVariant &stored)
         return QDateTime(stored.toDate(), QTime(0, 0), Qt::UTC);
     }
     const QString text = stored.toString().trimmed();
-    if (QDateTime stored = storedIsoDateTime(text); stored.isValid()) {
-        return stored;
+    if (QDateTime iso = storedIsoDateTime(text); iso.isValid()) {
+        return iso;
     }
     if (text.size() == 10) {
         const QDate date = QDate::fromString(text, Qt::ISODate);

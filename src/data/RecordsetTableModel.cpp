@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -37,6 +39,7 @@ void RecordsetTableModel::setRecordset(Recordset *recordset)
 {
     beginResetModel();
     m_recordset = recordset;
+    m_recordRows = recordset && recordset->isOpen() ? recordset->rowCount() : 0;
     m_pendingRow = -1;
     m_pendingValues.clear();
     m_pendingChanged.clear();
@@ -45,7 +48,7 @@ void RecordsetTableModel::setRecordset(Recordset *recordset)
 
 bool RecordsetTableModel::isNewRowLine(int row) const
 {
-    return m_recordset && row == m_recordset->rowCount();
+    return m_recordset && row == m_recordRows;
 }
 
 int RecordsetTableModel::rowCount(const QModelIndex &parent) const
@@ -53,7 +56,7 @@ int RecordsetTableModel::rowCount(const QModelIndex &parent) const
     if (parent.isValid() || !m_recordset || !m_recordset->isOpen()) {
         return 0;
     }
-    return m_recordset->rowCount() + 1;
+    return m_recordRows + 1;
 }
 
 int RecordsetTableModel::columnCount(const QModelIndex &parent) const
@@ -173,6 +176,8 @@ bool RecordsetTableModel::commitPendingRow()
         try {
             m_recordset->CancelUpdate();
         } catch (const EngineError &) {
+            // Only a closed recordset refuses to cancel, and it has no edit left to cancel;
+            // the refusal that matters is the one reported below.
         }
         dropPending();
         emit rowRefused(error.description());
@@ -181,6 +186,7 @@ bool RecordsetTableModel::commitPendingRow()
     if (adding) {
         // The saved row took the new-row line's place; a fresh new-row line follows it.
         beginInsertRows(QModelIndex(), row + 1, row + 1);
+        m_recordRows = m_recordset->rowCount();
         endInsertRows();
     }
     dropPending();
@@ -231,28 +237,61 @@ Qt::ItemFlags RecordsetTableModel::flags(const QModelIndex &index) const
 
 bool RecordsetTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    if (parent.isValid() || !m_recordset || count <= 0) {
+    if (parent.isValid() || count <= 0) {
         return false;
     }
-    bool allRemoved = true;
-    for (int current = row + count - 1; current >= row; --current) {
-        if (current == m_pendingRow) {
-            dropPending();
-        }
-        if (isNewRowLine(current) || current >= m_recordset->rowCount()) {
-            continue;
-        }
-        try {
-            m_recordset->setBookmark(m_recordset->bookmarkAt(current));
-            m_recordset->Delete();
-            beginRemoveRows(QModelIndex(), current, current);
-            endRemoveRows();
-        } catch (const EngineError &error) {
-            emit rowRefused(error.description());
-            allRemoved = false;
+    QList<int> rows;
+    rows.reserve(count);
+    for (int current = row; current < row + count; ++current) {
+        rows.append(current);
+    }
+    return removeRowSet(rows);
+}
+
+bool RecordsetTableModel::removeRowSet(const QList<int> &rows)
+{
+    if (!m_recordset || !m_recordset->isOpen()) {
+        return false;
+    }
+    const int records = m_recordRows;
+    std::vector<int> recordRows;
+    recordRows.reserve(size_t(rows.size()));
+    bool pendingRowGoes = false;
+    for (const int row : rows) {
+        pendingRowGoes = pendingRowGoes || row == m_pendingRow;
+        if (row >= 0 && row < records) {
+            recordRows.push_back(row);
         }
     }
-    return allRemoved;
+    if (pendingRowGoes) {
+        dropPending();
+    }
+    if (recordRows.empty()) {
+        return true;
+    }
+    // One reset for the whole set: a view lays its rows out once, not once per row removed,
+    // and nothing is left half announced should the engine refuse.
+    bool refused = false;
+    QString refusal;
+    beginResetModel();
+    try {
+        const std::vector<int> deleted = m_recordset->deleteRows(recordRows);
+        if (m_pendingRow >= 0) {
+            // The pending row moves up by the rows deleted above it.
+            m_pendingRow -= int(std::lower_bound(deleted.begin(), deleted.end(), m_pendingRow)
+                                - deleted.begin());
+        }
+    } catch (const EngineError &error) {
+        refused = true;
+        refusal = error.description();
+    }
+    m_recordRows = m_recordset->rowCount();
+    endResetModel();
+    if (refused) {
+        emit rowRefused(refusal);
+        return false;
+    }
+    return true;
 }
 
 } // namespace data

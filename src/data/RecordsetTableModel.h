@@ -33,6 +33,10 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    // Deletes the records of these rows (any order; the new-row line and repeats are passed
+    // over) at once, in O(k + n), and resets the model once: all of them go or, when the engine
+    // refuses, none, and rowRefused() carries the engine's text.
+    bool removeRowSet(const QList<int> &rows);
 
     // Writes the pending row; false when the engine refused it.
     bool commitPendingRow();
@@ -51,6 +55,9 @@ private:
     void dropPending();
 
     Recordset *m_recordset = nullptr;
+    // The records shown: views are told of every change, so the count changes only between
+    // the model's begin and end signals, never under a view that is being told.
+    int m_recordRows = 0;
     int m_pendingRow = -1;
     QVector<QVariant> m_pendingValues;
     QVector<bool> m_pendingChanged;

@@ -25,9 +25,9 @@ constexpr int Free = 255;
 
 } // namespace
 
-const QList<TableSpec> &codeworkSchema()
+const QList<TableDefinition> &codeworkSchema()
 {
-    static const QList<TableSpec> schema = {
+    static const QList<TableDefinition> schema = {
         { "User", { { "CompanyName", Text, Free },        { "CompanyAddress1", Text, Free },
                     { "CompanyAddress2", Text, Free },    { "CompanyZip", Text, Free },
                     { "CompanyTown", Text, Free },        { "CompanyCountry", Text, Free },
@@ -145,9 +145,9 @@ const QList<TableSpec> &codeworkSchema()
 
 void createSchema(Database &database)
 {
-    for (const TableSpec &spec : codeworkSchema()) {
-        TableDef table = Database::CreateTableDef(QString::fromUtf8(spec.name));
-        for (const ColumnSpec &column : spec.columns) {
+    for (const TableDefinition &definition : codeworkSchema()) {
+        TableDef table = Database::CreateTableDef(QString::fromUtf8(definition.name));
+        for (const ColumnDefinition &column : definition.columns) {
             FieldInfo field
                 = Database::CreateField(QString::fromUtf8(column.name), column.type, column.size);
             field.primaryKey = column.key;

@@ -10,7 +10,9 @@ namespace data {
 
 class Database;
 
-struct ColumnSpec
+// One column of the program's own schema, as a new database file gets it. (TableDef in
+// Database.h is the engine's description of a table in any open file.)
+struct ColumnDefinition
 {
     const char *name;
     FieldType type;
@@ -19,15 +21,16 @@ struct ColumnSpec
     bool counter = false; // the database assigns the value
 };
 
-struct TableSpec
+// One table of the program's own schema: its name and its columns in order.
+struct TableDefinition
 {
     const char *name;
-    QList<ColumnSpec> columns;
+    QList<ColumnDefinition> columns;
 };
 
 // The sixteen tables of the business's database, in creation order, with their columns in
 // the order that the windows address by position.
-const QList<TableSpec> &codeworkSchema();
+const QList<TableDefinition> &codeworkSchema();
 
 // Creates the tables in an empty database.
 void createSchema(Database &database);

@@ -119,14 +119,14 @@ bool Statement::step()
     throw EngineError(message);
 }
 
+void Statement::reset()
+{
+    sqlite3_reset(m_statement);
+}
+
 int Statement::columnCount() const
 {
     return sqlite3_column_count(m_statement);
-}
-
-QString Statement::columnName(int column) const
-{
-    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
 }
 
 QVariant Statement::column(int column) const

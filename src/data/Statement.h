@@ -22,8 +22,10 @@ public:
     void bindAll(const QVariantList &values);
     // Steps once; true while a row is available, false when done. Throws on failure.
     bool step();
+    // Makes a stepped statement ready to run again, so that one prepared statement serves a
+    // series of rows; bind the next values after it.
+    void reset();
     int columnCount() const;
-    QString columnName(int column) const;
     QVariant column(int column) const;
     qint64 columnInt64(int column) const;
     sqlite3_stmt *handle() const { return m_statement; }

@@ -4,8 +4,12 @@
 #include "app/Skip.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableView>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -82,18 +86,31 @@ void frmProjects::showRefusal(const QString &description)
 
 void frmProjects::deleteSelectedRows()
 {
-    QList<int> rows;
-    for (const QModelIndex &index : m_grid->selectionModel()->selectedIndexes()) {
-        if (!rows.contains(index.row())) {
-            rows.append(index.row());
+    // Rows are marked rather than gathered in a list, so a large selection costs one pass.
+    std::vector<char> chosen(size_t(m_model.rowCount()), 0);
+    for (const QItemSelectionRange &range : m_grid->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            chosen[size_t(row)] = 1;
         }
     }
-    if (rows.isEmpty() && m_grid->currentIndex().isValid()) {
-        rows.append(m_grid->currentIndex().row());
+    const QModelIndex current = m_grid->currentIndex();
+    QList<int> rows;
+    for (size_t row = 0; row < chosen.size(); ++row) {
+        if (chosen[row]) {
+            rows.append(int(row));
+        }
     }
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows) {
-        m_model.removeRows(row, 1);
+    if (rows.isEmpty() && current.isValid()) {
+        rows.append(current.row());
+    }
+    if (rows.isEmpty()) {
+        return;
+    }
+    m_model.removeRowSet(rows);
+    // The model was reset; the cursor goes to the row that took the first deleted row's place.
+    if (!m_grid->currentIndex().isValid() && m_model.rowCount() > 0) {
+        m_grid->setCurrentIndex(m_model.index(std::min(rows.first(), m_model.rowCount() - 1),
+                                              std::max(current.column(), 0)));
     }
 }
 

@@ -20,6 +20,7 @@ private slots:
     void newRowLineAddsAProject();
     void refusedRowIsNotSavedAndTheEngineTextShown();
     void deleteKeyRemovesTheRow();
+    void deleteKeyRemovesEverySelectedRow();
 
 private:
     // Types a value into a cell through the grid's editor and presses Enter.
@@ -130,6 +131,25 @@ void TestProjects::deleteKeyRemovesTheRow()
                 .toInt()
             > 0);
     QCOMPARE(m_grid->model()->rowCount(), 3);
+}
+
+void TestProjects::deleteKeyRemovesEverySelectedRow()
+{
+    // Two rows apart and the new-row line, chosen by single cells as a user does with Ctrl.
+    moveTo(0, 1);
+    QItemSelectionModel *selection = m_grid->selectionModel();
+    QAbstractItemModel *model = m_grid->model();
+    selection->select(model->index(2, 0), QItemSelectionModel::Select);
+    selection->select(model->index(3, 1), QItemSelectionModel::Select);
+    QTest::keyClick(m_grid, Qt::Key_Delete);
+    QCOMPARE(
+        m_fixture->database.scalar(QStringLiteral("SELECT ProjectID FROM Projects")).toString(),
+        QStringLiteral("Shop Till"));
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("Shop Till"));
+    // The cursor stays where the first deleted row was, in the same column.
+    QCOMPARE(m_grid->currentIndex(), model->index(0, 1));
+    QVERIFY(m_fixture->services.messages.isEmpty());
 }
 
 QTEST_MAIN(TestProjects)
