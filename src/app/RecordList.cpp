@@ -1,7 +1,7 @@
 #include "app/RecordList.h"
 
 #include "app/Skip.h"
-#include "data/FieldTypes.h"
+#include "data/DateText.h"
 
 #include <QComboBox>
 #include <QListWidget>

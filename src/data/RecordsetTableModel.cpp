@@ -1,5 +1,6 @@
 #include "data/RecordsetTableModel.h"
 
+#include "data/DateText.h"
 #include "data/EngineError.h"
 
 #include <QDateTime>
@@ -7,8 +8,6 @@
 namespace data {
 
 namespace {
-
-const QString dateFormat = QStringLiteral("dd.MM.yyyy");
 
 // Dates are typed as "dd.mm.yyyy" in grids; anything else goes to the engine as typed, which
 // refuses what is not a date.
@@ -18,7 +17,7 @@ QVariant typedValue(const FieldInfo &field, const QVariant &value)
         return QVariant();
     }
     if (field.type == FieldType::Date && value.metaType().id() == QMetaType::QString) {
-        const QDate date = QDate::fromString(value.toString().trimmed(), dateFormat);
+        const QDate date = dateFromShownText(value.toString().trimmed());
         if (date.isValid()) {
             return QVariant(date);
         }

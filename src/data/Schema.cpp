@@ -1,6 +1,7 @@
 #include "data/Schema.h"
 
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "data/EngineError.h"
 #include "data/Recordset.h"
 
@@ -306,10 +307,10 @@ void insertDemoRows(Database &database, const QDate &today)
           { 1002, 1, "ST-LIC", "Shop Till licence", 450.0, "EUR", 3 } });
     addRows(database, "MassMail",
             { "MailDate", "MailTime", "MailTo", "Mailregarding", "MailContents" },
-            { { today.addDays(-25).toString(QStringLiteral("dd.MM.yyyy")), "10:15",
+            { { shownDate(today.addDays(-25)), "10:15",
                 "office@aarhusmarina.example;info@brot.example", "New versions in January",
                 "Dear customer,\nnew versions of our programmes are coming in January.\n" },
-              { today.addDays(-4).toString(QStringLiteral("dd.MM.yyyy")), "14:40",
+              { shownDate(today.addDays(-4)), "14:40",
                 "office@aarhusmarina.example", "Harbour Booking 1.2",
                 "Dear customer,\nversion 1.2 is ready for download.\n" } });
     addRows(database, "CodeSnippet", { "CodeType", "CodeText", "Author", "CodeSnippet" },

@@ -4,6 +4,7 @@
 #include "app/ErrorBox.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/DateText.h"
 #include "data/EngineError.h"
 #include "time/CodeworkControls.h"
 #include "time/PairedLists.h"
@@ -149,7 +150,7 @@ void WishListTab::FillWishList()
                 auto *entry = new QListWidgetItem(project);
                 entry->setData(RecordSlotRole, slot);
                 m_List4->addItem(entry);
-                m_List5->addItem(isDate ? shownDate(registered) : QStringLiteral("0"));
+                m_List5->addItem(isDate ? data::shownDay(registered) : QStringLiteral("0"));
                 if (slot >= bookmarks.size()) {
                     bookmarks.resize(slot + 1);
                 }
@@ -169,8 +170,9 @@ void WishListTab::ShowWish()
     ClearWishFields();
     data::Recordset &wish = m_rsWishList.recordset();
     skip([&] { m_Text3->setText(wish.value(QStringLiteral("ProjectID")).toString()); });
-    skip(
-        [&] { m_registerDateBox->setText(shownDate(wish.value(QStringLiteral("RegisterDate")))); });
+    skip([&] {
+        m_registerDateBox->setText(data::shownDay(wish.value(QStringLiteral("RegisterDate"))));
+    });
     skip([&] { m_Text2->setPlainText(wish.value(QStringLiteral("ChangeWish")).toString()); });
     m_wishShown = true;
 }
@@ -276,13 +278,12 @@ void WishListTab::saveWish()
     try {
         wishes.setValue(QStringLiteral("ProjectID"), m_Text3->text());
         wishes.setValue(QStringLiteral("RegisterDate"),
-                        dateFromMaskedText(maskedText(m_registerDateBox)));
+                        data::dateFromMaskedText(maskedText(m_registerDateBox)));
         wishes.setValue(QStringLiteral("ChangeWish"), m_Text2->toPlainText());
         if (m_Check1->isChecked()) {
             wishes.setValue(QStringLiteral("ChangeDone"), true);
             // A done date that is not a date is left out; Change Done is stored all the same.
-            const QDate done
-                = QDate::fromString(maskedText(m_doneDateBox), QStringLiteral("dd.MM.yyyy"));
+            const QDate done = data::dateFromShownText(maskedText(m_doneDateBox));
             if (done.isValid()) {
                 wishes.setValue(QStringLiteral("ChangeDoneDate"), done);
             }

@@ -4,6 +4,7 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/DateText.h"
 #include "time/CodeworkControls.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
@@ -286,7 +287,7 @@ void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
     while (!rows.atEOF()) {
         // A row that cannot be read is left out; the walk goes on with the next one.
         try {
-            const QString dateText = shownDate(rows.value(date));
+            const QString dateText = data::shownDay(rows.value(date));
             const QString from = rows.value(timeFrom).toString();
             const QString to = rows.value(timeTo).toString();
             const data::Bookmark bookmark = rows.bookmark();
@@ -315,7 +316,7 @@ void frmCodework::ShowTimeRecord()
         m_printTitle = project;
         m_Text1->setText(project);
     });
-    skip([&] { m_dateBox->setText(shownDate(row.value(QStringLiteral("Date")))); });
+    skip([&] { m_dateBox->setText(data::shownDay(row.value(QStringLiteral("Date")))); });
     skip([&] { m_timeFromBox->setText(row.value(QStringLiteral("TimeFrom")).toString()); });
     skip([&] { m_timeToBox->setText(row.value(QStringLiteral("TimeTo")).toString()); });
     skip([&] { m_TextBox1->setPlainText(row.value(QStringLiteral("DoneWhat")).toString()); });
@@ -426,7 +427,7 @@ void frmCodework::saveTimeRecord()
     }
     try {
         rows.setValue(QStringLiteral("ProjectID"), m_Text1->text());
-        rows.setValue(QStringLiteral("Date"), dateFromMaskedText(maskedText(m_dateBox)));
+        rows.setValue(QStringLiteral("Date"), data::dateFromMaskedText(maskedText(m_dateBox)));
         rows.setValue(QStringLiteral("TimeFrom"), maskedText(m_timeFromBox));
         rows.setValue(QStringLiteral("TimeTo"), maskedText(m_timeToBox));
         // An emptied description keeps the one stored.
