@@ -2,6 +2,7 @@
 
 #include "data/DateText.h"
 #include "data/EngineError.h"
+#include "data/RecordSave.h"
 
 #include <QDateTime>
 
@@ -156,23 +157,17 @@ bool RecordsetTableModel::commitPendingRow()
     const int row = m_pendingRow;
     const bool adding = isNewRowLine(row);
     try {
-        if (adding) {
-            m_recordset->AddNew();
-        } else {
+        if (!adding) {
             m_recordset->setBookmark(m_recordset->bookmarkAt(row));
-            m_recordset->Edit();
         }
+        RecordSave save(*m_recordset, adding ? RecordSave::Start::AddNew : RecordSave::Start::Edit);
         for (int column = 0; column < m_pendingChanged.size(); ++column) {
             if (m_pendingChanged[column]) {
-                m_recordset->setValue(column, m_pendingValues[column]);
+                save.setValue(column, m_pendingValues[column]);
             }
         }
-        m_recordset->Update();
+        save.commit();
     } catch (const EngineError &error) {
-        try {
-            m_recordset->CancelUpdate();
-        } catch (const EngineError &) {
-        }
         dropPending();
         emit rowRefused(error.description());
         return false;

@@ -6,6 +6,7 @@
 #include "app/Twips.h"
 #include "data/DateText.h"
 #include "data/EngineError.h"
+#include "data/RecordSave.h"
 #include "time/CodeworkControls.h"
 #include "time/PairedLists.h"
 
@@ -213,17 +214,11 @@ void WishListTab::onCustomerClick(int index)
         return;
     }
     skip([this] {
-        data::Recordset &wish = m_rsWishList.recordset();
-        wish.Edit();
-        try {
-            wish.setValue(QStringLiteral("WishedByCustomerName"), m_cmbCustomer->currentText());
-            wish.setValue(QStringLiteral("WishedByCustomerCounter"),
-                          m_customers->value(QStringLiteral("AutoLine")).toLongLong());
-            wish.Update();
-        } catch (...) {
-            skip([&] { wish.CancelUpdate(); });
-            throw;
-        }
+        data::RecordSave save(m_rsWishList.recordset(), data::RecordSave::Start::Edit);
+        save.setValue(QStringLiteral("WishedByCustomerName"), m_cmbCustomer->currentText());
+        save.setValue(QStringLiteral("WishedByCustomerCounter"),
+                      m_customers->value(QStringLiteral("AutoLine")).toLongLong());
+        save.commit();
     });
 }
 
@@ -268,30 +263,26 @@ void WishListTab::saveWish()
         // saved wish, so it must not be written back into the wish last shown as the new row
         // begins.
         m_rsWishList.showCurrent();
-        wishes.AddNew();
-    } else {
-        if (!m_wishShown) {
-            throw data::EngineError(QStringLiteral("No current record."));
-        }
-        wishes.Edit();
+    } else if (!m_wishShown) {
+        throw data::EngineError(QStringLiteral("No current record."));
     }
-    try {
-        wishes.setValue(QStringLiteral("ProjectID"), m_Text3->text());
-        wishes.setValue(QStringLiteral("RegisterDate"),
-                        data::dateFromMaskedText(maskedText(m_registerDateBox)));
-        wishes.setValue(QStringLiteral("ChangeWish"), m_Text2->toPlainText());
+    {
+        data::RecordSave save(wishes,
+                              m_newRecordPending ? data::RecordSave::Start::AddNew
+                                                 : data::RecordSave::Start::Edit);
+        save.setValue(QStringLiteral("ProjectID"), m_Text3->text());
+        save.setValue(QStringLiteral("RegisterDate"),
+                      data::dateFromMaskedText(maskedText(m_registerDateBox)));
+        save.setValue(QStringLiteral("ChangeWish"), m_Text2->toPlainText());
         if (m_Check1->isChecked()) {
-            wishes.setValue(QStringLiteral("ChangeDone"), true);
+            save.setValue(QStringLiteral("ChangeDone"), true);
             // A done date that is not a date is left out; Change Done is stored all the same.
             const QDate done = data::dateFromShownText(maskedText(m_doneDateBox));
             if (done.isValid()) {
-                wishes.setValue(QStringLiteral("ChangeDoneDate"), done);
+                save.setValue(QStringLiteral("ChangeDoneDate"), done);
             }
         }
-        wishes.Update();
-    } catch (...) {
-        skip([&] { wishes.CancelUpdate(); });
-        throw;
+        save.commit();
     }
     m_newRecordPending = false;
     skip([&] { wishes.setBookmark(wishes.LastModified()); });

@@ -5,6 +5,7 @@
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "data/DateText.h"
+#include "data/RecordSave.h"
 #include "time/CodeworkControls.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
@@ -420,25 +421,20 @@ void frmCodework::onBtnUpdateClick(int index)
 void frmCodework::saveTimeRecord()
 {
     data::Recordset &rows = m_rsCodework.recordset();
-    if (m_newRecordPending) {
-        rows.AddNew();
-    } else {
-        rows.Edit();
-    }
-    try {
-        rows.setValue(QStringLiteral("ProjectID"), m_Text1->text());
-        rows.setValue(QStringLiteral("Date"), data::dateFromMaskedText(maskedText(m_dateBox)));
-        rows.setValue(QStringLiteral("TimeFrom"), maskedText(m_timeFromBox));
-        rows.setValue(QStringLiteral("TimeTo"), maskedText(m_timeToBox));
+    {
+        data::RecordSave save(rows,
+                              m_newRecordPending ? data::RecordSave::Start::AddNew
+                                                 : data::RecordSave::Start::Edit);
+        save.setValue(QStringLiteral("ProjectID"), m_Text1->text());
+        save.setValue(QStringLiteral("Date"), data::dateFromMaskedText(maskedText(m_dateBox)));
+        save.setValue(QStringLiteral("TimeFrom"), maskedText(m_timeFromBox));
+        save.setValue(QStringLiteral("TimeTo"), maskedText(m_timeToBox));
         // An emptied description keeps the one stored.
         const QString doneWhat = m_TextBox1->toPlainText();
         if (!doneWhat.isEmpty()) {
-            rows.setValue(QStringLiteral("DoneWhat"), doneWhat);
+            save.setValue(QStringLiteral("DoneWhat"), doneWhat);
         }
-        rows.Update();
-    } catch (...) {
-        skip([&] { rows.CancelUpdate(); });
-        throw;
+        save.commit();
     }
     m_newRecordPending = false;
     skip([&] { rows.setBookmark(rows.LastModified()); });
