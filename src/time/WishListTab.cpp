@@ -2,6 +2,7 @@
 
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
+#include "app/RecordWalk.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "data/DateText.h"
@@ -131,36 +132,38 @@ void WishListTab::FillWishList()
     m_wishShown = false;
     skip([this] {
         data::Recordset &wishes = m_rsWishList.recordset();
-        skip([&] { wishes.MoveLast(); });
-        skip([&] { wishes.MoveFirst(); });
         QVector<data::Bookmark> &bookmarks = m_wishList.RecordBookmarks;
         bookmarks = QVector<data::Bookmark>(wishes.RecordCount() + 1, data::NoBookmark);
+        const int changeDone = wishes.fieldPosition(QStringLiteral("ChangeDone"));
+        const int projectId = wishes.fieldPosition(QStringLiteral("ProjectID"));
+        const int registerDate = wishes.fieldPosition(QStringLiteral("RegisterDate"));
+        QStringList projects;
+        QStringList dates;
+        forEachRecord(wishes, [&](const RecordRow &row) {
+            // A wish marked done is no longer listed.
+            if (row.value(changeDone).toBool()) {
+                return;
+            }
+            const QString project = row.value(projectId).toString();
+            const QVariant registered = row.value(registerDate);
+            const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
+            const data::Bookmark bookmark = row.bookmark();
+            const qsizetype slot = projects.size();
+            projects.append(project);
+            dates.append(isDate ? data::shownDay(registered) : QStringLiteral("0"));
+            if (slot >= bookmarks.size()) {
+                bookmarks.resize(slot + 1);
+            }
+            bookmarks[slot] = bookmark;
+        });
+        // All lines go in at once, with the lists not repainting in between.
         m_List4->setUpdatesEnabled(false);
         m_List5->setUpdatesEnabled(false);
-        while (!wishes.atEOF()) {
-            skip([&] {
-                // A wish marked done is no longer listed.
-                if (wishes.value(QStringLiteral("ChangeDone")).toBool()) {
-                    return;
-                }
-                const QString project = wishes.value(QStringLiteral("ProjectID")).toString();
-                const QVariant registered = wishes.value(QStringLiteral("RegisterDate"));
-                const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
-                const data::Bookmark bookmark = wishes.bookmark();
-                const int slot = m_List4->count();
-                auto *entry = new QListWidgetItem(project);
-                entry->setData(RecordSlotRole, slot);
-                m_List4->addItem(entry);
-                m_List5->addItem(isDate ? data::shownDay(registered) : QStringLiteral("0"));
-                if (slot >= bookmarks.size()) {
-                    bookmarks.resize(slot + 1);
-                }
-                bookmarks[slot] = bookmark;
-            });
-            if (!skip([&] { wishes.MoveNext(); })) {
-                break;
-            }
+        m_List4->addItems(projects);
+        for (int slot = 0; slot < m_List4->count(); ++slot) {
+            m_List4->item(slot)->setData(RecordSlotRole, slot);
         }
+        m_List5->addItems(dates);
     });
     m_List4->setUpdatesEnabled(true);
     m_List5->setUpdatesEnabled(true);

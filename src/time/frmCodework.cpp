@@ -1,6 +1,7 @@
 #include "time/frmCodework.h"
 
 #include "app/ErrorBox.h"
+#include "app/RecordWalk.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
@@ -276,8 +277,6 @@ void frmCodework::FillTimeList()
 
 void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
 {
-    skip([&] { rows.MoveLast(); });
-    skip([&] { rows.MoveFirst(); });
     QVector<data::Bookmark> &bookmarks = m_timeList.RecordBookmarks;
     bookmarks = QVector<data::Bookmark>(rows.RecordCount() + 1, data::NoBookmark);
     lines.dates.reserve(rows.RecordCount());
@@ -285,28 +284,22 @@ void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
     const int date = rows.fieldPosition(QStringLiteral("Date"));
     const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
     const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
-    while (!rows.atEOF()) {
-        // A row that cannot be read is left out; the walk goes on with the next one.
-        try {
-            const QString dateText = data::shownDay(rows.value(date));
-            const QString from = rows.value(timeFrom).toString();
-            const QString to = rows.value(timeTo).toString();
-            const data::Bookmark bookmark = rows.bookmark();
-            // Line i of both lists belongs to the row in slot i.
-            lines.dates.append(dateText);
-            lines.times.append(from);
-            const qsizetype slot = lines.dates.size() - 1;
-            if (slot >= bookmarks.size()) {
-                bookmarks.resize(slot + 1);
-            }
-            bookmarks[slot] = bookmark;
-            lines.minutes += workMinutes(from, to).value_or(0);
-        } catch (const std::exception &) {
+    // A row that cannot be read is left out; the walk goes on with the next one.
+    forEachRecord(rows, [&](const RecordRow &row) {
+        const QString dateText = data::shownDay(row.value(date));
+        const QString from = row.value(timeFrom).toString();
+        const QString to = row.value(timeTo).toString();
+        const data::Bookmark bookmark = row.bookmark();
+        // Line i of both lists belongs to the row in slot i.
+        lines.dates.append(dateText);
+        lines.times.append(from);
+        const qsizetype slot = lines.dates.size() - 1;
+        if (slot >= bookmarks.size()) {
+            bookmarks.resize(slot + 1);
         }
-        if (!skip([&] { rows.MoveNext(); })) {
-            break;
-        }
-    }
+        bookmarks[slot] = bookmark;
+        lines.minutes += workMinutes(from, to).value_or(0);
+    });
 }
 
 void frmCodework::ShowTimeRecord()
@@ -482,26 +475,20 @@ void frmCodework::onBtnPrintClick(int index)
 
 void frmCodework::PrintHours()
 {
-    // The chosen project's rows, in date order, from the first; afterwards the data source
-    // stands past its last row. Every step skips its failure.
+    // The chosen project's rows, in date order; afterwards the data source stands past its
+    // last row. Every step skips its failure.
     QList<HourListRow> rows;
     skip([&] {
         data::Recordset &times = m_rsCodework.recordset();
-        skip([&] { times.MoveFirst(); });
         const int project = times.fieldPosition(QStringLiteral("ProjectID"));
         const int date = times.fieldPosition(QStringLiteral("Date"));
         const int from = times.fieldPosition(QStringLiteral("TimeFrom"));
         const int to = times.fieldPosition(QStringLiteral("TimeTo"));
         const int doneWhat = times.fieldPosition(QStringLiteral("DoneWhat"));
-        while (!times.atEOF()) {
-            skip([&] {
-                rows.append({ times.value(project).toString(), times.value(date), times.value(from),
-                              times.value(to), times.value(doneWhat) });
-            });
-            if (!skip([&] { times.MoveNext(); })) {
-                break;
-            }
-        }
+        forEachRecord(times, [&](const RecordRow &row) {
+            rows.append({ row.value(project).toString(), row.value(date), row.value(from),
+                          row.value(to), row.value(doneWhat) });
+        });
     });
     office::WordApplication word(
         [this](const QString &path) { return services().openDocument(path); });
@@ -512,20 +499,12 @@ void frmCodework::PrintWishList()
 {
     QList<WishListRow> rows;
     skip([&] {
-        data::Recordset &wishes = m_rsWishList.recordset();
-        skip([&] { wishes.MoveFirst(); });
-        while (!wishes.atEOF()) {
-            skip([&] {
-                rows.append({ wishes.value(QStringLiteral("ProjectID")),
-                              wishes.value(QStringLiteral("RegisterDate")),
-                              wishes.value(QStringLiteral("Priority")),
-                              wishes.value(QStringLiteral("ChangeWish")),
-                              wishes.value(QStringLiteral("ChangeDone")) });
-            });
-            if (!skip([&] { wishes.MoveNext(); })) {
-                break;
-            }
-        }
+        forEachRecord(m_rsWishList.recordset(), [&](const RecordRow &row) {
+            rows.append(
+                { row.value(QStringLiteral("ProjectID")), row.value(QStringLiteral("RegisterDate")),
+                  row.value(QStringLiteral("Priority")), row.value(QStringLiteral("ChangeWish")),
+                  row.value(QStringLiteral("ChangeDone")) });
+        });
     });
     office::WordApplication word(
         [this](const QString &path) { return services().openDocument(path); });

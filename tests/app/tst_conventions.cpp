@@ -3,6 +3,7 @@
 #include "app/ChildWindow.h"
 #include "app/NewRecordOnLeavingKey.h"
 #include "app/RecordList.h"
+#include "app/RecordWalk.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
 
@@ -31,6 +32,14 @@ protected:
     void loadData() override { }
 };
 
+// The Passwords table holding four sites out of alphabetical order, opened.
+std::unique_ptr<Recordset> fourSites(TempDatabase &db, Database &database)
+{
+    db.exec(QStringLiteral("INSERT INTO Passwords (SiteName, Password) VALUES "
+                           "('Zeta', 'z'), ('Alpha', 'a'), ('Mike', 'm'), ('Beta', 'b')"));
+    return database.OpenRecordset(QStringLiteral("Passwords"));
+}
+
 } // namespace
 
 // The conventions every child window shares: record lists, new records, the background.
@@ -42,6 +51,7 @@ private slots:
     void emptyTableGivesEmptyListAndOneSlot();
     void stopOnFailureKeepsEntriesAddedSoFar();
     void comboPickListMovesSideRecordset();
+    void walkReadsEveryRowWithoutMovingRowByRow();
     void newRecordIsSavedOnLeavingTheKeyControl();
     void leavingKeyWithoutNewChangesNothing();
     void refusedNewRecordIsReportedByTheWindow();
@@ -51,10 +61,8 @@ private slots:
 void TestConventions::sortedListFindsEachEntrysOwnRecord()
 {
     TempDatabase db;
-    db.exec(QStringLiteral("INSERT INTO Passwords (SiteName, Password) VALUES "
-                           "('Zeta', 'z'), ('Alpha', 'a'), ('Mike', 'm'), ('Beta', 'b')"));
     auto database = Database::OpenDatabase(db.file());
-    auto sites = database->OpenRecordset(QStringLiteral("Passwords"));
+    auto sites = fourSites(db, *database);
     QListWidget list;
     list.setSortingEnabled(true);
     RecordList records;
@@ -88,11 +96,11 @@ void TestConventions::stopOnFailureKeepsEntriesAddedSoFar()
     auto database = Database::OpenDatabase(db.file());
     auto projects = database->OpenRecordset(QStringLiteral("Projects"));
     int calls = 0;
-    auto failingSecond = [&calls](Recordset &recordset) {
+    auto failingSecond = [&calls](const RecordRow &row) {
         if (++calls == 2) {
             throw EngineError(QStringLiteral("unreadable"));
         }
-        return recordset.value(0);
+        return row.value(0);
     };
     QListWidget list;
     RecordList records;
@@ -123,6 +131,46 @@ void TestConventions::comboPickListMovesSideRecordset()
     QCOMPARE(fjord, 2);
     records.select(*customers, &combo, fjord);
     QCOMPARE(customers->value(QStringLiteral("AutoLine")).toInt(), 3);
+}
+
+void TestConventions::walkReadsEveryRowWithoutMovingRowByRow()
+{
+    // Counts the moves a walk makes the recordset report to its observer.
+    class MoveCounter : public MoveObserver
+    {
+    public:
+        int moves = 0;
+        void beforeMove(Recordset &) override { }
+        void afterMove(Recordset &) override { ++moves; }
+    };
+    TempDatabase db;
+    auto database = Database::OpenDatabase(db.file());
+    auto sites = fourSites(db, *database);
+    MoveCounter counter;
+    sites->setMoveObserver(&counter);
+    QStringList names;
+    QList<Bookmark> bookmarks;
+    forEachRecord(*sites, [&](const RecordRow &row) {
+        names.append(row.value(QStringLiteral("SiteName")).toString());
+        bookmarks.append(row.bookmark());
+    });
+    QCOMPARE(names, QStringList({ "Zeta", "Alpha", "Mike", "Beta" }));
+    QVERIFY(sites->atEOF());
+    // Put past the last row once, whatever the number of rows.
+    QVERIFY(counter.moves <= 2);
+    sites->setBookmark(bookmarks.at(2));
+    QCOMPARE(sites->value(QStringLiteral("SiteName")).toString(), QStringLiteral("Mike"));
+    // A field the recordset does not have fails every row; Stop ends at the first.
+    int calls = 0;
+    forEachRecord(
+        *sites,
+        [&](const RecordRow &row) {
+            ++calls;
+            row.value(QStringLiteral("NoSuchField"));
+        },
+        OnFailure::Stop);
+    QCOMPARE(calls, 1);
+    sites->setMoveObserver(nullptr);
 }
 
 void TestConventions::newRecordIsSavedOnLeavingTheKeyControl()
