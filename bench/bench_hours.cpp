@@ -154,7 +154,9 @@ void BM_ListInsertions(benchmark::State &state)
 void BM_ChooseProject(benchmark::State &state)
 {
     QuietServices services(hoursData().folder());
-    frmCodework window(services);
+    frmCodework *made = ChildWindow::create<frmCodework>(services);
+    const std::unique_ptr<ChildWindow> owner(made);
+    frmCodework &window = *made;
     window.resize(1200, 800);
     window.show();
     if (!window.load()) {

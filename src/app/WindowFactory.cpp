@@ -6,10 +6,10 @@
 ChildWindow *createChildWindow(const QString &name, Services &services)
 {
     if (name == u"frmCodework") {
-        return new frmCodework(services);
+        return ChildWindow::create<frmCodework>(services);
     }
     if (name == u"frmProjects") {
-        return new frmProjects(services);
+        return ChildWindow::create<frmProjects>(services);
     }
     return nullptr;
 }

@@ -55,12 +55,7 @@ frmCodework::frmCodework(Services &services, QWidget *parent)
     createControls();
 }
 
-frmCodework::~frmCodework()
-{
-    // The controls and their handlers go before the data they show and edit.
-    m_Timer1->stop();
-    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-}
+frmCodework::~frmCodework() = default;
 
 void frmCodework::createControls()
 {

@@ -31,8 +31,8 @@ class frmCodework : public ChildWindow
 {
     Q_OBJECT
 public:
+    // Made with ChildWindow::create, which alone destroys it.
     explicit frmCodework(Services &services, QWidget *parent = nullptr);
-    ~frmCodework() override;
 
     // The title of the printed hour list's page header: the chosen project's ProjectID, and
     // after a row has been shown, that row's ProjectID.
@@ -46,6 +46,7 @@ public:
     data::BoundDataSource &rsWishList() { return m_rsWishList; }
 
 protected:
+    ~frmCodework() override;
     void loadData() override;
     void activate() override;
     void unloadData() override;

@@ -13,12 +13,14 @@ class frmProjects : public ChildWindow
 {
     Q_OBJECT
 public:
+    // Made with ChildWindow::create, which alone destroys it.
     explicit frmProjects(Services &services, QWidget *parent = nullptr);
 
     QTableView *grid() const { return m_grid; }
     data::BoundDataSource &dataSource() { return m_rsProjects; }
 
 protected:
+    ~frmProjects() override = default;
     void loadData() override;
     void activate() override;
     void unloadData() override;

@@ -32,6 +32,40 @@ protected:
     void loadData() override { }
 };
 
+// A window whose member, standing for its data, notes when it is gone; and a control that
+// notes, when it is deleted, whether that data was still there.
+class DataWindow : public ChildWindow
+{
+public:
+    struct Data
+    {
+        bool *alive;
+        ~Data() { *alive = false; }
+    };
+    DataWindow(Services &services, bool *dataAlive, QList<bool> *controlSawData)
+        : ChildWindow(services,
+                      { QStringLiteral("frmData"),
+                        QStringLiteral("Data"),
+                        {},
+                        false,
+                        false,
+                        false,
+                        QSize(120, 90) })
+        , m_data { dataAlive }
+    {
+        *dataAlive = true;
+        auto *control = new QLineEdit(this);
+        connect(control, &QObject::destroyed, this,
+                [this, controlSawData] { controlSawData->append(*m_data.alive); });
+    }
+
+protected:
+    void loadData() override { }
+
+private:
+    Data m_data;
+};
+
 // The Passwords table holding four sites out of alphabetical order, opened.
 std::unique_ptr<Recordset> fourSites(TempDatabase &db, Database &database)
 {
@@ -56,6 +90,7 @@ private slots:
     void leavingKeyWithoutNewChangesNothing();
     void refusedNewRecordIsReportedByTheWindow();
     void gradientRunsFromBlackToBlue();
+    void controlsGoBeforeTheWindowsData();
 };
 
 void TestConventions::sortedListFindsEachEntrysOwnRecord()
@@ -262,6 +297,18 @@ void TestConventions::gradientRunsFromBlackToBlue()
     QCOMPARE(image.pixelColor(60, 44), QColor(0, 0, 255 * 44 / 89));
     QCOMPARE(image.pixelColor(0, 89), QColor(0, 0, 255));
     QCOMPARE(image.pixelColor(119, 89), QColor(0, 0, 255));
+}
+
+void TestConventions::controlsGoBeforeTheWindowsData()
+{
+    RecordingServices services;
+    bool dataAlive = false;
+    QList<bool> controlSawData;
+    ChildWindow *window = ChildWindow::create<DataWindow>(services, &dataAlive, &controlSawData);
+    QVERIFY(dataAlive);
+    delete window;
+    QCOMPARE(controlSawData, QList<bool>({ true }));
+    QVERIFY(!dataAlive);
 }
 
 QTEST_MAIN(TestConventions)
