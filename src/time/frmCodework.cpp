@@ -1,5 +1,6 @@
 #include "time/frmCodework.h"
 
+#include "app/AddingMode.h"
 #include "app/ErrorBox.h"
 #include "app/RecordWalk.h"
 #include "app/Services.h"
@@ -72,12 +73,16 @@ void frmCodework::createControls()
     m_Tab1->setAutoFillBackground(true);
     auto *hoursPage = new QWidget;
     hoursPage->setObjectName(QStringLiteral("Frame2"));
-    auto *wishPage = new QWidget;
-    wishPage->setObjectName(QStringLiteral("Frame4"));
+    m_wishes = new WishListTab(services(), m_rsWishList, m_adding);
     m_Tab1->addTab(hoursPage, QStringLiteral("Project Times"));
-    m_Tab1->addTab(wishPage, QStringLiteral("Wish List"));
+    m_Tab1->addTab(m_wishes, QStringLiteral("Wish List"));
     createHoursTab(hoursPage);
-    m_wishes = new WishListTab(wishPage, services(), m_rsWishList, m_newRecordPending, this);
+    // A saved new record, on either tab, lets both tabs browse again.
+    connect(&m_adding, &AddingMode::changed, this, [this](bool adding) {
+        if (!adding) {
+            setHoursButtonsEnabled(true);
+        }
+    });
     connect(m_Tab1, &QTabWidget::currentChanged, this, &frmCodework::onTab1Click);
 
     // One handler per button array serves both tabs and branches on the index.
@@ -244,7 +249,7 @@ void frmCodework::SelectProjectTimes()
 
 void frmCodework::FillTimeList()
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     m_List2->clear();
@@ -323,7 +328,7 @@ void frmCodework::ClearTimeFields()
 
 void frmCodework::onList1Click(QListWidgetItem *item)
 {
-    if (m_newRecordPending || !m_projects) {
+    if (m_adding.isOn() || !m_projects) {
         return;
     }
     if (!skip([&] { m_projectList.select(*m_projects, item); })) {
@@ -349,7 +354,7 @@ void frmCodework::onList1Click(QListWidgetItem *item)
 
 void frmCodework::onList2Click(QListWidgetItem *item)
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     m_List3->setCurrentRow(m_List2->row(item));
@@ -376,7 +381,7 @@ void frmCodework::onTab1Click(int index)
 
 void frmCodework::onBtnNewClick(int index)
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     if (index == 1) {
@@ -386,24 +391,20 @@ void frmCodework::onBtnNewClick(int index)
     }
     setHoursButtonsEnabled(false);
     ClearTimeFields();
-    m_newRecordPending = true;
+    m_adding.begin();
     m_dateBox->setFocus();
 }
 
 void frmCodework::onBtnUpdateClick(int index)
 {
     if (index == 1) {
-        if (m_wishes->Update()) {
-            returnToBrowsing();
-        }
+        m_wishes->Update();
         return;
     }
     const QString failure = attempt([this] { saveTimeRecord(); });
     if (!failure.isEmpty()) {
         showFailure(services(), this, recordUpdateTitle, failure);
-        return;
     }
-    returnToBrowsing();
 }
 
 void frmCodework::saveTimeRecord()
@@ -411,8 +412,8 @@ void frmCodework::saveTimeRecord()
     data::Recordset &rows = m_rsCodework.recordset();
     {
         data::RecordSave save(rows,
-                              m_newRecordPending ? data::RecordSave::Start::AddNew
-                                                 : data::RecordSave::Start::Edit);
+                              m_adding.isOn() ? data::RecordSave::Start::AddNew
+                                              : data::RecordSave::Start::Edit);
         save.setValue(QStringLiteral("ProjectID"), m_Text1->text());
         save.setValue(QStringLiteral("Date"), data::dateFromMaskedText(maskedText(m_dateBox)));
         save.setValue(QStringLiteral("TimeFrom"), maskedText(m_timeFromBox));
@@ -424,7 +425,7 @@ void frmCodework::saveTimeRecord()
         }
         save.commit();
     }
-    m_newRecordPending = false;
+    m_adding.end();
     skip([&] { rows.setBookmark(rows.LastModified()); });
     // Read the rows again, so that a new or re-dated row is listed in its place by date.
     skip([this] { m_rsCodework.Refresh(); });
@@ -438,16 +439,9 @@ void frmCodework::setHoursButtonsEnabled(bool enabled)
     m_btnPrint->setEnabled(enabled);
 }
 
-void frmCodework::returnToBrowsing()
-{
-    // The pending row of either tab was saved: both tabs browse again.
-    setHoursButtonsEnabled(true);
-    m_wishes->setButtonsEnabled(true);
-}
-
 void frmCodework::onBtnDeleteClick(int index)
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     if (index == 1) {
