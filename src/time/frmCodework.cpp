@@ -175,7 +175,10 @@ void frmCodework::loadData()
     m_rsWishList.setDatabaseName(databaseFile());
     m_rsWishList.setRecordSource(QStringLiteral("WishList"));
     m_database = data::Database::OpenDatabase(databaseFile());
-    m_projects = m_database->OpenRecordset(QStringLiteral("Projects"));
+    // The project list is sorted by its key: the engine reads the rows in that order, so the
+    // list has nothing left to sort.
+    m_projects = m_database->OpenRecordset(
+        data::RecordSource { QStringLiteral("Projects"), {}, {}, QStringLiteral("ProjectID") });
     m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
     m_wishes->setCustomers(m_customers.get());
     m_firstActivation = true;
@@ -187,15 +190,19 @@ void frmCodework::activate()
     if (!m_firstActivation) {
         return;
     }
-    skip([this] { m_rsCodework.Refresh(); });
     skip([this] { m_rsWishList.Refresh(); });
     FillProjectList();
     if (m_List1->count() > 0) {
+        // Choosing the first project reads its hour rows, and only those.
         {
             const QSignalBlocker quiet(m_List1);
             m_List1->setCurrentRow(0);
         }
         onList1Click(m_List1->item(0));
+    }
+    if (!m_rsCodework.isOpen()) {
+        // No project was chosen: the hours tab works on the whole table.
+        skip([this] { m_rsCodework.Refresh(); });
     }
     m_wishes->FillCustomerList();
     m_firstActivation = false;

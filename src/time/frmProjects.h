@@ -34,4 +34,5 @@ private:
     data::BoundDataSource m_rsProjects;
     data::RecordsetTableModel m_model;
     QTableView *m_grid;
+    bool m_justLoaded = false; // the table was read by loadData and not shown since
 };
