@@ -1,7 +1,7 @@
 // Choosing a project in the hours window with 20,000 hour rows, against a raw baseline measured in
 // the same run: the engine's own walk over the same query (sqlite3_step, reading the listed
-// columns) plus the same list insertions done alone. The window should cost at most twice the
-// baseline.
+// columns) plus the same list insertions done alone. The window should cost at most 1.2 times
+// the baseline.
 
 #include "app/Services.h"
 #include "data/Database.h"
@@ -20,6 +20,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -177,14 +178,13 @@ void BM_ChooseProject(benchmark::State &state)
     state.counters["total_hours"] = window.totalHours();
 }
 
-// Repeated, so that the ratio can be taken over the fastest repetition of each: other work on
-// the machine only ever adds time.
+// Repeated, so that the ratio can be taken over the median repetition of each.
 BENCHMARK(BM_RawEngineWalk)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_ListInsertions)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_ChooseProject)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
-// Prints as usual and keeps each benchmark's fastest mean time, so that the ratio can be
-// quoted.
+// Prints as usual and keeps each repetition's mean time per benchmark, so that the ratio of
+// the medians can be quoted.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -196,13 +196,20 @@ public:
                 continue;
             }
             const QString name = QString::fromStdString(run.run_name.function_name);
-            const double mean = run.real_accumulated_time / double(run.iterations);
-            if (!meanSeconds.contains(name) || mean < meanSeconds.value(name)) {
-                meanSeconds[name] = mean;
-            }
+            meanSeconds[name].append(run.real_accumulated_time / double(run.iterations));
         }
     }
-    QMap<QString, double> meanSeconds;
+    double median(const QString &name) const
+    {
+        QList<double> means = meanSeconds.value(name);
+        if (means.isEmpty()) {
+            return 0;
+        }
+        std::sort(means.begin(), means.end());
+        const qsizetype middle = means.size() / 2;
+        return means.size() % 2 ? means[middle] : (means[middle - 1] + means[middle]) / 2;
+    }
+    QMap<QString, QList<double>> meanSeconds;
 };
 
 } // namespace
@@ -211,16 +218,22 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the three benchmarks are interleaved, so that other load on the machine
+    // falls on all of them alike.
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     hoursData();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double raw = reporter.meanSeconds.value(QStringLiteral("BM_RawEngineWalk"));
-    const double lists = reporter.meanSeconds.value(QStringLiteral("BM_ListInsertions"));
-    const double window = reporter.meanSeconds.value(QStringLiteral("BM_ChooseProject"));
+    const double raw = reporter.median(QStringLiteral("BM_RawEngineWalk"));
+    const double lists = reporter.median(QStringLiteral("BM_ListInsertions"));
+    const double window = reporter.median(QStringLiteral("BM_ChooseProject"));
     if (raw > 0 && lists > 0 && window > 0) {
         std::printf("\nchoosing a project with %d rows: %.1f ms; raw walk %.1f ms + list "
-                    "insertions %.1f ms = %.1f ms; ratio %.2f (limit 2.00)\n",
+                    "insertions %.1f ms = %.1f ms; ratio of medians %.2f (limit 1.20)\n",
                     HourRows, window * 1e3, raw * 1e3, lists * 1e3, (raw + lists) * 1e3,
                     window / (raw + lists));
     }

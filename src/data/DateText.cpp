@@ -22,7 +22,12 @@ QString shownDate(const QDate &date)
     if (!date.isValid()) {
         return QString();
     }
-    if (date.year() < 1000 || date.year() > 9999) {
+    // One conversion from the day number gives all three parts.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999) {
         return date.toString(shownDateFormat());
     }
     // Written digit by digit: lists show a date per row.
@@ -33,9 +38,9 @@ QString shownDate(const QDate &date)
             value /= 10;
         }
     };
-    put(0, date.day(), 2);
-    put(3, date.month(), 2);
-    put(6, date.year(), 4);
+    put(0, day, 2);
+    put(3, month, 2);
+    put(6, year, 4);
     return text;
 }
 

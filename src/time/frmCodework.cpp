@@ -291,9 +291,18 @@ void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
     const int date = rows.fieldPosition(QStringLiteral("Date"));
     const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
     const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
+    // Rows come in date order, and a day often has several: a row on the day of the one before
+    // shares that row's text.
+    QVariant previousDate;
+    QString previousDateText;
     // A row that cannot be read is left out; the walk goes on with the next one.
     forEachRecord(rows, [&](const RecordRow &row) {
-        const QString dateText = data::shownDay(row.value(date));
+        const QVariant day = row.value(date);
+        if (day != previousDate || previousDate.isNull()) {
+            previousDateText = data::shownDay(day);
+            previousDate = day;
+        }
+        const QString &dateText = previousDateText;
         const QString from = row.value(timeFrom).toString();
         const QString to = row.value(timeTo).toString();
         const data::Bookmark bookmark = row.bookmark();
