@@ -3,6 +3,8 @@
 // columns) plus the same list insertions done alone. The window should cost at most 1.2 times
 // the baseline.
 
+#include "MedianReporter.h"
+
 #include "app/Services.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -285,50 +287,17 @@ BENCHMARK(BM_RawWishWalk)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_WishListInsertions)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_FillWishList)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
-// Prints as usual and keeps each repetition's mean time per benchmark, so that the ratio of
-// the medians can be quoted.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0) {
-                continue;
-            }
-            const QString name = QString::fromStdString(run.run_name.function_name);
-            meanSeconds[name].append(run.real_accumulated_time / double(run.iterations));
-        }
-    }
-    double median(const QString &name) const
-    {
-        QList<double> means = meanSeconds.value(name);
-        if (means.isEmpty()) {
-            return 0;
-        }
-        std::sort(means.begin(), means.end());
-        const qsizetype middle = means.size() / 2;
-        return means.size() % 2 ? means[middle] : (means[middle - 1] + means[middle]) / 2;
-    }
-    QMap<QString, QList<double>> meanSeconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // Repetitions of the three benchmarks are interleaved, so that other load on the machine
-    // falls on all of them alike.
-    std::vector<char *> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
+    std::vector<char *> arguments = withInterleaving(argc, argv);
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     hoursData();
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double raw = reporter.median(QStringLiteral("BM_RawEngineWalk"));
     const double lists = reporter.median(QStringLiteral("BM_ListInsertions"));
