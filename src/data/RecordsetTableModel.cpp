@@ -1,6 +1,8 @@
 #include "data/RecordsetTableModel.h"
 
+#include "data/DateText.h"
 #include "data/EngineError.h"
+#include "data/RecordSave.h"
 
 #include <QDateTime>
 
@@ -10,8 +12,6 @@ namespace data {
 
 namespace {
 
-const QString dateFormat = QStringLiteral("dd.MM.yyyy");
-
 // Dates are typed as "dd.mm.yyyy" in grids; anything else goes to the engine as typed, which
 // refuses what is not a date.
 QVariant typedValue(const FieldInfo &field, const QVariant &value)
@@ -20,7 +20,7 @@ QVariant typedValue(const FieldInfo &field, const QVariant &value)
         return QVariant();
     }
     if (field.type == FieldType::Date && value.metaType().id() == QMetaType::QString) {
-        const QDate date = QDate::fromString(value.toString().trimmed(), dateFormat);
+        const QDate date = dateFromShownText(value.toString().trimmed());
         if (date.isValid()) {
             return QVariant(date);
         }
@@ -160,25 +160,17 @@ bool RecordsetTableModel::commitPendingRow()
     const int row = m_pendingRow;
     const bool adding = isNewRowLine(row);
     try {
-        if (adding) {
-            m_recordset->AddNew();
-        } else {
+        if (!adding) {
             m_recordset->setBookmark(m_recordset->bookmarkAt(row));
-            m_recordset->Edit();
         }
+        RecordSave save(*m_recordset, adding ? RecordSave::Start::AddNew : RecordSave::Start::Edit);
         for (int column = 0; column < m_pendingChanged.size(); ++column) {
             if (m_pendingChanged[column]) {
-                m_recordset->setValue(column, m_pendingValues[column]);
+                save.setValue(column, m_pendingValues[column]);
             }
         }
-        m_recordset->Update();
+        save.commit();
     } catch (const EngineError &error) {
-        try {
-            m_recordset->CancelUpdate();
-        } catch (const EngineError &) {
-            // Only a closed recordset refuses to cancel, and it has no edit left to cancel;
-            // the refusal that matters is the one reported below.
-        }
         dropPending();
         emit rowRefused(error.description());
         return false;

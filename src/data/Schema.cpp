@@ -1,7 +1,9 @@
 #include "data/Schema.h"
 
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "data/EngineError.h"
+#include "data/RecordSave.h"
 #include "data/Recordset.h"
 
 #include <QFile>
@@ -166,11 +168,11 @@ namespace {
 // Adds one row through the engine layer, so every value is checked against its column.
 void addRow(Recordset &recordset, const QList<QPair<const char *, QVariant>> &values)
 {
-    recordset.AddNew();
+    RecordSave save(recordset, RecordSave::Start::AddNew);
     for (const auto &[column, value] : values) {
-        recordset.setValue(QString::fromUtf8(column), value);
+        save.setValue(QString::fromUtf8(column), value);
     }
-    recordset.Update();
+    save.commit();
 }
 
 void addRows(Database &database, const char *table, const QStringList &columns,
@@ -178,11 +180,11 @@ void addRows(Database &database, const char *table, const QStringList &columns,
 {
     auto recordset = database.OpenRecordset(QString::fromUtf8(table));
     for (const QVariantList &row : rows) {
-        recordset->AddNew();
+        RecordSave save(*recordset, RecordSave::Start::AddNew);
         for (int i = 0; i < columns.size(); ++i) {
-            recordset->setValue(columns[i], row.value(i));
+            save.setValue(columns[i], row.value(i));
         }
-        recordset->Update();
+        save.commit();
     }
 }
 
@@ -227,22 +229,25 @@ void insertDemoRows(Database &database, const QDate &today)
     };
 
     auto user = database.OpenRecordset(QStringLiteral("User"));
-    user->Edit();
-    user->setValue(QStringLiteral("CompanyName"), QStringLiteral("Nordlys Software"));
-    user->setValue(QStringLiteral("CompanyAddress1"), QStringLiteral("Havnegade 12"));
-    user->setValue(QStringLiteral("CompanyZip"), QStringLiteral("1058"));
-    user->setValue(QStringLiteral("CompanyTown"), QStringLiteral("Copenhagen"));
-    user->setValue(QStringLiteral("CompanyCountry"), QStringLiteral("Denmark"));
-    user->setValue(QStringLiteral("CompanyPrefixPhone"), QStringLiteral("+45"));
-    user->setValue(QStringLiteral("CompanyPhoneNo"), QStringLiteral("33 12 34 56"));
-    user->setValue(QStringLiteral("CompanyEMail"), QStringLiteral("office@nordlys.example"));
-    user->setValue(QStringLiteral("CompanyURL"), QStringLiteral("https://nordlys.example"));
-    user->setValue(QStringLiteral("CompanyHourWage"), 95.0);
-    user->setValue(QStringLiteral("NextInvoiceNo"), 1003);
-    user->setValue(QStringLiteral("ElectronicSign"),
-                   QStringLiteral("Best regards\nNordlys Software\nhttps://nordlys.example"));
-    user->setValue(QStringLiteral("CompanyBankAcount"), QStringLiteral("DK50 0040 0440 1162 43"));
-    user->Update();
+    {
+        RecordSave save(*user, RecordSave::Start::Edit);
+        save.setValue(QStringLiteral("CompanyName"), QStringLiteral("Nordlys Software"));
+        save.setValue(QStringLiteral("CompanyAddress1"), QStringLiteral("Havnegade 12"));
+        save.setValue(QStringLiteral("CompanyZip"), QStringLiteral("1058"));
+        save.setValue(QStringLiteral("CompanyTown"), QStringLiteral("Copenhagen"));
+        save.setValue(QStringLiteral("CompanyCountry"), QStringLiteral("Denmark"));
+        save.setValue(QStringLiteral("CompanyPrefixPhone"), QStringLiteral("+45"));
+        save.setValue(QStringLiteral("CompanyPhoneNo"), QStringLiteral("33 12 34 56"));
+        save.setValue(QStringLiteral("CompanyEMail"), QStringLiteral("office@nordlys.example"));
+        save.setValue(QStringLiteral("CompanyURL"), QStringLiteral("https://nordlys.example"));
+        save.setValue(QStringLiteral("CompanyHourWage"), 95.0);
+        save.setValue(QStringLiteral("NextInvoiceNo"), 1003);
+        save.setValue(QStringLiteral("ElectronicSign"),
+                      QStringLiteral("Best regards\nNordlys Software\nhttps://nordlys.example"));
+        save.setValue(QStringLiteral("CompanyBankAcount"),
+                      QStringLiteral("DK50 0040 0440 1162 43"));
+        save.commit();
+    }
 
     addRows(database, "Projects", { "ProjectID", "ProjectText" },
             { { "Harbour Booking", "Berth booking system for small harbours" },
@@ -306,12 +311,11 @@ void insertDemoRows(Database &database, const QDate &today)
           { 1002, 1, "ST-LIC", "Shop Till licence", 450.0, "EUR", 3 } });
     addRows(database, "MassMail",
             { "MailDate", "MailTime", "MailTo", "Mailregarding", "MailContents" },
-            { { today.addDays(-25).toString(QStringLiteral("dd.MM.yyyy")), "10:15",
+            { { shownDate(today.addDays(-25)), "10:15",
                 "office@aarhusmarina.example;info@brot.example", "New versions in January",
                 "Dear customer,\nnew versions of our programmes are coming in January.\n" },
-              { today.addDays(-4).toString(QStringLiteral("dd.MM.yyyy")), "14:40",
-                "office@aarhusmarina.example", "Harbour Booking 1.2",
-                "Dear customer,\nversion 1.2 is ready for download.\n" } });
+              { shownDate(today.addDays(-4)), "14:40", "office@aarhusmarina.example",
+                "Harbour Booking 1.2", "Dear customer,\nversion 1.2 is ready for download.\n" } });
     addRows(database, "CodeSnippet", { "CodeType", "CodeText", "Author", "CodeSnippet" },
             { { "C++", "Read a whole file into a QString", "Nordlys",
                 "QFile file(path);\nif (file.open(QIODevice::ReadOnly))\n"

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
-#include <QVariant>
 
 class QAbstractButton;
 class QColor;
@@ -50,11 +48,3 @@ QLineEdit *newTimeBox(QWidget *parent, const QString &name, const QRect &geometr
 
 // What the box shows, prompt characters included.
 QString maskedText(const QLineEdit *box);
-
-// The date a box's text "dd.mm.yyyy" names. Throws data::EngineError with a type-mismatch
-// description when the text is incomplete or not a date of the calendar (31.02.2026).
-QDate dateFromMaskedText(const QString &text);
-
-// A stored date as the boxes and lists show it, "dd.mm.yyyy"; a value that is not a date is
-// shown as it is, a missing one as empty text.
-QString shownDate(const QVariant &value);

@@ -58,14 +58,20 @@ void frmProjects::loadData()
     // The data source opens its table as the window loads, so a file or table that cannot be
     // opened is reported under the window's title before anything is shown.
     m_rsProjects.Refresh();
+    m_justLoaded = true;
 }
 
 void frmProjects::activate()
 {
-    skip([this] {
+    // The table was read as the window loaded; later activations read it again.
+    const bool reread = !m_justLoaded;
+    m_justLoaded = false;
+    skip([this, reread] {
         m_model.commitPendingRow();
         m_model.setRecordset(nullptr);
-        m_rsProjects.Refresh();
+        if (reread) {
+            m_rsProjects.Refresh();
+        }
         m_model.setRecordset(&m_rsProjects.recordset());
         m_grid->resizeColumnToContents(0);
         m_grid->setColumnWidth(0, std::max(m_grid->columnWidth(0), 160));

@@ -13,12 +13,14 @@ class frmProjects : public ChildWindow
 {
     Q_OBJECT
 public:
+    // Made with ChildWindow::create, which alone destroys it.
     explicit frmProjects(Services &services, QWidget *parent = nullptr);
 
     QTableView *grid() const { return m_grid; }
     data::BoundDataSource &dataSource() { return m_rsProjects; }
 
 protected:
+    ~frmProjects() override = default;
     void loadData() override;
     void activate() override;
     void unloadData() override;
@@ -32,4 +34,5 @@ private:
     data::BoundDataSource m_rsProjects;
     data::RecordsetTableModel m_model;
     QTableView *m_grid;
+    bool m_justLoaded = false; // the table was read by loadData and not shown since
 };
