@@ -3,7 +3,6 @@
 
 #include "OdfTestSupport.h"
 
-#include "office/ParagraphText.h"
 #include "office/WordApplication.h"
 
 #include <QFile>
@@ -111,7 +110,7 @@ private slots:
             QVERIFY(word.Selection().MoveDown(wdLine, headerLines - 1));
             QVERIFY(!word.Selection().MoveDown(wdLine));
             if (headerLines == 4)
-                QCOMPARE(paragraph::length(word.Selection().paragraph()), 0);
+                QCOMPARE(word.Selection().paragraphLength(), 0);
         }
         const odftest::Produced produced = odftest::readOdt(written);
         QVERIFY(produced.ok);
