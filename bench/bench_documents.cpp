@@ -24,14 +24,15 @@ namespace {
 
 QTemporaryDir *workFolder = nullptr;
 
-// The shipped templates beside this source, or the folder named by CODEWORK_TEMPLATES.
+// The templates the build packed beside the program, or the folder named by
+// CODEWORK_TEMPLATES.
 QString templateFolder()
 {
     const QString chosen = qEnvironmentVariable("CODEWORK_TEMPLATES");
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
         return chosen;
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                           + QStringLiteral("/../templates"));
+    }
+    return QStringLiteral(CODEWORK_BIN_DIR);
 }
 
 QList<HourListRow> makeRows(int count)
