@@ -29,7 +29,7 @@ QVariant TempDatabase::scalar(const QString &sql) const
 
 void TempDatabase::installTemplates() const
 {
-    const QDir templates(QStringLiteral(CODEWORK_SOURCE_DIR "/templates"));
+    const QDir templates(QStringLiteral(CODEWORK_BIN_DIR));
     for (const QString &name : templates.entryList({QStringLiteral("*.ott")}, QDir::Files)) {
         QFile::copy(templates.filePath(name), QDir(folder()).filePath(name));
     }
