@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/EngineMessages.h"
 #include "data/FieldTypes.h"
 #include "data/RecordSource.h"
 #include "data/RowStore.h"
@@ -133,6 +134,7 @@ private:
     QVariant presented(int position, const QVariant &stored) const;
     void rereadRow(qsizetype row);
     void appendRow(qint64 rowid);
+    WrittenValue writtenValues() const; // the edit buffer's values, for refusal messages
     qsizetype rowPosition(Bookmark bookmark) const;
     void rebuildVisibleRows() const;
     QString selectSql(const QString &columns) const;

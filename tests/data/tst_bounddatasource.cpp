@@ -187,7 +187,7 @@ void TestBoundDataSource::gridNewRowLineAddsAndRefusalIsReported()
     QVERIFY(model.setData(model.index(4, 0), QStringLiteral("Shop Till")));
     QVERIFY(!model.commitPendingRow());
     QCOMPARE(refused.count(), 1);
-    QVERIFY(refused.first().first().toString().contains(QStringLiteral("UNIQUE")));
+    QVERIFY(refused.first().first().toString().contains(QStringLiteral("There is already a")));
     QCOMPARE(model.rowCount(), 5);
     QVERIFY(!model.hasPendingEdits());
     QCOMPARE(db.scalar("SELECT count(*) FROM Projects").toInt(), 4);

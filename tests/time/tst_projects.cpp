@@ -108,7 +108,7 @@ void TestProjects::refusedRowIsNotSavedAndTheEngineTextShown()
     typeIntoCell(3, 0, QStringLiteral("Shop Till"));
     moveTo(0, 0);
     QCOMPARE(m_fixture->services.messageTitles(), QStringList { QStringLiteral("Projects") });
-    QVERIFY(m_fixture->services.messages.first().text.contains(QStringLiteral("UNIQUE")));
+    QVERIFY(m_fixture->services.messages.first().text.contains(QStringLiteral("There is already a")));
     QCOMPARE(m_fixture->database.scalar(QStringLiteral("SELECT count(*) FROM Projects")).toInt(),
              3);
     QCOMPARE(m_grid->model()->rowCount(), 4);
