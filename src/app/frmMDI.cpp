@@ -2,6 +2,7 @@
 
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
+#include "app/IntegrityCheck.h"
 #include "app/Navigation.h"
 #include "app/NavigationReports.h"
 #include "app/Services.h"
@@ -90,11 +91,33 @@ bool frmMDI::load()
         m_user = m_database->OpenRecordset(QStringLiteral("User"));
     });
     if (failure.isEmpty()) {
+        // A damaged file can still open; the engine's quick check finds most damage without
+        // holding up the start.
+        m_integrityCheck = new IntegrityCheck(this);
+        connect(m_integrityCheck, &IntegrityCheck::finished, this,
+                [this, file](const QString &problems) { reportDamage(file, problems); });
+        m_integrityCheck->start(file);
         return true;
     }
     closeOwnData();
     showLoadFailure(m_services, this, QStringLiteral("LoadForm"), failure);
     return false;
+}
+
+void frmMDI::reportDamage(const QString &file, const QString &problems)
+{
+    if (problems.isEmpty()) {
+        return;
+    }
+    const QString text
+        = QStringLiteral("The database file '%1' is damaged. The engine reports:\n\n%2\n\n"
+                         "What you enter now may be lost. Close Codework, keep a copy of the "
+                         "file, and repair it with the database tools (compaction), or restore "
+                         "it from a backup.")
+              .arg(QDir::toNativeSeparators(file), problems);
+    m_services.logEvent(Services::LogLevel::Error, text);
+    m_services.messageBox(this, QApplication::applicationDisplayName(), text,
+                          QMessageBox::Critical);
 }
 
 void frmMDI::createMenuBar()

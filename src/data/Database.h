@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -59,6 +60,10 @@ public:
     // Opens an existing database file. Never creates one: a missing, empty, damaged or (for
     // read-write) write-protected file fails with a description a person can act on.
     static std::unique_ptr<Database> OpenDatabase(const QString &file, Mode mode = Mode::ReadWrite);
+    // Runs the engine's quick check of the file over a read-only connection of its own, so
+    // that it may run on another thread. Returns the problems found, one per line, or an empty
+    // text when the file is sound. Setting `cancel` stops the check soon (an empty text then).
+    static QString quickCheck(const QString &file, const std::atomic_bool &cancel);
     // Creates a new, empty database file; refuses to overwrite an existing file.
     static std::unique_ptr<Database> CreateDatabase(const QString &file);
 
