@@ -79,6 +79,7 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
 
 frmMDI::~frmMDI()
 {
+    m_services.setStatusDisplay({});
     qApp->removeEventFilter(this);
     closeOwnData();
 }
@@ -166,7 +167,14 @@ void frmMDI::createStatusBar()
         bar->addPermanentWidget(label, stretch);
         return label;
     };
-    panel(QStringLiteral("Panel(1)"), 1);
+    QLabel *status = panel(QStringLiteral("Panel(1)"), 1);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // What a window just printed, saved or deleted; long texts are cut at the panel's end.
+    status->setMinimumWidth(1);
+    m_services.setStatusDisplay([status](const QString &text) {
+        status->setText(text);
+        status->setToolTip(text);
+    });
     m_capsPanel = panel(QStringLiteral("Panel(2)"), 0);
     m_capsPanel->setText(QStringLiteral("CAPS"));
     m_timePanel = panel(QStringLiteral("Panel(3)"), 0);
