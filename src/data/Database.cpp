@@ -362,32 +362,42 @@ QStringList Database::primaryKeyOf(const QString &tableName) const
     return names;
 }
 
-void Database::execute(const QString &sql, const QVariantList &parameters)
+void executeOn(Connection &connection, const QString &sql, const QVariantList &parameters)
 {
-    Statement statement(m_connection->handle(), sql);
+    Statement statement(connection.handle(), sql);
     statement.bindAll(parameters);
     while (statement.step()) { }
     if (sql.trimmed().startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive)
         || sql.trimmed().startsWith(QStringLiteral("ALTER"), Qt::CaseInsensitive)
         || sql.trimmed().startsWith(QStringLiteral("DROP"), Qt::CaseInsensitive)) {
-        m_connection->fieldCache.clear();
+        connection.fieldCache.clear();
     }
 }
 
-void Database::transaction(const std::function<void()> &work)
+void runTransaction(Connection &connection, const std::function<void()> &work)
 {
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    executeOn(connection, QStringLiteral("BEGIN IMMEDIATE"));
     try {
         work();
-        execute(QStringLiteral("COMMIT"));
+        executeOn(connection, QStringLiteral("COMMIT"));
     } catch (...) {
         try {
-            execute(QStringLiteral("ROLLBACK"));
+            executeOn(connection, QStringLiteral("ROLLBACK"));
         } catch (const EngineError &) {
             // The rollback failing means SQLite already rolled back.
         }
         throw;
     }
+}
+
+void Database::execute(const QString &sql, const QVariantList &parameters)
+{
+    executeOn(*m_connection, sql, parameters);
+}
+
+void Database::transaction(const std::function<void()> &work)
+{
+    runTransaction(*m_connection, work);
 }
 
 } // namespace data

@@ -36,6 +36,11 @@ struct Connection
 // The fields of a table as the engine declares them (cached per connection).
 QList<FieldInfo> fieldsOfTable(Connection &connection, const QString &tableName);
 
+// Runs program-made SQL with bound values on the connection.
+void executeOn(Connection &connection, const QString &sql, const QVariantList &parameters = {});
+// Runs the function in one transaction on the connection: all of its writes land, or none.
+void runTransaction(Connection &connection, const std::function<void()> &work);
+
 // A table definition: its name, attributes (system objects flagged) and fields.
 struct TableDef
 {

@@ -103,6 +103,15 @@ QString rowNoun(const QString &table)
     return words.join(u' ');
 }
 
+QString refusedColumn(sqlite3 *db, int code)
+{
+    if ((code & 0xff) != SQLITE_CONSTRAINT || !db) {
+        return QString();
+    }
+    const QList<ColumnName> columns = constrainedColumns(QString::fromUtf8(sqlite3_errmsg(db)));
+    return columns.isEmpty() ? QString() : columns.first().column;
+}
+
 QString describeFailure(sqlite3 *db, int code, const WrittenValue &written)
 {
     const QString engineText = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();

@@ -19,6 +19,10 @@ using WrittenValue = std::function<QVariant(const QString &column)>;
 // engine's own text, as a sentence.
 QString describeFailure(sqlite3 *db, int code, const WrittenValue &written = {});
 
+// The column a constraint failure names first ("ProjectID" of "Projects.ProjectID"); empty
+// for other failures.
+QString refusedColumn(sqlite3 *db, int code);
+
 // The singular noun for a row of a table: "Projects" -> "project", "WishList" -> "wish list".
 QString rowNoun(const QString &table);
 

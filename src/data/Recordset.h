@@ -119,6 +119,10 @@ public:
 
     void setMoveObserver(MoveObserver *observer) { m_observer = observer; }
 
+    // The connection the recordset reads and writes through, for writes that belong with its
+    // own in one transaction.
+    Connection &connection() const { return *m_connection; }
+
     // Row access by position, for grids and record lists (deleted rows are left out).
     int rowCount() const;
     Bookmark bookmarkAt(int row) const;

@@ -1,5 +1,6 @@
 #include "data/RecordsetTableModel.h"
 
+#include "data/Database.h"
 #include "data/EngineError.h"
 
 #include <QDateTime>
@@ -157,24 +158,43 @@ bool RecordsetTableModel::commitPendingRow()
     const int row = m_pendingRow;
     const bool adding = isNewRowLine(row);
     try {
-        if (adding) {
-            m_recordset->AddNew();
-        } else {
-            m_recordset->setBookmark(m_recordset->bookmarkAt(row));
-            m_recordset->Edit();
-        }
-        for (int column = 0; column < m_pendingChanged.size(); ++column) {
-            if (m_pendingChanged[column]) {
-                m_recordset->setValue(column, m_pendingValues[column]);
+        QVariantList before;
+        QVariantList after;
+        if (m_companionWrite) {
+            for (int column = 0; column < m_pendingChanged.size(); ++column) {
+                const QVariant stored = adding ? QVariant() : m_recordset->valueAt(row, column);
+                if (!adding) {
+                    before.append(stored);
+                }
+                after.append(m_pendingChanged[column] ? m_pendingValues[column] : stored);
             }
         }
-        m_recordset->Update();
+        runTransaction(m_recordset->connection(), [&] {
+            if (m_companionWrite) {
+                m_companionWrite(*m_recordset, before, after);
+            }
+            if (adding) {
+                m_recordset->AddNew();
+            } else {
+                m_recordset->setBookmark(m_recordset->bookmarkAt(row));
+                m_recordset->Edit();
+            }
+            for (int column = 0; column < m_pendingChanged.size(); ++column) {
+                if (m_pendingChanged[column]) {
+                    m_recordset->setValue(column, m_pendingValues[column]);
+                }
+            }
+            m_recordset->Update();
+        });
     } catch (const EngineError &error) {
         try {
             m_recordset->CancelUpdate();
         } catch (const EngineError &) {
+            // Nothing was begun to cancel: the refusal came before AddNew or Edit.
         }
-        dropPending();
+        const int named
+            = error.column().isEmpty() ? -1 : m_recordset->fieldPosition(error.column());
+        m_refusedColumn = named >= 0 ? named : std::max<int>(0, m_pendingChanged.indexOf(true));
         emit rowRefused(error.description());
         return false;
     }

@@ -116,8 +116,9 @@ bool Statement::step(const WrittenValue &written)
     }
     const int code = sqlite3_extended_errcode(m_db);
     const QString message = describeFailure(m_db, code, written);
+    const QString column = refusedColumn(m_db, code);
     sqlite3_reset(m_statement);
-    throw EngineError(message, code);
+    throw EngineError(message, code, column);
 }
 
 int Statement::columnCount() const

@@ -1,11 +1,11 @@
 #include "time/frmProjects.h"
 
 #include "app/ErrorBox.h"
+#include "app/RecordGrid.h"
 #include "app/Skip.h"
+#include "time/ProjectReferences.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QTableView>
 
 namespace {
 
@@ -27,24 +27,14 @@ ChildWindow::Settings projectsSettings()
 
 frmProjects::frmProjects(Services &services, QWidget *parent)
     : ChildWindow(services, projectsSettings(), parent)
-    , m_grid(new QTableView(this))
+    , m_grid(new RecordGrid(this))
 {
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setModel(&m_model);
-    m_grid->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(22);
-    m_grid->verticalHeader()->setMinimumWidth(24);
-    m_grid->setAlternatingRowColors(true);
+    m_grid->setRecordModel(&m_model);
     m_grid->installEventFilter(this);
     m_grid->setGeometry(rect().adjusted(margin, margin, -margin, -margin));
+    m_model.setCompanionWrite(&ProjectReferences::carryRename);
     connect(&m_model, &data::RecordsetTableModel::rowRefused, this, &frmProjects::showRefusal);
-    // A row is written when the user leaves it.
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &, const QModelIndex &) { m_model.commitPendingRow(); });
 }
 
 void frmProjects::loadData()
@@ -59,7 +49,7 @@ void frmProjects::loadData()
 void frmProjects::activate()
 {
     skip([this] {
-        m_model.commitPendingRow();
+        m_grid->commitPendingRow();
         m_model.setRecordset(nullptr);
         m_rsProjects.Refresh();
         m_model.setRecordset(&m_rsProjects.recordset());
@@ -70,7 +60,8 @@ void frmProjects::activate()
 
 void frmProjects::unloadData()
 {
-    skip([this] { m_model.commitPendingRow(); });
+    // What stands in an open cell is written like every other edit.
+    skip([this] { m_grid->commitPendingRow(); });
     m_model.setRecordset(nullptr);
     skip([this] { m_rsProjects.Close(); });
 }
@@ -92,8 +83,36 @@ void frmProjects::deleteSelectedRows()
         rows.append(m_grid->currentIndex().row());
     }
     std::sort(rows.begin(), rows.end(), std::greater<int>());
+    // A project that rows of other tables still name stays; the others go.
+    QStringList refusals;
+    QList<int> deletable;
     for (int row : rows) {
+        if (m_model.isNewRowLine(row)) {
+            continue;
+        }
+        QString refusal;
+        // A check that fails keeps the project too: its description is the refusal.
+        const QString failure = attempt([&] {
+            const int key = m_rsProjects.recordset().fieldPosition(QStringLiteral("ProjectID"));
+            refusal = ProjectReferences::refusalToDelete(
+                m_rsProjects.recordset().connection(),
+                m_rsProjects.recordset().valueAt(row, key).toString());
+        });
+        if (!failure.isEmpty()) {
+            refusal = failure;
+        }
+        if (refusal.isEmpty()) {
+            deletable.append(row);
+        } else {
+            refusals.append(refusal);
+        }
+    }
+    for (int row : deletable) {
         m_model.removeRows(row, 1);
+    }
+    if (!refusals.isEmpty()) {
+        showFailure(services(), this, QStringLiteral("Projects"),
+                    refusals.join(QStringLiteral("\n\n")), QMessageBox::Information);
     }
 }
 
