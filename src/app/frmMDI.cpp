@@ -2,6 +2,7 @@
 
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
+#include "app/IntegrityCheck.h"
 #include "app/Navigation.h"
 #include "app/NavigationReports.h"
 #include "app/Services.h"
@@ -78,6 +79,7 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
 
 frmMDI::~frmMDI()
 {
+    m_services.setStatusDisplay({});
     qApp->removeEventFilter(this);
     closeOwnData();
 }
@@ -90,11 +92,33 @@ bool frmMDI::load()
         m_user = m_database->OpenRecordset(QStringLiteral("User"));
     });
     if (failure.isEmpty()) {
+        // A damaged file can still open; the engine's quick check finds most damage without
+        // holding up the start.
+        m_integrityCheck = new IntegrityCheck(this);
+        connect(m_integrityCheck, &IntegrityCheck::finished, this,
+                [this, file](const QString &problems) { reportDamage(file, problems); });
+        m_integrityCheck->start(file);
         return true;
     }
     closeOwnData();
     showLoadFailure(m_services, this, QStringLiteral("LoadForm"), failure);
     return false;
+}
+
+void frmMDI::reportDamage(const QString &file, const QString &problems)
+{
+    if (problems.isEmpty()) {
+        return;
+    }
+    const QString text
+        = QStringLiteral("The database file '%1' is damaged. The engine reports:\n\n%2\n\n"
+                         "What you enter now may be lost. Close Codework, keep a copy of the "
+                         "file, and repair it with the database tools (compaction), or restore "
+                         "it from a backup.")
+              .arg(QDir::toNativeSeparators(file), problems);
+    m_services.logEvent(Services::LogLevel::Error, text);
+    m_services.messageBox(this, QApplication::applicationDisplayName(), text,
+                          QMessageBox::Critical);
 }
 
 void frmMDI::createMenuBar()
@@ -143,7 +167,14 @@ void frmMDI::createStatusBar()
         bar->addPermanentWidget(label, stretch);
         return label;
     };
-    panel(QStringLiteral("Panel(1)"), 1);
+    QLabel *status = panel(QStringLiteral("Panel(1)"), 1);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // What a window just printed, saved or deleted; long texts are cut at the panel's end.
+    status->setMinimumWidth(1);
+    m_services.setStatusDisplay([status](const QString &text) {
+        status->setText(text);
+        status->setToolTip(text);
+    });
     m_capsPanel = panel(QStringLiteral("Panel(2)"), 0);
     m_capsPanel->setText(QStringLiteral("CAPS"));
     m_timePanel = panel(QStringLiteral("Panel(3)"), 0);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class ChildWindow;
+class IntegrityCheck;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -65,6 +66,7 @@ private:
     void createStatusBar();
     void updateStatusPanels();
     void closeOwnData();
+    void reportDamage(const QString &file, const QString &problems);
 
     Services &m_services;
     const WindowRegistry &m_windows;
@@ -77,5 +79,6 @@ private:
     bool m_shownActive = false;
     QList<QPointer<QWidget>> m_openWindows;
     std::unique_ptr<data::Database> m_database;
+    IntegrityCheck *m_integrityCheck = nullptr;
     std::unique_ptr<data::Recordset> m_user;
 };

@@ -214,7 +214,8 @@ namespace {
 [[noreturn]] void refuse(const FieldInfo &field, const QString &reason)
 {
     throw EngineError(
-        QStringLiteral("The value for column '%1' was refused: %2.").arg(field.name, reason));
+        QStringLiteral("The value for column '%1' was refused: %2.").arg(field.name, reason), 0,
+        field.name);
 }
 
 bool isTextValue(const QVariant &value)

@@ -444,6 +444,14 @@ void Recordset::appendRow(qint64 rowid)
     m_rows.appendRow(rowid, statement, 0);
 }
 
+WrittenValue Recordset::writtenValues() const
+{
+    return [this](const QString &column) {
+        const int position = fieldPosition(column);
+        return position >= 0 ? m_buffer.value(position) : QVariant();
+    };
+}
+
 void Recordset::Update()
 {
     ensureOpen();
@@ -478,7 +486,7 @@ void Recordset::Update()
         }
         Statement statement(db, sql);
         statement.bindAll(values);
-        statement.step();
+        statement.step(writtenValues());
         const qint64 rowid = sqlite3_last_insert_rowid(db);
         appendRow(rowid);
         m_lastModified = rowid;
@@ -495,7 +503,7 @@ void Recordset::Update()
                     .arg(quoteIdentifier(m_source.table), assignments.join(QStringLiteral(", "))));
             values.append(rowid);
             statement.bindAll(values);
-            statement.step();
+            statement.step(writtenValues());
             rereadRow(m_position);
         }
         m_lastModified = rowid;

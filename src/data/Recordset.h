@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/EngineMessages.h"
 #include "data/FieldTypes.h"
 #include "data/RecordSource.h"
 #include "data/RowStore.h"
@@ -119,6 +120,10 @@ public:
 
     void setMoveObserver(MoveObserver *observer) { m_observer = observer; }
 
+    // The connection the recordset reads and writes through, for writes that belong with its
+    // own in one transaction.
+    Connection &connection() const { return *m_connection; }
+
     // Row access by position, for grids and record lists (deleted rows are left out).
     int rowCount() const;
     Bookmark bookmarkAt(int row) const;
@@ -137,6 +142,7 @@ private:
     void rereadRow(qsizetype row);
     void appendRow(qint64 rowid);
     qsizetype positionOfRow(int row) const; // throws when there is no such row
+    WrittenValue writtenValues() const; // the edit buffer's values, for refusal messages
     QString selectSql(const QString &columns) const;
     QVariant stored(qsizetype row, int position) const;
     // Whole tables are read column by column as asked; queries are read whole at once.

@@ -1,5 +1,6 @@
 #include "data/RecordsetTableModel.h"
 
+#include "data/Database.h"
 #include "data/DateText.h"
 #include "data/EngineError.h"
 #include "data/RecordSave.h"
@@ -160,18 +161,38 @@ bool RecordsetTableModel::commitPendingRow()
     const int row = m_pendingRow;
     const bool adding = isNewRowLine(row);
     try {
-        if (!adding) {
-            m_recordset->setBookmark(m_recordset->bookmarkAt(row));
-        }
-        RecordSave save(*m_recordset, adding ? RecordSave::Start::AddNew : RecordSave::Start::Edit);
-        for (int column = 0; column < m_pendingChanged.size(); ++column) {
-            if (m_pendingChanged[column]) {
-                save.setValue(column, m_pendingValues[column]);
+        QVariantList before;
+        QVariantList after;
+        if (m_companionWrite) {
+            for (int column = 0; column < m_pendingChanged.size(); ++column) {
+                const QVariant stored = adding ? QVariant() : m_recordset->valueAt(row, column);
+                if (!adding) {
+                    before.append(stored);
+                }
+                after.append(m_pendingChanged[column] ? m_pendingValues[column] : stored);
             }
         }
-        save.commit();
+        // The companion's writes and the row's own go in one transaction: all or none.
+        runTransaction(m_recordset->connection(), [&] {
+            if (m_companionWrite) {
+                m_companionWrite(*m_recordset, before, after);
+            }
+            if (!adding) {
+                m_recordset->setBookmark(m_recordset->bookmarkAt(row));
+            }
+            RecordSave save(*m_recordset,
+                            adding ? RecordSave::Start::AddNew : RecordSave::Start::Edit);
+            for (int column = 0; column < m_pendingChanged.size(); ++column) {
+                if (m_pendingChanged[column]) {
+                    save.setValue(column, m_pendingValues[column]);
+                }
+            }
+            save.commit();
+        });
     } catch (const EngineError &error) {
-        dropPending();
+        const int named
+            = error.column().isEmpty() ? -1 : m_recordset->fieldPosition(error.column());
+        m_refusedColumn = named >= 0 ? named : std::max<int>(0, m_pendingChanged.indexOf(true));
         emit rowRefused(error.description());
         return false;
     }

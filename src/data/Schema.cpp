@@ -3,10 +3,13 @@
 #include "data/Database.h"
 #include "data/DateText.h"
 #include "data/EngineError.h"
+#include "data/NewFile.h"
 #include "data/RecordSave.h"
 #include "data/Recordset.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace data {
 
@@ -331,9 +334,16 @@ void insertDemoRows(Database &database, const QDate &today)
               { "Bank", "customer no. 123456\nkey card in the safe" } });
 }
 
-void writeNewDatabase(const QString &file, bool demo, const QDate &today)
+void writeNewDatabase(const QString &file, bool demo, const QDate &today,
+                      const QString &partial)
 {
-    std::unique_ptr<Database> database = Database::CreateDatabase(file);
+    if (QFileInfo::exists(file)) {
+        throw EngineError(QStringLiteral("'%1' exists already; a new database is never written "
+                                         "over an existing file.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
+    }
+    const QString partialFile = partial.isEmpty() ? partialNameFor(file) : partial;
+    std::unique_ptr<Database> database = Database::CreateDatabase(partialFile);
     try {
         database->transaction([&] {
             createSchema(*database);
@@ -346,9 +356,10 @@ void writeNewDatabase(const QString &file, bool demo, const QDate &today)
     } catch (...) {
         // The file was made here a moment ago; a half-made database must not be left behind.
         database->Close();
-        QFile::remove(file);
+        QFile::remove(partialFile);
         throw;
     }
+    moveIntoPlace(partialFile, file);
 }
 
 } // namespace data

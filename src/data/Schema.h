@@ -42,7 +42,10 @@ void insertReferenceRows(Database &database);
 void insertDemoRows(Database &database, const QDate &today);
 
 // Writes a new database file with the schema and the reference rows (and the demo rows when
-// asked). Refuses to overwrite an existing file; a failure leaves no half-made file behind.
-void writeNewDatabase(const QString &file, bool demo, const QDate &today);
+// asked). Refuses to overwrite an existing file. The rows are written into `partial` (by
+// default a fresh name beside `file`, see NewFile.h), which takes the final name only when
+// complete: a failure, or a writer killed midway, never leaves a half-made file under `file`.
+void writeNewDatabase(const QString &file, bool demo, const QDate &today,
+                      const QString &partial = QString());
 
 } // namespace data

@@ -1,12 +1,12 @@
 #include "time/frmProjects.h"
 
 #include "app/ErrorBox.h"
+#include "app/RecordGrid.h"
 #include "app/Skip.h"
+#include "time/ProjectReferences.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QTableView>
 
 #include <algorithm>
 #include <vector>
@@ -31,24 +31,14 @@ ChildWindow::Settings projectsSettings()
 
 frmProjects::frmProjects(Services &services, QWidget *parent)
     : ChildWindow(services, projectsSettings(), parent)
-    , m_grid(new QTableView(this))
+    , m_grid(new RecordGrid(this))
 {
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setModel(&m_model);
-    m_grid->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(22);
-    m_grid->verticalHeader()->setMinimumWidth(24);
-    m_grid->setAlternatingRowColors(true);
+    m_grid->setRecordModel(&m_model);
     m_grid->installEventFilter(this);
     m_grid->setGeometry(rect().adjusted(margin, margin, -margin, -margin));
+    m_model.setCompanionWrite(&ProjectReferences::carryRename);
     connect(&m_model, &data::RecordsetTableModel::rowRefused, this, &frmProjects::showRefusal);
-    // A row is written when the user leaves it.
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &, const QModelIndex &) { m_model.commitPendingRow(); });
 }
 
 void frmProjects::loadData()
@@ -67,7 +57,7 @@ void frmProjects::activate()
     const bool reread = !m_justLoaded;
     m_justLoaded = false;
     skip([this, reread] {
-        m_model.commitPendingRow();
+        m_grid->commitPendingRow();
         m_model.setRecordset(nullptr);
         if (reread) {
             m_rsProjects.Refresh();
@@ -80,7 +70,8 @@ void frmProjects::activate()
 
 void frmProjects::unloadData()
 {
-    skip([this] { m_model.commitPendingRow(); });
+    // What stands in an open cell is written like every other edit.
+    skip([this] { m_grid->commitPendingRow(); });
     m_model.setRecordset(nullptr);
     skip([this] { m_rsProjects.Close(); });
 }
@@ -109,14 +100,43 @@ void frmProjects::deleteSelectedRows()
     if (rows.isEmpty() && current.isValid()) {
         rows.append(current.row());
     }
-    if (rows.isEmpty()) {
-        return;
+    // A project that rows of other tables still name stays; the others go.
+    QStringList refusals;
+    QList<int> deletable;
+    for (int row : rows) {
+        if (m_model.isNewRowLine(row)) {
+            continue;
+        }
+        QString refusal;
+        // A check that fails keeps the project too: its description is the refusal.
+        const QString failure = attempt([&] {
+            const int key = m_rsProjects.recordset().fieldPosition(QStringLiteral("ProjectID"));
+            refusal = ProjectReferences::refusalToDelete(
+                m_rsProjects.recordset().connection(),
+                m_rsProjects.recordset().valueAt(row, key).toString());
+        });
+        if (!failure.isEmpty()) {
+            refusal = failure;
+        }
+        if (refusal.isEmpty()) {
+            deletable.append(row);
+        } else {
+            refusals.append(refusal);
+        }
     }
-    m_model.removeRowSet(rows);
-    // The model was reset; the cursor goes to the row that took the first deleted row's place.
-    if (!m_grid->currentIndex().isValid() && m_model.rowCount() > 0) {
-        m_grid->setCurrentIndex(m_model.index(std::min(rows.first(), m_model.rowCount() - 1),
-                                              std::max(current.column(), 0)));
+    if (!deletable.isEmpty()) {
+        m_model.removeRowSet(deletable);
+        // The model was reset; the cursor goes to the row that took the first deleted row's
+        // place.
+        if (!m_grid->currentIndex().isValid() && m_model.rowCount() > 0) {
+            m_grid->setCurrentIndex(
+                m_model.index(std::min(deletable.first(), m_model.rowCount() - 1),
+                              std::max(current.column(), 0)));
+        }
+    }
+    if (!refusals.isEmpty()) {
+        showFailure(services(), this, QStringLiteral("Projects"),
+                    refusals.join(QStringLiteral("\n\n")), QMessageBox::Information);
     }
 }
 

@@ -278,7 +278,7 @@ void TestConventions::refusedNewRecordIsReportedByTheWindow()
     key.setText(QStringLiteral("Bank"));
     pattern.keyControlLeft();
     QCOMPARE(reported.size(), 1);
-    QVERIFY(reported.first().contains(QStringLiteral("UNIQUE")));
+    QVERIFY(reported.first().contains(QStringLiteral("There is already a")));
     QCOMPARE(afterSaves, 1);
     QVERIFY(pattern.NewRecordPending()); // not saved, still pending
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Passwords")).toInt(), 1);

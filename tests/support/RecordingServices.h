@@ -56,6 +56,7 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QStringList fileAnswers;
     bool printerSetupAnswer = true;
+    bool openDocumentAnswer = true; // false: no program on the machine opens documents
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(10, 30));
     QString user = QStringLiteral("tester");
     QString folder;

@@ -43,3 +43,19 @@ QByteArray TempDatabase::digest() const
     }
     return QCryptographicHash::hash(data.readAll(), QCryptographicHash::Sha256);
 }
+
+void TempDatabase::damageAnIndex() const
+{
+    exec(QStringLiteral("CREATE TABLE Damaged (Value TEXT)"));
+    exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 2000) INSERT INTO Damaged SELECT printf('value %05d', i) FROM n"));
+    exec(QStringLiteral("CREATE INDEX DamagedValue ON Damaged (Value)"));
+    const qint64 pageSize = scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    const qint64 rootPage
+        = scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'DamagedValue'"))
+              .toLongLong();
+    QFile data(file());
+    QVERIFY(data.open(QIODevice::ReadWrite));
+    QVERIFY(data.seek((rootPage - 1) * pageSize));
+    data.write(QByteArray(int(pageSize), '\xff'));
+}
