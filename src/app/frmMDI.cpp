@@ -217,6 +217,16 @@ void frmMDI::changeEvent(QEvent *event)
     }
 }
 
+void frmMDI::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Some desktops never give a new window the focus, so the first activation may not come;
+    // the bar is built when the window is first shown as well, or it keeps its placeholder.
+    if (!m_shownActive) {
+        activate();
+    }
+}
+
 void frmMDI::onMenuItemClick(int menuNumber, int menuItem)
 {
     UnloadOtherForms();
