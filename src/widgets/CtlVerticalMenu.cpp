@@ -505,6 +505,7 @@ void CtlVerticalMenu::resizeEvent(QResizeEvent *event)
     m_canvas.surface = QImage(size(), QImage::Format_RGB32);
     m_canvas.surface.fill(m_canvas.backColor);
     SetupCache();
+    m_menus.fitTopItems();
     m_menus.setNumberOfMenusChanged(true);
     clearAndRepaint();
 }
