@@ -7,6 +7,27 @@
 
 #include <algorithm>
 
+namespace {
+
+// Marks the canvas as animating for the lifetime of the guard.
+class AnimationGuard
+{
+public:
+    explicit AnimationGuard(MenuCanvas *canvas)
+        : m_canvas(canvas)
+    {
+        m_canvas->animating = true;
+    }
+    ~AnimationGuard() { m_canvas->animating = false; }
+    AnimationGuard(const AnimationGuard &) = delete;
+    AnimationGuard &operator=(const AnimationGuard &) = delete;
+
+private:
+    MenuCanvas *m_canvas;
+};
+
+} // namespace
+
 Menus::Menus(MenuCanvas *canvas)
     : m_canvas(canvas)
 {
@@ -168,6 +189,7 @@ void Menus::Repaint()
 
 void Menus::SlideUp()
 {
+    const AnimationGuard guard(m_canvas);
     const int height = ButtonHeight();
     const int n = Count();
     const int top = m_lastPaintedMenu * height; // y0
@@ -185,6 +207,7 @@ void Menus::SlideUp()
 
 void Menus::SlideDown()
 {
+    const AnimationGuard guard(m_canvas);
     const int height = ButtonHeight();
     const int n = Count();
     const int top = m_menuCur * height; // y1
@@ -259,6 +282,7 @@ void Menus::ScrollDown()
     if (!menu || !m_canvas->ready()) {
         return;
     }
+    const AnimationGuard guard(m_canvas);
     menu->setTopMenuItem(menu->TopMenuItem() + 1);
     menu->downArrow().Hide();
     const int top = m_menuCur * ButtonHeight();
@@ -279,6 +303,7 @@ void Menus::ScrollUp()
     if (!menu || !m_canvas->ready()) {
         return;
     }
+    const AnimationGuard guard(m_canvas);
     menu->setTopMenuItem(menu->TopMenuItem() - 1);
     menu->upArrow().Hide();
     const int top = m_menuCur * ButtonHeight();
