@@ -11,6 +11,7 @@
 #include "data/Recordset.h"
 #include "widgets/IconResources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -61,6 +62,9 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
     m_menu->setMenuItemForeColor(Qt::black);
     m_menu->setMenuForeColor(palette().color(QPalette::ButtonText));
     m_menu->setIconSize(1);
+    m_menu->setAccessibleName(QStringLiteral("Navigation"));
+    m_menu->setToolTip(QStringLiteral("Navigation (F6): arrow keys choose an entry, Enter "
+                                      "opens it, Page Up and Page Down change the group"));
     connect(m_menu, &NavigationMenu::MenuItemClick, this, &frmMDI::onMenuItemClick);
 
     auto *centre = new QWidget(this);
@@ -72,12 +76,15 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
     setCentralWidget(centre);
 
     createMenuBar();
+    createShortcuts();
     createStatusBar();
     qApp->installEventFilter(this);
 }
 
 frmMDI::~frmMDI()
 {
+    // Child windows are deleted after this body, when the bar may be gone already.
+    disconnect(m_markedWindowGone);
     qApp->removeEventFilter(this);
     closeOwnData();
 }
@@ -110,6 +117,7 @@ void frmMDI::createMenuBar()
     files->addSeparator();
     QAction *exitAction = files->addAction(QStringLiteral("Exit"));
     exitAction->setObjectName(QStringLiteral("mnuExit"));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
     QMenu *mich = menuBar()->addMenu(QStringLiteral("&Mich."));
@@ -126,6 +134,23 @@ void frmMDI::createMenuBar()
     QAction *about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { openModal(QStringLiteral("frmAbout")); });
+}
+
+void frmMDI::createShortcuts()
+{
+    // Window-wide keys without a menu entry of their own.
+    auto *toNavigation = new QAction(QStringLiteral("Go to the navigation bar"), this);
+    toNavigation->setObjectName(QStringLiteral("actNavigation"));
+    toNavigation->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(toNavigation, &QAction::triggered, this,
+            [this] { m_menu->setFocus(Qt::ShortcutFocusReason); });
+    addAction(toNavigation);
+
+    auto *closeChild = new QAction(QStringLiteral("Close the window"), this);
+    closeChild->setObjectName(QStringLiteral("actCloseWindow"));
+    closeChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeChild, &QAction::triggered, this, &frmMDI::closeActiveChild);
+    addAction(closeChild);
 }
 
 void frmMDI::createStatusBar()
@@ -230,7 +255,43 @@ void frmMDI::showEvent(QShowEvent *event)
 void frmMDI::onMenuItemClick(int menuNumber, int menuItem)
 {
     UnloadOtherForms();
-    openChild(navigationWindow(menuNumber, menuItem));
+    if (ChildWindow *window = openChild(navigationWindow(menuNumber, menuItem))) {
+        markOpenEntry(menuNumber, menuItem, window);
+    }
+}
+
+void frmMDI::markOpenEntry(int menuNumber, int menuItem, ChildWindow *window)
+{
+    clearOpenEntry();
+    m_menu->setMarkedItem(menuNumber, menuItem);
+    // However the window goes (its close box, a key, a load failure), its mark goes with it.
+    m_markedWindowGone = connect(window, &QObject::destroyed, this, [this] { clearOpenEntry(); });
+}
+
+void frmMDI::clearOpenEntry()
+{
+    disconnect(m_markedWindowGone);
+    m_menu->setMarkedItem(0, 0);
+}
+
+void frmMDI::closeActiveChild()
+{
+    ChildWindow *window = activeChild();
+    if (!window) {
+        return;
+    }
+    clearOpenEntry();
+    m_openWindows.removeAll(QPointer<QWidget>(window));
+    closeWithFrame(window);
+}
+
+void frmMDI::closeWithFrame(QWidget *window)
+{
+    QWidget *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    window->close();
+    if (frame) {
+        frame->close();
+    }
 }
 
 ChildWindow *frmMDI::openChild(const QString &name)
@@ -286,15 +347,12 @@ void frmMDI::UnloadOtherForms()
 {
     const QList<QPointer<QWidget>> windows = m_openWindows;
     m_openWindows.clear();
+    clearOpenEntry();
     for (const QPointer<QWidget> &window : windows) {
         if (!window) {
             continue;
         }
-        QWidget *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
-        window->close();
-        if (frame) {
-            frame->close();
-        }
+        closeWithFrame(window);
     }
 }
 
@@ -333,6 +391,11 @@ void frmMDI::closeOwnData()
 
 void frmMDI::closeEvent(QCloseEvent *event)
 {
+    // An edit still open in a control is finished first, as when the pointer goes to the
+    // menu bar: a key or the close box would otherwise end the program without it.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
     // Children first, each with its own unload handling; then the main window's own data.
     UnloadOtherForms();
     closeOwnData();
