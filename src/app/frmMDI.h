@@ -46,6 +46,8 @@ public:
     ChildWindow *openChild(const QString &name);
     // Opens a window by name as a modal window over whatever is open.
     void openModal(const QString &name);
+    // Closes the open child window, as its close box does.
+    void closeActiveChild();
 
     NavigationMenu *menu() const { return m_menu; }
     QMdiArea *mdiArea() const { return m_mdiArea; }
@@ -58,11 +60,17 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenuBar();
+    void createShortcuts();
+    // Marks the entry whose window is open until that window goes.
+    void markOpenEntry(int menuNumber, int menuItem, ChildWindow *window);
+    void clearOpenEntry();
+    void closeWithFrame(QWidget *window);
     void createStatusBar();
     void updateStatusPanels();
     void closeOwnData();
@@ -77,6 +85,7 @@ private:
     QLabel *m_datePanel = nullptr;
     bool m_capsLock = false;
     bool m_shownActive = false;
+    QMetaObject::Connection m_markedWindowGone;
     QList<QPointer<QWidget>> m_openWindows;
     std::unique_ptr<data::Database> m_database;
     IntegrityCheck *m_integrityCheck = nullptr;
