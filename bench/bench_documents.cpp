@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -103,20 +104,20 @@ class PrintingWindow
 public:
     PrintingWindow()
         : services(hoursData().folder())
-        , window(services)
+        , window(ChildWindow::create<frmCodework>(services))
     {
-        window.resize(1200, 800);
-        window.show();
-        ready = window.load();
-        window.activateWindow();
-        auto *projects = window.findChild<QListWidget *>(QStringLiteral("List1"));
+        window->resize(1200, 800);
+        window->show();
+        ready = window->load();
+        window->activateWindow();
+        auto *projects = window->findChild<QListWidget *>(QStringLiteral("List1"));
         const QList<QListWidgetItem *> chosen = projects->findItems(project, Qt::MatchExactly);
         ready = ready && !chosen.isEmpty();
         if (ready) {
             emit projects->itemClicked(chosen.first());
             QApplication::processEvents();
         }
-        print = window.findChild<QAbstractButton *>(QStringLiteral("btnPrint(0)"));
+        print = window->findChild<QAbstractButton *>(QStringLiteral("btnPrint(0)"));
         ready = ready && print;
     }
     // Clicks Print and returns the file handed over.
@@ -128,7 +129,7 @@ public:
     }
 
     QuietServices services;
-    frmCodework window;
+    std::unique_ptr<ChildWindow> window;
     QAbstractButton *print = nullptr;
     bool ready = false;
 };

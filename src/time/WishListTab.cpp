@@ -35,8 +35,8 @@ WishListTab::WishListTab(Services &services, data::BoundDataSource &rsWishList, 
     createControls();
     bindControl(m_rsWishList, m_cmbCustomer, QStringLiteral("WishedByCustomerName"));
     // A saved new record, on either tab, lets both tabs browse again.
-    connect(&m_adding, &AddingMode::changed, this, [this](bool adding) {
-        if (!adding) {
+    connect(&m_adding, &AddingMode::changed, this, [this](bool nowAdding) {
+        if (!nowAdding) {
             setButtonsEnabled(true);
         }
     });
