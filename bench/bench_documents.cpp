@@ -4,6 +4,7 @@
 // finished XML written into a zip file with libzip alone. The ratio of the medians is printed
 // at the end; the print should cost at most 1.5 times the zip.
 
+#include "QuietServices.h"
 #include "app/Services.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -31,32 +32,6 @@ namespace {
 
 constexpr int HourRows = 10000;
 const QString project = QStringLiteral("Codework");
-
-// Services that stay inside the process: no boxes, and a document handed over is only noted.
-class QuietServices : public Services
-{
-public:
-    explicit QuietServices(const QString &folder)
-        : m_folder(folder)
-    {
-    }
-    QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &,
-                                           QMessageBox::Icon, QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    void beep() override { }
-    QString programFolder() const override { return m_folder; }
-    bool openDocument(const QString &path) override
-    {
-        handedOver = path;
-        return true;
-    }
-    QString handedOver;
-
-private:
-    QString m_folder;
-};
 
 // A program folder with the templates the build packed and a database holding one project
 // with its rows, three stretches a day.

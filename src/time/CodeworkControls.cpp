@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -141,4 +142,13 @@ QLineEdit *newTimeBox(QWidget *parent, const QString &name, const QRect &geometr
 QString maskedText(const QLineEdit *box)
 {
     return box->displayText();
+}
+
+QPlainTextEdit *newNotesBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
 }

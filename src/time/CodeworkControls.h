@@ -8,6 +8,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QRect;
 class QWidget;
 
@@ -29,6 +30,8 @@ struct RecordButtons
     QAbstractButton *printButton;
 };
 RecordButtons newRecordButtons(QWidget *page, int index);
+// The tall text box of a record's notes, its vertical scroll bar always shown.
+QPlainTextEdit *newNotesBox(QWidget *parent, const QString &name, const QRect &geometry);
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 // A frame with a caption; it paints its own surface, so the window's background stays outside.
 QGroupBox *newFrame(QWidget *parent, const QString &name, const QString &caption,

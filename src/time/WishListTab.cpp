@@ -103,10 +103,7 @@ void WishListTab::createControls()
     m_doneDateBox
         = newDateBox(done, QStringLiteral("MaskEdBox1(4)"), twipsRect(2580, 300, 1500, 345));
 
-    m_Text2 = new QPlainTextEdit(this);
-    m_Text2->setObjectName(QStringLiteral("Text2"));
-    m_Text2->setGeometry(twipsRect(120, 2730, 4920, 2790));
-    m_Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_Text2 = newNotesBox(this, QStringLiteral("Text2"), twipsRect(120, 2730, 4920, 2790));
 
     const RecordButtons buttons = newRecordButtons(this, 1);
     m_btnNew = buttons.newButton;

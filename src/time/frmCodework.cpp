@@ -131,10 +131,7 @@ void frmCodework::createHoursTab(QWidget *page)
     m_btnUpdate
         = newUpdateButton(page, QStringLiteral("btnUpdate(0)"), twipsRect(3840, 570, 1200, 1185));
 
-    m_TextBox1 = new QPlainTextEdit(page);
-    m_TextBox1->setObjectName(QStringLiteral("TextBox1"));
-    m_TextBox1->setGeometry(twipsRect(120, 1860, 4920, 3600));
-    m_TextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_TextBox1 = newNotesBox(page, QStringLiteral("TextBox1"), twipsRect(120, 1860, 4920, 3600));
 
     const RecordButtons buttons = newRecordButtons(page, 0);
     m_btnNew = buttons.newButton;

@@ -422,6 +422,7 @@ void TestDatabase::killedWriterLeavesIntactFile()
                     });
                 }
             } catch (...) {
+                // The writer is killed mid-write on purpose; how it ends does not matter.
             }
             _exit(0);
         }

@@ -111,6 +111,7 @@ void TestRecordSave::leavingBeforeCommitChangesNothing()
         }
         throw std::runtime_error("a step before the commit failed");
     } catch (const std::exception &) {
+        // The failure is the point: what follows checks that it left nothing behind.
     }
     QCOMPARE(m_file->digest(), before);
     QCOMPARE(siteNames(), QStringLiteral("Bank,Registrar"));
