@@ -92,6 +92,15 @@ void RecordGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && m_model && m_model->hasPendingEdits()
+        && state() != QAbstractItemView::EditingState
+        && !m_model->isNewRowLine(currentIndex().row())) {
+        // Enter on a changed row confirms it: the row is written without leaving it, which is
+        // the only way in a grid of one row that offers no new-row line.
+        commitPendingRow();
+        event->accept();
+        return;
+    }
     if ((enter || key == Qt::Key_Down) && event->modifiers() == Qt::NoModifier && m_model
         && m_model->isNewRowLine(currentIndex().row())) {
         if (enter && state() == QAbstractItemView::EditingState) {

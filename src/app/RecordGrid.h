@@ -7,7 +7,8 @@ class RecordsetTableModel;
 }
 
 // The data grid of the table windows, over a RecordsetTableModel. Arrow keys move between
-// cells and Tab to the next control. A row is written when it is left; Enter or Down on the
+// cells and Tab to the next control. A row is written when it is left, or with Enter once its
+// cell editor is closed; Enter or Down on the
 // new-row line writes the new row and opens the next new-row line, so that a table can be
 // filled from the keyboard. A refused row stays, with its typed values and the refused cell
 // current; Escape gives up the row's edits.

@@ -6,6 +6,7 @@
 #include "data/RecordSave.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -29,6 +30,22 @@ QVariant typedValue(const FieldInfo &field, const QVariant &value)
     return value;
 }
 
+bool isWholeNumberField(FieldType type)
+{
+    return type == FieldType::Byte || type == FieldType::Integer || type == FieldType::Long;
+}
+
+bool isNumberField(FieldType type)
+{
+    return isWholeNumberField(type) || type == FieldType::Currency || type == FieldType::Single
+        || type == FieldType::Double;
+}
+
+bool isTextValue(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::QString;
+}
+
 } // namespace
 
 RecordsetTableModel::RecordsetTableModel(QObject *parent)
@@ -49,7 +66,7 @@ void RecordsetTableModel::setRecordset(Recordset *recordset)
 
 bool RecordsetTableModel::isNewRowLine(int row) const
 {
-    return m_recordset && row == m_recordRows;
+    return m_mayAddRows && m_recordset && row == m_recordRows;
 }
 
 int RecordsetTableModel::rowCount(const QModelIndex &parent) const
@@ -57,7 +74,7 @@ int RecordsetTableModel::rowCount(const QModelIndex &parent) const
     if (parent.isValid() || !m_recordset || !m_recordset->isOpen()) {
         return 0;
     }
-    return m_recordRows + 1;
+    return m_recordRows + (m_mayAddRows ? 1 : 0);
 }
 
 int RecordsetTableModel::columnCount(const QModelIndex &parent) const
@@ -105,6 +122,14 @@ QVariant RecordsetTableModel::data(const QModelIndex &index, int role) const
     }
     if (field.type == FieldType::LongBinary) {
         return value.isNull() ? QVariant() : QVariant(QStringLiteral("(picture)"));
+    }
+    if (role == Qt::EditRole && isNumberField(field.type) && !value.isNull()
+        && !isTextValue(value)) {
+        // Numbers are edited as text, so that what is no number can be typed, refused with
+        // the column named, and corrected where it stands.
+        return isWholeNumberField(field.type)
+            ? QVariant(QString::number(value.toLongLong()))
+            : QVariant(QLocale::system().toString(value.toDouble(), 'g', 15));
     }
     return value;
 }

@@ -10,7 +10,8 @@
 namespace data {
 
 // A table model over a recordset, for data grids: one row per record, one column per field
-// in table order, headed by the field names, and a new-row line at the bottom. Edits of a row
+// in table order, headed by the field names, and (where rows may be added) a new-row line at the
+// bottom. Edits of a row
 // are kept until the row is left (the grid calls commitPendingRow(), and editing another row
 // commits first) and then written in one update. A row that the engine refuses is not saved:
 // rowRefused() carries the description, and the typed values stay pending, so that the user
@@ -28,6 +29,9 @@ public:
 
     explicit RecordsetTableModel(QObject *parent = nullptr);
     void setCompanionWrite(CompanionWrite write) { m_companionWrite = std::move(write); }
+    // Whether a new-row line is offered at the bottom (it is unless told otherwise); set it
+    // before a recordset is shown.
+    void setMayAddRows(bool may) { m_mayAddRows = may; }
 
     // The recordset shown (nullptr for none); the model does not own it.
     void setRecordset(Recordset *recordset);
@@ -77,6 +81,7 @@ private:
     QVector<bool> m_pendingChanged;
     int m_refusedColumn = 0;
     CompanionWrite m_companionWrite;
+    bool m_mayAddRows = true;
 };
 
 } // namespace data

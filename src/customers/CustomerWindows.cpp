@@ -1,0 +1,13 @@
+#include "customers/CustomerWindows.h"
+
+#include "app/WindowRegistry.h"
+#include "customers/frmDueDate.h"
+#include "customers/frmPayments.h"
+#include "customers/frmScreenLanguage.h"
+
+void registerCustomerWindows(WindowRegistry &registry)
+{
+    registry.registerChild<frmPayments>(QStringLiteral("frmPayments"));
+    registry.registerChild<frmDueDate>(QStringLiteral("frmDueDate"));
+    registry.registerChild<frmScreenLanguage>(QStringLiteral("frmScreenLanguage"));
+}

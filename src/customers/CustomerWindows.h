@@ -1,0 +1,7 @@
+#pragma once
+
+class WindowRegistry;
+
+// Registers the windows of the customers and their reference tables: the payment terms, the
+// due-date texts and the invoice texts.
+void registerCustomerWindows(WindowRegistry &registry);
