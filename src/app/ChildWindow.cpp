@@ -123,6 +123,11 @@ void ChildWindow::paintEvent(QPaintEvent *event)
         paintBlueGradient(this);
         return;
     }
+    if (m_settings.background.isValid()) {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), m_settings.background);
+        return;
+    }
     QWidget::paintEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,7 @@ public:
         bool gradient = false;
         bool maximised = false;
         QSize designedSize; // in pixels
+        QColor background; // when valid (and no gradient), filled behind the controls
     };
 
     ChildWindow(Services &services, const Settings &settings, QWidget *parent = nullptr);

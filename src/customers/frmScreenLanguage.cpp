@@ -8,6 +8,7 @@ TableGridWindow::GridSettings screenLanguageSettings()
     settings.window.name = QStringLiteral("frmScreenLanguage");
     settings.window.caption = QStringLiteral("Screen Language");
     // A file that cannot be read leaves the grid empty; the window opens all the same.
+    settings.window.background = QColor(0, 0, 255);
     settings.window.designedSize = QSize(760, 360);
     settings.recordSource = QStringLiteral("InvoiceText");
     settings.gridName = QStringLiteral("Grid1");

@@ -113,6 +113,9 @@ QVariant RecordsetTableModel::data(const QModelIndex &index, int role) const
         }
         return QVariant();
     }
+    if (role == Qt::TextAlignmentRole && isNumberField(field.type)) {
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole) {
         return QVariant();
     }

@@ -24,7 +24,7 @@ public:
     explicit GradientWindow(Services &services)
         : ChildWindow(services,
                       { QStringLiteral("frmGradient"), QStringLiteral("Gradient"),
-                        QStringLiteral("Load Form"), true, true, false, QSize(120, 90) })
+                        QStringLiteral("Load Form"), true, true, false, QSize(120, 90), {} })
     {
     }
 
@@ -50,7 +50,8 @@ public:
                         false,
                         false,
                         false,
-                        QSize(120, 90) })
+                        QSize(120, 90),
+                        {} })
         , m_data { dataAlive }
     {
         *dataAlive = true;
