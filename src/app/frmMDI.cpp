@@ -233,7 +233,9 @@ bool frmMDI::eventFilter(QObject *watched, QEvent *event)
 
 void frmMDI::BuildMenu()
 {
-    // A failure ends the build at that point; what was set so far stays.
+    // A failure ends the build at that point; what was set so far stays. The bar is drawn once,
+    // when it is complete.
+    m_menu->beginBuild();
     skip([this] {
         m_menu->setMenusMax(3);
         for (int group = 1; group <= 3; ++group) {
@@ -254,6 +256,7 @@ void frmMDI::BuildMenu()
         }
     });
     skip([this] { m_menu->setMenuCur(1); });
+    m_menu->endBuild();
 }
 
 void frmMDI::activate()

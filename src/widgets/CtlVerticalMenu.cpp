@@ -134,6 +134,19 @@ CtlVerticalMenu::CtlVerticalMenu(QWidget *parent)
 
 CtlVerticalMenu::~CtlVerticalMenu() = default;
 
+void CtlVerticalMenu::beginBuild()
+{
+    m_loading = true;
+}
+
+void CtlVerticalMenu::endBuild()
+{
+    m_loading = false;
+    m_menus.setNumberOfMenusChanged(true);
+    SetupCache();
+    clearAndRepaint();
+}
+
 void CtlVerticalMenu::initialiseNew()
 {
     m_loading = true;

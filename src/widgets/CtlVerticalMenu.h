@@ -81,6 +81,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Between these two, properties are set without painting: a host that fills the bar with
+    // its menus and items has it drawn once, in place, at the end instead of once per step
+    // (with a slide for every change of the current menu).
+    void beginBuild();
+    void endBuild();
+
     // Read-only views for the host and for tests.
     int iconPixels() const { return m_canvas.iconSize; }
     int ButtonHeight() const { return m_canvas.buttonHeight; }
