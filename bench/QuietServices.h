@@ -15,7 +15,8 @@ public:
     {
     }
     QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &,
-                                           QMessageBox::Icon, QMessageBox::StandardButtons) override
+                                           QMessageBox::Icon, QMessageBox::StandardButtons,
+                                           QMessageBox::StandardButton) override
     {
         return QMessageBox::Ok;
     }

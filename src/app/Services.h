@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -23,10 +24,12 @@ public:
 
     virtual ~Services();
 
-    // A modal message box; returns the button the user chose.
+    // A modal message box; returns the button the user chose. `defaultButton` is the one that
+    // Enter chooses (NoButton: the box's own choice).
     virtual QMessageBox::StandardButton
     messageBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon,
-               QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     virtual void beep();
 
     // Standard dialogs; an empty result means the user cancelled.
@@ -36,6 +39,9 @@ public:
                                  const QString &filter);
     virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
     virtual bool printerSetup(QWidget *parent, QPrinter *printer);
+    // The default printer of the system (CUPS), at high resolution; nullptr when no printer is
+    // set up at all.
+    virtual std::unique_ptr<QPrinter> defaultPrinter();
 
     // Hands a finished document to the desktop's default application for it.
     virtual bool openDocument(const QString &path);
