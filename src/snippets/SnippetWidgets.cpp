@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 
 void setWhiteText(QWidget *widget)
@@ -31,14 +30,13 @@ QGroupBox *newWhiteFrame(QWidget *parent, const QString &name, const QString &ca
 
 QToolButton *newPictureButton(QWidget *parent, const QString &name, const QString &caption,
                               const QString &toolTip, const QString &iconName,
-                              const QRect &geometry)
+                              QStyle::StandardPixmap fallback, const QRect &geometry)
 {
     auto *button = placed(new QToolButton(parent), name, geometry);
     button->setText(caption);
     button->setToolTip(toolTip);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(
-        QIcon::fromTheme(iconName, QApplication::style()->standardIcon(QStyle::SP_FileIcon)));
+    button->setIcon(QIcon::fromTheme(iconName, QApplication::style()->standardIcon(fallback)));
     button->setIconSize(QSize(24, 24));
     return button;
 }

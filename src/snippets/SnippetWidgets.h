@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStyle>
 
 class QColor;
 class QGroupBox;
@@ -26,9 +27,10 @@ QLabel *newWhiteLabel(QWidget *parent, const QString &name, const QString &text,
                       const QRect &geometry);
 QGroupBox *newWhiteFrame(QWidget *parent, const QString &name, const QString &caption,
                          const QRect &geometry);
-// A square button with an icon from the desktop's theme above its caption.
+// A square button with an icon from the desktop's theme above its caption; the style's own
+// picture where the theme has none.
 QToolButton *newPictureButton(QWidget *parent, const QString &name, const QString &caption,
                               const QString &toolTip, const QString &iconName,
-                              const QRect &geometry);
+                              QStyle::StandardPixmap fallback, const QRect &geometry);
 // The light yellow of the lists and the code type combo.
 void setBoxColour(QWidget *widget, const QColor &colour);

@@ -153,24 +153,26 @@ void frmCodeSnippets::createButtons()
         const char *caption;
         const char *toolTip;
         const char *icon;
+        QStyle::StandardPixmap fallback;
         void (frmCodeSnippets::*handler)();
     };
     static const Button buttons[] = {
         { "frmSearch", "Search", "Search for codesnippets", "edit-find",
-          &frmCodeSnippets::onFrmSearchClick },
+          QStyle::SP_FileDialogContentsView, &frmCodeSnippets::onFrmSearchClick },
         { "btnPrint", "Print", "Print Snippets", "document-print",
-          &frmCodeSnippets::onBtnPrintClick },
-        { "btnNew", "New", "New Code Snippet", "document-new", &frmCodeSnippets::onBtnNewClick },
+          QStyle::SP_FileDialogDetailedView, &frmCodeSnippets::onBtnPrintClick },
+        { "btnNew", "New", "New Code Snippet", "document-new", QStyle::SP_FileIcon,
+          &frmCodeSnippets::onBtnNewClick },
         { "btnCopy", "Copy", "Copy Code Snippet to the Clipboard", "edit-copy",
-          &frmCodeSnippets::onBtnCopyClick },
-        { "btnDelete", "Delete", "Delete Code Snippet", "edit-delete",
+          QStyle::SP_DialogSaveButton, &frmCodeSnippets::onBtnCopyClick },
+        { "btnDelete", "Delete", "Delete Code Snippet", "edit-delete", QStyle::SP_TrashIcon,
           &frmCodeSnippets::onBtnDeleteClick },
     };
     int top = 120;
     for (const Button &button : buttons) {
         QToolButton *made = newPictureButton(
             this, QString::fromLatin1(button.name), QString::fromLatin1(button.caption),
-            QString::fromLatin1(button.toolTip), QString::fromLatin1(button.icon),
+            QString::fromLatin1(button.toolTip), QString::fromLatin1(button.icon), button.fallback,
             twipsRect(9960, top, 1080, 1080));
         connect(made, &QToolButton::clicked, this, button.handler);
         top += 1200;
