@@ -39,7 +39,7 @@ public:
     // Begins the document; throws PrintFailure when the printer takes no document.
     explicit PrinterDocument(QPrinter &printer);
     // Ends the document if endDoc() was not called (a failure on the way): what was printed
-    // is still sent.
+    // is still sent, as a printer's own abort is not offered for every kind of printer.
     ~PrinterDocument();
     PrinterDocument(const PrinterDocument &) = delete;
     PrinterDocument &operator=(const PrinterDocument &) = delete;

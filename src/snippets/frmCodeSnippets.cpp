@@ -102,8 +102,8 @@ void frmCodeSnippets::createControls()
     m_List1 = placed(new QListWidget(listFrame), QStringLiteral("List1"),
                      twipsRect(120, 300, 2760, 5160));
     m_List1->setUniformItemSizes(true);
-    // Sorted as a reader sorts, when filled (TitleList), not by the widget's code-point order.
-    m_List1->setProperty("sorted", true);
+    // Sorted as a reader sorts when it is filled (TitleList), not by the widget's own order of
+    // character codes.
     setBoxColour(m_List1, lightYellow);
     m_List1->setMouseTracking(true);
     m_List1->viewport()->installEventFilter(this);

@@ -31,9 +31,6 @@ public:
     bool newRecordPending() const;
     int selectedListIndex() const { return m_selectedListIndex; }
 
-    // The list's tool tip for the pointer at this height in the list's viewport (pixels).
-    void updateListToolTip(int y);
-
 protected:
     ~frmCodeSnippets() override;
     void loadData() override;
@@ -48,6 +45,8 @@ private:
     void SelectCodeType();
     void FillList();
     void saveNewSnippet();
+    // The list's tool tip for the pointer at this height in the list's viewport (pixels).
+    void updateListToolTip(int y);
 
     void onCmbCodeTypeClick();
     void onList1Click(QListWidgetItem *item);

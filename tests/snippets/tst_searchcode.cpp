@@ -147,6 +147,14 @@ void TestSearchCode::exitAfterASearchLeavesNoSnippetShown()
     QVERIFY(!m_fixture->window->rsCodeSnippet().recordset().hasCurrentRecord());
     QCOMPARE(m_fixture->author()->text(), QString());
     QCOMPARE(m_fixture->title()->text(), QString());
+    // With no snippet shown, Delete still asks, and then deletes nothing.
+    m_fixture->mdi->services.answers = { QMessageBox::Yes };
+    m_fixture->control<QAbstractButton>(QStringLiteral("btnDelete"))->click();
+    QCOMPARE(m_fixture->mdi->services.messageTitles(), QStringList { "Delete Record" });
+    QCOMPARE(
+        m_fixture->mdi->database.scalar(QStringLiteral("SELECT count(*) FROM CodeSnippet")).toInt(),
+        5);
+    QCOMPARE(m_fixture->titles()->count(), 4);
 }
 
 void TestSearchCode::theLibraryOpensTheSearchModally()
