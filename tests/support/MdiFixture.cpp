@@ -1,5 +1,6 @@
 #include "MdiFixture.h"
 
+#include "customers/CustomerWindows.h"
 #include "time/TimeWindows.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ MdiFixture::MdiFixture(bool demo)
 {
     services.folder = database.folder();
     registerTimeWindows(windows);
+    registerCustomerWindows(windows);
 }
 
 MdiFixture::~MdiFixture()

@@ -1,0 +1,9 @@
+#include "customers/CustomerWindows.h"
+
+#include "app/WindowRegistry.h"
+#include "customers/frmCustomer.h"
+
+void registerCustomerWindows(WindowRegistry &registry)
+{
+    registry.registerChild<frmCustomer>(QStringLiteral("frmCustomer"));
+}

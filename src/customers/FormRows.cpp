@@ -1,0 +1,101 @@
+#include "customers/FormRows.h"
+
+#include "app/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+FormRows::FormRows(QWidget *frame, const Columns &columns)
+    : m_frame(frame)
+    , m_columns(columns)
+    , m_top(columns.top)
+    , m_lastTop(columns.top)
+{
+}
+
+QLabel *FormRows::captionLabel(const QString &name, const QString &caption, int left, int width,
+                               QWidget *buddy)
+{
+    if (caption.isEmpty()) {
+        return nullptr;
+    }
+    auto *label = new QLabel(caption, m_frame);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(twipsRect(left, m_lastTop, width, m_columns.height));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel *FormRows::add(const QString &labelName, const QString &caption, QWidget *box, int width)
+{
+    m_lastTop = m_top;
+    m_top += m_columns.pitch;
+    box->setParent(m_frame);
+    box->setGeometry(twipsRect(m_columns.boxLeft, m_lastTop, width, m_columns.height));
+    return captionLabel(labelName, caption, m_columns.labelLeft, m_columns.labelWidth, box);
+}
+
+QLabel *FormRows::addBeside(const QString &labelName, const QString &caption, int labelWidth,
+                            QWidget *box, int left, int width)
+{
+    const int boxLeft = caption.isEmpty() ? left : left + labelWidth + 60;
+    box->setParent(m_frame);
+    box->setGeometry(twipsRect(boxLeft, m_lastTop, width, m_columns.height));
+    return captionLabel(labelName, caption, left, labelWidth, box);
+}
+
+QWidget *newCaptionedFrame(QWidget *parent, const QString &name, const QString &caption, int left,
+                           int top, int width, int height)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setAutoFillBackground(true);
+    frame->setGeometry(twipsRect(left, top, width, height));
+    return frame;
+}
+
+namespace {
+
+QStyle::StandardPixmap standardPicture(ButtonPicture picture)
+{
+    switch (picture) {
+    case ButtonPicture::New:
+        return QStyle::SP_FileIcon;
+    case ButtonPicture::Delete:
+        return QStyle::SP_TrashIcon;
+    case ButtonPicture::Mail:
+        return QStyle::SP_MessageBoxInformation;
+    case ButtonPicture::Internet:
+        return QStyle::SP_DriveNetIcon;
+    case ButtonPicture::Paste:
+        return QStyle::SP_DialogApplyButton;
+    case ButtonPicture::Open:
+        return QStyle::SP_DialogOpenButton;
+    case ButtonPicture::Remove:
+        return QStyle::SP_DialogDiscardButton;
+    }
+    return QStyle::SP_FileIcon;
+}
+
+} // namespace
+
+QAbstractButton *newPictureButton(QWidget *parent, const QString &name, ButtonPicture picture,
+                                  const QString &caption, int left, int top, int width, int height)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(standardPicture(picture)));
+    button->setAutoRaise(false);
+    if (caption.isEmpty()) {
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    } else {
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setGeometry(twipsRect(left, top, width, height));
+    return button;
+}
