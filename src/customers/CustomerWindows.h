@@ -2,5 +2,6 @@
 
 class WindowRegistry;
 
-// Registers the windows of the customers and their reference tables.
+// Registers the windows of the customers and their reference tables: the customer register
+// and the countries.
 void registerCustomerWindows(WindowRegistry &registry);
