@@ -24,6 +24,9 @@ QLabel *FormRows::captionLabel(const QString &name, const QString &caption, int 
     auto *label = new QLabel(caption, m_frame);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A label keeps the height of the box beside it when the window is scaled, as the box does,
+    // so the two stay level.
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setGeometry(twipsRect(left, m_lastTop, width, m_columns.height));
     label->setBuddy(buddy);
     return label;

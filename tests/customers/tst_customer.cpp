@@ -109,7 +109,10 @@ void TestCustomer::fieldsStandInTheirOrderAndTabAsTheyRead()
         QVERIFY2(label, qPrintable(caption));
         QCOMPARE(label->buddy()->objectName(), box);
         QVERIFY2(label->y() >= lastTop, qPrintable(caption));
-        QCOMPARE(label->y(), label->buddy()->y()); // the label stands beside its box
+        // The label stands level with its box, also in the window scaled to the main window.
+        QVERIFY2(qAbs(label->geometry().center().y() - label->buddy()->geometry().center().y())
+                     <= 1,
+                 qPrintable(caption));
         lastTop = label->y();
     }
     QVERIFY(!window()->findChild<QLineEdit *>(QStringLiteral("Text1(5)")));
