@@ -4,6 +4,7 @@
 // into a sorted list and four combo boxes, shown. Reported: the medians of both and the median
 // of the ratios of each pair; the window should cost at most 1.5 times the baseline.
 
+#include "QuietServices.h"
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
@@ -31,26 +32,6 @@
 namespace {
 
 constexpr int CustomerRows = 50000;
-
-// Services that stay inside the process: no boxes, no beeps.
-class QuietServices : public Services
-{
-public:
-    explicit QuietServices(const QString &folder)
-        : m_folder(folder)
-    {
-    }
-    QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &,
-                                           QMessageBox::Icon, QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    void beep() override { }
-    QString programFolder() const override { return m_folder; }
-
-private:
-    QString m_folder;
-};
 
 QString customerName(int row)
 {

@@ -3,6 +3,7 @@
 // columns) plus the same list insertions done alone. The window should cost at most twice the
 // baseline.
 
+#include "QuietServices.h"
 #include "app/Services.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -27,26 +28,6 @@ namespace {
 
 constexpr int HourRows = 20000;
 const QString bigProject = QStringLiteral("Big Project");
-
-// Services that stay inside the process: no boxes, no beeps.
-class QuietServices : public Services
-{
-public:
-    explicit QuietServices(const QString &folder)
-        : m_folder(folder)
-    {
-    }
-    QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &,
-                                           QMessageBox::Icon, QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    void beep() override { }
-    QString programFolder() const override { return m_folder; }
-
-private:
-    QString m_folder;
-};
 
 // A program folder with a database holding one big project, a small one, and their rows.
 class HoursData
