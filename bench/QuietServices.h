@@ -2,8 +2,11 @@
 
 #include "app/Services.h"
 
-// Services that stay inside the benchmark's process: no boxes, no beeps, and the program folder
-// that holds the benchmark's database.
+#include <QMessageBox>
+#include <QString>
+
+// Services for benchmarks that stay inside the process: no boxes, no beeps, and a document
+// handed over is only noted.
 class QuietServices : public Services
 {
 public:
@@ -18,6 +21,13 @@ public:
     }
     void beep() override { }
     QString programFolder() const override { return m_folder; }
+    bool openDocument(const QString &path) override
+    {
+        handedOver = path;
+        return true;
+    }
+
+    QString handedOver;
 
 private:
     QString m_folder;

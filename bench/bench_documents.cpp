@@ -1,92 +1,151 @@
-// The hour list of many rows through the document engine, against the raw cost of writing
-// the same finished XML into a zip file. Ratios printed at the end:
-//   rows scaling  = time(10,000 rows) / time(1,000 rows)         (linear: about 10, at most 11)
-//   over zip      = time(hour list) / time(zip of its XML alone)  (at most 3)
+// Printing the hour list of a project with 10,000 rows, from the click on Print in the hours
+// window (the rows read from the window's recordset, typed into the template, the document
+// written) to the finished file, against the raw cost measured in the same run: the same
+// finished XML written into a zip file with libzip alone. The ratio of the medians is printed
+// at the end; the print should cost at most 1.5 times the zip.
 
+#include "QuietServices.h"
+#include "app/Services.h"
+#include "data/Database.h"
+#include "data/Schema.h"
 #include "office/OdfPackage.h"
-#include "office/WordApplication.h"
-#include "time/ListPrints.h"
+#include "time/frmCodework.h"
 
-#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QListWidget>
+#include <QMap>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <memory>
 
 namespace {
 
-QTemporaryDir *workFolder = nullptr;
+constexpr int HourRows = 10000;
+const QString project = QStringLiteral("Codework");
 
-// The shipped templates beside this source, or the folder named by CODEWORK_TEMPLATES.
-QString templateFolder()
+// A program folder with the templates the build packed and a database holding one project
+// with its rows, three stretches a day.
+class HoursData
 {
-    const QString chosen = qEnvironmentVariable("CODEWORK_TEMPLATES");
-    if (!chosen.isEmpty())
-        return chosen;
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                           + QStringLiteral("/../templates"));
-}
-
-QList<HourListRow> makeRows(int count)
-{
-    QList<HourListRow> rows;
-    rows.reserve(count);
-    const QDate start(2020, 1, 1);
-    for (int i = 0; i < count; ++i) {
-        rows.append({ QStringLiteral("Codework"), start.addDays(i / 3), QStringLiteral("08:00"),
-                      QStringLiteral("11:30"),
-                      QStringLiteral("Worked on the invoice window, row %1 & <grid>").arg(i) });
-    }
-    return rows;
-}
-
-// Prints an hour list and returns the file written.
-QString printHourList(const QList<HourListRow> &rows)
-{
-    QString written;
+public:
+    HoursData()
     {
-        office::WordApplication word([&](const QString &path) {
-            written = path;
-            return true;
+        const QDir built(QStringLiteral(CODEWORK_BIN_DIR));
+        for (const QString &name : built.entryList({ QStringLiteral("*.ott") }, QDir::Files)) {
+            QFile::copy(built.filePath(name), m_folder.filePath(name));
+        }
+        data::writeNewDatabase(file(), false, QDate(2026, 12, 22));
+        auto database = data::Database::OpenDatabase(file());
+        database->transaction([&] {
+            database->execute(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES (?)"),
+                              { project });
+            const QDate first(2000, 1, 1);
+            for (int row = 0; row < HourRows; ++row) {
+                database->execute(
+                    QStringLiteral("INSERT INTO ProjectTime (ProjectID, Date, "
+                                   "TimeFrom, TimeTo, DoneWhat) VALUES (?, ?, ?, ?, ?)"),
+                    { project, first.addDays(row / 3).toString(Qt::ISODate),
+                      QStringLiteral("08:00"), QStringLiteral("11:30"),
+                      QStringLiteral("Worked on the invoice window, row %1 & <grid>").arg(row) });
+            }
         });
-        word.setOutputFolder(workFolder->path());
-        PrintHours(word, templateFolder(), QStringLiteral("Codework"), rows);
     }
-    return written;
+    QString folder() const { return m_folder.path(); }
+    QString file() const { return m_folder.filePath(QStringLiteral("Codework.mdb")); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+HoursData &hoursData()
+{
+    static HoursData instance;
+    return instance;
 }
 
-void hourList(benchmark::State &state)
+// The hours window with the project chosen, ready to print.
+class PrintingWindow
 {
-    const QList<HourListRow> rows = makeRows(int(state.range(0)));
+public:
+    PrintingWindow()
+        : services(hoursData().folder())
+        , window(ChildWindow::create<frmCodework>(services))
+    {
+        window->resize(1200, 800);
+        window->show();
+        ready = window->load();
+        window->activateWindow();
+        auto *projects = window->findChild<QListWidget *>(QStringLiteral("List1"));
+        const QList<QListWidgetItem *> chosen = projects->findItems(project, Qt::MatchExactly);
+        ready = ready && !chosen.isEmpty();
+        if (ready) {
+            emit projects->itemClicked(chosen.first());
+            QApplication::processEvents();
+        }
+        print = window->findChild<QAbstractButton *>(QStringLiteral("btnPrint(0)"));
+        ready = ready && print;
+    }
+    // Clicks Print and returns the file handed over.
+    QString printOnce()
+    {
+        services.handedOver.clear();
+        print->click();
+        return services.handedOver;
+    }
+
+    QuietServices services;
+    std::unique_ptr<ChildWindow> window;
+    QAbstractButton *print = nullptr;
+    bool ready = false;
+};
+
+void printHourList(benchmark::State &state)
+{
+    PrintingWindow printing;
+    if (!printing.ready) {
+        state.SkipWithError("the hours window could not show the project");
+        return;
+    }
     for (auto _ : state) {
-        const QString path = printHourList(rows);
+        const QString written = printing.printOnce();
         state.PauseTiming();
-        QFile::remove(path);
+        if (written.isEmpty()) {
+            state.SkipWithError("nothing was printed");
+            break;
+        }
+        QFile::remove(written);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The baseline: the finished files of the same document, written into a new zip file with
 // libzip directly (mimetype stored, the rest deflated), as the engine's last step does.
 void zipOfFinishedXml(benchmark::State &state)
 {
-    const QString produced = printHourList(makeRows(int(state.range(0))));
+    QString produced;
+    {
+        PrintingWindow printing;
+        produced = printing.ready ? printing.printOnce() : QString();
+    }
     office::OdfPackage package;
     QString error;
-    if (!package.read(produced, &error)) {
-        state.SkipWithError(qPrintable(error));
+    if (produced.isEmpty() || !package.read(produced, &error)) {
+        state.SkipWithError("no printed document to zip");
         return;
     }
     QFile::remove(produced);
-    const QByteArray path = QFile::encodeName(workFolder->filePath(QStringLiteral("raw.zip")));
+    const QByteArray path
+        = QFile::encodeName(QDir(hoursData().folder()).filePath(QStringLiteral("raw.zip")));
     for (auto _ : state) {
         int code = 0;
         zip_t *archive = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -101,51 +160,59 @@ void zipOfFinishedXml(benchmark::State &state)
         }
         zip_close(archive);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(hourList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(zipOfFinishedXml)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(printHourList)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(zipOfFinishedXml)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
-// Keeps each run's time per iteration so that the ratios can be printed after the table.
+// Prints as usual and keeps each repetition's time per iteration, so that the medians can be
+// compared after the table.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
         ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+                const QString name = QString::fromStdString(run.run_name.function_name);
+                seconds[name].append(run.real_accumulated_time / double(run.iterations));
+            }
+        }
     }
-    std::map<std::string, double> times;
+    double median(const QString &name) const
+    {
+        QList<double> times = seconds.value(name);
+        if (times.isEmpty()) {
+            return 0;
+        }
+        std::sort(times.begin(), times.end());
+        const qsizetype middle = times.size() / 2;
+        return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    }
+    QMap<QString, QList<double>> seconds;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir folder;
-    workFolder = &folder;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Printed documents go to the user's cache folder; here that is a folder of this run.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    hoursData();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto time = [&](const char *name) {
-        const auto found = reporter.times.find(name);
-        return found == reporter.times.end() ? 0.0 : found->second;
-    };
-    const double small = time("hourList/1000");
-    const double large = time("hourList/10000");
-    const double zipSmall = time("zipOfFinishedXml/1000");
-    const double zipLarge = time("zipOfFinishedXml/10000");
-    if (small > 0 && large > 0)
-        std::printf("rows scaling (10,000 / 1,000 rows): %.2f (at most 11)\n", large / small);
-    if (zipSmall > 0)
-        std::printf("hour list over zip alone, 1,000 rows: %.2f (at most 3)\n", small / zipSmall);
-    if (zipLarge > 0)
-        std::printf("hour list over zip alone, 10,000 rows: %.2f (at most 3)\n", large / zipLarge);
+    const double print = reporter.median(QStringLiteral("printHourList"));
+    const double zip = reporter.median(QStringLiteral("zipOfFinishedXml"));
+    if (print > 0 && zip > 0) {
+        std::printf("\nhour list of %d rows from the click on Print: %.1f ms (median); its XML "
+                    "zipped alone: %.1f ms (median); ratio %.2f (at most 1.50)\n",
+                    HourRows, print * 1e3, zip * 1e3, print / zip);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,8 @@
 // sqlite3_step loop that reads the same rows and fills the same widget; and the time from
 // opening a child window on such a table until its first record shows.
 
+#include "MedianReporter.h"
+
 #include "app/RecordList.h"
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -120,6 +123,28 @@ void engineFill(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The raw walk over the projects table: every row stepped with the engine's C interface,
+// reading the row identity and both columns, as the grid shows them.
+void rawProjectsWalk(benchmark::State &state)
+{
+    const QString file = databaseWith(int(state.range(0)));
+    for (auto _ : state) {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rowid, * FROM Projects", -1, &statement, nullptr);
+        qint64 rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            rows += sqlite3_column_int64(statement, 0);
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, 1));
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, 2));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
 // From choosing "Projects" until the grid shows its first record.
 void openGridWindow(benchmark::State &state)
 {
@@ -159,14 +184,26 @@ BENCHMARK(engineFill)
     ->ArgsProduct({ { 10000, 100000, 1000000 }, { 1, 0 } })
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
-BENCHMARK(openGridWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1);
+// Repeated and interleaved, so that the ratio of the medians can be quoted.
+BENCHMARK(rawProjectsWalk)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(openGridWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    std::vector<char *> arguments = withInterleaving(argc, argv);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double raw = reporter.median(QStringLiteral("rawProjectsWalk"));
+    const double window = reporter.median(QStringLiteral("openGridWindow"));
+    if (raw > 0 && window > 0) {
+        std::printf("\nopening the projects window on 100000 rows: %.1f ms; raw walk %.1f ms; "
+                    "ratio of medians %.2f (limit 1.20)\n",
+                    window * 1e3, raw * 1e3, window / raw);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Choosing a project in the hours window with 20,000 hour rows, against a raw baseline measured in
 // the same run: the engine's own walk over the same query (sqlite3_step, reading the listed
-// columns) plus the same list insertions done alone. The window should cost at most twice the
-// baseline.
+// columns) plus the same list insertions done alone. The window should cost at most 1.2 times
+// the baseline.
+
+#include "MedianReporter.h"
 
 #include "QuietServices.h"
 #include "app/Services.h"
@@ -15,18 +17,21 @@
 #include <QDate>
 #include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr int HourRows = 20000;
+constexpr int WishRows = 20000; // every tenth of them done, so not listed
 const QString bigProject = QStringLiteral("Big Project");
 
 // A program folder with a database holding one big project, a small one, and their rows.
@@ -50,6 +55,15 @@ public:
                                    "TimeFrom, TimeTo, DoneWhat) VALUES (?, ?, ?, ?, ?)"),
                     { bigProject, first.addDays(row / 3).toString(Qt::ISODate),
                       QStringLiteral("08:00"), to, QStringLiteral("Work done") });
+            }
+            for (int row = 0; row < WishRows; ++row) {
+                database->execute(
+                    QStringLiteral("INSERT INTO WishList (ProjectID, RegisterDate, ChangeWish, "
+                                   "Priority, ChangeDone) VALUES (?, ?, ?, ?, ?)"),
+                    { row % 2 ? bigProject : QStringLiteral("Small Project"),
+                      first.addDays(row / 4).toString(Qt::ISODate),
+                      QStringLiteral("Wish number %1").arg(row), QStringLiteral("2"),
+                      row % 10 == 0 ? 1 : 0 });
             }
             database->execute(QStringLiteral("INSERT INTO ProjectTime (ProjectID, Date, TimeFrom, "
                                              "TimeTo) VALUES ('Small Project', '2026-12-01', "
@@ -95,19 +109,90 @@ void BM_RawEngineWalk(benchmark::State &state)
     sqlite3_close(db);
 }
 
+// The raw walk over the wish list: every row of the table, stepped with the engine's C
+// interface, reading what the lists show and whether the wish is done.
+void BM_RawWishWalk(benchmark::State &state)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(hoursData().file().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const char *sql = "SELECT rowid, ProjectID, RegisterDate, ChangeDone FROM \"WishList\"";
+    for (auto _ : state) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        qint64 rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            rows += sqlite3_column_int64(statement, 0);
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, 1));
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, 2));
+            rows += sqlite3_column_int64(statement, 3);
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(rows);
+    }
+    sqlite3_close(db);
+}
+
+// Puts the texts into two shown lists as the windows do: line i of the first carries slot i.
+void insertLines(QListWidget *first, QListWidget *second, const QStringList &firstTexts,
+                 const QStringList &secondTexts)
+{
+    first->clear();
+    second->clear();
+    first->setUpdatesEnabled(false);
+    second->setUpdatesEnabled(false);
+    first->addItems(firstTexts);
+    for (int slot = 0; slot < first->count(); ++slot) {
+        first->item(slot)->setData(Qt::UserRole, slot);
+    }
+    second->addItems(secondTexts);
+    first->setUpdatesEnabled(true);
+    second->setUpdatesEnabled(true);
+    QApplication::processEvents();
+}
+
+// Two shown lists side by side, as in the window.
+class ShownLists
+{
+public:
+    ShownLists()
+    {
+        auto *layout = new QHBoxLayout(&m_window);
+        for (QListWidget *list : { first, second }) {
+            list->setUniformItemSizes(true);
+            layout->addWidget(list);
+        }
+        m_window.resize(400, 600);
+        m_window.show();
+    }
+    QListWidget *first = new QListWidget;
+    QListWidget *second = new QListWidget;
+
+private:
+    QWidget m_window;
+};
+
+// The same insertions as the window makes for the open wishes, done alone.
+void BM_WishListInsertions(benchmark::State &state)
+{
+    ShownLists lists;
+    QStringList projects;
+    QStringList dates;
+    const QDate first(2000, 1, 1);
+    for (int row = 0; row < WishRows; ++row) {
+        if (row % 10 != 0) {
+            projects.append(row % 2 ? bigProject : QStringLiteral("Small Project"));
+            dates.append(first.addDays(row / 4).toString(QStringLiteral("dd.MM.yyyy")));
+        }
+    }
+    for (auto _ : state) {
+        insertLines(lists.first, lists.second, projects, dates);
+    }
+}
+
 // The same insertions as the window makes, into two shown lists, done alone.
 void BM_ListInsertions(benchmark::State &state)
 {
-    QWidget window;
-    auto *layout = new QHBoxLayout(&window);
-    auto *dates = new QListWidget;
-    auto *times = new QListWidget;
-    for (QListWidget *list : { dates, times }) {
-        list->setUniformItemSizes(true);
-        layout->addWidget(list);
-    }
-    window.resize(400, 600);
-    window.show();
+    ShownLists lists;
     QStringList dateTexts;
     QStringList timeTexts;
     const QDate first(2000, 1, 1);
@@ -116,18 +201,7 @@ void BM_ListInsertions(benchmark::State &state)
         timeTexts.append(QStringLiteral("08:00"));
     }
     for (auto _ : state) {
-        dates->clear();
-        times->clear();
-        dates->setUpdatesEnabled(false);
-        times->setUpdatesEnabled(false);
-        dates->addItems(dateTexts);
-        for (int slot = 0; slot < dates->count(); ++slot) {
-            dates->item(slot)->setData(Qt::UserRole, slot);
-        }
-        times->addItems(timeTexts);
-        dates->setUpdatesEnabled(true);
-        times->setUpdatesEnabled(true);
-        QApplication::processEvents();
+        insertLines(lists.first, lists.second, dateTexts, timeTexts);
     }
 }
 
@@ -135,7 +209,9 @@ void BM_ListInsertions(benchmark::State &state)
 void BM_ChooseProject(benchmark::State &state)
 {
     QuietServices services(hoursData().folder());
-    frmCodework window(services);
+    frmCodework *made = ChildWindow::create<frmCodework>(services);
+    const std::unique_ptr<ChildWindow> owner(made);
+    frmCodework &window = *made;
     window.resize(1200, 800);
     window.show();
     if (!window.load()) {
@@ -156,33 +232,41 @@ void BM_ChooseProject(benchmark::State &state)
     state.counters["total_hours"] = window.totalHours();
 }
 
-// Repeated, so that the ratio can be taken over the fastest repetition of each: other work on
-// the machine only ever adds time.
+// Leaving the hours tab for the wish list, until the open wishes show. Going back is not timed.
+void BM_FillWishList(benchmark::State &state)
+{
+    QuietServices services(hoursData().folder());
+    frmCodework *made = ChildWindow::create<frmCodework>(services);
+    const std::unique_ptr<ChildWindow> owner(made);
+    made->resize(1200, 800);
+    made->show();
+    if (!made->load()) {
+        state.SkipWithError("the window could not open its data");
+        return;
+    }
+    made->activateWindow();
+    auto *tabs = made->findChild<QTabWidget *>(QStringLiteral("Tab1"));
+    auto *wishes = made->findChild<QListWidget *>(QStringLiteral("List4"));
+    for (auto _ : state) {
+        tabs->setCurrentIndex(1);
+        QApplication::processEvents();
+        state.PauseTiming();
+        tabs->setCurrentIndex(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (wishes->count() != WishRows - WishRows / 10) {
+        state.SkipWithError("the wish list does not show every open wish");
+    }
+}
+
+// Repeated, so that the ratio can be taken over the median repetition of each.
 BENCHMARK(BM_RawEngineWalk)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_ListInsertions)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_ChooseProject)->Unit(benchmark::kMillisecond)->Repetitions(10);
-
-// Prints as usual and keeps each benchmark's fastest mean time, so that the ratio can be
-// quoted.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0) {
-                continue;
-            }
-            const QString name = QString::fromStdString(run.run_name.function_name);
-            const double mean = run.real_accumulated_time / double(run.iterations);
-            if (!meanSeconds.contains(name) || mean < meanSeconds.value(name)) {
-                meanSeconds[name] = mean;
-            }
-        }
-    }
-    QMap<QString, double> meanSeconds;
-};
+BENCHMARK(BM_RawWishWalk)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_WishListInsertions)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_FillWishList)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 } // namespace
 
@@ -190,18 +274,29 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char *> arguments = withInterleaving(argc, argv);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     hoursData();
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double raw = reporter.meanSeconds.value(QStringLiteral("BM_RawEngineWalk"));
-    const double lists = reporter.meanSeconds.value(QStringLiteral("BM_ListInsertions"));
-    const double window = reporter.meanSeconds.value(QStringLiteral("BM_ChooseProject"));
+    const double raw = reporter.median(QStringLiteral("BM_RawEngineWalk"));
+    const double lists = reporter.median(QStringLiteral("BM_ListInsertions"));
+    const double window = reporter.median(QStringLiteral("BM_ChooseProject"));
     if (raw > 0 && lists > 0 && window > 0) {
         std::printf("\nchoosing a project with %d rows: %.1f ms; raw walk %.1f ms + list "
-                    "insertions %.1f ms = %.1f ms; ratio %.2f (limit 2.00)\n",
+                    "insertions %.1f ms = %.1f ms; ratio of medians %.2f (limit 1.20)\n",
                     HourRows, window * 1e3, raw * 1e3, lists * 1e3, (raw + lists) * 1e3,
                     window / (raw + lists));
+    }
+    const double rawWishes = reporter.median(QStringLiteral("BM_RawWishWalk"));
+    const double wishLists = reporter.median(QStringLiteral("BM_WishListInsertions"));
+    const double wishWindow = reporter.median(QStringLiteral("BM_FillWishList"));
+    if (rawWishes > 0 && wishLists > 0 && wishWindow > 0) {
+        std::printf("filling the wish list from %d rows: %.1f ms; raw walk %.1f ms + list "
+                    "insertions %.1f ms = %.1f ms; ratio of medians %.2f (limit 1.20)\n",
+                    WishRows, wishWindow * 1e3, rawWishes * 1e3, wishLists * 1e3,
+                    (rawWishes + wishLists) * 1e3, wishWindow / (rawWishes + wishLists));
     }
     benchmark::Shutdown();
     return 0;

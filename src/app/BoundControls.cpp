@@ -1,6 +1,6 @@
 #include "app/BoundControls.h"
 
-#include "data/FieldTypes.h"
+#include "data/DateText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

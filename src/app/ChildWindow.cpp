@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 
 ChildWindow::ChildWindow(Services &services, const Settings &settings, QWidget *parent)
     : QWidget(parent)
@@ -30,7 +31,24 @@ ChildWindow::ChildWindow(Services &services, const Settings &settings, QWidget *
 
 ChildWindow::~ChildWindow()
 {
-    unload();
+    // A window made without create() still loses its controls before the members here.
+    destroyControls();
+}
+
+void ChildWindow::destroyControls()
+{
+    if (m_controlsDestroyed) {
+        return;
+    }
+    m_controlsDestroyed = true;
+    // Deleting one child may delete others with it: each is deleted only if it still exists.
+    QList<QPointer<QObject>> controls;
+    for (QObject *child : children()) {
+        controls.append(child);
+    }
+    for (const QPointer<QObject> &control : controls) {
+        delete control.data();
+    }
 }
 
 QSize ChildWindow::sizeHint() const

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 class Services;
 
 // The base of every window other than the main window. It carries the conventions they all
@@ -28,6 +30,12 @@ public:
 
     ChildWindow(Services &services, const Settings &settings, QWidget *parent = nullptr);
     ~ChildWindow() override;
+
+    // Makes a window of the given type. When it is destroyed, its controls, their handlers and
+    // its other child objects are deleted first, while every member of the window (the data
+    // the controls show and edit) still exists.
+    template<typename Window, typename... Arguments>
+    static Window *create(Arguments &&...arguments);
 
     // Runs the load steps; false when the window could not open its data (it has reported and
     // closed itself, unless its title is none).
@@ -55,6 +63,10 @@ protected:
     // Close every recordset and the connection; failures are skipped.
     virtual void unloadData() { }
 
+    // Deletes the window's child objects: its controls, their handlers and its timers. Runs
+    // once; later calls do nothing.
+    void destroyControls();
+
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -66,7 +78,27 @@ private:
     Settings m_settings;
     int m_activations = 0;
     bool m_unloaded = false;
+    bool m_controlsDestroyed = false;
 };
+
+namespace detail {
+
+// The most derived part of a window made by ChildWindow::create: its destructor runs before
+// the window's own members are destroyed.
+template<typename Window> class MadeWindow final : public Window
+{
+public:
+    using Window::Window;
+    ~MadeWindow() override { this->destroyControls(); }
+};
+
+} // namespace detail
+
+template<typename Window, typename... Arguments>
+Window *ChildWindow::create(Arguments &&...arguments)
+{
+    return new detail::MadeWindow<Window>(std::forward<Arguments>(arguments)...);
+}
 
 // Paints the background gradient: every pixel row y gets the colour (0, 0, 255 * y / last
 // row), black at the top and full blue at the bottom.

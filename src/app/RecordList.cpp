@@ -1,21 +1,21 @@
 #include "app/RecordList.h"
 
 #include "app/Skip.h"
-#include "data/FieldTypes.h"
+#include "data/DateText.h"
 
 #include <QComboBox>
 #include <QListWidget>
+
+#include <algorithm>
 
 using data::Bookmark;
 using data::Recordset;
 
 namespace {
 
-// Moves last and back to first, so the record count is complete; sizes the bookmarks.
-void prepare(Recordset &recordset, QVector<Bookmark> &bookmarks)
+// Sizes the bookmarks to one slot per record and one spare.
+void prepare(const Recordset &recordset, QVector<Bookmark> &bookmarks)
 {
-    skip([&] { recordset.MoveLast(); });
-    skip([&] { recordset.MoveFirst(); });
     bookmarks = QVector<Bookmark>(recordset.RecordCount() + 1, data::NoBookmark);
 }
 
@@ -27,23 +27,30 @@ void walk(Recordset &recordset, QVector<Bookmark> &bookmarks,
           int alreadyListed, Add add)
 {
     int entries = alreadyListed;
-    while (!recordset.atEOF()) {
-        const bool ok = skip([&] {
-            const QVariant text = displayText(recordset);
-            const Bookmark bookmark = recordset.bookmark();
+    forEachRecord(
+        recordset,
+        [&](const RecordRow &row) {
+            const QVariant text = displayText(row);
+            const Bookmark bookmark = row.bookmark();
             add(data::shownDateText(text), entries);
             if (entries >= bookmarks.size()) {
                 bookmarks.resize(entries + 1);
             }
             bookmarks[entries] = bookmark;
             ++entries;
-        });
-        if (!ok && onFailure == RecordList::OnFailure::Stop) {
-            return;
-        }
-        if (!skip([&] { recordset.MoveNext(); })) {
-            return;
-        }
+        },
+        onFailure);
+}
+
+// Sorts the entries once, stably, unless they came in order already (rows the engine read
+// ordered by the listed column).
+template<typename Less> void sortOnce(QList<QPair<QString, int>> &entries, Less less)
+{
+    const auto byText = [&less](const auto &a, const auto &b) {
+        return less(a.first, b.first);
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), byText)) {
+        std::stable_sort(entries.begin(), entries.end(), byText);
     }
 }
 
@@ -78,8 +85,7 @@ void RecordList::appendAll(QListWidget *list, Recordset &recordset, const Displa
     if (sorted && listed == 0) {
         // Sorted once, here, in the order a sorting list keeps (plain text comparison), so
         // the list needs no sort of its own; every entry keeps its slot as item data.
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+        sortOnce(entries, [](const QString &a, const QString &b) { return a.compare(b) < 0; });
     }
     for (const auto &[text, slot] : entries) {
         auto *item = new QListWidgetItem(text);
@@ -108,8 +114,8 @@ void RecordList::FillList(QComboBox *combo, Recordset &recordset, const DisplayT
          });
     // Combo boxes that sort themselves are given their entries sorted, once.
     if (combo->property("sorted").toBool()) {
-        std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
-            return QString::localeAwareCompare(a.first, b.first) < 0;
+        sortOnce(entries, [](const QString &a, const QString &b) {
+            return QString::localeAwareCompare(a, b) < 0;
         });
     }
     combo->setUpdatesEnabled(false);
@@ -157,7 +163,7 @@ void RecordList::select(Recordset &recordset, const QComboBox *combo, int index)
 
 RecordList::DisplayText RecordList::column(const QString &name)
 {
-    return [name](Recordset &recordset) {
-        return recordset.value(name);
+    return [name](const RecordRow &row) {
+        return row.value(name);
     };
 }

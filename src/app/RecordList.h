@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RecordWalk.h"
 #include "data/Recordset.h"
 
 #include <QVector>
@@ -17,16 +18,15 @@ class QListWidgetItem;
 class RecordList
 {
 public:
-    // How a failing step of the fill is handled.
-    enum class OnFailure {
-        SkipRecord, // skip the failing step and go on with the next record
-        Stop, // stop at the first failure and keep the entries added so far
-    };
-    using DisplayText = std::function<QVariant(data::Recordset &)>;
+    // How a failing step of the fill is handled: the failing record is skipped, or the fill
+    // stops and keeps the entries added so far.
+    using OnFailure = ::OnFailure;
+    using DisplayText = std::function<QVariant(const RecordRow &)>;
 
-    // Fills the list from the recordset: clears it, moves last and first so the count is
-    // complete, sizes the bookmarks to count + 1 slots, and adds one entry per record with the
-    // display text. Sorted lists are sorted once, after all entries are in.
+    // Fills the list from the recordset: clears it, sizes the bookmarks to count + 1 slots, and
+    // adds one entry per record with the display text, reading the rows by position (the
+    // recordset is left past its last row). Sorted lists are sorted once, after all entries
+    // are in, unless the rows already came in the list's order.
     void FillList(QListWidget *list, data::Recordset &recordset, const DisplayText &displayText,
                   OnFailure onFailure = OnFailure::SkipRecord);
     void FillList(QComboBox *combo, data::Recordset &recordset, const DisplayText &displayText,

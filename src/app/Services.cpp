@@ -128,3 +128,16 @@ QString Services::programFolder() const
 {
     return QCoreApplication::applicationDirPath();
 }
+
+void Services::showStatus(const QString &text)
+{
+    m_lastStatus = text;
+    if (m_statusDisplay) {
+        m_statusDisplay(text);
+    }
+}
+
+void Services::setStatusDisplay(std::function<void(const QString &)> display)
+{
+    m_statusDisplay = std::move(display);
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -59,4 +61,14 @@ public:
 
     // The folder of the executable, where the database file and the templates lie.
     virtual QString programFolder() const;
+
+    // The main window's status line, which says what was just printed, saved or deleted. The
+    // main window gives the display; without one the text is only kept.
+    void showStatus(const QString &text);
+    QString lastStatus() const { return m_lastStatus; }
+    void setStatusDisplay(std::function<void(const QString &)> display);
+
+private:
+    std::function<void(const QString &)> m_statusDisplay;
+    QString m_lastStatus;
 };

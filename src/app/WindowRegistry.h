@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/ChildWindow.h"
+
 #include <QHash>
 #include <QString>
 
 #include <functional>
 
-class ChildWindow;
 class QWidget;
 class Services;
 
@@ -30,11 +31,12 @@ public:
     bool hasChild(const QString &name) const { return m_children.contains(name); }
     bool hasSeparate(const QString &name) const { return m_separate.contains(name); }
 
-    // Registers a window class that takes (Services &, QWidget *parent = nullptr).
+    // Registers a window class that takes (Services &, QWidget *parent = nullptr); it is made
+    // by ChildWindow::create, so its controls go before its members.
     template<typename Window> void registerChild(const QString &name)
     {
         registerChild(name,
-                      [](Services &services) -> ChildWindow * { return new Window(services); });
+                      [](Services &services) -> ChildWindow * { return ChildWindow::create<Window>(services); });
     }
 
 private:

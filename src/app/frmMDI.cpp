@@ -2,6 +2,7 @@
 
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
+#include "app/IntegrityCheck.h"
 #include "app/Navigation.h"
 #include "app/NavigationReports.h"
 #include "app/Services.h"
@@ -11,6 +12,7 @@
 #include "data/Recordset.h"
 #include "widgets/IconResources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -61,6 +63,9 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
     m_menu->setMenuItemForeColor(Qt::black);
     m_menu->setMenuForeColor(palette().color(QPalette::ButtonText));
     m_menu->setIconSize(1);
+    m_menu->setAccessibleName(QStringLiteral("Navigation"));
+    m_menu->setToolTip(QStringLiteral("Navigation (F6): arrow keys choose an entry, Enter "
+                                      "opens it, Page Up and Page Down change the group"));
     connect(m_menu, &NavigationMenu::MenuItemClick, this, &frmMDI::onMenuItemClick);
 
     auto *centre = new QWidget(this);
@@ -72,12 +77,16 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
     setCentralWidget(centre);
 
     createMenuBar();
+    createShortcuts();
     createStatusBar();
     qApp->installEventFilter(this);
 }
 
 frmMDI::~frmMDI()
 {
+    m_services.setStatusDisplay({});
+    // Child windows are deleted after this body, when the bar may be gone already.
+    disconnect(m_markedWindowGone);
     qApp->removeEventFilter(this);
     closeOwnData();
 }
@@ -90,11 +99,33 @@ bool frmMDI::load()
         m_user = m_database->OpenRecordset(QStringLiteral("User"));
     });
     if (failure.isEmpty()) {
+        // A damaged file can still open; the engine's quick check finds most damage without
+        // holding up the start.
+        m_integrityCheck = new IntegrityCheck(this);
+        connect(m_integrityCheck, &IntegrityCheck::finished, this,
+                [this, file](const QString &problems) { reportDamage(file, problems); });
+        m_integrityCheck->start(file);
         return true;
     }
     closeOwnData();
     showLoadFailure(m_services, this, QStringLiteral("LoadForm"), failure);
     return false;
+}
+
+void frmMDI::reportDamage(const QString &file, const QString &problems)
+{
+    if (problems.isEmpty()) {
+        return;
+    }
+    const QString text
+        = QStringLiteral("The database file '%1' is damaged. The engine reports:\n\n%2\n\n"
+                         "What you enter now may be lost. Close Codework, keep a copy of the "
+                         "file, and repair it with the database tools (compaction), or restore "
+                         "it from a backup.")
+              .arg(QDir::toNativeSeparators(file), problems);
+    m_services.logEvent(Services::LogLevel::Error, text);
+    m_services.messageBox(this, QApplication::applicationDisplayName(), text,
+                          QMessageBox::Critical);
 }
 
 void frmMDI::createMenuBar()
@@ -110,6 +141,7 @@ void frmMDI::createMenuBar()
     files->addSeparator();
     QAction *exitAction = files->addAction(QStringLiteral("Exit"));
     exitAction->setObjectName(QStringLiteral("mnuExit"));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
     QMenu *mich = menuBar()->addMenu(QStringLiteral("&Mich."));
@@ -128,6 +160,23 @@ void frmMDI::createMenuBar()
     connect(about, &QAction::triggered, this, [this] { openModal(QStringLiteral("frmAbout")); });
 }
 
+void frmMDI::createShortcuts()
+{
+    // Window-wide keys without a menu entry of their own.
+    auto *toNavigation = new QAction(QStringLiteral("Go to the navigation bar"), this);
+    toNavigation->setObjectName(QStringLiteral("actNavigation"));
+    toNavigation->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(toNavigation, &QAction::triggered, this,
+            [this] { m_menu->setFocus(Qt::ShortcutFocusReason); });
+    addAction(toNavigation);
+
+    auto *closeChild = new QAction(QStringLiteral("Close the window"), this);
+    closeChild->setObjectName(QStringLiteral("actCloseWindow"));
+    closeChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeChild, &QAction::triggered, this, &frmMDI::closeActiveChild);
+    addAction(closeChild);
+}
+
 void frmMDI::createStatusBar()
 {
     QStatusBar *bar = statusBar();
@@ -143,7 +192,14 @@ void frmMDI::createStatusBar()
         bar->addPermanentWidget(label, stretch);
         return label;
     };
-    panel(QStringLiteral("Panel(1)"), 1);
+    QLabel *status = panel(QStringLiteral("Panel(1)"), 1);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // What a window just printed, saved or deleted; long texts are cut at the panel's end.
+    status->setMinimumWidth(1);
+    m_services.setStatusDisplay([status](const QString &text) {
+        status->setText(text);
+        status->setToolTip(text);
+    });
     m_capsPanel = panel(QStringLiteral("Panel(2)"), 0);
     m_capsPanel->setText(QStringLiteral("CAPS"));
     m_timePanel = panel(QStringLiteral("Panel(3)"), 0);
@@ -217,10 +273,56 @@ void frmMDI::changeEvent(QEvent *event)
     }
 }
 
+void frmMDI::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Some desktops never give a new window the focus, so the first activation may not come;
+    // the bar is built when the window is first shown as well, or it keeps its placeholder.
+    if (!m_shownActive) {
+        activate();
+    }
+}
+
 void frmMDI::onMenuItemClick(int menuNumber, int menuItem)
 {
     UnloadOtherForms();
-    openChild(navigationWindow(menuNumber, menuItem));
+    if (ChildWindow *window = openChild(navigationWindow(menuNumber, menuItem))) {
+        markOpenEntry(menuNumber, menuItem, window);
+    }
+}
+
+void frmMDI::markOpenEntry(int menuNumber, int menuItem, ChildWindow *window)
+{
+    clearOpenEntry();
+    m_menu->setMarkedItem(menuNumber, menuItem);
+    // However the window goes (its close box, a key, a load failure), its mark goes with it.
+    m_markedWindowGone = connect(window, &QObject::destroyed, this, [this] { clearOpenEntry(); });
+}
+
+void frmMDI::clearOpenEntry()
+{
+    disconnect(m_markedWindowGone);
+    m_menu->setMarkedItem(0, 0);
+}
+
+void frmMDI::closeActiveChild()
+{
+    ChildWindow *window = activeChild();
+    if (!window) {
+        return;
+    }
+    clearOpenEntry();
+    m_openWindows.removeAll(QPointer<QWidget>(window));
+    closeWithFrame(window);
+}
+
+void frmMDI::closeWithFrame(QWidget *window)
+{
+    QWidget *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    window->close();
+    if (frame) {
+        frame->close();
+    }
 }
 
 ChildWindow *frmMDI::openChild(const QString &name)
@@ -276,15 +378,12 @@ void frmMDI::UnloadOtherForms()
 {
     const QList<QPointer<QWidget>> windows = m_openWindows;
     m_openWindows.clear();
+    clearOpenEntry();
     for (const QPointer<QWidget> &window : windows) {
         if (!window) {
             continue;
         }
-        QWidget *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
-        window->close();
-        if (frame) {
-            frame->close();
-        }
+        closeWithFrame(window);
     }
 }
 
@@ -323,6 +422,11 @@ void frmMDI::closeOwnData()
 
 void frmMDI::closeEvent(QCloseEvent *event)
 {
+    // An edit still open in a control is finished first, as when the pointer goes to the
+    // menu bar: a key or the close box would otherwise end the program without it.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
     // Children first, each with its own unload handling; then the main window's own data.
     UnloadOtherForms();
     closeOwnData();

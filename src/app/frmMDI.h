@@ -9,6 +9,7 @@
 #include <memory>
 
 class ChildWindow;
+class IntegrityCheck;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -45,6 +46,8 @@ public:
     ChildWindow *openChild(const QString &name);
     // Opens a window by name as a modal window over whatever is open.
     void openModal(const QString &name);
+    // Closes the open child window, as its close box does.
+    void closeActiveChild();
 
     NavigationMenu *menu() const { return m_menu; }
     QMdiArea *mdiArea() const { return m_mdiArea; }
@@ -57,14 +60,21 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenuBar();
+    void createShortcuts();
+    // Marks the entry whose window is open until that window goes.
+    void markOpenEntry(int menuNumber, int menuItem, ChildWindow *window);
+    void clearOpenEntry();
+    void closeWithFrame(QWidget *window);
     void createStatusBar();
     void updateStatusPanels();
     void closeOwnData();
+    void reportDamage(const QString &file, const QString &problems);
 
     Services &m_services;
     const WindowRegistry &m_windows;
@@ -75,7 +85,9 @@ private:
     QLabel *m_datePanel = nullptr;
     bool m_capsLock = false;
     bool m_shownActive = false;
+    QMetaObject::Connection m_markedWindowGone;
     QList<QPointer<QWidget>> m_openWindows;
     std::unique_ptr<data::Database> m_database;
+    IntegrityCheck *m_integrityCheck = nullptr;
     std::unique_ptr<data::Recordset> m_user;
 };

@@ -1,6 +1,9 @@
 #include "data/BoundDataSource.h"
 
 #include "data/EngineError.h"
+#include "data/RecordSave.h"
+
+#include <QScopedValueRollback>
 
 #include <exception>
 
@@ -103,28 +106,16 @@ void BoundDataSource::UpdateRecord()
     if (!m_recordset || !m_recordset->isOpen() || m_writingBack || !anyModified()) {
         return;
     }
-    bool beganEdit = false;
-    m_writingBack = true;
-    try {
-        if (m_recordset->editMode() == Recordset::EditMode::None) {
-            if (!m_recordset->hasCurrentRecord()) {
-                m_writingBack = false;
-                return;
-            }
-            m_recordset->Edit();
-            beganEdit = true;
-        }
-        writeInto(*m_recordset, false);
-        m_recordset->Update();
-    } catch (...) {
-        // The record stays as stored; the edits stay in the controls for the user to mend.
-        if (beganEdit) {
-            m_recordset->CancelUpdate();
-        }
-        m_writingBack = false;
-        throw;
+    const bool pending = m_recordset->editMode() != Recordset::EditMode::None;
+    if (!pending && !m_recordset->hasCurrentRecord()) {
+        return;
     }
-    m_writingBack = false;
+    const QScopedValueRollback<bool> writing(m_writingBack, true);
+    // When the write fails, the edit begun here is cancelled: the record stays as stored and the
+    // edits stay in the controls for the user to mend.
+    RecordSave save(*m_recordset, pending ? RecordSave::Start::Pending : RecordSave::Start::Edit);
+    writeInto(*m_recordset, false);
+    save.commit();
 }
 
 void BoundDataSource::beforeMove(Recordset &)

@@ -121,11 +121,46 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString &file, Mode mode)
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
+QString Database::quickCheck(const QString &file, const std::atomic_bool &cancel)
+{
+    Connection connection;
+    connection.file = file;
+    connection.db = openHandle(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    // The engine asks every few thousand steps whether to go on.
+    sqlite3_progress_handler(
+        connection.db, 10000,
+        [](void *flag) { return static_cast<const std::atomic_bool *>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic_bool *>(&cancel));
+    QStringList problems;
+    if (cancel.load()) {
+        return QString();
+    }
+    try {
+        Statement check(connection.db, QStringLiteral("PRAGMA quick_check(20)"));
+        while (check.step()) {
+            const QString line = check.column(0).toString();
+            if (line != u"ok") {
+                problems.append(line);
+            }
+        }
+    } catch (const EngineError &error) {
+        if (cancel.load()) {
+            return QString();
+        }
+        // A file too damaged for the check to run is damaged all the same.
+        problems.append(error.description());
+    }
+    return cancel.load() ? QString() : problems.join(u'\n');
+}
+
 std::unique_ptr<Database> Database::CreateDatabase(const QString &file)
 {
     QFile newFile(file);
-    // NewOnly creates the file or fails when it exists, in one step.
-    if (!newFile.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    // NewOnly creates the file or fails when it exists, in one step. The file holds customers
+    // and log-in notes: it is made readable and writable by its owner alone, and the engine
+    // gives its journal the same mode.
+    if (!newFile.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (QFileInfo::exists(file)) {
             throw EngineError(QStringLiteral("'%1' exists already; a new database is never "
                                              "written over an existing file.")
@@ -223,19 +258,19 @@ FieldInfo Database::CreateField(const QString &name, FieldType type, int size)
 
 namespace {
 
-QString columnDefinition(const FieldInfo &field)
+// The column as CREATE TABLE and ADD COLUMN write it: name, declared type, constraints.
+QString columnSql(const FieldInfo &field)
 {
-    QString definition
-        = quoteIdentifier(field.name) + u' ' + declarationFor(field.type, field.size);
+    QString sql = quoteIdentifier(field.name) + u' ' + declarationFor(field.type, field.size);
     if (field.attributes & AutoIncrementField) {
-        definition += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+        sql += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
     } else if (field.primaryKey) {
-        definition += QStringLiteral(" PRIMARY KEY");
+        sql += QStringLiteral(" PRIMARY KEY");
     }
     if (field.notNull) {
-        definition += QStringLiteral(" NOT NULL");
+        sql += QStringLiteral(" NOT NULL");
     }
-    return definition;
+    return sql;
 }
 
 } // namespace
@@ -251,7 +286,7 @@ void Database::appendTableDef(const TableDef &table)
     }
     QStringList columns;
     for (const FieldInfo &field : table.Fields) {
-        columns.append(columnDefinition(field));
+        columns.append(columnSql(field));
     }
     execute(QStringLiteral("CREATE TABLE %1 (%2)")
                 .arg(quoteIdentifier(table.Name), columns.join(QStringLiteral(", "))));
@@ -260,7 +295,7 @@ void Database::appendTableDef(const TableDef &table)
 void Database::appendField(const QString &tableName, const FieldInfo &field)
 {
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                .arg(quoteIdentifier(tableName), columnDefinition(field)));
+                .arg(quoteIdentifier(tableName), columnSql(field)));
 }
 
 QList<FieldInfo> Database::fieldsOf(const QString &tableName) const
@@ -309,50 +344,42 @@ QList<FieldInfo> fieldsOfTable(Connection &connection, const QString &tableName)
     return fields;
 }
 
-QStringList Database::primaryKeyOf(const QString &tableName) const
+void executeOn(Connection &connection, const QString &sql, const QVariantList &parameters)
 {
-    Statement info(m_connection->handle(),
-                   QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(tableName)));
-    QList<QPair<qint64, QString>> keys;
-    while (info.step()) {
-        if (const qint64 pk = info.column(5).toLongLong(); pk > 0) {
-            keys.append({ pk, info.column(1).toString() });
-        }
-    }
-    std::sort(keys.begin(), keys.end());
-    QStringList names;
-    for (const auto &key : keys) {
-        names.append(key.second);
-    }
-    return names;
-}
-
-void Database::execute(const QString &sql, const QVariantList &parameters)
-{
-    Statement statement(m_connection->handle(), sql);
+    Statement statement(connection.handle(), sql);
     statement.bindAll(parameters);
     while (statement.step()) { }
     if (sql.trimmed().startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive)
         || sql.trimmed().startsWith(QStringLiteral("ALTER"), Qt::CaseInsensitive)
         || sql.trimmed().startsWith(QStringLiteral("DROP"), Qt::CaseInsensitive)) {
-        m_connection->fieldCache.clear();
+        connection.fieldCache.clear();
     }
 }
 
-void Database::transaction(const std::function<void()> &work)
+void runTransaction(Connection &connection, const std::function<void()> &work)
 {
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    executeOn(connection, QStringLiteral("BEGIN IMMEDIATE"));
     try {
         work();
-        execute(QStringLiteral("COMMIT"));
+        executeOn(connection, QStringLiteral("COMMIT"));
     } catch (...) {
         try {
-            execute(QStringLiteral("ROLLBACK"));
+            executeOn(connection, QStringLiteral("ROLLBACK"));
         } catch (const EngineError &) {
             // The rollback failing means SQLite already rolled back.
         }
         throw;
     }
+}
+
+void Database::execute(const QString &sql, const QVariantList &parameters)
+{
+    executeOn(*m_connection, sql, parameters);
+}
+
+void Database::transaction(const std::function<void()> &work)
+{
+    runTransaction(*m_connection, work);
 }
 
 } // namespace data

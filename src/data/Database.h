@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,11 @@ struct Connection
 // The fields of a table as the engine declares them (cached per connection).
 QList<FieldInfo> fieldsOfTable(Connection &connection, const QString &tableName);
 
+// Runs program-made SQL with bound values on the connection.
+void executeOn(Connection &connection, const QString &sql, const QVariantList &parameters = {});
+// Runs the function in one transaction on the connection: all of its writes land, or none.
+void runTransaction(Connection &connection, const std::function<void()> &work);
+
 // A table definition: its name, attributes (system objects flagged) and fields.
 struct TableDef
 {
@@ -59,6 +65,10 @@ public:
     // Opens an existing database file. Never creates one: a missing, empty, damaged or (for
     // read-write) write-protected file fails with a description a person can act on.
     static std::unique_ptr<Database> OpenDatabase(const QString &file, Mode mode = Mode::ReadWrite);
+    // Runs the engine's quick check of the file over a read-only connection of its own, so
+    // that it may run on another thread. Returns the problems found, one per line, or an empty
+    // text when the file is sound. Setting `cancel` stops the check soon (an empty text then).
+    static QString quickCheck(const QString &file, const std::atomic_bool &cancel);
     // Creates a new, empty database file; refuses to overwrite an existing file.
     static std::unique_ptr<Database> CreateDatabase(const QString &file);
 
@@ -89,7 +99,6 @@ public:
 
     // The fields of a table as the engine declares them (cached per connection).
     QList<FieldInfo> fieldsOf(const QString &tableName) const;
-    QStringList primaryKeyOf(const QString &tableName) const;
 
     // Runs program-made SQL with bound values.
     void execute(const QString &sql, const QVariantList &parameters = {});

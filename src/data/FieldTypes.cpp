@@ -198,8 +198,8 @@ QDateTime dateTimeFromStored(const QVariant &stored)
         return QDateTime(stored.toDate(), QTime(0, 0), Qt::UTC);
     }
     const QString text = stored.toString().trimmed();
-    if (QDateTime stored = storedIsoDateTime(text); stored.isValid()) {
-        return stored;
+    if (QDateTime iso = storedIsoDateTime(text); iso.isValid()) {
+        return iso;
     }
     if (text.size() == 10) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
@@ -209,46 +209,13 @@ QDateTime dateTimeFromStored(const QVariant &stored)
     return dateTime.isValid() ? QDateTime(dateTime.date(), dateTime.time(), Qt::UTC) : QDateTime();
 }
 
-QString shownDate(const QDate &date)
-{
-    if (!date.isValid()) {
-        return QString();
-    }
-    if (date.year() < 1000 || date.year() > 9999) {
-        return date.toString(QStringLiteral("dd.MM.yyyy"));
-    }
-    const int parts[3] = { date.day(), date.month(), date.year() };
-    QString text(10, u'.');
-    const auto put = [&text](qsizetype at, int value, int width) {
-        for (int i = width - 1; i >= 0; --i) {
-            text[at + i] = QChar(u'0' + value % 10);
-            value /= 10;
-        }
-    };
-    put(0, parts[0], 2);
-    put(3, parts[1], 2);
-    put(6, parts[2], 4);
-    return text;
-}
-
-QString shownDateText(const QVariant &value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime
-        || value.metaType().id() == QMetaType::QDate) {
-        const QDateTime dateTime = dateTimeFromStored(value);
-        return dateTime.time() == QTime(0, 0)
-            ? shownDate(dateTime.date())
-            : shownDate(dateTime.date()) + dateTime.toString(QStringLiteral(" HH:mm:ss"));
-    }
-    return value.isNull() ? QString() : value.toString();
-}
-
 namespace {
 
 [[noreturn]] void refuse(const FieldInfo &field, const QString &reason)
 {
     throw EngineError(
-        QStringLiteral("The value for column '%1' was refused: %2.").arg(field.name, reason));
+        QStringLiteral("The value for column '%1' was refused: %2.").arg(field.name, reason), 0,
+        field.name);
 }
 
 bool isTextValue(const QVariant &value)

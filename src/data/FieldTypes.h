@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DateText.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -54,10 +56,5 @@ QVariant valueForColumn(const FieldInfo &field, const QVariant &value);
 QString isoDateText(const QDateTime &dateTime);
 // A stored date read back as a zone-less QDateTime (invalid when the text is not a date).
 QDateTime dateTimeFromStored(const QVariant &stored);
-// A value as the program shows it: dates "dd.mm.yyyy" (with " hh:mm:ss" when a time of day
-// belongs), other values as text, null as empty text.
-QString shownDateText(const QVariant &value);
-// A date as "dd.mm.yyyy" (empty for an invalid date).
-QString shownDate(const QDate &date);
 
 } // namespace data

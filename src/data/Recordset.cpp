@@ -107,7 +107,6 @@ void Recordset::load()
         }
         m_rows.markAllLoaded();
     }
-    m_visibleRowsValid = false;
     m_editMode = EditMode::None;
 }
 
@@ -158,21 +157,7 @@ void Recordset::Close()
     }
     m_open = false;
     m_rows.reset(int(m_fields.size()));
-    m_visibleRowsValid = false;
     m_editMode = EditMode::None;
-    m_position = 0;
-    if (m_observer) {
-        m_observer->afterMove(*this);
-    }
-}
-
-void Recordset::Requery()
-{
-    ensureOpen();
-    if (m_observer) {
-        m_observer->beforeMove(*this);
-    }
-    load();
     m_position = 0;
     if (m_observer) {
         m_observer->afterMove(*this);
@@ -323,25 +308,19 @@ void Recordset::moveTo(qsizetype position)
 void Recordset::MoveFirst()
 {
     ensureOpen();
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows.isDeleted(i)) {
-            moveTo(i);
-            return;
-        }
+    if (rowCount() == 0) {
+        throw EngineError(noCurrentRecord);
     }
-    throw EngineError(noCurrentRecord);
+    moveTo(m_rows.liveRows().positionOf(0));
 }
 
 void Recordset::MoveLast()
 {
     ensureOpen();
-    for (qsizetype i = m_rows.size(); i-- > 0;) {
-        if (!m_rows.isDeleted(i)) {
-            moveTo(i);
-            return;
-        }
+    if (rowCount() == 0) {
+        throw EngineError(noCurrentRecord);
     }
-    throw EngineError(noCurrentRecord);
+    moveTo(m_rows.liveRows().positionOf(rowCount() - 1));
 }
 
 void Recordset::MoveNext()
@@ -350,11 +329,9 @@ void Recordset::MoveNext()
     if (atEOF()) {
         throw EngineError(noCurrentRecord);
     }
-    qsizetype next = m_position + 1;
-    while (next < m_rows.size() && m_rows.isDeleted(next)) {
-        ++next;
-    }
-    moveTo(next);
+    // The current row may have been deleted; the next one is the first live row after it.
+    const qsizetype passed = m_rows.liveRows().rankOf(m_position + 1);
+    moveTo(passed < rowCount() ? m_rows.liveRows().positionOf(passed) : m_rows.size());
 }
 
 void Recordset::MovePrevious()
@@ -363,11 +340,8 @@ void Recordset::MovePrevious()
     if (atBOF()) {
         throw EngineError(noCurrentRecord);
     }
-    qsizetype previous = m_position - 1;
-    while (previous >= 0 && m_rows.isDeleted(previous)) {
-        --previous;
-    }
-    moveTo(previous);
+    const qsizetype before = m_rows.liveRows().rankOf(m_position);
+    moveTo(before > 0 ? m_rows.liveRows().positionOf(before - 1) : -1);
 }
 
 bool Recordset::atEOF() const
@@ -406,15 +380,10 @@ Bookmark Recordset::bookmark() const
     return m_rows.rowid(m_position);
 }
 
-qsizetype Recordset::rowPosition(Bookmark bookmark) const
-{
-    return m_rows.find(bookmark);
-}
-
 void Recordset::setBookmark(Bookmark bookmark)
 {
     ensureOpen();
-    const qsizetype position = rowPosition(bookmark);
+    const qsizetype position = m_rows.find(bookmark);
     if (position < 0) {
         throw EngineError(QStringLiteral("Not a valid bookmark."));
     }
@@ -475,6 +444,14 @@ void Recordset::appendRow(qint64 rowid)
     m_rows.appendRow(rowid, statement, 0);
 }
 
+WrittenValue Recordset::writtenValues() const
+{
+    return [this](const QString &column) {
+        const int position = fieldPosition(column);
+        return position >= 0 ? m_buffer.value(position) : QVariant();
+    };
+}
+
 void Recordset::Update()
 {
     ensureOpen();
@@ -509,10 +486,9 @@ void Recordset::Update()
         }
         Statement statement(db, sql);
         statement.bindAll(values);
-        statement.step();
+        statement.step(writtenValues());
         const qint64 rowid = sqlite3_last_insert_rowid(db);
         appendRow(rowid);
-        m_visibleRowsValid = false;
         m_lastModified = rowid;
     } else {
         const qint64 rowid = m_rows.rowid(m_position);
@@ -527,7 +503,7 @@ void Recordset::Update()
                     .arg(quoteIdentifier(m_source.table), assignments.join(QStringLiteral(", "))));
             values.append(rowid);
             statement.bindAll(values);
-            statement.step();
+            statement.step(writtenValues());
             rereadRow(m_position);
         }
         m_lastModified = rowid;
@@ -548,13 +524,18 @@ void Recordset::CancelUpdate()
     }
 }
 
-void Recordset::Delete()
+void Recordset::requireWritable() const
 {
-    requireCurrent();
     if (m_connection->readOnly) {
         throw EngineError(
             QStringLiteral("The database is open read-only; nothing can be deleted."));
     }
+}
+
+void Recordset::Delete()
+{
+    requireCurrent();
+    requireWritable();
     m_editMode = EditMode::None;
     Statement statement(
         m_connection->handle(),
@@ -562,9 +543,76 @@ void Recordset::Delete()
     statement.bind(1, m_rows.rowid(m_position));
     statement.step();
     m_rows.setDeleted(m_position);
-    m_visibleRowsValid = false;
     if (m_observer) {
         m_observer->afterMove(*this);
+    }
+}
+
+std::vector<int> Recordset::deleteRows(const std::vector<int> &rows)
+{
+    ensureOpen();
+    requireWritable();
+    const int count = rowCount();
+    std::vector<char> chosen(size_t(count), 0);
+    for (const int row : rows) {
+        if (row < 0 || row >= count) {
+            throw EngineError(noCurrentRecord);
+        }
+        chosen[size_t(row)] = 1;
+    }
+    // One pass over the positions turns the grid rows into positions, in order, once each.
+    std::vector<int> deleted;
+    std::vector<qsizetype> positions;
+    int row = 0;
+    for (qsizetype position = 0; position < m_rows.size(); ++position) {
+        if (m_rows.isDeleted(position)) {
+            continue;
+        }
+        if (chosen[size_t(row)]) {
+            deleted.push_back(row);
+            positions.push_back(position);
+        }
+        ++row;
+    }
+    if (positions.empty()) {
+        return deleted;
+    }
+    // The current record may outlive the deletion; bound controls write their edits back first.
+    if (m_observer) {
+        m_observer->beforeMove(*this);
+    }
+    m_editMode = EditMode::None;
+    deleteFromFile(positions);
+    m_rows.setDeleted(positions);
+    if (m_observer) {
+        m_observer->afterMove(*this);
+    }
+    return deleted;
+}
+
+void Recordset::deleteFromFile(const std::vector<qsizetype> &positions)
+{
+    sqlite3 *db = m_connection->handle();
+    // A savepoint is a transaction of its own, or nests in one the caller began.
+    Statement(db, QStringLiteral("SAVEPOINT deleteRows")).step();
+    try {
+        Statement statement(
+            db,
+            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+        for (const qsizetype position : positions) {
+            statement.reset();
+            statement.bind(1, m_rows.rowid(position));
+            statement.step();
+        }
+        Statement(db, QStringLiteral("RELEASE deleteRows")).step();
+    } catch (const EngineError &) {
+        try {
+            Statement(db, QStringLiteral("ROLLBACK TO deleteRows")).step();
+            Statement(db, QStringLiteral("RELEASE deleteRows")).step();
+        } catch (const EngineError &) {
+            // The rollback failing means SQLite already rolled the whole transaction back.
+        }
+        throw;
     }
 }
 
@@ -596,66 +644,42 @@ void Recordset::setIndex(const QString &indexName)
     }
 }
 
-void Recordset::rebuildVisibleRows() const
-{
-    if (m_visibleRowsValid) {
-        return;
-    }
-    m_visibleRows.clear();
-    m_visibleRows.reserve(m_rows.size());
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows.isDeleted(i)) {
-            m_visibleRows.push_back(i);
-        }
-    }
-    m_visibleRowsValid = true;
-}
-
 int Recordset::rowCount() const
 {
-    rebuildVisibleRows();
-    return int(m_visibleRows.size());
+    return int(m_rows.liveRows().count());
+}
+
+qsizetype Recordset::positionOfRow(int row) const
+{
+    if (row < 0 || row >= rowCount()) {
+        throw EngineError(noCurrentRecord);
+    }
+    return m_rows.liveRows().positionOf(row);
 }
 
 Bookmark Recordset::bookmarkAt(int row) const
 {
-    rebuildVisibleRows();
-    if (row < 0 || row >= int(m_visibleRows.size())) {
-        throw EngineError(noCurrentRecord);
-    }
-    return m_rows.rowid(m_visibleRows[size_t(row)]);
+    return m_rows.rowid(positionOfRow(row));
 }
 
 QVariant Recordset::valueAt(int row, int position) const
 {
-    rebuildVisibleRows();
     fieldInfo(position);
-    if (row < 0 || row >= int(m_visibleRows.size())) {
-        throw EngineError(noCurrentRecord);
-    }
-    return presented(position, stored(m_visibleRows[size_t(row)], position));
+    return presented(position, stored(positionOfRow(row), position));
 }
 
 int Recordset::rowOf(Bookmark bookmark) const
 {
-    rebuildVisibleRows();
-    for (size_t i = 0; i < m_visibleRows.size(); ++i) {
-        if (m_rows.rowid(m_visibleRows[i]) == bookmark) {
-            return int(i);
-        }
+    const qsizetype position = m_rows.find(bookmark);
+    if (position < 0 || m_rows.isDeleted(position)) {
+        return -1;
     }
-    return -1;
+    return int(m_rows.liveRows().rankOf(position));
 }
 
 int Recordset::currentRow() const
 {
-    if (!hasCurrentRecord()) {
-        return -1;
-    }
-    rebuildVisibleRows();
-    const auto found = std::lower_bound(m_visibleRows.begin(), m_visibleRows.end(), m_position);
-    return found != m_visibleRows.end() && *found == m_position ? int(found - m_visibleRows.begin())
-                                                                : -1;
+    return hasCurrentRecord() ? int(m_rows.liveRows().rankOf(m_position)) : -1;
 }
 
 } // namespace data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/EngineMessages.h"
 #include "data/FieldTypes.h"
 #include "data/RecordSource.h"
 #include "data/RowStore.h"
@@ -49,7 +50,6 @@ public:
     int Size() const;
     QVariant Value() const;
     void setValue(const QVariant &value);
-    int position() const { return m_position; }
 
 private:
     Recordset *m_recordset;
@@ -72,13 +72,10 @@ public:
     const RecordSource &source() const { return m_source; }
     bool isOpen() const { return m_open; }
     void Close();
-    // Reads the rows again; the first row becomes current.
-    void Requery();
     std::unique_ptr<Recordset> Clone() const;
 
     // Fields.
     int FieldCount() const { return int(m_fields.size()); }
-    const QList<FieldInfo> &fieldInfos() const { return m_fields; }
     const FieldInfo &fieldInfo(int position) const;
     int fieldPosition(const QString &name) const; // -1 when there is no such field
     Field Fields(int position);
@@ -95,7 +92,7 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    bool atEOF() const; // the spec's EOF; EOF itself is a C macro
+    bool atEOF() const; // end of the rows; EOF is taken by a C macro
     bool atBOF() const;
     int RecordCount() const;
     bool hasCurrentRecord() const;
@@ -110,6 +107,11 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
+    // Deletes the records at these grid rows (any order; a row given twice counts once) in
+    // one transaction, in O(k + n): all of them go or, when the engine refuses one, none. The
+    // current record stays where it was, as after Delete. Returns the rows deleted, ascending,
+    // numbered as they were before.
+    std::vector<int> deleteRows(const std::vector<int> &rows);
     EditMode editMode() const { return m_editMode; }
 
     // "PrimaryKey" puts the rows in primary-key order; an empty name gives the natural order.
@@ -117,6 +119,10 @@ public:
     QString Index() const { return m_index; }
 
     void setMoveObserver(MoveObserver *observer) { m_observer = observer; }
+
+    // The connection the recordset reads and writes through, for writes that belong with its
+    // own in one transaction.
+    Connection &connection() const { return *m_connection; }
 
     // Row access by position, for grids and record lists (deleted rows are left out).
     int rowCount() const;
@@ -129,12 +135,14 @@ private:
     void load();
     void ensureOpen() const;
     void requireCurrent() const;
+    void requireWritable() const;
+    void deleteFromFile(const std::vector<qsizetype> &positions);
     void moveTo(qsizetype position);
     QVariant presented(int position, const QVariant &stored) const;
     void rereadRow(qsizetype row);
     void appendRow(qint64 rowid);
-    qsizetype rowPosition(Bookmark bookmark) const;
-    void rebuildVisibleRows() const;
+    qsizetype positionOfRow(int row) const; // throws when there is no such row
+    WrittenValue writtenValues() const; // the edit buffer's values, for refusal messages
     QString selectSql(const QString &columns) const;
     QVariant stored(qsizetype row, int position) const;
     // Whole tables are read column by column as asked; queries are read whole at once.
@@ -152,8 +160,6 @@ private:
     QString m_index;
     bool m_open = false;
     MoveObserver *m_observer = nullptr;
-    mutable std::vector<qsizetype> m_visibleRows; // positions of rows not deleted
-    mutable bool m_visibleRowsValid = false;
 };
 
 } // namespace data

@@ -1,14 +1,17 @@
 #include "data/RecordsetTableModel.h"
 
+#include "data/Database.h"
+#include "data/DateText.h"
 #include "data/EngineError.h"
+#include "data/RecordSave.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace data {
 
 namespace {
-
-const QString dateFormat = QStringLiteral("dd.MM.yyyy");
 
 // Dates are typed as "dd.mm.yyyy" in grids; anything else goes to the engine as typed, which
 // refuses what is not a date.
@@ -18,7 +21,7 @@ QVariant typedValue(const FieldInfo &field, const QVariant &value)
         return QVariant();
     }
     if (field.type == FieldType::Date && value.metaType().id() == QMetaType::QString) {
-        const QDate date = QDate::fromString(value.toString().trimmed(), dateFormat);
+        const QDate date = dateFromShownText(value.toString().trimmed());
         if (date.isValid()) {
             return QVariant(date);
         }
@@ -37,6 +40,7 @@ void RecordsetTableModel::setRecordset(Recordset *recordset)
 {
     beginResetModel();
     m_recordset = recordset;
+    m_recordRows = recordset && recordset->isOpen() ? recordset->rowCount() : 0;
     m_pendingRow = -1;
     m_pendingValues.clear();
     m_pendingChanged.clear();
@@ -45,7 +49,7 @@ void RecordsetTableModel::setRecordset(Recordset *recordset)
 
 bool RecordsetTableModel::isNewRowLine(int row) const
 {
-    return m_recordset && row == m_recordset->rowCount();
+    return m_recordset && row == m_recordRows;
 }
 
 int RecordsetTableModel::rowCount(const QModelIndex &parent) const
@@ -53,7 +57,7 @@ int RecordsetTableModel::rowCount(const QModelIndex &parent) const
     if (parent.isValid() || !m_recordset || !m_recordset->isOpen()) {
         return 0;
     }
-    return m_recordset->rowCount() + 1;
+    return m_recordRows + 1;
 }
 
 int RecordsetTableModel::columnCount(const QModelIndex &parent) const
@@ -157,30 +161,45 @@ bool RecordsetTableModel::commitPendingRow()
     const int row = m_pendingRow;
     const bool adding = isNewRowLine(row);
     try {
-        if (adding) {
-            m_recordset->AddNew();
-        } else {
-            m_recordset->setBookmark(m_recordset->bookmarkAt(row));
-            m_recordset->Edit();
-        }
-        for (int column = 0; column < m_pendingChanged.size(); ++column) {
-            if (m_pendingChanged[column]) {
-                m_recordset->setValue(column, m_pendingValues[column]);
+        QVariantList before;
+        QVariantList after;
+        if (m_companionWrite) {
+            for (int column = 0; column < m_pendingChanged.size(); ++column) {
+                const QVariant stored = adding ? QVariant() : m_recordset->valueAt(row, column);
+                if (!adding) {
+                    before.append(stored);
+                }
+                after.append(m_pendingChanged[column] ? m_pendingValues[column] : stored);
             }
         }
-        m_recordset->Update();
+        // The companion's writes and the row's own go in one transaction: all or none.
+        runTransaction(m_recordset->connection(), [&] {
+            if (m_companionWrite) {
+                m_companionWrite(*m_recordset, before, after);
+            }
+            if (!adding) {
+                m_recordset->setBookmark(m_recordset->bookmarkAt(row));
+            }
+            RecordSave save(*m_recordset,
+                            adding ? RecordSave::Start::AddNew : RecordSave::Start::Edit);
+            for (int column = 0; column < m_pendingChanged.size(); ++column) {
+                if (m_pendingChanged[column]) {
+                    save.setValue(column, m_pendingValues[column]);
+                }
+            }
+            save.commit();
+        });
     } catch (const EngineError &error) {
-        try {
-            m_recordset->CancelUpdate();
-        } catch (const EngineError &) {
-        }
-        dropPending();
+        const int named
+            = error.column().isEmpty() ? -1 : m_recordset->fieldPosition(error.column());
+        m_refusedColumn = named >= 0 ? named : std::max<int>(0, m_pendingChanged.indexOf(true));
         emit rowRefused(error.description());
         return false;
     }
     if (adding) {
         // The saved row took the new-row line's place; a fresh new-row line follows it.
         beginInsertRows(QModelIndex(), row + 1, row + 1);
+        m_recordRows = m_recordset->rowCount();
         endInsertRows();
     }
     dropPending();
@@ -231,28 +250,61 @@ Qt::ItemFlags RecordsetTableModel::flags(const QModelIndex &index) const
 
 bool RecordsetTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    if (parent.isValid() || !m_recordset || count <= 0) {
+    if (parent.isValid() || count <= 0) {
         return false;
     }
-    bool allRemoved = true;
-    for (int current = row + count - 1; current >= row; --current) {
-        if (current == m_pendingRow) {
-            dropPending();
-        }
-        if (isNewRowLine(current) || current >= m_recordset->rowCount()) {
-            continue;
-        }
-        try {
-            m_recordset->setBookmark(m_recordset->bookmarkAt(current));
-            m_recordset->Delete();
-            beginRemoveRows(QModelIndex(), current, current);
-            endRemoveRows();
-        } catch (const EngineError &error) {
-            emit rowRefused(error.description());
-            allRemoved = false;
+    QList<int> rows;
+    rows.reserve(count);
+    for (int current = row; current < row + count; ++current) {
+        rows.append(current);
+    }
+    return removeRowSet(rows);
+}
+
+bool RecordsetTableModel::removeRowSet(const QList<int> &rows)
+{
+    if (!m_recordset || !m_recordset->isOpen()) {
+        return false;
+    }
+    const int records = m_recordRows;
+    std::vector<int> recordRows;
+    recordRows.reserve(size_t(rows.size()));
+    bool pendingRowGoes = false;
+    for (const int row : rows) {
+        pendingRowGoes = pendingRowGoes || row == m_pendingRow;
+        if (row >= 0 && row < records) {
+            recordRows.push_back(row);
         }
     }
-    return allRemoved;
+    if (pendingRowGoes) {
+        dropPending();
+    }
+    if (recordRows.empty()) {
+        return true;
+    }
+    // One reset for the whole set: a view lays its rows out once, not once per row removed,
+    // and nothing is left half announced should the engine refuse.
+    bool refused = false;
+    QString refusal;
+    beginResetModel();
+    try {
+        const std::vector<int> deleted = m_recordset->deleteRows(recordRows);
+        if (m_pendingRow >= 0) {
+            // The pending row moves up by the rows deleted above it.
+            m_pendingRow -= int(std::lower_bound(deleted.begin(), deleted.end(), m_pendingRow)
+                                - deleted.begin());
+        }
+    } catch (const EngineError &error) {
+        refused = true;
+        refusal = error.description();
+    }
+    m_recordRows = m_recordset->rowCount();
+    endResetModel();
+    if (refused) {
+        emit rowRefused(refusal);
+        return false;
+    }
+    return true;
 }
 
 } // namespace data

@@ -5,25 +5,39 @@
 #include <QAbstractTableModel>
 #include <QVector>
 
+#include <functional>
+
 namespace data {
 
 // A table model over a recordset, for data grids: one row per record, one column per field
 // in table order, headed by the field names, and a new-row line at the bottom. Edits of a row
 // are kept until the row is left (the grid calls commitPendingRow(), and editing another row
-// commits first) and then written in one update;
-// a row that the engine refuses is not saved, its edits are dropped and rowRefused() carries
-// the engine's text.
+// commits first) and then written in one update. A row that the engine refuses is not saved:
+// rowRefused() carries the description, and the typed values stay pending, so that the user
+// can correct them (refusedColumn() is the cell to correct) or give them up with revert().
 class RecordsetTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // Writes that belong with a row's own, made before it in the same transaction (carrying a
+    // renamed key to the rows that name it, say). `before` holds the row's stored values
+    // (empty for a new row), `after` the values it is about to have. Throwing EngineError
+    // refuses the row, and nothing of it is written.
+    using CompanionWrite = std::function<void(Recordset &recordset, const QVariantList &before,
+                                              const QVariantList &after)>;
+
     explicit RecordsetTableModel(QObject *parent = nullptr);
+    void setCompanionWrite(CompanionWrite write) { m_companionWrite = std::move(write); }
 
     // The recordset shown (nullptr for none); the model does not own it.
     void setRecordset(Recordset *recordset);
     Recordset *recordset() const { return m_recordset; }
     bool isNewRowLine(int row) const;
     bool hasPendingEdits() const { return m_pendingRow >= 0; }
+    int pendingRow() const { return m_pendingRow; }
+    // The column of the value the last refusal was about (the first edited one when the
+    // engine named none).
+    int refusedColumn() const { return m_refusedColumn; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -33,6 +47,10 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    // Deletes the records of these rows (any order; the new-row line and repeats are passed
+    // over) at once, in O(k + n), and resets the model once: all of them go or, when the engine
+    // refuses, none, and rowRefused() carries the engine's text.
+    bool removeRowSet(const QList<int> &rows);
 
     // Writes the pending row; false when the engine refused it.
     bool commitPendingRow();
@@ -51,9 +69,14 @@ private:
     void dropPending();
 
     Recordset *m_recordset = nullptr;
+    // The records shown: views are told of every change, so the count changes only between
+    // the model's begin and end signals, never under a view that is being told.
+    int m_recordRows = 0;
     int m_pendingRow = -1;
     QVector<QVariant> m_pendingValues;
     QVector<bool> m_pendingChanged;
+    int m_refusedColumn = 0;
+    CompanionWrite m_companionWrite;
 };
 
 } // namespace data

@@ -4,14 +4,114 @@
 
 #include <sqlite3.h>
 
-#include <unordered_map>
-
 namespace data {
+
+namespace {
+
+// The lowest set bit: how many positions a count of the Fenwick tree covers.
+qsizetype span(qsizetype index)
+{
+    return index & -index;
+}
+
+} // namespace
+
+void LiveRows::reset()
+{
+    m_size = 0;
+    m_live = 0;
+    m_counts.clear();
+}
+
+void LiveRows::makeCounts()
+{
+    // Every row is live: each count covers as many live rows as positions.
+    m_counts.resize(size_t(m_size) + 1);
+    for (qsizetype index = 1; index <= m_size; ++index) {
+        m_counts[size_t(index)] = span(index);
+    }
+}
+
+void LiveRows::append()
+{
+    ++m_size;
+    ++m_live;
+    if (!m_counts.empty()) {
+        const qsizetype index = m_size;
+        m_counts.push_back(1 + liveAmongFirst(index - 1) - liveAmongFirst(index - span(index)));
+    }
+}
+
+void LiveRows::remove(qsizetype position)
+{
+    if (m_counts.empty()) {
+        makeCounts();
+    }
+    for (qsizetype index = position + 1; index <= m_size; index += span(index)) {
+        --m_counts[size_t(index)];
+    }
+    --m_live;
+}
+
+void LiveRows::recount(const std::vector<char> &deleted)
+{
+    // Each count, once complete, is added into the next count that covers it.
+    m_size = qsizetype(deleted.size());
+    m_live = 0;
+    m_counts.assign(size_t(m_size) + 1, 0);
+    for (qsizetype index = 1; index <= m_size; ++index) {
+        if (!deleted[size_t(index - 1)]) {
+            ++m_live;
+            ++m_counts[size_t(index)];
+        }
+        const qsizetype covering = index + span(index);
+        if (covering <= m_size) {
+            m_counts[size_t(covering)] += m_counts[size_t(index)];
+        }
+    }
+}
+
+qsizetype LiveRows::liveAmongFirst(qsizetype positions) const
+{
+    qsizetype live = 0;
+    for (qsizetype index = positions; index > 0; index -= span(index)) {
+        live += m_counts[size_t(index)];
+    }
+    return live;
+}
+
+qsizetype LiveRows::rankOf(qsizetype position) const
+{
+    return m_counts.empty() ? position : liveAmongFirst(position);
+}
+
+qsizetype LiveRows::positionOf(qsizetype rank) const
+{
+    if (m_counts.empty()) {
+        return rank;
+    }
+    // Walks down the tree to the last position before which fewer than rank + 1 rows live.
+    qsizetype step = 1;
+    while (step * 2 <= m_size) {
+        step *= 2;
+    }
+    qsizetype before = 0;
+    qsizetype wanted = rank + 1;
+    for (; step > 0; step /= 2) {
+        if (before + step <= m_size && m_counts[size_t(before + step)] < wanted) {
+            before += step;
+            wanted -= m_counts[size_t(before)];
+        }
+    }
+    return before;
+}
 
 void RowStore::reset(int columns)
 {
     m_rowids.clear();
     m_deleted.clear();
+    m_live.reset();
+    m_positions.clear();
     m_columns.assign(size_t(std::max(columns, 0)), Column());
     m_bytes.clear();
     m_ownValues.clear();
@@ -19,8 +119,36 @@ void RowStore::reset(int columns)
 
 void RowStore::appendRowid(qint64 rowid)
 {
+    if (!m_positions.empty()) {
+        m_positions[rowid] = size();
+    }
     m_rowids.push_back(rowid);
     m_deleted.push_back(0);
+    m_live.append();
+}
+
+void RowStore::setDeleted(qsizetype row)
+{
+    if (!isDeleted(row)) {
+        m_deleted[size_t(row)] = 1;
+        m_live.remove(row);
+    }
+}
+
+void RowStore::setDeleted(const std::vector<qsizetype> &rows)
+{
+    // One row costs O(log n) in the counts; for more than a few, counting all rows again in
+    // one pass is cheaper.
+    if (qsizetype(rows.size()) * 32 < size()) {
+        for (const qsizetype row : rows) {
+            setDeleted(row);
+        }
+        return;
+    }
+    for (const qsizetype row : rows) {
+        m_deleted[size_t(row)] = 1;
+    }
+    m_live.recount(m_deleted);
 }
 
 void RowStore::appendRowWithValues(qint64 rowid, const Statement &statement, int first)
@@ -96,24 +224,17 @@ void RowStore::loadColumns(const std::vector<int> &columns, Statement &statement
     // step; should another connection have changed the table meanwhile, the rest is matched
     // by rowid.
     size_t next = 0;
-    std::unordered_map<qint64, size_t> byRowid;
     while (statement.step()) {
         const qint64 rowid = statement.columnInt64(0);
         size_t row = next;
         if (row < m_rowids.size() && m_rowids[row] == rowid) {
             ++next;
         } else {
-            if (byRowid.empty()) {
-                byRowid.reserve(m_rowids.size());
-                for (size_t i = 0; i < m_rowids.size(); ++i) {
-                    byRowid.emplace(m_rowids[i], i);
-                }
-            }
-            const auto found = byRowid.find(rowid);
-            if (found == byRowid.end()) {
+            const qsizetype found = find(rowid);
+            if (found < 0) {
                 continue;
             }
-            row = found->second;
+            row = size_t(found);
         }
         for (size_t i = 0; i < columns.size(); ++i) {
             m_columns[size_t(columns[i])].cells[row] = cellFrom(statement, int(i) + 1);
@@ -153,12 +274,15 @@ QVariant RowStore::value(qsizetype row, int column) const
 
 qsizetype RowStore::find(qint64 rowid) const
 {
-    for (size_t i = 0; i < m_rowids.size(); ++i) {
-        if (m_rowids[i] == rowid) {
-            return qsizetype(i);
+    if (m_positions.empty()) {
+        // Later positions win: an added row may have taken the id of a deleted one.
+        m_positions.reserve(m_rowids.size());
+        for (size_t row = 0; row < m_rowids.size(); ++row) {
+            m_positions[m_rowids[row]] = qsizetype(row);
         }
     }
-    return -1;
+    const auto found = m_positions.find(rowid);
+    return found != m_positions.end() ? found->second : -1;
 }
 
 } // namespace data

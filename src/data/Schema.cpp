@@ -1,10 +1,15 @@
 #include "data/Schema.h"
 
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "data/EngineError.h"
+#include "data/NewFile.h"
+#include "data/RecordSave.h"
 #include "data/Recordset.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace data {
 
@@ -25,9 +30,9 @@ constexpr int Free = 255;
 
 } // namespace
 
-const QList<TableSpec> &codeworkSchema()
+const QList<TableDefinition> &codeworkSchema()
 {
-    static const QList<TableSpec> schema = {
+    static const QList<TableDefinition> schema = {
         { "User", { { "CompanyName", Text, Free },        { "CompanyAddress1", Text, Free },
                     { "CompanyAddress2", Text, Free },    { "CompanyZip", Text, Free },
                     { "CompanyTown", Text, Free },        { "CompanyCountry", Text, Free },
@@ -145,9 +150,9 @@ const QList<TableSpec> &codeworkSchema()
 
 void createSchema(Database &database)
 {
-    for (const TableSpec &spec : codeworkSchema()) {
-        TableDef table = Database::CreateTableDef(QString::fromUtf8(spec.name));
-        for (const ColumnSpec &column : spec.columns) {
+    for (const TableDefinition &definition : codeworkSchema()) {
+        TableDef table = Database::CreateTableDef(QString::fromUtf8(definition.name));
+        for (const ColumnDefinition &column : definition.columns) {
             FieldInfo field
                 = Database::CreateField(QString::fromUtf8(column.name), column.type, column.size);
             field.primaryKey = column.key;
@@ -166,11 +171,11 @@ namespace {
 // Adds one row through the engine layer, so every value is checked against its column.
 void addRow(Recordset &recordset, const QList<QPair<const char *, QVariant>> &values)
 {
-    recordset.AddNew();
+    RecordSave save(recordset, RecordSave::Start::AddNew);
     for (const auto &[column, value] : values) {
-        recordset.setValue(QString::fromUtf8(column), value);
+        save.setValue(QString::fromUtf8(column), value);
     }
-    recordset.Update();
+    save.commit();
 }
 
 void addRows(Database &database, const char *table, const QStringList &columns,
@@ -178,11 +183,11 @@ void addRows(Database &database, const char *table, const QStringList &columns,
 {
     auto recordset = database.OpenRecordset(QString::fromUtf8(table));
     for (const QVariantList &row : rows) {
-        recordset->AddNew();
+        RecordSave save(*recordset, RecordSave::Start::AddNew);
         for (int i = 0; i < columns.size(); ++i) {
-            recordset->setValue(columns[i], row.value(i));
+            save.setValue(columns[i], row.value(i));
         }
-        recordset->Update();
+        save.commit();
     }
 }
 
@@ -227,22 +232,25 @@ void insertDemoRows(Database &database, const QDate &today)
     };
 
     auto user = database.OpenRecordset(QStringLiteral("User"));
-    user->Edit();
-    user->setValue(QStringLiteral("CompanyName"), QStringLiteral("Nordlys Software"));
-    user->setValue(QStringLiteral("CompanyAddress1"), QStringLiteral("Havnegade 12"));
-    user->setValue(QStringLiteral("CompanyZip"), QStringLiteral("1058"));
-    user->setValue(QStringLiteral("CompanyTown"), QStringLiteral("Copenhagen"));
-    user->setValue(QStringLiteral("CompanyCountry"), QStringLiteral("Denmark"));
-    user->setValue(QStringLiteral("CompanyPrefixPhone"), QStringLiteral("+45"));
-    user->setValue(QStringLiteral("CompanyPhoneNo"), QStringLiteral("33 12 34 56"));
-    user->setValue(QStringLiteral("CompanyEMail"), QStringLiteral("office@nordlys.example"));
-    user->setValue(QStringLiteral("CompanyURL"), QStringLiteral("https://nordlys.example"));
-    user->setValue(QStringLiteral("CompanyHourWage"), 95.0);
-    user->setValue(QStringLiteral("NextInvoiceNo"), 1003);
-    user->setValue(QStringLiteral("ElectronicSign"),
-                   QStringLiteral("Best regards\nNordlys Software\nhttps://nordlys.example"));
-    user->setValue(QStringLiteral("CompanyBankAcount"), QStringLiteral("DK50 0040 0440 1162 43"));
-    user->Update();
+    {
+        RecordSave save(*user, RecordSave::Start::Edit);
+        save.setValue(QStringLiteral("CompanyName"), QStringLiteral("Nordlys Software"));
+        save.setValue(QStringLiteral("CompanyAddress1"), QStringLiteral("Havnegade 12"));
+        save.setValue(QStringLiteral("CompanyZip"), QStringLiteral("1058"));
+        save.setValue(QStringLiteral("CompanyTown"), QStringLiteral("Copenhagen"));
+        save.setValue(QStringLiteral("CompanyCountry"), QStringLiteral("Denmark"));
+        save.setValue(QStringLiteral("CompanyPrefixPhone"), QStringLiteral("+45"));
+        save.setValue(QStringLiteral("CompanyPhoneNo"), QStringLiteral("33 12 34 56"));
+        save.setValue(QStringLiteral("CompanyEMail"), QStringLiteral("office@nordlys.example"));
+        save.setValue(QStringLiteral("CompanyURL"), QStringLiteral("https://nordlys.example"));
+        save.setValue(QStringLiteral("CompanyHourWage"), 95.0);
+        save.setValue(QStringLiteral("NextInvoiceNo"), 1003);
+        save.setValue(QStringLiteral("ElectronicSign"),
+                      QStringLiteral("Best regards\nNordlys Software\nhttps://nordlys.example"));
+        save.setValue(QStringLiteral("CompanyBankAcount"),
+                      QStringLiteral("DK50 0040 0440 1162 43"));
+        save.commit();
+    }
 
     addRows(database, "Projects", { "ProjectID", "ProjectText" },
             { { "Harbour Booking", "Berth booking system for small harbours" },
@@ -306,12 +314,11 @@ void insertDemoRows(Database &database, const QDate &today)
           { 1002, 1, "ST-LIC", "Shop Till licence", 450.0, "EUR", 3 } });
     addRows(database, "MassMail",
             { "MailDate", "MailTime", "MailTo", "Mailregarding", "MailContents" },
-            { { today.addDays(-25).toString(QStringLiteral("dd.MM.yyyy")), "10:15",
+            { { shownDate(today.addDays(-25)), "10:15",
                 "office@aarhusmarina.example;info@brot.example", "New versions in January",
                 "Dear customer,\nnew versions of our programmes are coming in January.\n" },
-              { today.addDays(-4).toString(QStringLiteral("dd.MM.yyyy")), "14:40",
-                "office@aarhusmarina.example", "Harbour Booking 1.2",
-                "Dear customer,\nversion 1.2 is ready for download.\n" } });
+              { shownDate(today.addDays(-4)), "14:40", "office@aarhusmarina.example",
+                "Harbour Booking 1.2", "Dear customer,\nversion 1.2 is ready for download.\n" } });
     addRows(database, "CodeSnippet", { "CodeType", "CodeText", "Author", "CodeSnippet" },
             { { "C++", "Read a whole file into a QString", "Nordlys",
                 "QFile file(path);\nif (file.open(QIODevice::ReadOnly))\n"
@@ -327,9 +334,16 @@ void insertDemoRows(Database &database, const QDate &today)
               { "Bank", "customer no. 123456\nkey card in the safe" } });
 }
 
-void writeNewDatabase(const QString &file, bool demo, const QDate &today)
+void writeNewDatabase(const QString &file, bool demo, const QDate &today,
+                      const QString &partial)
 {
-    std::unique_ptr<Database> database = Database::CreateDatabase(file);
+    if (QFileInfo::exists(file)) {
+        throw EngineError(QStringLiteral("'%1' exists already; a new database is never written "
+                                         "over an existing file.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
+    }
+    const QString partialFile = partial.isEmpty() ? partialNameFor(file) : partial;
+    std::unique_ptr<Database> database = Database::CreateDatabase(partialFile);
     try {
         database->transaction([&] {
             createSchema(*database);
@@ -342,9 +356,10 @@ void writeNewDatabase(const QString &file, bool demo, const QDate &today)
     } catch (...) {
         // The file was made here a moment ago; a half-made database must not be left behind.
         database->Close();
-        QFile::remove(file);
+        QFile::remove(partialFile);
         throw;
     }
+    moveIntoPlace(partialFile, file);
 }
 
 } // namespace data

@@ -10,7 +10,9 @@ namespace data {
 
 class Database;
 
-struct ColumnSpec
+// One column of the program's own schema, as a new database file gets it. (TableDef in
+// Database.h is the engine's description of a table in any open file.)
+struct ColumnDefinition
 {
     const char *name;
     FieldType type;
@@ -19,15 +21,16 @@ struct ColumnSpec
     bool counter = false; // the database assigns the value
 };
 
-struct TableSpec
+// One table of the program's own schema: its name and its columns in order.
+struct TableDefinition
 {
     const char *name;
-    QList<ColumnSpec> columns;
+    QList<ColumnDefinition> columns;
 };
 
 // The sixteen tables of the business's database, in creation order, with their columns in
 // the order that the windows address by position.
-const QList<TableSpec> &codeworkSchema();
+const QList<TableDefinition> &codeworkSchema();
 
 // Creates the tables in an empty database.
 void createSchema(Database &database);
@@ -39,7 +42,10 @@ void insertReferenceRows(Database &database);
 void insertDemoRows(Database &database, const QDate &today);
 
 // Writes a new database file with the schema and the reference rows (and the demo rows when
-// asked). Refuses to overwrite an existing file; a failure leaves no half-made file behind.
-void writeNewDatabase(const QString &file, bool demo, const QDate &today);
+// asked). Refuses to overwrite an existing file. The rows are written into `partial` (by
+// default a fresh name beside `file`, see NewFile.h), which takes the final name only when
+// complete: a failure, or a writer killed midway, never leaves a half-made file under `file`.
+void writeNewDatabase(const QString &file, bool demo, const QDate &today,
+                      const QString &partial = QString());
 
 } // namespace data

@@ -105,7 +105,7 @@ void Statement::bindAll(const QVariantList &values)
     }
 }
 
-bool Statement::step()
+bool Statement::step(const WrittenValue &written)
 {
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW) {
@@ -114,19 +114,21 @@ bool Statement::step()
     if (rc == SQLITE_DONE) {
         return false;
     }
-    const QString message = engineMessage(m_db);
+    const int code = sqlite3_extended_errcode(m_db);
+    const QString message = describeFailure(m_db, code, written);
+    const QString column = refusedColumn(m_db, code);
     sqlite3_reset(m_statement);
-    throw EngineError(message);
+    throw EngineError(message, code, column);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_statement);
 }
 
 int Statement::columnCount() const
 {
     return sqlite3_column_count(m_statement);
-}
-
-QString Statement::columnName(int column) const
-{
-    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
 }
 
 QVariant Statement::column(int column) const

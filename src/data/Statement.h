@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/EngineMessages.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -20,10 +22,13 @@ public:
 
     void bind(int position, const QVariant &value); // 1-based
     void bindAll(const QVariantList &values);
-    // Steps once; true while a row is available, false when done. Throws on failure.
-    bool step();
+    // Steps once; true while a row is available, false when done. Throws on failure, in
+    // plain words; a writer passes the values it wrote so that a refusal can name the value.
+    bool step(const WrittenValue &written = {});
+    // Makes a stepped statement ready to run again, so that one prepared statement serves a
+    // series of rows; bind the next values after it.
+    void reset();
     int columnCount() const;
-    QString columnName(int column) const;
     QVariant column(int column) const;
     qint64 columnInt64(int column) const;
     sqlite3_stmt *handle() const { return m_statement; }

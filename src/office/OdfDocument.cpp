@@ -1,6 +1,8 @@
 #include "office/OdfDocument.h"
 
 #include "office/ParagraphText.h"
+#include "office/PartCheck.h"
+#include "office/XmlWalk.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -21,8 +23,9 @@ const char blankStyles[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 bool isBoldWeight(const QString &weight)
 {
-    if (weight == QLatin1String("bold"))
+    if (weight == QLatin1String("bold")) {
         return true;
+    }
     bool ok = false;
     const int value = weight.toInt(&ok);
     return ok && value >= 600;
@@ -34,58 +37,106 @@ double lengthInPoints(const QString &length)
     static const QRegularExpression pattern(
         QStringLiteral("^\\s*(-?[0-9.]+)\\s*(cm|mm|in|pt|pc)\\s*$"));
     const QRegularExpressionMatch match = pattern.match(length);
-    if (!match.hasMatch())
+    if (!match.hasMatch()) {
         return 0;
+    }
     const double value = match.captured(1).toDouble();
     const QString unit = match.captured(2);
-    if (unit == QLatin1String("cm"))
+    if (unit == QLatin1String("cm")) {
         return value * 72.0 / 2.54;
-    if (unit == QLatin1String("mm"))
+    }
+    if (unit == QLatin1String("mm")) {
         return value * 72.0 / 25.4;
-    if (unit == QLatin1String("in"))
+    }
+    if (unit == QLatin1String("in")) {
         return value * 72.0;
-    if (unit == QLatin1String("pc"))
+    }
+    if (unit == QLatin1String("pc")) {
         return value * 12.0;
+    }
     return value;
 }
 
-XmlNode *childElement(XmlNode *parent, const QString &name, XmlNode *insertBefore = nullptr)
+using xml::Node;
+
+// The child element of that name, made (before `insertBefore`, or at the end) if missing.
+Node childElement(Node parent, const char *name, Node insertBefore = Node())
 {
-    if (XmlNode *existing = parent->firstChildElement(name))
+    if (Node existing = parent.child(name)) {
         return existing;
-    return parent->insertBefore(XmlNode::newElement(name), insertBefore);
+    }
+    return insertBefore ? parent.insert_child_before(name, insertBefore)
+                        : parent.append_child(name);
 }
 
 // The paragraph properties of a style, made if the style has none; they come first in it.
-XmlNode *paragraphProperties(XmlNode *style)
+Node paragraphProperties(Node style)
 {
-    return childElement(style, QStringLiteral("style:paragraph-properties"), style->firstChild());
+    return childElement(style, "style:paragraph-properties", style.first_child());
 }
 
-XmlNode *rootElement(const XmlNode *document)
+Node rootElement(const pugi::xml_document &document)
 {
-    return document ? document->firstChildElement() : nullptr;
+    return document.document_element();
 }
 
-void collectStyleNames(const XmlNode *node, QSet<QString> &names)
+void collectStyleNames(const pugi::xml_document &document, QSet<QString> &names)
 {
-    for (const XmlNode *child = node->firstChild(); child; child = child->nextSibling()) {
-        if (!child->isElement())
-            continue;
-        if (child->hasAttribute(u"style:name"))
-            names.insert(child->attribute(u"style:name"));
-        collectStyleNames(child, names);
+    for (Node node = document.first_child(); node; node = xml::following(node, document, true)) {
+        if (const pugi::xml_attribute name = node.attribute("style:name")) {
+            names.insert(QString::fromUtf8(name.value()));
+        }
     }
+}
+
+// The automatic paragraph style of that name among `automatic`'s children.
+Node paragraphStyleIn(Node automatic, const QString &name)
+{
+    const QByteArray wanted = name.toUtf8();
+    Node found;
+    for (Node candidate = automatic.child("style:style"); candidate;
+         candidate = candidate.next_sibling("style:style")) {
+        if (wanted == candidate.attribute("style:name").value()
+            && std::strcmp(candidate.attribute("style:family").value(), "paragraph") == 0) {
+            found = candidate;
+        }
+    }
+    return found;
+}
+
+bool parseFixed(pugi::xml_document &document, const char *text)
+{
+    return bool(document.load_string(text, xml::parseOptions));
 }
 
 } // namespace
 
-bool OdfDocument::parsePart(const QString &name, std::unique_ptr<XmlNode> &tree,
-                            const QString &path, QString *error)
+OdfDocument::OdfDocument()
+    : m_content(std::make_unique<pugi::xml_document>())
+    , m_styles(std::make_unique<pugi::xml_document>())
+    , m_emptyRows(std::make_unique<pugi::xml_document>())
 {
+}
+
+OdfDocument::~OdfDocument() = default;
+OdfDocument::OdfDocument(OdfDocument &&) noexcept = default;
+OdfDocument &OdfDocument::operator=(OdfDocument &&) noexcept = default;
+
+bool OdfDocument::parsePart(const QString &name, pugi::xml_document &tree, const QString &path,
+                            QString *error)
+{
+    const QByteArray data = m_package.file(name);
+    const pugi::xml_parse_result parsed
+        = tree.load_buffer(data.constData(), size_t(data.size()), xml::parseOptions);
     QString reason;
-    tree = parseXml(m_package.file(name), &reason);
-    if (!tree) {
+    if (!parsed) {
+        reason = QStringLiteral("%1 (at byte %2)")
+                     .arg(QString::fromUtf8(parsed.description()))
+                     .arg(parsed.offset);
+    } else {
+        reason = partProblem(tree, maxDepth, paragraph::maxBlankRun);
+    }
+    if (!reason.isEmpty()) {
         *error = QStringLiteral("%1 is damaged: %2 cannot be read: %3").arg(path, name, reason);
         return false;
     }
@@ -104,17 +155,21 @@ bool OdfDocument::load(const QString &path, QString *error)
         *error = QStringLiteral("%1 is not an ODF document (%2).").arg(path, reason);
         return false;
     }
+    const QByteArray manifestData
+        = candidate.m_package.file(QStringLiteral("META-INF/manifest.xml"));
     QString type
         = QString::fromUtf8(candidate.m_package.file(QStringLiteral("mimetype"))).trimmed();
     if (type.isEmpty()) {
         // Some writers leave the mimetype file out; the manifest names the type as well.
-        if (auto manifest = parseXml(
-                candidate.m_package.file(QStringLiteral("META-INF/manifest.xml")), nullptr)) {
-            const XmlNode *root = rootElement(manifest.get());
-            for (XmlNode *entry = root ? root->firstChildElement(u"manifest:file-entry") : nullptr;
-                 entry; entry = entry->nextSiblingElement(u"manifest:file-entry")) {
-                if (entry->attribute(u"manifest:full-path") == QLatin1String("/"))
-                    type = entry->attribute(u"manifest:media-type");
+        pugi::xml_document manifest;
+        if (manifest.load_buffer(manifestData.constData(), size_t(manifestData.size()),
+                                 xml::parseOptions)) {
+            const Node root = rootElement(manifest);
+            for (Node entry = root.child("manifest:file-entry"); entry;
+                 entry = entry.next_sibling("manifest:file-entry")) {
+                if (std::strcmp(entry.attribute("manifest:full-path").value(), "/") == 0) {
+                    type = xml::attribute(entry, "manifest:media-type");
+                }
             }
         }
     }
@@ -125,8 +180,7 @@ bool OdfDocument::load(const QString &path, QString *error)
     }
     // A password-protected document keeps its parts encrypted; say so rather than calling
     // it damaged.
-    if (candidate.m_package.file(QStringLiteral("META-INF/manifest.xml"))
-            .contains("encryption-data")) {
+    if (manifestData.contains("encryption-data")) {
         *error = QStringLiteral("%1 is protected by a password and cannot serve as a template.")
                      .arg(path);
         return false;
@@ -135,226 +189,243 @@ bool OdfDocument::load(const QString &path, QString *error)
         *error = QStringLiteral("%1 is damaged: it has no content.xml.").arg(path);
         return false;
     }
-    if (!candidate.parsePart(QStringLiteral("content.xml"), candidate.m_content, path, error))
+    if (!candidate.parsePart(QStringLiteral("content.xml"), *candidate.m_content, path, error)) {
         return false;
-    const XmlNode *contentRoot = rootElement(candidate.m_content.get());
-    const XmlNode *body = contentRoot && contentRoot->isElement(u"office:document-content")
-        ? contentRoot->firstChildElement(u"office:body")
-        : nullptr;
-    if (!body || !body->firstChildElement(u"office:text")) {
+    }
+    const Node contentRoot = rootElement(*candidate.m_content);
+    const Node body = xml::isElement(contentRoot, "office:document-content")
+        ? contentRoot.child("office:body")
+        : Node();
+    if (!body.child("office:text")) {
         *error = QStringLiteral("%1 is damaged: its content.xml holds no text body.").arg(path);
         return false;
     }
     if (candidate.m_package.contains(QStringLiteral("styles.xml"))) {
-        if (!candidate.parsePart(QStringLiteral("styles.xml"), candidate.m_styles, path, error))
+        if (!candidate.parsePart(QStringLiteral("styles.xml"), *candidate.m_styles, path, error)) {
             return false;
-        const XmlNode *stylesRoot = rootElement(candidate.m_styles.get());
-        if (!stylesRoot || !stylesRoot->isElement(u"office:document-styles")) {
+        }
+        if (!xml::isElement(rootElement(*candidate.m_styles), "office:document-styles")) {
             *error = QStringLiteral("%1 is damaged: its styles.xml holds no styles.").arg(path);
             return false;
         }
     } else {
-        candidate.m_styles = parseXml(QByteArray(blankStyles), nullptr);
+        parseFixed(*candidate.m_styles, blankStyles);
     }
     *this = std::move(candidate);
-    collectStyleNames(m_content.get(), m_styleNames);
-    collectStyleNames(m_styles.get(), m_styleNames);
+    collectStyleNames(*m_content, m_styleNames);
+    collectStyleNames(*m_styles, m_styleNames);
     return true;
 }
 
 void OdfDocument::loadBlank()
 {
     *this = OdfDocument();
-    m_content = parseXml(QByteArray(blankContent), nullptr);
-    m_styles = parseXml(QByteArray(blankStyles), nullptr);
-    collectStyleNames(m_content.get(), m_styleNames);
-    collectStyleNames(m_styles.get(), m_styleNames);
+    parseFixed(*m_content, blankContent);
+    parseFixed(*m_styles, blankStyles);
+    collectStyleNames(*m_content, m_styleNames);
+    collectStyleNames(*m_styles, m_styleNames);
 }
 
 QByteArray OdfDocument::manifest() const
 {
     const QString manifestName = QStringLiteral("META-INF/manifest.xml");
-    std::unique_ptr<XmlNode> tree = parseXml(m_package.file(manifestName), nullptr);
-    XmlNode *root = rootElement(tree.get());
-    if (!root || !root->isElement(u"manifest:manifest")) {
-        tree = parseXml(R"(<?xml version="1.0" encoding="UTF-8"?>
-<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.3"/>)",
-                        nullptr);
-        root = rootElement(tree.get());
+    const QByteArray data = m_package.file(manifestName);
+    pugi::xml_document tree;
+    tree.load_buffer(data.constData(), size_t(data.size()), xml::parseOptions);
+    Node root = rootElement(tree);
+    if (!xml::isElement(root, "manifest:manifest")) {
+        tree.reset();
+        parseFixed(
+            tree,
+            R"(<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.3"/>)");
+        root = rootElement(tree);
     }
+    const QByteArray textType = textMimeType.toUtf8();
     QSet<QString> listed;
-    for (XmlNode *entry = root->firstChildElement(u"manifest:file-entry"); entry;
-         entry = entry->nextSiblingElement(u"manifest:file-entry")) {
-        const QString fullPath = entry->attribute(u"manifest:full-path");
+    for (Node entry = root.child("manifest:file-entry"); entry;
+         entry = entry.next_sibling("manifest:file-entry")) {
+        const QString fullPath = xml::attribute(entry, "manifest:full-path");
         listed.insert(fullPath);
-        if (fullPath == QLatin1String("/"))
-            entry->setAttribute(QStringLiteral("manifest:media-type"), textMimeType);
+        if (fullPath == QLatin1String("/")) {
+            xml::setAttribute(entry, "manifest:media-type", textType.constData());
+        }
     }
     auto list = [&](const QString &fullPath, const QString &mediaType, bool first) {
-        if (listed.contains(fullPath))
+        if (listed.contains(fullPath)) {
             return;
-        XmlNode *entry = XmlNode::newElement(QStringLiteral("manifest:file-entry"));
-        entry->setAttribute(QStringLiteral("manifest:full-path"), fullPath);
-        if (fullPath == QLatin1String("/"))
-            entry->setAttribute(QStringLiteral("manifest:version"), QStringLiteral("1.3"));
-        entry->setAttribute(QStringLiteral("manifest:media-type"), mediaType);
-        root->insertBefore(entry, first ? root->firstChild() : nullptr);
+        }
+        Node entry = first && root.first_child()
+            ? root.insert_child_before("manifest:file-entry", root.first_child())
+            : root.append_child("manifest:file-entry");
+        xml::setAttribute(entry, "manifest:full-path", fullPath);
+        if (fullPath == QLatin1String("/")) {
+            xml::setAttribute(entry, "manifest:version", "1.3");
+        }
+        xml::setAttribute(entry, "manifest:media-type", mediaType);
         listed.insert(fullPath);
     };
     list(QStringLiteral("/"), textMimeType, true);
     list(QStringLiteral("content.xml"), QStringLiteral("text/xml"), false);
     list(QStringLiteral("styles.xml"), QStringLiteral("text/xml"), false);
     for (const OdfPackage::Entry &entry : m_package.entries()) {
-        if (entry.name != QLatin1String("mimetype") && entry.name != manifestName)
+        if (entry.name != QLatin1String("mimetype") && entry.name != manifestName) {
             list(entry.name,
                  entry.name.endsWith(QLatin1String(".xml")) ? QStringLiteral("text/xml")
                                                             : QString(),
                  false);
+        }
     }
-    return serializeXml(*tree);
+    return xml::serialize(tree);
 }
 
 bool OdfDocument::save(const QString &path, QString *error) const
 {
     OdfPackage package = m_package;
     package.setFile(QStringLiteral("mimetype"), textMimeType.toUtf8());
-    package.setFile(QStringLiteral("content.xml"), serializeXml(*m_content));
-    package.setFile(QStringLiteral("styles.xml"), serializeXml(*m_styles));
+    package.setFile(QStringLiteral("content.xml"), xml::serialize(*m_content));
+    package.setFile(QStringLiteral("styles.xml"), xml::serialize(*m_styles));
     package.setFile(QStringLiteral("META-INF/manifest.xml"), manifest());
     return package.write(path, error);
 }
 
-XmlNode *OdfDocument::masterPage()
+Node OdfDocument::masterPage()
 {
-    XmlNode *root = rootElement(m_styles.get());
-    XmlNode *masters = childElement(root, QStringLiteral("office:master-styles"));
-    XmlNode *chosen = nullptr;
-    for (XmlNode *page = masters->firstChildElement(u"style:master-page"); page;
-         page = page->nextSiblingElement(u"style:master-page")) {
-        if (!chosen)
+    Node masters = childElement(rootElement(*m_styles), "office:master-styles");
+    Node chosen;
+    for (Node page = masters.child("style:master-page"); page;
+         page = page.next_sibling("style:master-page")) {
+        if (!chosen) {
             chosen = page;
-        if (page->attribute(u"style:name") == QLatin1String("Standard"))
+        }
+        if (std::strcmp(page.attribute("style:name").value(), "Standard") == 0) {
             return page;
+        }
     }
     if (!chosen) {
-        chosen = masters->appendChild(XmlNode::newElement(QStringLiteral("style:master-page")));
-        chosen->setAttribute(QStringLiteral("style:name"), QStringLiteral("Standard"));
+        chosen = masters.append_child("style:master-page");
+        xml::setAttribute(chosen, "style:name", "Standard");
     }
     return chosen;
 }
 
-XmlNode *OdfDocument::storyRoot(Story story, bool create)
+Node OdfDocument::storyRoot(Story story, bool create)
 {
-    if (story == Story::Body)
-        return rootElement(m_content.get())
-            ->firstChildElement(u"office:body")
-            ->firstChildElement(u"office:text");
-    XmlNode *page = masterPage();
-    const QString name
-        = story == Story::Header ? QStringLiteral("style:header") : QStringLiteral("style:footer");
-    if (XmlNode *existing = page->firstChildElement(name))
-        return existing;
-    if (!create)
-        return nullptr;
-    // A footer follows the headers; a header comes first.
-    XmlNode *before = page->firstChild();
-    if (story == Story::Footer) {
-        while (
-            before
-            && (!before->isElement() || before->name().startsWith(QLatin1String("style:header"))))
-            before = before->nextSibling();
+    if (story == Story::Body) {
+        return rootElement(*m_content).child("office:body").child("office:text");
     }
-    return page->insertBefore(XmlNode::newElement(name), before);
+    Node page = masterPage();
+    const char *name = story == Story::Header ? "style:header" : "style:footer";
+    if (Node existing = page.child(name)) {
+        return existing;
+    }
+    if (!create) {
+        return Node();
+    }
+    // A footer follows the headers; a header comes first.
+    Node before = page.first_child();
+    if (story == Story::Footer) {
+        while (before && (!xml::isElement(before) || xml::hasPrefix(before, "style:header"))) {
+            before = before.next_sibling();
+        }
+    }
+    return before ? page.insert_child_before(name, before) : page.append_child(name);
 }
 
-XmlNode *OdfDocument::firstParagraph(Story story)
+Node OdfDocument::firstParagraph(Story story)
 {
-    XmlNode *root = storyRoot(story, true);
-    if (XmlNode *first = paragraph::firstIn(root))
+    Node root = storyRoot(story, true);
+    if (Node first = paragraph::firstIn(root)) {
         return first;
-    return root->appendChild(XmlNode::newElement(QStringLiteral("text:p")));
+    }
+    return root.append_child("text:p");
 }
 
-XmlNode *OdfDocument::bodyStart()
+Node OdfDocument::bodyStart()
 {
-    XmlNode *root = storyRoot(Story::Body, true);
-    for (XmlNode *p = paragraph::firstIn(root); p; p = paragraph::next(p, root)) {
-        if (!p->ancestor(u"table:table-header-rows", root))
+    Node root = storyRoot(Story::Body, true);
+    for (Node p = paragraph::firstIn(root); p; p = paragraph::next(p, root)) {
+        if (!xml::ancestor(p, "table:table-header-rows", root)) {
             return p;
+        }
     }
     return firstParagraph(Story::Body);
 }
 
-XmlNode *OdfDocument::automaticStyles(Story story)
+Node OdfDocument::automaticStyles(Story story)
 {
-    XmlNode *root = rootElement(story == Story::Body ? m_content.get() : m_styles.get());
-    if (XmlNode *existing = root->firstChildElement(u"office:automatic-styles"))
+    Node root = rootElement(story == Story::Body ? *m_content : *m_styles);
+    if (Node existing = root.child("office:automatic-styles")) {
         return existing;
-    XmlNode *before
-        = root->firstChildElement(story == Story::Body ? u"office:body" : u"office:master-styles");
-    return root->insertBefore(XmlNode::newElement(QStringLiteral("office:automatic-styles")),
-                              before);
+    }
+    const Node before
+        = root.child(story == Story::Body ? "office:body" : "office:master-styles");
+    return before ? root.insert_child_before("office:automatic-styles", before)
+                  : root.append_child("office:automatic-styles");
 }
 
-const XmlNode *OdfDocument::findStyle(Story story, const QString &family, const QString &name) const
+Node OdfDocument::findStyle(Story story, const char *family, const QString &name) const
 {
-    auto search = [&](const XmlNode *document, QStringView container) -> const XmlNode * {
-        const XmlNode *root = rootElement(document);
-        const XmlNode *styles = root ? root->firstChildElement(container) : nullptr;
-        for (const XmlNode *style = styles ? styles->firstChildElement(u"style:style") : nullptr;
-             style; style = style->nextSiblingElement(u"style:style")) {
-            if (style->attribute(u"style:name") == name
-                && style->attribute(u"style:family") == family)
+    const QByteArray wanted = name.toUtf8();
+    auto search = [&](const pugi::xml_document &document, const char *container) -> Node {
+        const Node styles = rootElement(document).child(container);
+        for (Node style = styles.child("style:style"); style;
+             style = style.next_sibling("style:style")) {
+            if (wanted == style.attribute("style:name").value()
+                && std::strcmp(style.attribute("style:family").value(), family) == 0) {
                 return style;
+            }
         }
-        return nullptr;
+        return Node();
     };
-    const XmlNode *automatic = story == Story::Body ? m_content.get() : m_styles.get();
-    if (const XmlNode *style = search(automatic, u"office:automatic-styles"))
+    const pugi::xml_document &automatic = story == Story::Body ? *m_content : *m_styles;
+    if (Node style = search(automatic, "office:automatic-styles")) {
         return style;
-    return search(m_styles.get(), u"office:styles");
+    }
+    return search(*m_styles, "office:styles");
 }
 
-std::optional<QString> OdfDocument::textProperty(Story story, const QString &family,
+std::optional<QString> OdfDocument::textProperty(Story story, const char *family,
                                                  const QString &styleName,
-                                                 const QString &property) const
+                                                 const char *property) const
 {
     QString name = styleName;
     for (int depth = 0; depth < 32 && !name.isEmpty(); ++depth) {
-        const XmlNode *style = findStyle(story, family, name);
-        if (!style)
+        const Node style = findStyle(story, family, name);
+        if (!style) {
             break;
-        if (const XmlNode *properties = style->firstChildElement(u"style:text-properties")) {
-            if (properties->hasAttribute(property))
-                return properties->attribute(property);
         }
-        name = style->attribute(u"style:parent-style-name");
+        if (const pugi::xml_attribute value
+            = style.child("style:text-properties").attribute(property)) {
+            return QString::fromUtf8(value.value());
+        }
+        name = xml::attribute(style, "style:parent-style-name");
     }
     return std::nullopt;
 }
 
-bool OdfDocument::isBoldAt(Story story, XmlNode *paragraph, int offset) const
+bool OdfDocument::isBoldAt(Story story, Node paragraph, int offset) const
 {
-    const QString weight = QStringLiteral("fo:font-weight");
-    for (const XmlNode *node = paragraph::containerAt(paragraph, offset); node && node != paragraph;
-         node = node->parent()) {
-        if (node->isElement(u"text:span") && node->hasAttribute(u"text:style-name")) {
-            if (auto value = textProperty(story, QStringLiteral("text"),
-                                          node->attribute(u"text:style-name"), weight))
+    const char *weight = "fo:font-weight";
+    for (Node node = paragraph::containerAt(paragraph, offset); node && node != paragraph;
+         node = node.parent()) {
+        if (xml::isElement(node, "text:span") && xml::hasAttribute(node, "text:style-name")) {
+            if (auto value
+                = textProperty(story, "text", xml::attribute(node, "text:style-name"), weight)) {
                 return isBoldWeight(*value);
+            }
         }
     }
-    if (auto value = textProperty(story, QStringLiteral("paragraph"),
-                                  paragraph->attribute(u"text:style-name"), weight))
+    if (auto value = textProperty(story, "paragraph",
+                                  xml::attribute(paragraph, "text:style-name"), weight)) {
         return isBoldWeight(*value);
-    const XmlNode *styles = rootElement(m_styles.get())->firstChildElement(u"office:styles");
-    for (const XmlNode *style
-         = styles ? styles->firstChildElement(u"style:default-style") : nullptr;
-         style; style = style->nextSiblingElement(u"style:default-style")) {
-        const XmlNode *properties = style->firstChildElement(u"style:text-properties");
-        if (style->attribute(u"style:family") == QLatin1String("paragraph") && properties
-            && properties->hasAttribute(weight))
-            return isBoldWeight(properties->attribute(weight));
+    }
+    const Node styles = rootElement(*m_styles).child("office:styles");
+    for (Node style = styles.child("style:default-style"); style;
+         style = style.next_sibling("style:default-style")) {
+        const pugi::xml_attribute value = style.child("style:text-properties").attribute(weight);
+        if (std::strcmp(style.attribute("style:family").value(), "paragraph") == 0 && value) {
+            return isBoldWeight(QString::fromUtf8(value.value()));
+        }
     }
     return false;
 }
@@ -375,169 +446,227 @@ QString OdfDocument::textStyle(Story story, const CharFormat &format)
                             .arg(story == Story::Body ? 0 : 1)
                             .arg(format.bold ? (*format.bold ? 1 : 0) : -1)
                             .arg(format.size ? *format.size : 0.0);
-    if (const auto found = m_textStyles.constFind(key); found != m_textStyles.constEnd())
+    if (const auto found = m_textStyles.constFind(key); found != m_textStyles.constEnd()) {
         return *found;
+    }
     const QString name = newStyleName(QStringLiteral("CwT"));
-    XmlNode *style
-        = automaticStyles(story)->appendChild(XmlNode::newElement(QStringLiteral("style:style")));
-    style->setAttribute(QStringLiteral("style:name"), name);
-    style->setAttribute(QStringLiteral("style:family"), QStringLiteral("text"));
-    XmlNode *properties
-        = style->appendChild(XmlNode::newElement(QStringLiteral("style:text-properties")));
+    Node style = automaticStyles(story).append_child("style:style");
+    xml::setAttribute(style, "style:name", name);
+    xml::setAttribute(style, "style:family", "text");
+    Node properties = style.append_child("style:text-properties");
     if (format.bold) {
-        const QString weight = *format.bold ? QStringLiteral("bold") : QStringLiteral("normal");
-        properties->setAttribute(QStringLiteral("fo:font-weight"), weight);
-        properties->setAttribute(QStringLiteral("style:font-weight-asian"), weight);
-        properties->setAttribute(QStringLiteral("style:font-weight-complex"), weight);
+        const char *weight = *format.bold ? "bold" : "normal";
+        xml::setAttribute(properties, "fo:font-weight", weight);
+        xml::setAttribute(properties, "style:font-weight-asian", weight);
+        xml::setAttribute(properties, "style:font-weight-complex", weight);
     }
     if (format.size) {
         const QString size = QString::number(*format.size, 'g', 6) + QStringLiteral("pt");
-        properties->setAttribute(QStringLiteral("fo:font-size"), size);
-        properties->setAttribute(QStringLiteral("style:font-size-asian"), size);
-        properties->setAttribute(QStringLiteral("style:font-size-complex"), size);
+        xml::setAttribute(properties, "fo:font-size", size);
+        xml::setAttribute(properties, "style:font-size-asian", size);
+        xml::setAttribute(properties, "style:font-size-complex", size);
     }
     m_textStyles.insert(key, name);
     return name;
 }
 
-void OdfDocument::addTabStop(Story story, XmlNode *paragraph, double positionPoints,
+void OdfDocument::addTabStop(Story story, Node paragraph, double positionPoints,
                              TabAlignment alignment, const QString &leaderText)
 {
-    XmlNode *automatic = automaticStyles(story);
-    const QString current = paragraph->attribute(u"text:style-name");
+    Node automatic = automaticStyles(story);
+    const QString current = xml::attribute(paragraph, "text:style-name");
     const QString name = newStyleName(QStringLiteral("CwP"));
-    XmlNode *style = nullptr;
     // An automatic style cannot be a parent, so the paragraph's own one is copied; a common
     // style becomes the parent of the new one.
-    const XmlNode *own = nullptr;
-    for (XmlNode *candidate = automatic->firstChildElement(u"style:style"); candidate;
-         candidate = candidate->nextSiblingElement(u"style:style")) {
-        if (candidate->attribute(u"style:name") == current
-            && candidate->attribute(u"style:family") == QLatin1String("paragraph"))
-            own = candidate;
-    }
-    if (own && !current.isEmpty()) {
-        style = own->clone(true);
+    const Node own = current.isEmpty() ? Node() : paragraphStyleIn(automatic, current);
+    Node style;
+    if (own) {
+        style = automatic.append_copy(own);
     } else {
-        style = XmlNode::newElement(QStringLiteral("style:style"));
-        style->setAttribute(QStringLiteral("style:family"), QStringLiteral("paragraph"));
-        if (!current.isEmpty())
-            style->setAttribute(QStringLiteral("style:parent-style-name"), current);
+        style = automatic.append_child("style:style");
+        xml::setAttribute(style, "style:family", "paragraph");
+        if (!current.isEmpty()) {
+            xml::setAttribute(style, "style:parent-style-name", current);
+        }
     }
-    style->setAttribute(QStringLiteral("style:name"), name);
-    automatic->appendChild(style);
+    xml::setAttribute(style, "style:name", name);
 
-    XmlNode *tabStops = childElement(paragraphProperties(style), QStringLiteral("style:tab-stops"));
-    XmlNode *stop = XmlNode::newElement(QStringLiteral("style:tab-stop"));
-    stop->setAttribute(QStringLiteral("style:position"),
-                       QString::number(positionPoints * 2.54 / 72.0, 'f', 4)
-                           + QStringLiteral("cm"));
-    switch (alignment) {
-    case TabAlignment::Left:
-        break;
-    case TabAlignment::Center:
-        stop->setAttribute(QStringLiteral("style:type"), QStringLiteral("center"));
-        break;
-    case TabAlignment::Right:
-        stop->setAttribute(QStringLiteral("style:type"), QStringLiteral("right"));
-        break;
-    case TabAlignment::Decimal:
-        stop->setAttribute(QStringLiteral("style:type"), QStringLiteral("char"));
-        stop->setAttribute(QStringLiteral("style:char"), QLocale::system().decimalPoint());
-        break;
-    }
-    if (!leaderText.isEmpty()) {
-        stop->setAttribute(QStringLiteral("style:leader-style"), QStringLiteral("solid"));
-        stop->setAttribute(QStringLiteral("style:leader-text"), leaderText);
-    }
+    Node tabStops = childElement(paragraphProperties(style), "style:tab-stops");
     // Tab stops are kept in ascending order; one at the same place is replaced.
-    XmlNode *before = nullptr;
-    for (XmlNode *existing = tabStops->firstChildElement(u"style:tab-stop"); existing;) {
-        XmlNode *next = existing->nextSiblingElement(u"style:tab-stop");
-        const double position = lengthInPoints(existing->attribute(u"style:position"));
+    Node before;
+    for (Node existing = tabStops.child("style:tab-stop"); existing;) {
+        const Node next = existing.next_sibling("style:tab-stop");
+        const double position = lengthInPoints(xml::attribute(existing, "style:position"));
         if (qAbs(position - positionPoints) < 0.01) {
-            delete existing->detach();
+            tabStops.remove_child(existing);
         } else if (position > positionPoints && !before) {
             before = existing;
         }
         existing = next;
     }
-    tabStops->insertBefore(stop, before);
-    paragraph->setAttribute(QStringLiteral("text:style-name"), name);
+    Node stop = before ? tabStops.insert_child_before("style:tab-stop", before)
+                       : tabStops.append_child("style:tab-stop");
+    xml::setAttribute(stop, "style:position",
+                      QString::number(positionPoints * 2.54 / 72.0, 'f', 4)
+                          + QStringLiteral("cm"));
+    switch (alignment) {
+    case TabAlignment::Left:
+        break;
+    case TabAlignment::Center:
+        xml::setAttribute(stop, "style:type", "center");
+        break;
+    case TabAlignment::Right:
+        xml::setAttribute(stop, "style:type", "right");
+        break;
+    case TabAlignment::Decimal:
+        xml::setAttribute(stop, "style:type", "char");
+        xml::setAttribute(stop, "style:char", QLocale::system().decimalPoint());
+        break;
+    }
+    if (!leaderText.isEmpty()) {
+        xml::setAttribute(stop, "style:leader-style", "solid");
+        xml::setAttribute(stop, "style:leader-text", leaderText);
+    }
+    xml::setAttribute(paragraph, "text:style-name", name);
 }
 
 QString OdfDocument::pageBreakStyle(const QString &styleName)
 {
     if (const auto found = m_pageBreakStyles.constFind(styleName);
-        found != m_pageBreakStyles.constEnd())
+        found != m_pageBreakStyles.constEnd()) {
         return *found;
-    XmlNode *automatic = automaticStyles(Story::Body);
-    const XmlNode *own = nullptr;
-    for (XmlNode *candidate = automatic->firstChildElement(u"style:style"); candidate;
-         candidate = candidate->nextSiblingElement(u"style:style")) {
-        if (candidate->attribute(u"style:name") == styleName
-            && candidate->attribute(u"style:family") == QLatin1String("paragraph"))
-            own = candidate;
     }
-    XmlNode *style = nullptr;
-    if (own && !styleName.isEmpty()) {
-        style = own->clone(true);
+    Node automatic = automaticStyles(Story::Body);
+    const Node own = styleName.isEmpty() ? Node() : paragraphStyleIn(automatic, styleName);
+    Node style;
+    if (own) {
+        style = automatic.append_copy(own);
     } else {
-        style = XmlNode::newElement(QStringLiteral("style:style"));
-        style->setAttribute(QStringLiteral("style:family"), QStringLiteral("paragraph"));
-        if (!styleName.isEmpty())
-            style->setAttribute(QStringLiteral("style:parent-style-name"), styleName);
+        style = automatic.append_child("style:style");
+        xml::setAttribute(style, "style:family", "paragraph");
+        if (!styleName.isEmpty()) {
+            xml::setAttribute(style, "style:parent-style-name", styleName);
+        }
     }
     const QString name = newStyleName(QStringLiteral("CwB"));
-    style->setAttribute(QStringLiteral("style:name"), name);
-    paragraphProperties(style)->setAttribute(QStringLiteral("fo:break-before"),
-                                             QStringLiteral("page"));
-    automatic->appendChild(style);
+    xml::setAttribute(style, "style:name", name);
+    xml::setAttribute(paragraphProperties(style), "fo:break-before", "page");
     m_pageBreakStyles.insert(styleName, name);
     m_pageBreakBase.insert(name, styleName);
     return name;
 }
 
-XmlNode *OdfDocument::automaticParagraphStyle(Story story, const QString &name)
+Node OdfDocument::automaticParagraphStyle(Story story, const QString &name)
 {
-    if (name.isEmpty())
-        return nullptr;
-    XmlNode *automatic = automaticStyles(story);
-    for (XmlNode *candidate = automatic->firstChildElement(u"style:style"); candidate;
-         candidate = candidate->nextSiblingElement(u"style:style")) {
-        if (candidate->attribute(u"style:name") == name
-            && candidate->attribute(u"style:family") == QLatin1String("paragraph"))
-            return candidate;
+    if (name.isEmpty()) {
+        return Node();
     }
-    return nullptr;
+    const QByteArray wanted = name.toUtf8();
+    const Node automatic = automaticStyles(story);
+    for (Node candidate = automatic.child("style:style"); candidate;
+         candidate = candidate.next_sibling("style:style")) {
+        if (wanted == candidate.attribute("style:name").value()
+            && std::strcmp(candidate.attribute("style:family").value(), "paragraph") == 0) {
+            return candidate;
+        }
+    }
+    return Node();
 }
 
 QString OdfDocument::continuationStyle(Story story, const QString &styleName)
 {
     const QString base = m_pageBreakBase.value(styleName, styleName);
-    const XmlNode *own = automaticParagraphStyle(story, base);
-    if (!own)
+    const Node own = automaticParagraphStyle(story, base);
+    if (!own) {
         return base;
-    const XmlNode *properties = own->firstChildElement(u"style:paragraph-properties");
-    const QString breakBefore = properties ? properties->attribute(u"fo:break-before") : QString();
-    const bool startsPage = !own->attribute(u"style:master-page-name").isEmpty()
-        || breakBefore == QLatin1String("page") || breakBefore == QLatin1String("column");
-    if (!startsPage)
-        return base;
-    const QString key = QStringLiteral("%1|%2").arg(int(story)).arg(base);
-    if (const auto found = m_continuations.constFind(key); found != m_continuations.constEnd())
-        return *found;
-    XmlNode *style = own->clone(true);
-    const QString name = newStyleName(QStringLiteral("CwP"));
-    style->setAttribute(QStringLiteral("style:name"), name);
-    style->removeAttribute(u"style:master-page-name");
-    if (XmlNode *copied = style->firstChildElement(u"style:paragraph-properties")) {
-        copied->removeAttribute(u"fo:break-before");
-        copied->removeAttribute(u"style:page-number");
     }
-    automaticStyles(story)->appendChild(style);
+    const QString breakBefore
+        = xml::attribute(own.child("style:paragraph-properties"), "fo:break-before");
+    const bool startsPage = !xml::attribute(own, "style:master-page-name").isEmpty()
+        || breakBefore == QLatin1String("page") || breakBefore == QLatin1String("column");
+    if (!startsPage) {
+        return base;
+    }
+    const QString key = QStringLiteral("%1|%2").arg(int(story)).arg(base);
+    if (const auto found = m_continuations.constFind(key); found != m_continuations.constEnd()) {
+        return *found;
+    }
+    Node style = automaticStyles(story).append_copy(own);
+    const QString name = newStyleName(QStringLiteral("CwP"));
+    xml::setAttribute(style, "style:name", name);
+    style.remove_attribute("style:master-page-name");
+    if (Node copied = style.child("style:paragraph-properties")) {
+        copied.remove_attribute("fo:break-before");
+        copied.remove_attribute("style:page-number");
+    }
     m_continuations.insert(key, name);
     return name;
+}
+
+namespace {
+
+bool isValueAttribute(const char *name)
+{
+    static constexpr const char *values[]
+        = { "office:value",         "office:date-value",   "office:time-value",
+            "office:boolean-value", "office:string-value", "office:value-type",
+            "calcext:value-type" };
+    for (const char *value : values) {
+        if (std::strcmp(name, value) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isIdentity(const char *name)
+{
+    return std::strcmp(name, "xml:id") == 0 || std::strcmp(name, "text:id") == 0;
+}
+
+// A shallow copy of `source` appended to `parent`, without the attributes `leaveOut` names.
+template<typename Filter> Node appendShallowCopy(Node parent, Node source, Filter leaveOut)
+{
+    Node copy = parent.append_child(source.name());
+    for (const pugi::xml_attribute attribute : source.attributes()) {
+        if (!leaveOut(attribute.name())) {
+            copy.append_copy(attribute);
+        }
+    }
+    return copy;
+}
+
+} // namespace
+
+Node OdfDocument::emptyRowFor(Node lastRow)
+{
+    pugi::xml_node_struct *table = xml::ancestor(lastRow, "table:table").internal_object();
+    if (pugi::xml_node_struct *prepared = m_emptyRowOfTable.value(table)) {
+        return Node(prepared);
+    }
+    // Each cell keeps its own style and gets one empty paragraph in the style of its first
+    // paragraph; values, identities and repetition stay behind.
+    Node row = appendShallowCopy(*m_emptyRows, lastRow, [](const char *name) {
+        return isIdentity(name) || std::strcmp(name, "table:number-rows-repeated") == 0;
+    });
+    for (Node cell = lastRow.first_child(); cell; cell = cell.next_sibling()) {
+        if (!xml::isElement(cell)) {
+            continue;
+        }
+        Node cellCopy = appendShallowCopy(row, cell, [](const char *name) {
+            return isIdentity(name) || isValueAttribute(name);
+        });
+        if (!xml::isElement(cell, "table:table-cell")) {
+            continue;
+        }
+        Node paragraph = cellCopy.append_child("text:p");
+        if (const pugi::xml_attribute style
+            = paragraph::firstIn(cell).attribute("text:style-name")) {
+            paragraph.append_copy(style);
+        }
+    }
+    m_emptyRowOfTable.insert(table, row.internal_object());
+    return row;
 }
 
 } // namespace office

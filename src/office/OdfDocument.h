@@ -1,7 +1,6 @@
 #pragma once
 
 #include "office/OdfPackage.h"
-#include "office/XmlNode.h"
 
 #include <QHash>
 #include <QSet>
@@ -9,6 +8,12 @@
 
 #include <memory>
 #include <optional>
+
+namespace pugi {
+class xml_document;
+class xml_node;
+struct xml_node_struct;
+} // namespace pugi
 
 namespace office {
 
@@ -35,6 +40,14 @@ class OdfDocument
 public:
     enum class Story { Body, Header, Footer };
 
+    // The deepest nesting of elements a document may have; deeper ones are refused when read.
+    static constexpr int maxDepth = 256;
+
+    OdfDocument();
+    ~OdfDocument();
+    OdfDocument(OdfDocument &&) noexcept;
+    OdfDocument &operator=(OdfDocument &&) noexcept;
+
     // Reads an ODF text document or template; refuses anything else with a reason.
     bool load(const QString &path, QString *error);
     // An empty A4 document with one paragraph.
@@ -43,22 +56,22 @@ public:
     bool save(const QString &path, QString *error) const;
 
     // The story's root element; a missing header or footer is created when asked to.
-    XmlNode *storyRoot(Story story, bool create);
+    pugi::xml_node storyRoot(Story story, bool create);
     // Where a new document's cursor stands: the first paragraph of the body that is not in
     // a table's repeated heading rows (for a body that opens with a table with heading
     // rows, the first cell under the headings).
-    XmlNode *bodyStart();
+    pugi::xml_node bodyStart();
     // The first paragraph of a story; an empty story gets one.
-    XmlNode *firstParagraph(Story story);
+    pugi::xml_node firstParagraph(Story story);
 
     // The name of an automatic text style with that formatting, made on first use.
     QString textStyle(Story story, const CharFormat &format);
     // Whether the text at a place in a paragraph is bold, following spans, paragraph styles
     // and their parents down to the default style.
-    bool isBoldAt(Story story, XmlNode *paragraph, int offset) const;
+    bool isBoldAt(Story story, pugi::xml_node paragraph, int offset) const;
 
     // Gives the paragraph its own automatic style with one more tab stop.
-    void addTabStop(Story story, XmlNode *paragraph, double positionPoints, TabAlignment alignment,
+    void addTabStop(Story story, pugi::xml_node paragraph, double positionPoints, TabAlignment alignment,
                     const QString &leaderText);
     // The paragraph style that starts a new page and otherwise looks like `styleName`.
     QString pageBreakStyle(const QString &styleName);
@@ -68,25 +81,29 @@ public:
     // otherwise make every following paragraph begin a page of its own.
     QString continuationStyle(Story story, const QString &styleName);
 
-    // The whole trees, for tests and for writing.
-    const XmlNode *content() const { return m_content.get(); }
-    const XmlNode *styles() const { return m_styles.get(); }
+    // The row that a move right from the last cell of a table adds after `lastRow`: a copy of
+    // the table's last row as it stood when first asked, with its cell and paragraph styles
+    // and nothing typed in it. Made once per table; every added row is copied from it.
+    pugi::xml_node emptyRowFor(pugi::xml_node lastRow);
 
 private:
-    bool parsePart(const QString &name, std::unique_ptr<XmlNode> &tree, const QString &path,
+    bool parsePart(const QString &name, pugi::xml_document &tree, const QString &path,
                    QString *error);
-    XmlNode *automaticStyles(Story story);
-    XmlNode *automaticParagraphStyle(Story story, const QString &name);
-    const XmlNode *findStyle(Story story, const QString &family, const QString &name) const;
-    std::optional<QString> textProperty(Story story, const QString &family,
-                                        const QString &styleName, const QString &property) const;
-    XmlNode *masterPage();
+    pugi::xml_node automaticStyles(Story story);
+    pugi::xml_node automaticParagraphStyle(Story story, const QString &name);
+    pugi::xml_node findStyle(Story story, const char *family, const QString &name) const;
+    std::optional<QString> textProperty(Story story, const char *family, const QString &styleName,
+                                        const char *property) const;
+    pugi::xml_node masterPage();
     QString newStyleName(const QString &prefix);
     QByteArray manifest() const;
 
     OdfPackage m_package;
-    std::unique_ptr<XmlNode> m_content;
-    std::unique_ptr<XmlNode> m_styles;
+    std::unique_ptr<pugi::xml_document> m_content;
+    std::unique_ptr<pugi::xml_document> m_styles;
+    // The prepared empty rows, one per table that has grown, keyed by the table's element.
+    std::unique_ptr<pugi::xml_document> m_emptyRows;
+    QHash<pugi::xml_node_struct *, pugi::xml_node_struct *> m_emptyRowOfTable;
     QSet<QString> m_styleNames;
     QHash<QString, QString> m_textStyles; // "story|format" -> style name
     QHash<QString, QString> m_pageBreakStyles; // base -> break style

@@ -1,6 +1,7 @@
 #include "office/OdfPackage.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <zip.h>
 
@@ -29,47 +30,71 @@ bool OdfPackage::read(const QString &path, QString *error)
         return false;
     }
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    QSet<QString> names;
+    qint64 unpacked = 0;
     bool ok = true;
+    auto refuse = [&](const QString &reason) {
+        *error = QStringLiteral("%1: %2").arg(path, reason);
+        ok = false;
+    };
+    const QString tooLarge = QStringLiteral("it unpacks to more than %1 MB")
+                                 .arg(maxUnpackedSize / (1024 * 1024));
     for (zip_int64_t i = 0; i < count && ok; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
-            *error = QStringLiteral("%1: entry %2 cannot be read").arg(path).arg(i);
-            ok = false;
+            refuse(QStringLiteral("entry %1 cannot be read").arg(i));
             break;
         }
         Entry entry;
         entry.name = QString::fromUtf8(stat.name);
-        if (entry.name.endsWith(QLatin1Char('/')))
+        if (names.contains(entry.name)) {
+            refuse(QStringLiteral("it holds two entries named %1").arg(entry.name));
+            break;
+        }
+        names.insert(entry.name);
+        if (entry.name.endsWith(QLatin1Char('/'))) {
             continue; // folders are implied by the files in them
+        }
+        // The stated size is only the archive's claim; the bytes read are counted as well.
+        if ((stat.valid & ZIP_STAT_SIZE) && qint64(stat.size) > maxUnpackedSize - unpacked) {
+            refuse(tooLarge);
+            break;
+        }
         zip_file_t *file = zip_fopen_index(archive, i, 0);
         if (!file) {
-            *error = QStringLiteral("%1: %2 cannot be opened: %3")
-                         .arg(path, entry.name, QString::fromUtf8(zip_strerror(archive)));
-            ok = false;
+            refuse(QStringLiteral("%1 cannot be opened: %2")
+                       .arg(entry.name, QString::fromUtf8(zip_strerror(archive))));
             break;
         }
         QByteArray chunk(64 * 1024, Qt::Uninitialized);
         for (;;) {
             const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
             if (got < 0) {
-                *error = QStringLiteral("%1: %2 is damaged: %3")
-                             .arg(path, entry.name,
-                                  QString::fromUtf8(zip_error_strerror(zip_file_get_error(file))));
-                ok = false;
+                refuse(QStringLiteral("%1 is damaged: %2")
+                           .arg(entry.name, QString::fromUtf8(zip_error_strerror(
+                                                zip_file_get_error(file)))));
                 break;
             }
-            if (got == 0)
+            if (got == 0) {
                 break;
+            }
+            unpacked += got;
+            if (unpacked > maxUnpackedSize) {
+                refuse(tooLarge);
+                break;
+            }
             entry.data.append(chunk.constData(), got);
         }
         zip_fclose(file);
-        if (ok)
+        if (ok) {
             m_entries.append(std::move(entry));
+        }
     }
     zip_discard(archive);
-    if (!ok)
+    if (!ok) {
         m_entries.clear();
+    }
     return ok;
 }
 

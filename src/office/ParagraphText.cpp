@@ -1,78 +1,128 @@
 #include "office/ParagraphText.h"
 
+#include <array>
+
 namespace office::paragraph {
 
 namespace {
 
-bool isGroupingElement(const XmlNode *node)
+bool isGroupingElement(Node node)
 {
-    const QString &name = node->name();
-    return name == QLatin1String("text:span") || name == QLatin1String("text:a")
-        || name == QLatin1String("text:meta");
+    return xml::isElement(node, "text:span") || xml::isElement(node, "text:a")
+        || xml::isElement(node, "text:meta");
 }
 
-bool isInvisibleMark(const XmlNode *node)
+bool isInvisibleMark(Node node)
 {
-    static const QStringList marks = {
-        QStringLiteral("text:bookmark"),
-        QStringLiteral("text:bookmark-start"),
-        QStringLiteral("text:bookmark-end"),
-        QStringLiteral("text:reference-mark"),
-        QStringLiteral("text:reference-mark-start"),
-        QStringLiteral("text:reference-mark-end"),
-        QStringLiteral("text:soft-page-break"),
-        QStringLiteral("text:change"),
-        QStringLiteral("text:change-start"),
-        QStringLiteral("text:change-end"),
-        QStringLiteral("office:annotation-end"),
-        QStringLiteral("text:toc-mark"),
-        QStringLiteral("text:toc-mark-start"),
-        QStringLiteral("text:toc-mark-end"),
-        QStringLiteral("text:alphabetical-index-mark"),
-        QStringLiteral("text:alphabetical-index-mark-start"),
-        QStringLiteral("text:alphabetical-index-mark-end"),
-        QStringLiteral("text:user-index-mark"),
-        QStringLiteral("text:user-index-mark-start"),
-        QStringLiteral("text:user-index-mark-end"),
+    static constexpr std::array marks = {
+        "text:bookmark",
+        "text:bookmark-start",
+        "text:bookmark-end",
+        "text:reference-mark",
+        "text:reference-mark-start",
+        "text:reference-mark-end",
+        "text:soft-page-break",
+        "text:change",
+        "text:change-start",
+        "text:change-end",
+        "office:annotation-end",
+        "text:toc-mark",
+        "text:toc-mark-start",
+        "text:toc-mark-end",
+        "text:alphabetical-index-mark",
+        "text:alphabetical-index-mark-start",
+        "text:alphabetical-index-mark-end",
+        "text:user-index-mark",
+        "text:user-index-mark-start",
+        "text:user-index-mark-end",
     };
-    return marks.contains(node->name());
+    for (const char *mark : marks) {
+        if (std::strcmp(node.name(), mark) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
-int blankCount(const XmlNode *node)
+int blankCount(Node node)
 {
-    bool ok = false;
-    const int count = node->attribute(u"text:c").toInt(&ok);
-    return ok && count > 0 ? count : 1;
+    const int count = node.attribute("text:c").as_int(1);
+    return qBound(1, count, maxBlankRun);
 }
 
-XmlNode *newBlanks(int count)
+void setBlankCount(Node blanks, int count)
 {
-    XmlNode *blanks = XmlNode::newElement(QStringLiteral("text:s"));
-    if (count > 1)
-        blanks->setAttribute(QStringLiteral("text:c"), QString::number(count));
+    if (count > 1) {
+        xml::setAttribute(blanks, "text:c", QByteArray::number(count).constData());
+    } else {
+        blanks.remove_attribute("text:c");
+    }
+}
+
+// A new element before `before` in `container`, or at its end when `before` is null.
+Node insertElement(Node container, Node before, const char *name)
+{
+    return before ? container.insert_child_before(name, before) : container.append_child(name);
+}
+
+Node insertText(Node container, Node before, const QString &text)
+{
+    Node node = before ? container.insert_child_before(pugi::node_pcdata, before)
+                       : container.append_child(pugi::node_pcdata);
+    node.set_value(text.toUtf8().constData());
+    return node;
+}
+
+Node insertBlanks(Node container, Node before, int count)
+{
+    Node blanks = insertElement(container, before, "text:s");
+    setBlankCount(blanks, count);
     return blanks;
 }
 
-void collectBreaks(const XmlNode *container, int &position, QList<int> &breaks)
+// Cuts a text node at a character offset: the node keeps what stands before it, and the
+// rest is returned.
+std::string cutText(Node text, int offset)
 {
-    for (const XmlNode *child = container->firstChild(); child; child = child->nextSibling()) {
-        if (child->isElement(u"text:line-break"))
-            breaks.append(position);
-        if (child->isElement() && isGroupingElement(child))
-            collectBreaks(child, position, breaks);
-        else
-            position += length(child);
+    const std::string value = text.value();
+    const std::size_t cut = xml::byteOffset(value.c_str(), offset);
+    text.set_value(value.c_str(), cut);
+    return value.substr(cut);
+}
+
+// Moves `from` and the siblings after it to the end of `target`.
+void moveSiblings(Node from, Node target)
+{
+    while (from) {
+        const Node next = from.next_sibling();
+        target.append_move(from);
+        from = next;
     }
 }
 
-// Moves the children of `source` from `from` on to the end of `target`.
-void moveSiblings(XmlNode *from, XmlNode *target)
+// The character positions one node takes by itself: a grouping element's content is counted
+// through its children.
+int ownLength(Node node)
 {
-    while (from) {
-        XmlNode *next = from->nextSibling();
-        target->appendChild(from->detach());
-        from = next;
+    if (xml::isText(node)) {
+        return xml::utf16Length(node.value());
     }
+    if (!xml::isElement(node) || isGroupingElement(node) || isParagraph(node)) {
+        return 0;
+    }
+    if (xml::isElement(node, "text:s")) {
+        return blankCount(node);
+    }
+    // A tab, a line break, a field, a frame, a note or another object counts as one
+    // character; marks as none.
+    return isInvisibleMark(node) ? 0 : 1;
+}
+
+// The next node of a paragraph's running text after `node`: into spans, links and meta,
+// never into the objects that count as one character.
+Node nextInline(Node node, Node paragraph)
+{
+    return xml::following(node, paragraph, isGroupingElement(node));
 }
 
 bool isXmlCharacter(char16_t c)
@@ -83,130 +133,139 @@ bool isXmlCharacter(char16_t c)
 
 } // namespace
 
-bool isParagraph(const XmlNode *node)
+bool isParagraph(Node node)
 {
-    return node && node->isElement()
-        && (node->name() == QLatin1String("text:p") || node->name() == QLatin1String("text:h"));
+    return xml::isElement(node, "text:p") || xml::isElement(node, "text:h");
 }
 
-int length(const XmlNode *node)
+int length(Node node)
 {
-    switch (node->kind()) {
-    case XmlNode::Kind::Text:
-        return int(node->text().size());
-    case XmlNode::Kind::Comment:
-        return 0;
-    case XmlNode::Kind::Document:
-    case XmlNode::Kind::Element:
-        break;
-    }
-    // Paragraphs and spans are by far the most common elements here; look for them first.
     if (!isParagraph(node) && !isGroupingElement(node)) {
-        if (node->name() == QLatin1String("text:s"))
-            return blankCount(node);
-        if (node->name() == QLatin1String("text:tab")
-            || node->name() == QLatin1String("text:line-break"))
-            return 1;
-        // A field, frame, note or other object counts as one character; marks as none.
-        return isInvisibleMark(node) ? 0 : 1;
+        return ownLength(node);
     }
     int total = 0;
-    for (const XmlNode *child = node->firstChild(); child; child = child->nextSibling())
-        total += length(child);
+    for (Node item = node.first_child(); item; item = nextInline(item, node)) {
+        total += ownLength(item);
+    }
     return total;
 }
 
-QList<int> lineBreakOffsets(const XmlNode *paragraph)
+QList<int> lineBreakOffsets(Node paragraph)
 {
     QList<int> breaks;
     int position = 0;
-    collectBreaks(paragraph, position, breaks);
+    for (Node item = paragraph.first_child(); item; item = nextInline(item, paragraph)) {
+        if (xml::isElement(item, "text:line-break")) {
+            breaks.append(position);
+        }
+        position += ownLength(item);
+    }
     return breaks;
 }
 
-InsertionPoint insertionPoint(XmlNode *container, int offset)
+InsertionPoint insertionPoint(Node paragraph, int offset)
 {
-    if (offset <= 0)
-        return { container, container->firstChild() };
+    Node container = paragraph;
+    if (offset <= 0) {
+        return { container, container.first_child() };
+    }
     int remaining = offset;
-    for (XmlNode *child = container->firstChild(); child; child = child->nextSibling()) {
+    Node child = container.first_child();
+    while (child) {
         const int childLength = length(child);
         if (remaining < childLength) {
-            if (child->isText()) {
-                auto *tail = XmlNode::newText(child->text().mid(remaining));
-                child->setText(child->text().left(remaining));
-                container->insertAfter(tail, child);
-                return { container, tail };
+            if (xml::isText(child)) {
+                const std::string tail = cutText(child, remaining);
+                Node rest = container.insert_child_after(pugi::node_pcdata, child);
+                rest.set_value(tail.c_str());
+                return { container, rest };
             }
-            if (child->isElement(u"text:s")) {
-                container->insertAfter(newBlanks(childLength - remaining), child);
-                if (remaining > 1)
-                    child->setAttribute(QStringLiteral("text:c"), QString::number(remaining));
-                else
-                    child->removeAttribute(u"text:c");
-                return { container, child->nextSibling() };
+            if (xml::isElement(child, "text:s")) {
+                insertBlanks(container, child.next_sibling(), childLength - remaining);
+                setBlankCount(child, remaining);
+                return { container, child.next_sibling() };
             }
-            if (isGroupingElement(child))
-                return insertionPoint(child, remaining);
-            return { container, child->nextSibling() };
+            if (isGroupingElement(child)) {
+                container = child;
+                child = child.first_child();
+                continue;
+            }
+            return { container, child.next_sibling() };
         }
         remaining -= childLength;
         if (remaining == 0) {
-            if (child->isElement(u"text:span"))
-                return { child, nullptr };
-            return { container, child->nextSibling() };
+            if (xml::isElement(child, "text:span")) {
+                return { child, Node() };
+            }
+            return { container, child.next_sibling() };
         }
+        child = child.next_sibling();
     }
-    return { container, nullptr };
+    return { container, Node() };
 }
 
-XmlNode *containerAt(XmlNode *container, int offset)
+Node containerAt(Node paragraph, int offset)
 {
-    if (offset <= 0)
+    Node container = paragraph;
+    if (offset <= 0) {
         return container;
+    }
     int remaining = offset;
-    for (XmlNode *child = container->firstChild(); child; child = child->nextSibling()) {
+    Node child = container.first_child();
+    while (child) {
         const int childLength = length(child);
-        if (remaining < childLength)
-            return child->isElement() && isGroupingElement(child) ? containerAt(child, remaining)
-                                                                  : container;
+        if (remaining < childLength) {
+            if (!isGroupingElement(child)) {
+                return container;
+            }
+            container = child;
+            child = child.first_child();
+            continue;
+        }
         remaining -= childLength;
-        if (remaining == 0)
-            return child->isElement(u"text:span") ? child : container;
+        if (remaining == 0) {
+            return xml::isElement(child, "text:span") ? child : container;
+        }
+        child = child.next_sibling();
     }
     return container;
 }
 
-void moveContentAfter(XmlNode *container, int offset, XmlNode *target)
+void moveContentAfter(Node paragraph, int offset, Node target)
 {
     int remaining = offset;
-    XmlNode *child = container->firstChild();
+    Node child = paragraph.first_child();
     while (child && remaining > 0) {
         const int childLength = length(child);
         if (remaining < childLength) {
-            if (child->isText()) {
-                target->appendChild(XmlNode::newText(child->text().mid(remaining)));
-                child->setText(child->text().left(remaining));
-            } else if (child->isElement(u"text:s")) {
-                target->appendChild(newBlanks(childLength - remaining));
-                child->setAttribute(QStringLiteral("text:c"), QString::number(remaining));
-                if (remaining == 1)
-                    child->removeAttribute(u"text:c");
+            if (xml::isText(child)) {
+                target.append_child(pugi::node_pcdata).set_value(cutText(child, remaining).c_str());
+            } else if (xml::isElement(child, "text:s")) {
+                insertBlanks(target, Node(), childLength - remaining);
+                setBlankCount(child, remaining);
             } else if (isGroupingElement(child)) {
-                XmlNode *copy = target->appendChild(child->clone(false));
-                copy->removeAttribute(u"xml:id");
-                moveContentAfter(child, remaining, copy);
+                // Both halves keep the span's formatting: the part after the offset goes into
+                // a copy of it (without its identity), and the walk goes on inside.
+                Node copy = target.append_child(child.name());
+                for (const pugi::xml_attribute attribute : child.attributes()) {
+                    copy.append_copy(attribute);
+                }
+                copy.remove_attribute("xml:id");
+                moveSiblings(child.next_sibling(), target);
+                target = copy;
+                child = child.first_child();
+                continue;
             }
-            moveSiblings(child->nextSibling(), target);
+            moveSiblings(child.next_sibling(), target);
             return;
         }
         remaining -= childLength;
-        child = child->nextSibling();
+        child = child.next_sibling();
     }
     moveSiblings(child, target);
 }
 
-int appendTypedText(XmlNode *container, XmlNode *before, QStringView text)
+int appendTypedText(Node container, Node before, QStringView text)
 {
     int positions = 0;
     QString run;
@@ -214,31 +273,33 @@ int appendTypedText(XmlNode *container, XmlNode *before, QStringView text)
     bool afterBlank = true; // a blank at the start of the typed text must not collapse
     auto flushRun = [&] {
         if (!run.isEmpty()) {
-            container->insertBefore(XmlNode::newText(run), before);
+            insertText(container, before, run);
             run.clear();
         }
     };
     auto flushBlanks = [&] {
-        if (blanks > 0) {
-            container->insertBefore(newBlanks(blanks), before);
-            blanks = 0;
+        while (blanks > 0) {
+            const int count = qMin(blanks, maxBlankRun);
+            insertBlanks(container, before, count);
+            blanks -= count;
         }
     };
-    auto addElement = [&](const QString &name) {
+    auto addElement = [&](const char *name) {
         flushRun();
         flushBlanks();
-        container->insertBefore(XmlNode::newElement(name), before);
+        insertElement(container, before, name);
         ++positions;
         afterBlank = true;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c == '\t') {
-            addElement(QStringLiteral("text:tab"));
+            addElement("text:tab");
         } else if (c == '\n' || c == '\v' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
                 continue;
-            addElement(QStringLiteral("text:line-break"));
+            }
+            addElement("text:line-break");
         } else if (c == ' ') {
             ++positions;
             if (afterBlank) {
@@ -262,8 +323,9 @@ int appendTypedText(XmlNode *container, XmlNode *before, QStringView text)
             while (end < text.size()) {
                 const char16_t next = text.at(end).unicode();
                 if (next == ' ' || next == '\t' || next < 0x20 || QChar::isSurrogate(next)
-                    || !isXmlCharacter(next))
+                    || !isXmlCharacter(next)) {
                     break;
+                }
                 ++end;
             }
             flushBlanks();
@@ -278,102 +340,82 @@ int appendTypedText(XmlNode *container, XmlNode *before, QStringView text)
     return positions;
 }
 
-static void appendPlain(QString &out, const XmlNode *node)
-{
-    for (const XmlNode *child = node->firstChild(); child; child = child->nextSibling()) {
-        if (child->isText())
-            out += child->text();
-        else if (child->isElement(u"text:s"))
-            out += QString(blankCount(child), QLatin1Char(' '));
-        else if (child->isElement(u"text:tab"))
-            out += QLatin1Char('\t');
-        else if (child->isElement(u"text:line-break"))
-            out += QLatin1Char('\n');
-        else if (child->isElement() && isGroupingElement(child))
-            appendPlain(out, child);
-    }
-}
-
-QString plainText(const XmlNode *paragraph)
+QString plainText(Node paragraph)
 {
     QString out;
-    appendPlain(out, paragraph);
+    for (Node item = paragraph.first_child(); item; item = nextInline(item, paragraph)) {
+        if (xml::isText(item)) {
+            out += QString::fromUtf8(item.value());
+        } else if (xml::isElement(item, "text:s")) {
+            out += QString(blankCount(item), QLatin1Char(' '));
+        } else if (xml::isElement(item, "text:tab")) {
+            out += QLatin1Char('\t');
+        } else if (xml::isElement(item, "text:line-break")) {
+            out += QLatin1Char('\n');
+        }
+    }
     return out;
 }
-
-} // namespace office::paragraph
-
-namespace office::paragraph {
 
 namespace {
 
 // Containers whose paragraphs are not part of the running text: deleted text kept for
 // change tracking, declarations, and shapes and text boxes anchored to the page.
-bool isSkipped(const XmlNode *node)
+bool isSkipped(Node node)
 {
-    return node->isElement(u"text:tracked-changes") || node->isElement(u"office:forms")
-        || node->isElement(u"text:variable-decls") || node->isElement(u"text:sequence-decls")
-        || node->isElement(u"office:annotation") || node->name().startsWith(QLatin1String("draw:"));
+    return xml::isElement(node, "text:tracked-changes") || xml::isElement(node, "office:forms")
+        || xml::isElement(node, "text:variable-decls")
+        || xml::isElement(node, "text:sequence-decls")
+        || xml::isElement(node, "office:annotation") || xml::hasPrefix(node, "draw:");
 }
 
-bool canDescend(const XmlNode *node)
+bool canDescend(Node node)
 {
-    return node->isElement() && !isParagraph(node) && !isSkipped(node) && node->firstChild();
+    return xml::isElement(node) && !isParagraph(node) && !isSkipped(node) && node.first_child();
 }
 
-// The next node in document order after `node`, descending into it only when asked.
-const XmlNode *following(const XmlNode *node, const XmlNode *root, bool descend)
+// The first paragraph at or after `node` in document order inside `root`.
+Node paragraphFrom(Node node, Node root)
 {
-    if (descend && canDescend(node))
-        return node->firstChild();
-    while (node && node != root && !node->nextSibling())
-        node = node->parent();
-    if (!node || node == root)
-        return nullptr;
-    return node->nextSibling();
+    while (node) {
+        if (isParagraph(node)) {
+            return node;
+        }
+        node = xml::following(node, root, canDescend(node));
+    }
+    return Node();
 }
 
 } // namespace
 
-XmlNode *firstIn(const XmlNode *root)
+Node firstIn(Node root)
 {
-    if (!root || !root->firstChild())
-        return nullptr;
-    const XmlNode *node = root->firstChild();
-    while (node) {
-        if (isParagraph(node))
-            return const_cast<XmlNode *>(node);
-        node = following(node, root, true);
-    }
-    return nullptr;
+    return root ? paragraphFrom(root.first_child(), root) : Node();
 }
 
-XmlNode *next(const XmlNode *paragraph, const XmlNode *root)
+Node next(Node paragraph, Node root)
 {
-    const XmlNode *node = following(paragraph, root, false);
-    while (node) {
-        if (isParagraph(node))
-            return const_cast<XmlNode *>(node);
-        node = following(node, root, true);
-    }
-    return nullptr;
+    return paragraphFrom(xml::following(paragraph, root, false), root);
 }
 
-XmlNode *previous(const XmlNode *paragraph, const XmlNode *root)
+Node previous(Node paragraph, Node root)
 {
-    const XmlNode *node = paragraph;
+    Node node = paragraph;
     for (;;) {
-        if (node->previousSibling()) {
-            node = node->previousSibling();
-            while (canDescend(node))
-                node = node->lastChild();
-            if (isParagraph(node))
-                return const_cast<XmlNode *>(node);
+        if (node.previous_sibling()) {
+            node = node.previous_sibling();
+            while (canDescend(node)) {
+                node = node.last_child();
+            }
+            if (isParagraph(node)) {
+                return node;
+            }
             continue;
         }
-        node = node->parent();
-        if (!node || node == root)
-            return nullptr;
+        node = node.parent();
+        if (!node || node == root) {
+            return Node();
+        }
     }
 }
 

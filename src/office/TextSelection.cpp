@@ -2,170 +2,113 @@
 
 #include "office/ParagraphText.h"
 #include "office/WordApplication.h"
+#include "office/XmlWalk.h"
 
 #include <algorithm>
 
 namespace office {
 
+using xml::Node;
+
 namespace {
 
-bool isRowGroup(const XmlNode *node)
+bool isRowGroup(Node node)
 {
-    return node->isElement(u"table:table-header-rows") || node->isElement(u"table:table-rows")
-        || node->isElement(u"table:table-row-group");
+    return xml::isElement(node, "table:table-header-rows")
+        || xml::isElement(node, "table:table-rows")
+        || xml::isElement(node, "table:table-row-group");
 }
 
-XmlNode *firstRowIn(const XmlNode *group)
+// The first (or last) row inside a row group, through groups nested in it.
+Node edgeRowIn(Node group, bool first)
 {
-    for (XmlNode *child = group->firstChildElement(); child; child = child->nextSiblingElement()) {
-        if (child->isElement(u"table:table-row"))
-            return child;
-        if (isRowGroup(child)) {
-            if (XmlNode *row = firstRowIn(child))
-                return row;
+    Node node = first ? group.first_child() : group.last_child();
+    while (node) {
+        if (xml::isElement(node, "table:table-row")) {
+            return node;
         }
-    }
-    return nullptr;
-}
-
-XmlNode *lastRowIn(const XmlNode *group)
-{
-    for (XmlNode *child = group->lastChild(); child; child = child->previousSibling()) {
-        if (child->isElement(u"table:table-row"))
-            return child;
-        if (child->isElement() && isRowGroup(child)) {
-            if (XmlNode *row = lastRowIn(child))
-                return row;
-        }
-    }
-    return nullptr;
-}
-
-// The row after `row` in its table, through row groups (heading rows, row groups).
-XmlNode *rowAfter(const XmlNode *row)
-{
-    for (const XmlNode *node = row; node && !node->isElement(u"table:table");
-         node = node->parent()) {
-        for (XmlNode *sibling = node->nextSibling(); sibling; sibling = sibling->nextSibling()) {
-            if (sibling->isElement(u"table:table-row"))
-                return sibling;
-            if (sibling->isElement() && isRowGroup(sibling)) {
-                if (XmlNode *first = firstRowIn(sibling))
-                    return first;
-            }
-        }
-    }
-    return nullptr;
-}
-
-XmlNode *rowBefore(const XmlNode *row)
-{
-    for (const XmlNode *node = row; node && !node->isElement(u"table:table");
-         node = node->parent()) {
-        for (XmlNode *sibling = node->previousSibling(); sibling;
-             sibling = sibling->previousSibling()) {
-            if (sibling->isElement(u"table:table-row"))
-                return sibling;
-            if (sibling->isElement() && isRowGroup(sibling)) {
-                if (XmlNode *last = lastRowIn(sibling))
-                    return last;
-            }
-        }
-    }
-    return nullptr;
-}
-
-XmlNode *firstCell(const XmlNode *row)
-{
-    return row ? row->firstChildElement(u"table:table-cell") : nullptr;
-}
-
-XmlNode *lastCell(const XmlNode *row)
-{
-    for (XmlNode *child = row ? row->lastChild() : nullptr; child;
-         child = child->previousSibling()) {
-        if (child->isElement(u"table:table-cell"))
-            return child;
-    }
-    return nullptr;
-}
-
-XmlNode *previousCell(const XmlNode *cell)
-{
-    for (XmlNode *sibling = cell->previousSibling(); sibling;
-         sibling = sibling->previousSibling()) {
-        if (sibling->isElement(u"table:table-cell"))
-            return sibling;
-    }
-    for (XmlNode *row = rowBefore(cell->parent()); row; row = rowBefore(row)) {
-        if (XmlNode *last = lastCell(row))
-            return last;
-    }
-    return nullptr;
-}
-
-void removeIds(XmlNode *node)
-{
-    node->removeAttribute(u"xml:id");
-    node->removeAttribute(u"text:id");
-    for (XmlNode *child = node->firstChildElement(); child; child = child->nextSiblingElement())
-        removeIds(child);
-}
-
-// A copy of the row with the same styles and nothing typed in it: each cell keeps its own
-// style and one empty paragraph in the style of its first paragraph.
-XmlNode *emptyCopyOf(const XmlNode *row)
-{
-    XmlNode *copy = row->clone(false);
-    copy->removeAttribute(u"table:number-rows-repeated");
-    removeIds(copy);
-    for (XmlNode *cell = row->firstChildElement(); cell; cell = cell->nextSiblingElement()) {
-        XmlNode *cellCopy = copy->appendChild(cell->clone(false));
-        removeIds(cellCopy);
-        for (const char16_t *valueAttribute :
-             { u"office:value", u"office:date-value", u"office:time-value", u"office:boolean-value",
-               u"office:string-value", u"office:value-type", u"calcext:value-type" })
-            cellCopy->removeAttribute(QStringView(valueAttribute));
-        if (!cell->isElement(u"table:table-cell"))
+        if (isRowGroup(node) && (first ? node.first_child() : node.last_child())) {
+            node = first ? node.first_child() : node.last_child();
             continue;
-        XmlNode *paragraph = XmlNode::newElement(QStringLiteral("text:p"));
-        if (const XmlNode *first = paragraph::firstIn(cell)) {
-            if (first->hasAttribute(u"text:style-name"))
-                paragraph->setAttribute(QStringLiteral("text:style-name"),
-                                        first->attribute(u"text:style-name"));
         }
-        cellCopy->appendChild(paragraph);
+        // Past this node: its next (or previous) sibling, climbing out of finished groups.
+        while (node != group && !(first ? node.next_sibling() : node.previous_sibling())) {
+            node = node.parent();
+        }
+        if (node == group) {
+            return Node();
+        }
+        node = first ? node.next_sibling() : node.previous_sibling();
     }
-    return copy;
+    return Node();
 }
 
-XmlNode *nextCellOrNewRow(XmlNode *cell)
+// The row after (or before) `row` in its table, through row groups (heading rows, row
+// groups).
+Node neighbourRow(Node row, bool after)
 {
-    for (XmlNode *sibling = cell->nextSibling(); sibling; sibling = sibling->nextSibling()) {
-        if (sibling->isElement(u"table:table-cell"))
-            return sibling;
+    for (Node node = row; node && !xml::isElement(node, "table:table"); node = node.parent()) {
+        for (Node sibling = after ? node.next_sibling() : node.previous_sibling(); sibling;
+             sibling = after ? sibling.next_sibling() : sibling.previous_sibling()) {
+            if (xml::isElement(sibling, "table:table-row")) {
+                return sibling;
+            }
+            if (isRowGroup(sibling)) {
+                if (Node edge = edgeRowIn(sibling, after)) {
+                    return edge;
+                }
+            }
+        }
     }
-    XmlNode *row = cell->parent();
-    for (XmlNode *next = rowAfter(row); next; next = rowAfter(next)) {
-        if (XmlNode *first = firstCell(next))
+    return Node();
+}
+
+Node firstCell(Node row)
+{
+    return row.child("table:table-cell");
+}
+
+Node previousCell(Node cell)
+{
+    if (Node sibling = cell.previous_sibling("table:table-cell")) {
+        return sibling;
+    }
+    for (Node row = neighbourRow(cell.parent(), false); row; row = neighbourRow(row, false)) {
+        if (Node last = xml::lastChildElement(row, "table:table-cell")) {
+            return last;
+        }
+    }
+    return Node();
+}
+
+Node nextCellOrNewRow(OdfDocument &document, Node cell)
+{
+    if (Node sibling = cell.next_sibling("table:table-cell")) {
+        return sibling;
+    }
+    Node row = cell.parent();
+    for (Node next = neighbourRow(row, true); next; next = neighbourRow(next, true)) {
+        if (Node first = firstCell(next)) {
             return first;
+        }
         row = next;
     }
     // Past the last cell of the table: a new row like the last one. A table made of heading
     // rows only gets its new row after the headings.
-    XmlNode *copy = emptyCopyOf(row);
-    XmlNode *after = row;
-    while (after->parent() && isRowGroup(after->parent()))
-        after = after->parent();
-    after->parent()->insertAfter(copy, after);
+    Node after = row;
+    while (isRowGroup(after.parent())) {
+        after = after.parent();
+    }
+    const Node copy = after.parent().insert_copy_after(document.emptyRowFor(row), after);
     return firstCell(copy);
 }
 
-XmlNode *cellParagraph(XmlNode *cell)
+Node cellParagraph(Node cell)
 {
-    if (XmlNode *first = paragraph::firstIn(cell))
+    if (Node first = paragraph::firstIn(cell)) {
         return first;
-    return cell->appendChild(XmlNode::newElement(QStringLiteral("text:p")));
+    }
+    return cell.append_child("text:p");
 }
 
 struct Line
@@ -174,8 +117,8 @@ struct Line
     int end;
 };
 
-// The line (part of the paragraph between line breaks) that holds the offset.
-QList<Line> linesOf(const XmlNode *paragraph)
+// The lines (parts of the paragraph between line breaks) of a paragraph.
+QList<Line> linesOf(Node paragraph)
 {
     QList<Line> lines;
     int start = 0;
@@ -190,8 +133,9 @@ QList<Line> linesOf(const XmlNode *paragraph)
 qsizetype lineIndex(const QList<Line> &lines, int offset)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (offset <= lines.at(i).end)
+        if (offset <= lines.at(i).end) {
             return i;
+        }
     }
     return lines.size() - 1;
 }
@@ -215,16 +159,31 @@ bool TextSelection::fail(const QString &error) const
     return m_application.fail(error);
 }
 
-XmlNode *TextSelection::storyRoot() const
+Node TextSelection::root() const
 {
-    return m_root;
+    return Node(m_root);
+}
+
+Node TextSelection::paragraph() const
+{
+    return Node(m_paragraph);
+}
+
+void TextSelection::setParagraph(Node paragraph)
+{
+    m_paragraph = paragraph.internal_object();
+}
+
+int TextSelection::paragraphLength() const
+{
+    return m_paragraph ? paragraph::length(paragraph()) : 0;
 }
 
 void TextSelection::reset()
 {
     m_story = OdfDocument::Story::Body;
-    m_root = document() ? document()->storyRoot(m_story, true) : nullptr;
-    m_paragraph = document() ? document()->bodyStart() : nullptr;
+    m_root = document() ? document()->storyRoot(m_story, true).internal_object() : nullptr;
+    m_paragraph = document() ? document()->bodyStart().internal_object() : nullptr;
     m_offset = 0;
     m_column = 0;
     m_cellSelected = false;
@@ -236,19 +195,20 @@ void TextSelection::reset()
 
 bool TextSelection::inTable() const
 {
-    return m_paragraph && m_paragraph->ancestor(u"table:table-cell");
+    return m_paragraph && xml::ancestor(paragraph(), "table:table-cell");
 }
 
 void TextSelection::setColumnFromOffset()
 {
-    const QList<Line> lines = linesOf(m_paragraph);
+    const QList<Line> lines = linesOf(paragraph());
     m_column = m_offset - lines.at(lineIndex(lines, m_offset)).start;
 }
 
 bool TextSelection::seek(int view)
 {
-    if (!document())
+    if (!document()) {
         return fail(QStringLiteral("No document is open."));
+    }
     OdfDocument::Story story;
     switch (view) {
     case wdSeekMainDocument:
@@ -278,21 +238,23 @@ bool TextSelection::seek(int view)
             m_column = m_bodyColumn;
         }
     } else {
-        m_paragraph = document()->firstParagraph(story);
+        setParagraph(document()->firstParagraph(story));
         m_offset = 0;
         m_column = 0;
     }
     m_story = story;
-    m_root = document()->storyRoot(story, true);
+    m_root = document()->storyRoot(story, true).internal_object();
     return true;
 }
 
 bool TextSelection::move(Direction direction, int unit, int count)
 {
-    if (!document())
+    if (!document()) {
         return fail(QStringLiteral("No document is open."));
-    if (count < 1)
+    }
+    if (count < 1) {
         return fail(QStringLiteral("A move needs a count of at least 1."));
+    }
     const bool forward = direction == Direction::Right || direction == Direction::Down;
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     // The text typed next takes the formatting of the place the cursor goes to.
@@ -300,17 +262,20 @@ bool TextSelection::move(Direction direction, int unit, int count)
     switch (unit) {
     case wdCharacter:
         m_cellSelected = false;
-        if (horizontal)
+        if (horizontal) {
             return moveByCharacter(forward, count);
+        }
         return fail(QStringLiteral("Moves up and down go by lines."));
     case wdLine:
         m_cellSelected = false;
-        if (horizontal)
+        if (horizontal) {
             return fail(QStringLiteral("Moves left and right go by characters or cells."));
+        }
         return moveByLine(forward, count);
     case wdCell:
-        if (!horizontal)
+        if (!horizontal) {
             return fail(QStringLiteral("Moves by cell go left or right."));
+        }
         return moveByCell(forward, count);
     default:
         return fail(QStringLiteral("%1 is not a unit the cursor moves by.").arg(unit));
@@ -319,13 +284,13 @@ bool TextSelection::move(Direction direction, int unit, int count)
 
 bool TextSelection::moveByCharacter(bool right, int count)
 {
-    XmlNode *root = storyRoot();
+    const Node story = root();
     for (int i = 0; i < count; ++i) {
         if (right) {
-            if (m_offset < paragraph::length(m_paragraph)) {
+            if (m_offset < paragraph::length(paragraph())) {
                 ++m_offset;
-            } else if (XmlNode *next = paragraph::next(m_paragraph, root)) {
-                m_paragraph = next;
+            } else if (Node next = paragraph::next(paragraph(), story)) {
+                setParagraph(next);
                 m_offset = 0;
             } else {
                 setColumnFromOffset();
@@ -334,8 +299,8 @@ bool TextSelection::moveByCharacter(bool right, int count)
         } else {
             if (m_offset > 0) {
                 --m_offset;
-            } else if (XmlNode *previous = paragraph::previous(m_paragraph, root)) {
-                m_paragraph = previous;
+            } else if (Node previous = paragraph::previous(paragraph(), story)) {
+                setParagraph(previous);
                 m_offset = paragraph::length(previous);
             } else {
                 setColumnFromOffset();
@@ -349,15 +314,15 @@ bool TextSelection::moveByCharacter(bool right, int count)
 
 bool TextSelection::moveByLine(bool down, int count)
 {
-    XmlNode *root = storyRoot();
+    const Node story = root();
     for (int i = 0; i < count; ++i) {
-        QList<Line> lines = linesOf(m_paragraph);
+        QList<Line> lines = linesOf(paragraph());
         qsizetype index = lineIndex(lines, m_offset);
         if (down) {
             if (index + 1 < lines.size()) {
                 ++index;
-            } else if (XmlNode *next = paragraph::next(m_paragraph, root)) {
-                m_paragraph = next;
+            } else if (Node next = paragraph::next(paragraph(), story)) {
+                setParagraph(next);
                 lines = linesOf(next);
                 index = 0;
             } else {
@@ -366,8 +331,8 @@ bool TextSelection::moveByLine(bool down, int count)
         } else {
             if (index > 0) {
                 --index;
-            } else if (XmlNode *previous = paragraph::previous(m_paragraph, root)) {
-                m_paragraph = previous;
+            } else if (Node previous = paragraph::previous(paragraph(), story)) {
+                setParagraph(previous);
                 lines = linesOf(previous);
                 index = lines.size() - 1;
             } else {
@@ -382,15 +347,17 @@ bool TextSelection::moveByLine(bool down, int count)
 
 bool TextSelection::moveByCell(bool right, int count)
 {
-    XmlNode *cell = m_paragraph->ancestor(u"table:table-cell", storyRoot());
-    if (!cell)
+    Node cell = xml::ancestor(paragraph(), "table:table-cell", root());
+    if (!cell) {
         return fail(QStringLiteral("The cursor is not in a table."));
+    }
     for (int i = 0; i < count; ++i) {
-        XmlNode *target = right ? nextCellOrNewRow(cell) : previousCell(cell);
-        if (!target)
+        const Node target = right ? nextCellOrNewRow(*document(), cell) : previousCell(cell);
+        if (!target) {
             return fail(QStringLiteral("The cursor is in the first cell of the table."));
+        }
         cell = target;
-        m_paragraph = cellParagraph(cell);
+        setParagraph(cellParagraph(cell));
         m_offset = 0;
         m_column = 0;
         m_cellSelected = true;
@@ -420,72 +387,86 @@ bool TextSelection::MoveDown(int unit, int count)
 
 void TextSelection::clearSelectedCell()
 {
-    if (!m_cellSelected)
+    if (!m_cellSelected) {
         return;
+    }
     m_cellSelected = false;
-    XmlNode *cell = m_paragraph->ancestor(u"table:table-cell", storyRoot());
-    if (!cell)
+    Node cell = xml::ancestor(paragraph(), "table:table-cell", root());
+    if (!cell) {
         return;
+    }
     // Keep the first paragraph (and its style) as the cell's only content.
-    XmlNode *keep = m_paragraph;
-    for (XmlNode *child = cell->firstChild(); child;) {
-        XmlNode *next = child->nextSibling();
-        if (child != keep)
-            delete child->detach();
+    Node keep = paragraph();
+    for (Node child = cell.first_child(); child;) {
+        const Node next = child.next_sibling();
+        if (child != keep) {
+            cell.remove_child(child);
+        }
         child = next;
     }
-    keep->removeChildren();
+    keep.remove_children();
     m_offset = 0;
     m_column = 0;
 }
 
 bool TextSelection::TypeText(const QString &text)
 {
-    if (!document())
+    if (!document()) {
         return fail(QStringLiteral("No document is open."));
-    if (text.isEmpty())
+    }
+    if (text.isEmpty()) {
         return true;
+    }
     clearSelectedCell();
-    paragraph::InsertionPoint point = paragraph::insertionPoint(m_paragraph, m_offset);
+    paragraph::InsertionPoint point = paragraph::insertionPoint(paragraph(), m_offset);
     if (!m_format.isEmpty()) {
         const QString style = document()->textStyle(m_story, m_format);
-        if (!point.container->isElement(u"text:span")
-            || point.container->attribute(u"text:style-name") != style) {
-            XmlNode *span = XmlNode::newElement(QStringLiteral("text:span"));
-            span->setAttribute(QStringLiteral("text:style-name"), style);
-            point.container->insertBefore(span, point.before);
-            point = { span, nullptr };
+        if (!xml::isElement(point.container, "text:span")
+            || xml::attribute(point.container, "text:style-name") != style) {
+            Node span = point.before ? point.container.insert_child_before("text:span", point.before)
+                                     : point.container.append_child("text:span");
+            xml::setAttribute(span, "text:style-name", style);
+            point = { span, Node() };
         }
     }
     const int typed = paragraph::appendTypedText(point.container, point.before, text);
-    if (typed == 0 && point.container->isElement(u"text:span") && !point.container->firstChild())
-        delete point.container->detach();
+    if (typed == 0 && xml::isElement(point.container, "text:span")
+        && !point.container.first_child()) {
+        point.container.parent().remove_child(point.container);
+    }
     m_offset += typed;
     const bool endsLines = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
         return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v');
     });
-    if (endsLines)
+    if (endsLines) {
         setColumnFromOffset();
-    else
+    } else {
         m_column += typed; // still on the same line
+    }
     return true;
 }
 
 bool TextSelection::TypeParagraph()
 {
-    if (!document())
+    if (!document()) {
         return fail(QStringLiteral("No document is open."));
+    }
     clearSelectedCell();
-    XmlNode *next = m_paragraph->clone(false);
-    next->removeAttribute(u"xml:id");
-    next->removeAttribute(u"text:id");
-    if (next->hasAttribute(u"text:style-name"))
-        next->setAttribute(
-            QStringLiteral("text:style-name"),
-            document()->continuationStyle(m_story, next->attribute(u"text:style-name")));
-    paragraph::moveContentAfter(m_paragraph, m_offset, next);
-    m_paragraph->parent()->insertAfter(next, m_paragraph);
-    m_paragraph = next;
+    const Node current = paragraph();
+    Node next = current.parent().insert_child_after(current.name(), current);
+    for (const pugi::xml_attribute attribute : current.attributes()) {
+        if (std::strcmp(attribute.name(), "xml:id") != 0
+            && std::strcmp(attribute.name(), "text:id") != 0) {
+            next.append_copy(attribute);
+        }
+    }
+    if (xml::hasAttribute(next, "text:style-name")) {
+        xml::setAttribute(
+            next, "text:style-name",
+            document()->continuationStyle(m_story, xml::attribute(next, "text:style-name")));
+    }
+    paragraph::moveContentAfter(current, m_offset, next);
+    setParagraph(next);
     m_offset = 0;
     m_column = 0;
     return true;
@@ -493,21 +474,27 @@ bool TextSelection::TypeParagraph()
 
 bool TextSelection::InsertBreak(int type)
 {
-    if (!document())
+    if (!document()) {
         return fail(QStringLiteral("No document is open."));
-    if (type == wdLineBreak)
+    }
+    if (type == wdLineBreak) {
         return TypeText(QStringLiteral("\n"));
-    if (type != wdPageBreak)
+    }
+    if (type != wdPageBreak) {
         return fail(QStringLiteral("Break type %1 is not supported.").arg(type));
-    if (m_story != OdfDocument::Story::Body)
+    }
+    if (m_story != OdfDocument::Story::Body) {
         return fail(QStringLiteral("A page break belongs in the main text."));
-    if (inTable())
+    }
+    if (inTable()) {
         return fail(QStringLiteral("A page break cannot be put into a table."));
-    const QString style
-        = document()->continuationStyle(m_story, m_paragraph->attribute(u"text:style-name"));
-    if (!TypeParagraph())
+    }
+    const QString style = document()->continuationStyle(
+        m_story, xml::attribute(paragraph(), "text:style-name"));
+    if (!TypeParagraph()) {
         return false;
-    m_paragraph->setAttribute(QStringLiteral("text:style-name"), document()->pageBreakStyle(style));
+    }
+    xml::setAttribute(paragraph(), "text:style-name", document()->pageBreakStyle(style));
     return true;
 }
 
@@ -520,7 +507,7 @@ bool FontFormat::setBold(int value)
     if (value == wdToggle) {
         const bool current = selection.m_format.bold
             ? *selection.m_format.bold
-            : selection.document()->isBoldAt(selection.m_story, selection.m_paragraph,
+            : selection.document()->isBoldAt(selection.m_story, selection.paragraph(),
                                              selection.m_offset);
         bold = !current;
     } else if (value == wdFalse) {
@@ -541,7 +528,7 @@ int FontFormat::Bold() const
         return wdFalse;
     if (selection.m_format.bold)
         return *selection.m_format.bold ? wdTrue : wdFalse;
-    return selection.document()->isBoldAt(selection.m_story, selection.m_paragraph,
+    return selection.document()->isBoldAt(selection.m_story, selection.paragraph(),
                                           selection.m_offset)
         ? wdTrue
         : wdFalse;
@@ -608,7 +595,7 @@ bool TabStopList::Add(double position, int alignment, int leader)
     default:
         return selection.fail(QStringLiteral("Tab leader %1 is not supported.").arg(leader));
     }
-    selection.document()->addTabStop(selection.m_story, selection.m_paragraph, position,
+    selection.document()->addTabStop(selection.m_story, selection.paragraph(), position,
                                      tabAlignment, leaderText);
     return true;
 }

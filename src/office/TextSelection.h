@@ -127,8 +127,10 @@ public:
 
     // Where the cursor stands, for callers that check their sequences and for tests.
     OdfDocument::Story story() const { return m_story; }
-    const XmlNode *paragraph() const { return m_paragraph; }
     int offset() const { return m_offset; }
+    // The characters of the cursor's paragraph, counted as the cursor counts them; 0 without
+    // a document.
+    int paragraphLength() const;
     bool inTable() const;
 
 private:
@@ -146,7 +148,9 @@ private:
     bool moveByLine(bool down, int count);
     bool moveByCell(bool right, int count);
     void clearSelectedCell();
-    XmlNode *storyRoot() const;
+    pugi::xml_node root() const;
+    pugi::xml_node paragraph() const;
+    void setParagraph(pugi::xml_node paragraph);
     OdfDocument *document() const;
     bool fail(const QString &error) const;
     void setColumnFromOffset();
@@ -155,13 +159,15 @@ private:
     FontFormat m_font;
     ParagraphFormatting m_paragraphFormat;
     OdfDocument::Story m_story = OdfDocument::Story::Body;
-    XmlNode *m_root = nullptr; // the story's root element
-    XmlNode *m_paragraph = nullptr;
+    // The story's root element and the cursor's paragraph: pugixml's handles, which stay
+    // valid as long as the document holds the nodes.
+    pugi::xml_node_struct *m_root = nullptr;
+    pugi::xml_node_struct *m_paragraph = nullptr;
     int m_offset = 0;
     int m_column = 0;
     bool m_cellSelected = false;
     CharFormat m_format;
-    XmlNode *m_bodyParagraph = nullptr;
+    pugi::xml_node_struct *m_bodyParagraph = nullptr;
     int m_bodyOffset = 0;
     int m_bodyColumn = 0;
 };

@@ -96,11 +96,15 @@ int WordApplication::SeekView() const
 
 bool WordApplication::release()
 {
-    if (m_released)
-        return true;
+    if (m_released) {
+        return !m_writeFailed;
+    }
     m_released = true;
-    if (!m_document)
+    if (!m_document) {
         return true;
+    }
+    // Until the package is on disk the print counts as not written.
+    m_writeFailed = true;
     const std::unique_ptr<OdfDocument> document = std::move(m_document);
     m_selection.reset();
 
@@ -123,6 +127,7 @@ bool WordApplication::release()
         QFile::remove(path);
         return fail(error);
     }
+    m_writeFailed = false;
     m_outputPath = path;
     if (m_openDocument && !m_openDocument(path))
         return fail(QStringLiteral("%1 could not be opened in the word processor.").arg(path));

@@ -92,7 +92,9 @@ public:
 
     // Where the written file goes; the user's cache folder unless set otherwise.
     void setOutputFolder(const QString &folder) { m_outputFolder = folder; }
-    // Writes the document and hands it over; later calls do nothing.
+    // Writes the document and hands it over. Later calls write nothing again and report
+    // whether the document was written, so that a print that could not be written is never
+    // taken for done.
     bool release();
     // The file written by release(), empty before.
     QString outputPath() const { return m_outputPath; }
@@ -117,6 +119,7 @@ private:
     QString m_caption;
     bool m_visible = false;
     bool m_released = false;
+    bool m_writeFailed = false;
     int m_windowState = wdWindowStateNormal;
 };
 

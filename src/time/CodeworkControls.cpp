@@ -1,25 +1,20 @@
 #include "time/CodeworkControls.h"
 
-#include "data/FieldTypes.h"
-
 #include "app/Twips.h"
-
-#include "data/EngineError.h"
+#include "data/DateText.h"
 #include "time/PairedLists.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
 namespace {
-
-const QString dateFormat = QStringLiteral("dd.MM.yyyy");
 
 template<typename Widget> Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
 {
@@ -136,7 +131,7 @@ void setListColour(QListWidget *list, const QColor &colour)
 
 QLineEdit *newDateBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    return newMaskedBox(parent, name, QStringLiteral("99.99.9999;_"), geometry);
+    return newMaskedBox(parent, name, data::dateInputMask(), geometry);
 }
 
 QLineEdit *newTimeBox(QWidget *parent, const QString &name, const QRect &geometry)
@@ -149,23 +144,11 @@ QString maskedText(const QLineEdit *box)
     return box->displayText();
 }
 
-QDate dateFromMaskedText(const QString &text)
+QPlainTextEdit *newNotesBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    const QDate date = QDate::fromString(text, dateFormat);
-    if (!date.isValid()) {
-        throw data::EngineError(
-            QStringLiteral("Type mismatch: '%1' is not a valid date (dd.mm.yyyy).").arg(text));
-    }
-    return date;
-}
-
-QString shownDate(const QVariant &value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime) {
-        return data::shownDate(value.toDateTime().date());
-    }
-    if (value.metaType().id() == QMetaType::QDate) {
-        return data::shownDate(value.toDate());
-    }
-    return value.isNull() ? QString() : value.toString();
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
 }

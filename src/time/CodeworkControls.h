@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
-#include <QVariant>
 
 class QAbstractButton;
 class QColor;
@@ -10,6 +8,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QRect;
 class QWidget;
 
@@ -31,6 +30,8 @@ struct RecordButtons
     QAbstractButton *printButton;
 };
 RecordButtons newRecordButtons(QWidget *page, int index);
+// The tall text box of a record's notes, its vertical scroll bar always shown.
+QPlainTextEdit *newNotesBox(QWidget *parent, const QString &name, const QRect &geometry);
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 // A frame with a caption; it paints its own surface, so the window's background stays outside.
 QGroupBox *newFrame(QWidget *parent, const QString &name, const QString &caption,
@@ -50,11 +51,3 @@ QLineEdit *newTimeBox(QWidget *parent, const QString &name, const QRect &geometr
 
 // What the box shows, prompt characters included.
 QString maskedText(const QLineEdit *box);
-
-// The date a box's text "dd.mm.yyyy" names. Throws data::EngineError with a type-mismatch
-// description when the text is incomplete or not a date of the calendar (31.02.2026).
-QDate dateFromMaskedText(const QString &text);
-
-// A stored date as the boxes and lists show it, "dd.mm.yyyy"; a value that is not a date is
-// shown as it is, a missing one as empty text.
-QString shownDate(const QVariant &value);

@@ -1,9 +1,9 @@
 #include "time/ListPrints.h"
 
+#include "data/DateText.h"
 #include "time/WorkMinutes.h"
 
-#include <QDate>
-#include <QDateTime>
+#include <QTime>
 
 using namespace office;
 
@@ -89,33 +89,6 @@ void openWishListDocument(WordApplication &word, const QString &programFolder)
 
 } // namespace
 
-QString listDateText(const QVariant &value)
-{
-    if (value.isNull())
-        return QString();
-    QDate date;
-    if (value.typeId() == QMetaType::QDate) {
-        date = value.toDate();
-    } else if (value.typeId() == QMetaType::QDateTime) {
-        date = value.toDateTime().date();
-    } else {
-        const QString text = value.toString().trimmed();
-        date = QDate::fromString(text.left(10), Qt::ISODate);
-        if (!date.isValid())
-            date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-    }
-    if (!date.isValid())
-        return QString();
-    if (date.year() < 1000 || date.year() > 9999)
-        return date.toString(QStringLiteral("dd.MM.yyyy"));
-    QString text(10, QLatin1Char('.'));
-    putTwoDigits(text.data(), date.day());
-    putTwoDigits(text.data() + 3, date.month());
-    putTwoDigits(text.data() + 6, date.year() / 100);
-    putTwoDigits(text.data() + 8, date.year() % 100);
-    return text;
-}
-
 double PrintHours(WordApplication &word, const QString &programFolder, const QString &printTitle,
                   const QList<HourListRow> &rows)
 {
@@ -123,7 +96,7 @@ double PrintHours(WordApplication &word, const QString &programFolder, const QSt
     openHoursDocument(word, programFolder, printTitle);
     for (const HourListRow &row : rows) {
         if (row.projectId == printTitle) {
-            typeCell(word, listDateText(row.date));
+            typeCell(word, data::shownDate(data::dateOf(row.date)));
             typeCell(word, timeText(row.timeFrom));
             typeCell(word, timeText(row.timeTo));
             typeCell(word, storedText(row.doneWhat));
@@ -150,7 +123,7 @@ void PrintWishList(WordApplication &word, const QString &programFolder,
         if (isYes(row.changeDone))
             continue;
         typeCell(word, storedText(row.projectId));
-        typeCell(word, listDateText(row.registerDate));
+        typeCell(word, data::shownDate(data::dateOf(row.registerDate)));
         typeCell(word, storedText(row.priority));
         typeCell(word, storedText(row.changeWish));
     }

@@ -40,6 +40,3 @@ double PrintHours(office::WordApplication &word, const QString &programFolder,
 // registration date, priority and wish, one cell each, in the order given.
 void PrintWishList(office::WordApplication &word, const QString &programFolder,
                    const QList<WishListRow> &rows);
-
-// "dd.mm.yyyy" for a date value; empty when the value is not a date.
-QString listDateText(const QVariant &value);

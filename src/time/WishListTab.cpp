@@ -1,10 +1,15 @@
 #include "time/WishListTab.h"
 
+#include "app/AddingMode.h"
 #include "app/BoundControls.h"
+#include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
+#include "app/RecordWalk.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/DateText.h"
 #include "data/EngineError.h"
+#include "data/RecordSave.h"
 #include "time/CodeworkControls.h"
 #include "time/PairedLists.h"
 
@@ -19,37 +24,53 @@
 #include <QStyle>
 #include <QToolButton>
 
-WishListTab::WishListTab(QWidget *page, Services &services, data::BoundDataSource &rsWishList,
-                         bool &newRecordPending, QWidget *window)
-    : QObject(page)
+WishListTab::WishListTab(Services &services, data::BoundDataSource &rsWishList, AddingMode &adding,
+                         QWidget *parent)
+    : QWidget(parent)
     , m_services(services)
     , m_rsWishList(rsWishList)
-    , m_newRecordPending(newRecordPending)
-    , m_window(window)
+    , m_adding(adding)
 {
-    createControls(page);
+    setObjectName(QStringLiteral("Frame4"));
+    createControls();
     bindControl(m_rsWishList, m_cmbCustomer, QStringLiteral("WishedByCustomerName"));
+    // A saved new record, on either tab, lets both tabs browse again.
+    connect(&m_adding, &AddingMode::changed, this, [this](bool nowAdding) {
+        if (!nowAdding) {
+            setButtonsEnabled(true);
+        }
+    });
 }
 
-void WishListTab::createControls(QWidget *page)
+QWidget *WishListTab::boxParent()
 {
-    newLabel(page, QStringLiteral("Label1(4)"), QStringLiteral("ProjectName:"),
+    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (qobject_cast<ChildWindow *>(widget)) {
+            return widget;
+        }
+    }
+    return this;
+}
+
+void WishListTab::createControls()
+{
+    newLabel(this, QStringLiteral("Label1(4)"), QStringLiteral("ProjectName:"),
              twipsRect(120, 150, 1440, 345));
-    m_Text3 = new QLineEdit(page);
+    m_Text3 = new QLineEdit(this);
     m_Text3->setObjectName(QStringLiteral("Text3"));
     m_Text3->setGeometry(twipsRect(1620, 150, 3420, 345));
     m_Text3->setMaxLength(50);
 
-    newLabel(page, QStringLiteral("Label1(5)"), QStringLiteral("Input Date:"),
+    newLabel(this, QStringLiteral("Label1(5)"), QStringLiteral("Input Date:"),
              twipsRect(120, 570, 1440, 345));
     m_registerDateBox
-        = newDateBox(page, QStringLiteral("MaskEdBox1(3)"), twipsRect(1620, 570, 1500, 345));
+        = newDateBox(this, QStringLiteral("MaskEdBox1(3)"), twipsRect(1620, 570, 1500, 345));
     m_btnUpdate
-        = newUpdateButton(page, QStringLiteral("btnUpdate(1)"), twipsRect(3840, 570, 1200, 1185));
+        = newUpdateButton(this, QStringLiteral("btnUpdate(1)"), twipsRect(3840, 570, 1200, 1185));
 
-    newLabel(page, QStringLiteral("Label1(6)"), QStringLiteral("Wished by Customer:"),
+    newLabel(this, QStringLiteral("Label1(6)"), QStringLiteral("Wished by Customer:"),
              twipsRect(120, 990, 2400, 345));
-    m_cmbCustomer = new QComboBox(page);
+    m_cmbCustomer = new QComboBox(this);
     m_cmbCustomer->setObjectName(QStringLiteral("cmbCustomer"));
     m_cmbCustomer->setGeometry(twipsRect(120, 1380, 3600, 345));
     m_cmbCustomer->setEditable(true);
@@ -58,7 +79,7 @@ void WishListTab::createControls(QWidget *page)
     m_cmbCustomer->setProperty("sorted", true);
     connect(m_cmbCustomer, &QComboBox::activated, this, &WishListTab::onCustomerClick);
 
-    QGroupBox *done = newFrame(page, QStringLiteral("Frame5"), QStringLiteral("Change Done"),
+    QGroupBox *done = newFrame(this, QStringLiteral("Frame5"), QStringLiteral("Change Done"),
                                twipsRect(120, 1830, 4920, 780));
     auto *check = new QToolButton(done);
     check->setObjectName(QStringLiteral("Check1"));
@@ -82,25 +103,22 @@ void WishListTab::createControls(QWidget *page)
     m_doneDateBox
         = newDateBox(done, QStringLiteral("MaskEdBox1(4)"), twipsRect(2580, 300, 1500, 345));
 
-    m_Text2 = new QPlainTextEdit(page);
-    m_Text2->setObjectName(QStringLiteral("Text2"));
-    m_Text2->setGeometry(twipsRect(120, 2730, 4920, 2790));
-    m_Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_Text2 = newNotesBox(this, QStringLiteral("Text2"), twipsRect(120, 2730, 4920, 2790));
 
-    const RecordButtons buttons = newRecordButtons(page, 1);
+    const RecordButtons buttons = newRecordButtons(this, 1);
     m_btnNew = buttons.newButton;
     m_btnDelete = buttons.deleteButton;
     m_btnPrint = buttons.printButton;
 
     const QColor lightCyan(192, 255, 255);
-    newLabel(page, QStringLiteral("Label1(8)"), QStringLiteral("Project"),
+    newLabel(this, QStringLiteral("Label1(8)"), QStringLiteral("Project"),
              twipsRect(5160, 30, 1800, 345));
-    newLabel(page, QStringLiteral("Label1(9)"), QStringLiteral("Date"),
+    newLabel(this, QStringLiteral("Label1(9)"), QStringLiteral("Date"),
              twipsRect(6990, 30, 1290, 345));
-    m_List4 = newList(page, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 6180));
+    m_List4 = newList(this, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 6180));
     setListColour(m_List4, lightCyan);
     new ListClick(m_List4, [this](QListWidgetItem *item) { onList4Click(item); });
-    m_List5 = newList(page, QStringLiteral("List5"), twipsRect(6990, 360, 1290, 6180));
+    m_List5 = newList(this, QStringLiteral("List5"), twipsRect(6990, 360, 1290, 6180));
     setListColour(m_List5, lightCyan);
 }
 
@@ -120,7 +138,7 @@ void WishListTab::FillCustomerList()
 
 void WishListTab::FillWishList()
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     m_List4->clear();
@@ -129,36 +147,38 @@ void WishListTab::FillWishList()
     m_wishShown = false;
     skip([this] {
         data::Recordset &wishes = m_rsWishList.recordset();
-        skip([&] { wishes.MoveLast(); });
-        skip([&] { wishes.MoveFirst(); });
         QVector<data::Bookmark> &bookmarks = m_wishList.RecordBookmarks;
         bookmarks = QVector<data::Bookmark>(wishes.RecordCount() + 1, data::NoBookmark);
+        const int changeDone = wishes.fieldPosition(QStringLiteral("ChangeDone"));
+        const int projectId = wishes.fieldPosition(QStringLiteral("ProjectID"));
+        const int registerDate = wishes.fieldPosition(QStringLiteral("RegisterDate"));
+        QStringList projects;
+        QStringList dates;
+        forEachRecord(wishes, [&](const RecordRow &row) {
+            // A wish marked done is no longer listed.
+            if (row.value(changeDone).toBool()) {
+                return;
+            }
+            const QString project = row.value(projectId).toString();
+            const QVariant registered = row.value(registerDate);
+            const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
+            const data::Bookmark bookmark = row.bookmark();
+            const qsizetype slot = projects.size();
+            projects.append(project);
+            dates.append(isDate ? data::shownDay(registered) : QStringLiteral("0"));
+            if (slot >= bookmarks.size()) {
+                bookmarks.resize(slot + 1);
+            }
+            bookmarks[slot] = bookmark;
+        });
+        // All lines go in at once, with the lists not repainting in between.
         m_List4->setUpdatesEnabled(false);
         m_List5->setUpdatesEnabled(false);
-        while (!wishes.atEOF()) {
-            skip([&] {
-                // A wish marked done is no longer listed.
-                if (wishes.value(QStringLiteral("ChangeDone")).toBool()) {
-                    return;
-                }
-                const QString project = wishes.value(QStringLiteral("ProjectID")).toString();
-                const QVariant registered = wishes.value(QStringLiteral("RegisterDate"));
-                const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
-                const data::Bookmark bookmark = wishes.bookmark();
-                const int slot = m_List4->count();
-                auto *entry = new QListWidgetItem(project);
-                entry->setData(RecordSlotRole, slot);
-                m_List4->addItem(entry);
-                m_List5->addItem(isDate ? shownDate(registered) : QStringLiteral("0"));
-                if (slot >= bookmarks.size()) {
-                    bookmarks.resize(slot + 1);
-                }
-                bookmarks[slot] = bookmark;
-            });
-            if (!skip([&] { wishes.MoveNext(); })) {
-                break;
-            }
+        m_List4->addItems(projects);
+        for (int slot = 0; slot < m_List4->count(); ++slot) {
+            m_List4->item(slot)->setData(RecordSlotRole, slot);
         }
+        m_List5->addItems(dates);
     });
     m_List4->setUpdatesEnabled(true);
     m_List5->setUpdatesEnabled(true);
@@ -169,8 +189,9 @@ void WishListTab::ShowWish()
     ClearWishFields();
     data::Recordset &wish = m_rsWishList.recordset();
     skip([&] { m_Text3->setText(wish.value(QStringLiteral("ProjectID")).toString()); });
-    skip(
-        [&] { m_registerDateBox->setText(shownDate(wish.value(QStringLiteral("RegisterDate")))); });
+    skip([&] {
+        m_registerDateBox->setText(data::shownDay(wish.value(QStringLiteral("RegisterDate"))));
+    });
     skip([&] { m_Text2->setPlainText(wish.value(QStringLiteral("ChangeWish")).toString()); });
     m_wishShown = true;
 }
@@ -189,7 +210,7 @@ void WishListTab::ClearWishFields()
 void WishListTab::onList4Click(QListWidgetItem *item)
 {
     m_List5->setCurrentRow(m_List4->row(item));
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     skip([&] {
@@ -207,21 +228,15 @@ void WishListTab::onCustomerClick(int index)
     if (!skip([&] { m_customerList.select(*m_customers, m_cmbCustomer, index); })) {
         return;
     }
-    if (m_newRecordPending || !m_wishShown) {
+    if (m_adding.isOn() || !m_wishShown) {
         return;
     }
     skip([this] {
-        data::Recordset &wish = m_rsWishList.recordset();
-        wish.Edit();
-        try {
-            wish.setValue(QStringLiteral("WishedByCustomerName"), m_cmbCustomer->currentText());
-            wish.setValue(QStringLiteral("WishedByCustomerCounter"),
-                          m_customers->value(QStringLiteral("AutoLine")).toLongLong());
-            wish.Update();
-        } catch (...) {
-            skip([&] { wish.CancelUpdate(); });
-            throw;
-        }
+        data::RecordSave save(m_rsWishList.recordset(), data::RecordSave::Start::Edit);
+        save.setValue(QStringLiteral("WishedByCustomerName"), m_cmbCustomer->currentText());
+        save.setValue(QStringLiteral("WishedByCustomerCounter"),
+                      m_customers->value(QStringLiteral("AutoLine")).toLongLong());
+        save.commit();
     });
 }
 
@@ -238,68 +253,61 @@ void WishListTab::onCheck1Click(bool ticked)
 
 void WishListTab::New(const QString &chosenProject)
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     setButtonsEnabled(false);
     ClearWishFields();
-    m_newRecordPending = true;
+    m_adding.begin();
     m_Text3->setText(chosenProject);
     m_registerDateBox->setFocus();
 }
 
-bool WishListTab::Update()
+void WishListTab::Update()
 {
     const QString failure = attempt([this] { saveWish(); });
     if (!failure.isEmpty()) {
-        showFailure(m_services, m_window, QStringLiteral("Record Update"), failure);
-        return false;
+        showFailure(m_services, boxParent(), QStringLiteral("Record Update"), failure);
     }
-    return true;
 }
 
 void WishListTab::saveWish()
 {
     data::Recordset &wishes = m_rsWishList.recordset();
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         // A new wish is saved without a customer. A name typed into the combo belongs to no
         // saved wish, so it must not be written back into the wish last shown as the new row
         // begins.
         m_rsWishList.showCurrent();
-        wishes.AddNew();
-    } else {
-        if (!m_wishShown) {
-            throw data::EngineError(QStringLiteral("No current record."));
-        }
-        wishes.Edit();
+    } else if (!m_wishShown) {
+        throw data::EngineError(QStringLiteral("No current record."));
     }
-    try {
-        wishes.setValue(QStringLiteral("ProjectID"), m_Text3->text());
-        wishes.setValue(QStringLiteral("RegisterDate"),
-                        dateFromMaskedText(maskedText(m_registerDateBox)));
-        wishes.setValue(QStringLiteral("ChangeWish"), m_Text2->toPlainText());
+    {
+        data::RecordSave save(wishes,
+                              m_adding.isOn() ? data::RecordSave::Start::AddNew
+                                              : data::RecordSave::Start::Edit);
+        save.setValue(QStringLiteral("ProjectID"), m_Text3->text());
+        save.setValue(QStringLiteral("RegisterDate"),
+                      data::dateFromMaskedText(maskedText(m_registerDateBox)));
+        save.setValue(QStringLiteral("ChangeWish"), m_Text2->toPlainText());
         if (m_Check1->isChecked()) {
-            wishes.setValue(QStringLiteral("ChangeDone"), true);
+            save.setValue(QStringLiteral("ChangeDone"), true);
             // A done date that is not a date is left out; Change Done is stored all the same.
-            const QDate done
-                = QDate::fromString(maskedText(m_doneDateBox), QStringLiteral("dd.MM.yyyy"));
+            const QDate done = data::dateFromShownText(maskedText(m_doneDateBox));
             if (done.isValid()) {
-                wishes.setValue(QStringLiteral("ChangeDoneDate"), done);
+                save.setValue(QStringLiteral("ChangeDoneDate"), done);
             }
         }
-        wishes.Update();
-    } catch (...) {
-        skip([&] { wishes.CancelUpdate(); });
-        throw;
+        save.commit();
     }
-    m_newRecordPending = false;
+    m_adding.end();
     skip([&] { wishes.setBookmark(wishes.LastModified()); });
     FillWishList();
 }
 
 void WishListTab::Delete()
 {
-    if (m_newRecordPending || !m_wishShown) {
+    if (m_adding.isOn() || !m_wishShown) {
         return;
     }
     if (skip([this] { m_rsWishList.recordset().Delete(); })) {

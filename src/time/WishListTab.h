@@ -4,7 +4,7 @@
 #include "data/BoundDataSource.h"
 #include "data/Recordset.h"
 
-#include <QObject>
+#include <QWidget>
 
 class QAbstractButton;
 class QComboBox;
@@ -12,19 +12,19 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
-class QWidget;
+class AddingMode;
 class Services;
 
-// The "Wish List" tab of the hours window: the open change wishes of all projects, the fields
-// of one wish and the customer who asked for it. The window owns the data source rsWishList,
-// the Customer recordset and the flag for a pending new record, which both tabs share; the tab
-// builds its controls on its page (Frame4) and runs the wish branches of the window's buttons.
-class WishListTab : public QObject
+// The "Wish List" tab page of the hours window (Frame4): the open change wishes of all
+// projects, the fields of one wish and the customer who asked for it. The page owns its
+// controls; the window owns the data source rsWishList, the Customer recordset and the adding
+// mode, which both tabs share. The page runs the wish branches of the window's buttons.
+class WishListTab : public QWidget
 {
     Q_OBJECT
 public:
-    WishListTab(QWidget *page, Services &services, data::BoundDataSource &rsWishList,
-                bool &newRecordPending, QWidget *window);
+    WishListTab(Services &services, data::BoundDataSource &rsWishList, AddingMode &adding,
+                QWidget *parent = nullptr);
 
     // The window's Customer recordset, the source of the customer combo (null once closed).
     void setCustomers(data::Recordset *customers) { m_customers = customers; }
@@ -35,9 +35,9 @@ public:
     void FillWishList();
 
     // The wish branches of the window's New, Update and Delete buttons. New takes the project
-    // chosen on the left; Update reports a failure under "Record Update" and returns false.
+    // chosen on the left; Update reports a failure under "Record Update".
     void New(const QString &chosenProject);
-    bool Update();
+    void Update();
     void Delete();
     void setButtonsEnabled(bool enabled);
 
@@ -50,7 +50,9 @@ public:
     QAbstractButton *btnPrint() const { return m_btnPrint; }
 
 private:
-    void createControls(QWidget *page);
+    void createControls();
+    // The window that failure boxes belong to.
+    QWidget *boxParent();
     void ShowWish();
     void ClearWishFields();
     void saveWish();
@@ -60,8 +62,7 @@ private:
 
     Services &m_services;
     data::BoundDataSource &m_rsWishList;
-    bool &m_newRecordPending;
-    QWidget *m_window;
+    AddingMode &m_adding;
     data::Recordset *m_customers = nullptr;
     RecordList m_wishList; // WishBookmarks
     RecordList m_customerList; // CustomerBookmarks

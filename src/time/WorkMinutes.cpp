@@ -19,38 +19,58 @@ int readNumber(QStringView text, qsizetype &at, bool exact)
 
 } // namespace
 
-std::optional<QTime> readTimeOfDay(const QString &text)
+namespace {
+
+struct TimeOfDay
+{
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+};
+
+// The parts of a time of day as readTimeOfDay reads it, without making a QTime: the hour list
+// reads two of them per row.
+std::optional<TimeOfDay> timeOfDayParts(const QString &text)
 {
     const QStringView view = QStringView(text).trimmed();
     qsizetype at = 0;
-    const int hours = readNumber(view, at, false);
-    if (hours < 0 || at >= view.size() || view[at] != QLatin1Char(':'))
+    TimeOfDay time;
+    time.hours = readNumber(view, at, false);
+    if (time.hours < 0 || at >= view.size() || view[at] != QLatin1Char(':'))
         return std::nullopt;
     ++at;
-    const int minutes = readNumber(view, at, true);
-    if (minutes < 0)
+    time.minutes = readNumber(view, at, true);
+    if (time.minutes < 0)
         return std::nullopt;
-    int seconds = 0;
     if (at < view.size()) {
         if (view[at] != QLatin1Char(':'))
             return std::nullopt;
         ++at;
-        seconds = readNumber(view, at, true);
-        if (seconds < 0 || at != view.size())
+        time.seconds = readNumber(view, at, true);
+        if (time.seconds < 0 || at != view.size())
             return std::nullopt;
     }
-    const QTime time(hours, minutes, seconds);
-    if (!time.isValid())
+    if (time.hours > 23 || time.minutes > 59 || time.seconds > 59)
         return std::nullopt;
     return time;
 }
 
+} // namespace
+
+std::optional<QTime> readTimeOfDay(const QString &text)
+{
+    const std::optional<TimeOfDay> time = timeOfDayParts(text);
+    if (!time)
+        return std::nullopt;
+    return QTime(time->hours, time->minutes, time->seconds);
+}
+
 std::optional<int> workMinutes(const QString &timeFrom, const QString &timeTo)
 {
-    const std::optional<QTime> from = readTimeOfDay(timeFrom);
-    const std::optional<QTime> to = readTimeOfDay(timeTo);
+    const std::optional<TimeOfDay> from = timeOfDayParts(timeFrom);
+    const std::optional<TimeOfDay> to = timeOfDayParts(timeTo);
     if (!from || !to)
         return std::nullopt;
     // Whole minutes of each time, so that seconds never shift the count.
-    return (to->hour() * 60 + to->minute()) - (from->hour() * 60 + from->minute());
+    return (to->hours * 60 + to->minutes) - (from->hours * 60 + from->minutes);
 }

@@ -1,9 +1,13 @@
 #include "time/frmCodework.h"
 
+#include "app/AddingMode.h"
 #include "app/ErrorBox.h"
+#include "app/RecordWalk.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/DateText.h"
+#include "data/RecordSave.h"
 #include "time/CodeworkControls.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
@@ -52,12 +56,7 @@ frmCodework::frmCodework(Services &services, QWidget *parent)
     createControls();
 }
 
-frmCodework::~frmCodework()
-{
-    // The controls and their handlers go before the data they show and edit.
-    m_Timer1->stop();
-    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-}
+frmCodework::~frmCodework() = default;
 
 void frmCodework::createControls()
 {
@@ -74,12 +73,16 @@ void frmCodework::createControls()
     m_Tab1->setAutoFillBackground(true);
     auto *hoursPage = new QWidget;
     hoursPage->setObjectName(QStringLiteral("Frame2"));
-    auto *wishPage = new QWidget;
-    wishPage->setObjectName(QStringLiteral("Frame4"));
+    m_wishes = new WishListTab(services(), m_rsWishList, m_adding);
     m_Tab1->addTab(hoursPage, QStringLiteral("Project Times"));
-    m_Tab1->addTab(wishPage, QStringLiteral("Wish List"));
+    m_Tab1->addTab(m_wishes, QStringLiteral("Wish List"));
     createHoursTab(hoursPage);
-    m_wishes = new WishListTab(wishPage, services(), m_rsWishList, m_newRecordPending, this);
+    // A saved new record, on either tab, lets both tabs browse again.
+    connect(&m_adding, &AddingMode::changed, this, [this](bool adding) {
+        if (!adding) {
+            setHoursButtonsEnabled(true);
+        }
+    });
     connect(m_Tab1, &QTabWidget::currentChanged, this, &frmCodework::onTab1Click);
 
     // One handler per button array serves both tabs and branches on the index.
@@ -128,10 +131,7 @@ void frmCodework::createHoursTab(QWidget *page)
     m_btnUpdate
         = newUpdateButton(page, QStringLiteral("btnUpdate(0)"), twipsRect(3840, 570, 1200, 1185));
 
-    m_TextBox1 = new QPlainTextEdit(page);
-    m_TextBox1->setObjectName(QStringLiteral("TextBox1"));
-    m_TextBox1->setGeometry(twipsRect(120, 1860, 4920, 3600));
-    m_TextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_TextBox1 = newNotesBox(page, QStringLiteral("TextBox1"), twipsRect(120, 1860, 4920, 3600));
 
     const RecordButtons buttons = newRecordButtons(page, 0);
     m_btnNew = buttons.newButton;
@@ -172,7 +172,10 @@ void frmCodework::loadData()
     m_rsWishList.setDatabaseName(databaseFile());
     m_rsWishList.setRecordSource(QStringLiteral("WishList"));
     m_database = data::Database::OpenDatabase(databaseFile());
-    m_projects = m_database->OpenRecordset(QStringLiteral("Projects"));
+    // The project list is sorted by its key: the engine reads the rows in that order, so the
+    // list has nothing left to sort.
+    m_projects = m_database->OpenRecordset(
+        data::RecordSource { QStringLiteral("Projects"), {}, {}, QStringLiteral("ProjectID") });
     m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
     m_wishes->setCustomers(m_customers.get());
     m_firstActivation = true;
@@ -184,15 +187,19 @@ void frmCodework::activate()
     if (!m_firstActivation) {
         return;
     }
-    skip([this] { m_rsCodework.Refresh(); });
     skip([this] { m_rsWishList.Refresh(); });
     FillProjectList();
     if (m_List1->count() > 0) {
+        // Choosing the first project reads its hour rows, and only those.
         {
             const QSignalBlocker quiet(m_List1);
             m_List1->setCurrentRow(0);
         }
         onList1Click(m_List1->item(0));
+    }
+    if (!m_rsCodework.isOpen()) {
+        // No project was chosen: the hours tab works on the whole table.
+        skip([this] { m_rsCodework.Refresh(); });
     }
     m_wishes->FillCustomerList();
     m_firstActivation = false;
@@ -246,7 +253,7 @@ void frmCodework::SelectProjectTimes()
 
 void frmCodework::FillTimeList()
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     m_List2->clear();
@@ -274,8 +281,6 @@ void frmCodework::FillTimeList()
 
 void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
 {
-    skip([&] { rows.MoveLast(); });
-    skip([&] { rows.MoveFirst(); });
     QVector<data::Bookmark> &bookmarks = m_timeList.RecordBookmarks;
     bookmarks = QVector<data::Bookmark>(rows.RecordCount() + 1, data::NoBookmark);
     lines.dates.reserve(rows.RecordCount());
@@ -283,28 +288,31 @@ void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
     const int date = rows.fieldPosition(QStringLiteral("Date"));
     const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
     const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
-    while (!rows.atEOF()) {
-        // A row that cannot be read is left out; the walk goes on with the next one.
-        try {
-            const QString dateText = shownDate(rows.value(date));
-            const QString from = rows.value(timeFrom).toString();
-            const QString to = rows.value(timeTo).toString();
-            const data::Bookmark bookmark = rows.bookmark();
-            // Line i of both lists belongs to the row in slot i.
-            lines.dates.append(dateText);
-            lines.times.append(from);
-            const qsizetype slot = lines.dates.size() - 1;
-            if (slot >= bookmarks.size()) {
-                bookmarks.resize(slot + 1);
-            }
-            bookmarks[slot] = bookmark;
-            lines.minutes += workMinutes(from, to).value_or(0);
-        } catch (const std::exception &) {
+    // Rows come in date order, and a day often has several: a row on the day of the one before
+    // shares that row's text.
+    QVariant previousDate;
+    QString previousDateText;
+    // A row that cannot be read is left out; the walk goes on with the next one.
+    forEachRecord(rows, [&](const RecordRow &row) {
+        const QVariant day = row.value(date);
+        if (day != previousDate || previousDate.isNull()) {
+            previousDateText = data::shownDay(day);
+            previousDate = day;
         }
-        if (!skip([&] { rows.MoveNext(); })) {
-            break;
+        const QString &dateText = previousDateText;
+        const QString from = row.value(timeFrom).toString();
+        const QString to = row.value(timeTo).toString();
+        const data::Bookmark bookmark = row.bookmark();
+        // Line i of both lists belongs to the row in slot i.
+        lines.dates.append(dateText);
+        lines.times.append(from);
+        const qsizetype slot = lines.dates.size() - 1;
+        if (slot >= bookmarks.size()) {
+            bookmarks.resize(slot + 1);
         }
-    }
+        bookmarks[slot] = bookmark;
+        lines.minutes += workMinutes(from, to).value_or(0);
+    });
 }
 
 void frmCodework::ShowTimeRecord()
@@ -315,7 +323,7 @@ void frmCodework::ShowTimeRecord()
         m_printTitle = project;
         m_Text1->setText(project);
     });
-    skip([&] { m_dateBox->setText(shownDate(row.value(QStringLiteral("Date")))); });
+    skip([&] { m_dateBox->setText(data::shownDay(row.value(QStringLiteral("Date")))); });
     skip([&] { m_timeFromBox->setText(row.value(QStringLiteral("TimeFrom")).toString()); });
     skip([&] { m_timeToBox->setText(row.value(QStringLiteral("TimeTo")).toString()); });
     skip([&] { m_TextBox1->setPlainText(row.value(QStringLiteral("DoneWhat")).toString()); });
@@ -333,7 +341,7 @@ void frmCodework::ClearTimeFields()
 
 void frmCodework::onList1Click(QListWidgetItem *item)
 {
-    if (m_newRecordPending || !m_projects) {
+    if (m_adding.isOn() || !m_projects) {
         return;
     }
     if (!skip([&] { m_projectList.select(*m_projects, item); })) {
@@ -359,7 +367,7 @@ void frmCodework::onList1Click(QListWidgetItem *item)
 
 void frmCodework::onList2Click(QListWidgetItem *item)
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     m_List3->setCurrentRow(m_List2->row(item));
@@ -386,7 +394,7 @@ void frmCodework::onTab1Click(int index)
 
 void frmCodework::onBtnNewClick(int index)
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     if (index == 1) {
@@ -396,50 +404,41 @@ void frmCodework::onBtnNewClick(int index)
     }
     setHoursButtonsEnabled(false);
     ClearTimeFields();
-    m_newRecordPending = true;
+    m_adding.begin();
     m_dateBox->setFocus();
 }
 
 void frmCodework::onBtnUpdateClick(int index)
 {
     if (index == 1) {
-        if (m_wishes->Update()) {
-            returnToBrowsing();
-        }
+        m_wishes->Update();
         return;
     }
     const QString failure = attempt([this] { saveTimeRecord(); });
     if (!failure.isEmpty()) {
         showFailure(services(), this, recordUpdateTitle, failure);
-        return;
     }
-    returnToBrowsing();
 }
 
 void frmCodework::saveTimeRecord()
 {
     data::Recordset &rows = m_rsCodework.recordset();
-    if (m_newRecordPending) {
-        rows.AddNew();
-    } else {
-        rows.Edit();
-    }
-    try {
-        rows.setValue(QStringLiteral("ProjectID"), m_Text1->text());
-        rows.setValue(QStringLiteral("Date"), dateFromMaskedText(maskedText(m_dateBox)));
-        rows.setValue(QStringLiteral("TimeFrom"), maskedText(m_timeFromBox));
-        rows.setValue(QStringLiteral("TimeTo"), maskedText(m_timeToBox));
+    {
+        data::RecordSave save(rows,
+                              m_adding.isOn() ? data::RecordSave::Start::AddNew
+                                              : data::RecordSave::Start::Edit);
+        save.setValue(QStringLiteral("ProjectID"), m_Text1->text());
+        save.setValue(QStringLiteral("Date"), data::dateFromMaskedText(maskedText(m_dateBox)));
+        save.setValue(QStringLiteral("TimeFrom"), maskedText(m_timeFromBox));
+        save.setValue(QStringLiteral("TimeTo"), maskedText(m_timeToBox));
         // An emptied description keeps the one stored.
         const QString doneWhat = m_TextBox1->toPlainText();
         if (!doneWhat.isEmpty()) {
-            rows.setValue(QStringLiteral("DoneWhat"), doneWhat);
+            save.setValue(QStringLiteral("DoneWhat"), doneWhat);
         }
-        rows.Update();
-    } catch (...) {
-        skip([&] { rows.CancelUpdate(); });
-        throw;
+        save.commit();
     }
-    m_newRecordPending = false;
+    m_adding.end();
     skip([&] { rows.setBookmark(rows.LastModified()); });
     // Read the rows again, so that a new or re-dated row is listed in its place by date.
     skip([this] { m_rsCodework.Refresh(); });
@@ -453,16 +452,9 @@ void frmCodework::setHoursButtonsEnabled(bool enabled)
     m_btnPrint->setEnabled(enabled);
 }
 
-void frmCodework::returnToBrowsing()
-{
-    // The pending row of either tab was saved: both tabs browse again.
-    setHoursButtonsEnabled(true);
-    m_wishes->setButtonsEnabled(true);
-}
-
 void frmCodework::onBtnDeleteClick(int index)
 {
-    if (m_newRecordPending) {
+    if (m_adding.isOn()) {
         return;
     }
     if (index == 1) {
@@ -485,26 +477,20 @@ void frmCodework::onBtnPrintClick(int index)
 
 void frmCodework::PrintHours()
 {
-    // The chosen project's rows, in date order, from the first; afterwards the data source
-    // stands past its last row. Every step skips its failure.
+    // The chosen project's rows, in date order; afterwards the data source stands past its
+    // last row. Every step skips its failure.
     QList<HourListRow> rows;
     skip([&] {
         data::Recordset &times = m_rsCodework.recordset();
-        skip([&] { times.MoveFirst(); });
         const int project = times.fieldPosition(QStringLiteral("ProjectID"));
         const int date = times.fieldPosition(QStringLiteral("Date"));
         const int from = times.fieldPosition(QStringLiteral("TimeFrom"));
         const int to = times.fieldPosition(QStringLiteral("TimeTo"));
         const int doneWhat = times.fieldPosition(QStringLiteral("DoneWhat"));
-        while (!times.atEOF()) {
-            skip([&] {
-                rows.append({ times.value(project).toString(), times.value(date), times.value(from),
-                              times.value(to), times.value(doneWhat) });
-            });
-            if (!skip([&] { times.MoveNext(); })) {
-                break;
-            }
-        }
+        forEachRecord(times, [&](const RecordRow &row) {
+            rows.append({ row.value(project).toString(), row.value(date), row.value(from),
+                          row.value(to), row.value(doneWhat) });
+        });
     });
     office::WordApplication word(
         [this](const QString &path) { return services().openDocument(path); });
@@ -515,20 +501,12 @@ void frmCodework::PrintWishList()
 {
     QList<WishListRow> rows;
     skip([&] {
-        data::Recordset &wishes = m_rsWishList.recordset();
-        skip([&] { wishes.MoveFirst(); });
-        while (!wishes.atEOF()) {
-            skip([&] {
-                rows.append({ wishes.value(QStringLiteral("ProjectID")),
-                              wishes.value(QStringLiteral("RegisterDate")),
-                              wishes.value(QStringLiteral("Priority")),
-                              wishes.value(QStringLiteral("ChangeWish")),
-                              wishes.value(QStringLiteral("ChangeDone")) });
-            });
-            if (!skip([&] { wishes.MoveNext(); })) {
-                break;
-            }
-        }
+        forEachRecord(m_rsWishList.recordset(), [&](const RecordRow &row) {
+            rows.append(
+                { row.value(QStringLiteral("ProjectID")), row.value(QStringLiteral("RegisterDate")),
+                  row.value(QStringLiteral("Priority")), row.value(QStringLiteral("ChangeWish")),
+                  row.value(QStringLiteral("ChangeDone")) });
+        });
     });
     office::WordApplication word(
         [this](const QString &path) { return services().openDocument(path); });

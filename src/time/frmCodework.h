@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AddingMode.h"
 #include "app/ChildWindow.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
@@ -24,28 +25,28 @@ class WishListTab;
 // The project hours register: the projects on the left; on the tab "Project Times" the dates
 // and start times of the chosen project's hour rows, their total in hours, and the fields of
 // one row to add, change or delete; on the tab "Wish List" the customers' open change wishes
-// (WishListTab). Both tabs share the window's connection, its project list and one flag for a
-// pending new record: while a new row is pending on either tab, the window is in adding mode
-// and only Update leaves it.
+// (WishListTab). Both tabs share the window's connection, its project list and its adding
+// mode: while a new row is pending on either tab, only Update leaves it.
 class frmCodework : public ChildWindow
 {
     Q_OBJECT
 public:
+    // Made with ChildWindow::create, which alone destroys it.
     explicit frmCodework(Services &services, QWidget *parent = nullptr);
-    ~frmCodework() override;
 
     // The title of the printed hour list's page header: the chosen project's ProjectID, and
     // after a row has been shown, that row's ProjectID.
     QString printTitle() const { return m_printTitle; }
     // The chosen project's hours as last summed.
     double totalHours() const { return m_totalHours; }
-    bool newRecordPending() const { return m_newRecordPending; }
+    bool newRecordPending() const { return m_adding.isOn(); }
 
     // The rows of the hours tab (the chosen project's, ascending Date) and of the wish tab.
     data::BoundDataSource &rsCodework() { return m_rsCodework; }
     data::BoundDataSource &rsWishList() { return m_rsWishList; }
 
 protected:
+    ~frmCodework() override;
     void loadData() override;
     void activate() override;
     void unloadData() override;
@@ -70,7 +71,6 @@ private:
     void ClearTimeFields();
     void saveTimeRecord();
     void setHoursButtonsEnabled(bool enabled);
-    void returnToBrowsing();
 
     void onList1Click(QListWidgetItem *item);
     void onList2Click(QListWidgetItem *item);
@@ -93,7 +93,7 @@ private:
     RecordList m_projectList; // ProjectBookmarks
     RecordList m_timeList; // TimeBookmarks
 
-    bool m_newRecordPending = false;
+    AddingMode m_adding;
     bool m_firstActivation = false;
     double m_totalHours = 0;
     QString m_printTitle; // the caption of Frame2, which is never drawn

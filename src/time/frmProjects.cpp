@@ -1,11 +1,15 @@
 #include "time/frmProjects.h"
 
 #include "app/ErrorBox.h"
+#include "app/RecordGrid.h"
 #include "app/Skip.h"
+#include "time/ProjectReferences.h"
 
-#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QTableView>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -27,24 +31,14 @@ ChildWindow::Settings projectsSettings()
 
 frmProjects::frmProjects(Services &services, QWidget *parent)
     : ChildWindow(services, projectsSettings(), parent)
-    , m_grid(new QTableView(this))
+    , m_grid(new RecordGrid(this))
 {
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setModel(&m_model);
-    m_grid->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(22);
-    m_grid->verticalHeader()->setMinimumWidth(24);
-    m_grid->setAlternatingRowColors(true);
+    m_grid->setRecordModel(&m_model);
     m_grid->installEventFilter(this);
     m_grid->setGeometry(rect().adjusted(margin, margin, -margin, -margin));
+    m_model.setCompanionWrite(&ProjectReferences::carryRename);
     connect(&m_model, &data::RecordsetTableModel::rowRefused, this, &frmProjects::showRefusal);
-    // A row is written when the user leaves it.
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &, const QModelIndex &) { m_model.commitPendingRow(); });
 }
 
 void frmProjects::loadData()
@@ -54,14 +48,20 @@ void frmProjects::loadData()
     // The data source opens its table as the window loads, so a file or table that cannot be
     // opened is reported under the window's title before anything is shown.
     m_rsProjects.Refresh();
+    m_justLoaded = true;
 }
 
 void frmProjects::activate()
 {
-    skip([this] {
-        m_model.commitPendingRow();
+    // The table was read as the window loaded; later activations read it again.
+    const bool reread = !m_justLoaded;
+    m_justLoaded = false;
+    skip([this, reread] {
+        m_grid->commitPendingRow();
         m_model.setRecordset(nullptr);
-        m_rsProjects.Refresh();
+        if (reread) {
+            m_rsProjects.Refresh();
+        }
         m_model.setRecordset(&m_rsProjects.recordset());
         m_grid->resizeColumnToContents(0);
         m_grid->setColumnWidth(0, std::max(m_grid->columnWidth(0), 160));
@@ -70,7 +70,8 @@ void frmProjects::activate()
 
 void frmProjects::unloadData()
 {
-    skip([this] { m_model.commitPendingRow(); });
+    // What stands in an open cell is written like every other edit.
+    skip([this] { m_grid->commitPendingRow(); });
     m_model.setRecordset(nullptr);
     skip([this] { m_rsProjects.Close(); });
 }
@@ -82,18 +83,60 @@ void frmProjects::showRefusal(const QString &description)
 
 void frmProjects::deleteSelectedRows()
 {
-    QList<int> rows;
-    for (const QModelIndex &index : m_grid->selectionModel()->selectedIndexes()) {
-        if (!rows.contains(index.row())) {
-            rows.append(index.row());
+    // Rows are marked rather than gathered in a list, so a large selection costs one pass.
+    std::vector<char> chosen(size_t(m_model.rowCount()), 0);
+    for (const QItemSelectionRange &range : m_grid->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            chosen[size_t(row)] = 1;
         }
     }
-    if (rows.isEmpty() && m_grid->currentIndex().isValid()) {
-        rows.append(m_grid->currentIndex().row());
+    const QModelIndex current = m_grid->currentIndex();
+    QList<int> rows;
+    for (size_t row = 0; row < chosen.size(); ++row) {
+        if (chosen[row]) {
+            rows.append(int(row));
+        }
     }
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    if (rows.isEmpty() && current.isValid()) {
+        rows.append(current.row());
+    }
+    // A project that rows of other tables still name stays; the others go.
+    QStringList refusals;
+    QList<int> deletable;
     for (int row : rows) {
-        m_model.removeRows(row, 1);
+        if (m_model.isNewRowLine(row)) {
+            continue;
+        }
+        QString refusal;
+        // A check that fails keeps the project too: its description is the refusal.
+        const QString failure = attempt([&] {
+            const int key = m_rsProjects.recordset().fieldPosition(QStringLiteral("ProjectID"));
+            refusal = ProjectReferences::refusalToDelete(
+                m_rsProjects.recordset().connection(),
+                m_rsProjects.recordset().valueAt(row, key).toString());
+        });
+        if (!failure.isEmpty()) {
+            refusal = failure;
+        }
+        if (refusal.isEmpty()) {
+            deletable.append(row);
+        } else {
+            refusals.append(refusal);
+        }
+    }
+    if (!deletable.isEmpty()) {
+        m_model.removeRowSet(deletable);
+        // The model was reset; the cursor goes to the row that took the first deleted row's
+        // place.
+        if (!m_grid->currentIndex().isValid() && m_model.rowCount() > 0) {
+            m_grid->setCurrentIndex(
+                m_model.index(std::min(deletable.first(), m_model.rowCount() - 1),
+                              std::max(current.column(), 0)));
+        }
+    }
+    if (!refusals.isEmpty()) {
+        showFailure(services(), this, QStringLiteral("Projects"),
+                    refusals.join(QStringLiteral("\n\n")), QMessageBox::Information);
     }
 }
 

@@ -1,12 +1,17 @@
 #include "widgets/CtlVerticalMenu.h"
 
 #include "widgets/IconResources.h"
+#include "widgets/VerticalMenuAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -100,6 +105,8 @@ CtlVerticalMenu::CtlVerticalMenu(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // hover borders follow the pointer without a button held
+    setFocusPolicy(Qt::StrongFocus);
+    installVerticalMenuAccessibility();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     // About the size of the classic 8-point bold dialog font, in pixels so that the layout
@@ -199,7 +206,9 @@ void CtlVerticalMenu::setMenuCur(int value)
     }
     m_menus.setMenuCur(value);
     m_menuItemCur = std::min(1, MenuItemsMax());
+    m_focusItem = m_menuItemCur;
     Refresh();
+    notifyFocus();
 }
 
 int CtlVerticalMenu::MenuStartup() const
@@ -493,6 +502,52 @@ void CtlVerticalMenu::paintEvent(QPaintEvent *event)
         return;
     }
     painter.drawImage(event->rect(), m_canvas.surface, event->rect());
+    // During a slide or a scroll the items are not where their places say.
+    if (!m_canvas.animating) {
+        paintMarks(painter);
+    }
+}
+
+QRect CtlVerticalMenu::markRect(const MenuItem &item) const
+{
+    return item.contentRect().adjusted(-3, -3, 3, 1).intersected(rect().adjusted(1, 0, -1, 0));
+}
+
+void CtlVerticalMenu::paintMarks(QPainter &painter) const
+{
+    const VMenu *open = currentMenu();
+    if (!open || m_canvas.surface.isNull()) {
+        return;
+    }
+    const int itemsTop = MenuCur() * m_canvas.buttonHeight;
+    painter.setClipRect(QRect(0, itemsTop, width(), clipLine() - itemsTop));
+    const MenuItem *marked = m_markedMenu == MenuCur() ? open->MenuItemItem(m_markedItem) : nullptr;
+    if (marked && marked->Displayed) {
+        // The open window's entry: a tint of the selection colour with a frame of it.
+        const QRect area = markRect(*marked);
+        QColor tint = palette().color(QPalette::Highlight);
+        tint.setAlpha(60);
+        painter.fillRect(area, tint);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+    }
+    if (!hasFocus()) {
+        return;
+    }
+    const MenuItem *focused = open->MenuItemItem(m_focusItem);
+    QRect area;
+    if (focused && focused->Displayed) {
+        area = markRect(*focused).adjusted(1, 1, -1, -1);
+    } else if (!focused) {
+        // A menu without items: the mark goes on its button.
+        painter.setClipping(false);
+        area = open->buttonRect().adjusted(3, 3, -3, -3);
+    }
+    if (!area.isEmpty()) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+    }
 }
 
 void CtlVerticalMenu::resizeEvent(QResizeEvent *event)
@@ -505,6 +560,7 @@ void CtlVerticalMenu::resizeEvent(QResizeEvent *event)
     m_canvas.surface = QImage(size(), QImage::Format_RGB32);
     m_canvas.surface.fill(m_canvas.backColor);
     SetupCache();
+    m_menus.fitTopItems();
     m_menus.setNumberOfMenusChanged(true);
     clearAndRepaint();
 }
@@ -525,9 +581,8 @@ void CtlVerticalMenu::pressAt(const QPoint &position)
 {
     const Menus::MouseResult result = m_menus.MouseProcess(-1, position.x(), position.y());
     update();
-    if (result.action == Menus::MenuPressed && result.number > 0 && result.number != MenuCur()) {
-        setMenuCur(result.number);
-        emit MenuClick(result.number);
+    if (result.action == Menus::MenuPressed && result.number > 0) {
+        openMenu(result.number);
     }
 }
 
@@ -561,6 +616,7 @@ void CtlVerticalMenu::mouseReleaseEvent(QMouseEvent *event)
         moveAt(position);
         // The host may rebuild or even delete the control while handling the click.
         const QPointer<CtlVerticalMenu> alive(this);
+        m_focusItem = result.number;
         emit MenuItemClick(MenuCur(), result.number);
         if (alive) {
             moveAt(QPoint(0, 0));
@@ -597,6 +653,182 @@ void CtlVerticalMenu::changeEvent(QEvent *event)
             clearAndRepaint();
         }
     }
+}
+
+// --- keyboard ---
+
+int CtlVerticalMenu::focusItem() const
+{
+    return std::min(m_focusItem, MenuItemsMax());
+}
+
+void CtlVerticalMenu::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveFocusItem(-1);
+        break;
+    case Qt::Key_Down:
+        moveFocusItem(1);
+        break;
+    case Qt::Key_PageUp:
+        openNeighbourMenu(-1);
+        break;
+    case Qt::Key_PageDown:
+        openNeighbourMenu(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        chooseItem(focusItem());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CtlVerticalMenu::moveFocusItem(int step)
+{
+    const int count = MenuItemsMax();
+    if (count == 0) {
+        return;
+    }
+    const int next = std::clamp(focusItem() + step, 1, count);
+    if (next == m_focusItem) {
+        return;
+    }
+    m_focusItem = next;
+    showFocusItem();
+    update();
+    notifyFocus();
+}
+
+void CtlVerticalMenu::showFocusItem()
+{
+    VMenu *open = currentMenu();
+    const MenuItem *focused = open ? open->MenuItemItem(m_focusItem) : nullptr;
+    if (!focused || !m_canvas.ready()) {
+        return;
+    }
+    // The arrows' own scrolls, so that the picture moves as it does for a click on them.
+    while (open->TopMenuItem() > m_focusItem) {
+        m_menus.ScrollUp();
+    }
+    while (!focused->Complete && open->TopMenuItem() < m_focusItem) {
+        m_menus.ScrollDown();
+    }
+}
+
+void CtlVerticalMenu::openNeighbourMenu(int step)
+{
+    const int number = MenuCur() + step;
+    if (number >= 1 && number <= MenusMax()) {
+        openMenu(number);
+    }
+}
+
+void CtlVerticalMenu::openMenu(int number)
+{
+    if (number == MenuCur()) {
+        return;
+    }
+    setMenuCur(number);
+    emit MenuClick(number);
+}
+
+void CtlVerticalMenu::chooseItem(int index)
+{
+    if (index < 1 || index > MenuItemsMax()) {
+        return;
+    }
+    m_focusItem = index;
+    update();
+    emit MenuItemClick(MenuCur(), index);
+}
+
+void CtlVerticalMenu::setMarkedItem(int menuNumber, int itemIndex)
+{
+    if (menuNumber == m_markedMenu && itemIndex == m_markedItem) {
+        return;
+    }
+    m_markedMenu = menuNumber;
+    m_markedItem = itemIndex;
+    update();
+}
+
+QList<CtlVerticalMenu::Part> CtlVerticalMenu::parts() const
+{
+    QList<Part> result;
+    const int open = MenuCur();
+    for (int number = 1; number <= open && number <= MenusMax(); ++number) {
+        result.append({ number, 0 });
+    }
+    for (int index = 1; index <= MenuItemsMax(); ++index) {
+        result.append({ open, index });
+    }
+    for (int number = open + 1; number <= MenusMax(); ++number) {
+        result.append({ number, 0 });
+    }
+    return result;
+}
+
+void CtlVerticalMenu::activatePart(const Part &part)
+{
+    if (part.itemIndex == 0) {
+        openMenu(part.menuNumber);
+    } else if (part.menuNumber == MenuCur()) {
+        chooseItem(part.itemIndex);
+    }
+}
+
+void CtlVerticalMenu::notifyFocus()
+{
+    if (!hasFocus() || !QAccessible::isActive()) {
+        return;
+    }
+    const QList<Part> all = parts();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all[i].menuNumber == MenuCur() && all[i].itemIndex == focusItem()) {
+            QAccessibleEvent event(this, QAccessible::Focus);
+            event.setChild(i);
+            QAccessible::updateAccessibility(&event);
+            return;
+        }
+    }
+}
+
+void CtlVerticalMenu::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    notifyFocus();
+}
+
+void CtlVerticalMenu::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool CtlVerticalMenu::event(QEvent *event)
+{
+    // Over an item whose caption had to be shortened, the tool tip gives it whole.
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint position = static_cast<QHelpEvent *>(event)->pos();
+        const VMenu *open = currentMenu();
+        for (int index = 1; open && index <= open->MenuItemCount(); ++index) {
+            const MenuItem *item = open->MenuItemItem(index);
+            if (item->Displayed && item->HitRect.contains(position)
+                && item->CaptionLines.join(QLatin1Char(' ')) != item->Caption) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), item->Caption,
+                                   this);
+                return true;
+            }
+        }
+    }
+    return QWidget::event(event);
 }
 
 // --- errors and messages ---

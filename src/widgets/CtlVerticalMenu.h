@@ -4,6 +4,7 @@
 #include "widgets/Menus.h"
 
 #include <QColor>
+#include <QList>
 #include <QPixmap>
 #include <QVariantMap>
 #include <QWidget>
@@ -17,6 +18,11 @@
 //
 // The item properties (MenuItemCaption, MenuItemIcon, MenuItemKey, MenuItemTag) address item
 // MenuItemCur() of menu MenuCur(); menus and items are numbered from 1.
+//
+// From the keyboard, Up and Down move a focus mark between the open menu's items (scrolling
+// them into view), Enter or Space chooses the marked item as a click does, and Page Up and
+// Page Down open the menu above or below as a press on its button does. The host may mark the
+// item whose window is open (setMarkedItem).
 class CtlVerticalMenu : public QWidget
 {
     Q_OBJECT
@@ -89,6 +95,27 @@ public:
     int clipLine() const { return m_menus.clipLine(); }
     QFont captionFont() const { return m_canvas.font; }
 
+    // The item of the open menu that the keyboard acts on (0 when the menu has no items).
+    int focusItem() const;
+    // Marks one item as the one whose window is open; (0, 0) takes the mark away.
+    void setMarkedItem(int menuNumber, int itemIndex);
+    int markedMenu() const { return m_markedMenu; }
+    int markedItem() const { return m_markedItem; }
+    // Where focus and open-window marks are drawn for an item, over the surface.
+    QRect markRect(const MenuItem &item) const;
+
+    // The parts of the bar in reading order, as assistive technology sees them: the buttons of
+    // the upper stack, the open menu's items, the buttons of the lower stack. itemIndex is 0
+    // for a menu's button.
+    struct Part
+    {
+        int menuNumber;
+        int itemIndex;
+    };
+    QList<Part> parts() const;
+    // Does what a click on the part does: opens the menu, or chooses the item.
+    void activatePart(const Part &part);
+
     // Called after every step of a slide or a scroll, once the step is on the screen
     // (for screenshots and measurements).
     void setAnimationStepObserver(std::function<void()> observer);
@@ -110,8 +137,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void paintMarks(QPainter &painter) const;
+    void moveFocusItem(int step);
+    void showFocusItem();
+    void openNeighbourMenu(int step);
+    void openMenu(int number);
+    void chooseItem(int index);
+    void notifyFocus();
     void initialiseNew();
     void drawArrowPictures();
     void drawCacheMenuButton(QPainter &painter);
@@ -133,4 +171,7 @@ private:
     int m_menuStartup = 1;
     int m_menuItemCur = 1;
     int m_iconSize = 1;
+    int m_focusItem = 1;
+    int m_markedMenu = 0;
+    int m_markedItem = 0;
 };

@@ -1,7 +1,10 @@
 #include "widgets/IconResources.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 
 // The icons live in a resource file compiled into the static core library; referencing its
 // initialiser keeps the linker from dropping it.
@@ -14,6 +17,7 @@ static void initIconResources()
     Q_UNUSED(initialised);
 }
 
+// Draws the SVG icon of that name at its own size (the width and height its file states).
 static QPixmap loadNamed(const QString &name)
 {
     initIconResources();
@@ -21,20 +25,29 @@ static QPixmap loadNamed(const QString &name)
     if (!QFile::exists(path)) {
         return {};
     }
-    return QPixmap(path);
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return QPixmap::fromImage(image);
 }
 
 QPixmap loadIconResource(int number)
 {
-    return loadNamed(QStringLiteral("%1.png").arg(number));
+    return loadNamed(QStringLiteral("%1.svg").arg(number));
 }
 
 QPixmap builtInItemIcon()
 {
-    return loadNamed(QStringLiteral("default.png"));
+    return loadNamed(QStringLiteral("default.svg"));
 }
 
 QPixmap applicationIcon()
 {
-    return loadNamed(QStringLiteral("codework.png"));
+    return loadNamed(QStringLiteral("codework.svg"));
 }

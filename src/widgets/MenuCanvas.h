@@ -36,6 +36,8 @@ struct MenuCanvas
     QColor itemForeColor;
     QFont font;
     QPalette palette;
+    // True while a slide or a scroll moves the picture; item places are not valid then.
+    bool animating = false;
 
     // Shows the given part of the surface at once; the animations call it after every step.
     std::function<void(const QRect &)> showArea;

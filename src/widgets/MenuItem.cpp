@@ -26,6 +26,7 @@ bool MenuItem::PaintButton(int place, int cachePlace, int menuCur, int clipY)
     Right = Left + size;
     Bottom = Top + size;
     m_clipTop = menuCur * ButtonHeight;
+    Complete = false;
     if (clipY < Top) {
         Displayed = false;
         return false;
@@ -34,8 +35,10 @@ bool MenuItem::PaintButton(int place, int cachePlace, int menuCur, int clipY)
     const bool cut = clipY < Bottom;
 
     const QFontMetrics metrics(m_canvas->font);
-    const int captionWidth = metrics.horizontalAdvance(Caption);
-    const int captionHeight = metrics.height();
+    // The room between the icon and the next item's icon, 2 x S below this one.
+    layOutCaption(metrics, width, size - 4);
+    const int captionWidth = widestLine(metrics);
+    const int captionHeight = int(CaptionLines.size()) * metrics.height();
     CaptionX = width / 2 - captionWidth / 2;
     CaptionY = Top + size + 4;
     HitRect = QRect(QPoint(Left - 6, Top - 6), QPoint(Right + 6, captionHeight + Bottom + 5));
@@ -77,14 +80,72 @@ bool MenuItem::PaintButton(int place, int cachePlace, int menuCur, int clipY)
     QPainter painter(&m_canvas->surface);
     painter.setFont(m_canvas->font);
     painter.setPen(m_canvas->itemForeColor);
-    const QPoint baseline(CaptionX, CaptionY + metrics.ascent());
-    if (CaptionY + captionHeight < clipY) {
-        painter.drawText(baseline, Caption);
-        return true;
+    const bool whole = CaptionY + captionHeight < clipY;
+    if (!whole) {
+        painter.setClipRect(QRect(0, CaptionY, width, clipY - CaptionY));
     }
-    painter.setClipRect(QRect(0, CaptionY, width, clipY - CaptionY));
-    painter.drawText(baseline, Caption);
-    return false;
+    int baseline = CaptionY + metrics.ascent();
+    for (const QString &line : CaptionLines) {
+        painter.drawText(QPoint(width / 2 - metrics.horizontalAdvance(line) / 2, baseline), line);
+        baseline += metrics.height();
+    }
+    Complete = whole;
+    return whole;
+}
+
+void MenuItem::layOutCaption(const QFontMetrics &metrics, int width, int room)
+{
+    // Two pixels stay free at either edge of the bar.
+    const int available = width - 4;
+    if (metrics.horizontalAdvance(Caption) <= available) {
+        CaptionLines = { Caption };
+        return;
+    }
+    if (2 * metrics.height() <= room) {
+        // Break after the last word that still fits on the first line.
+        const QStringList words = Caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString first;
+        int used = 0;
+        for (const QString &word : words) {
+            const QString candidate = first.isEmpty() ? word : first + QLatin1Char(' ') + word;
+            if (metrics.horizontalAdvance(candidate) > available) {
+                break;
+            }
+            first = candidate;
+            ++used;
+        }
+        if (used > 0) {
+            const QString rest = words.mid(used).join(QLatin1Char(' '));
+            CaptionLines = { first, metrics.elidedText(rest, Qt::ElideRight, available) };
+            return;
+        }
+    }
+    CaptionLines = { metrics.elidedText(Caption, Qt::ElideRight, available) };
+}
+
+int MenuItem::widestLine(const QFontMetrics &metrics) const
+{
+    int widest = 0;
+    for (const QString &line : CaptionLines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+int MenuItem::captionHeight()
+{
+    const QFontMetrics metrics(m_canvas->font);
+    layOutCaption(metrics, m_canvas->width(), m_canvas->iconSize - 4);
+    return int(CaptionLines.size()) * metrics.height();
+}
+
+QRect MenuItem::contentRect() const
+{
+    const QFontMetrics metrics(m_canvas->font);
+    const int captionWidth = widestLine(metrics);
+    const QRect caption(m_canvas->width() / 2 - captionWidth / 2, CaptionY, captionWidth,
+                        int(CaptionLines.size()) * metrics.height());
+    return iconRect().united(caption);
 }
 
 bool MenuItem::HitTest(int mousePosition, int x, int y)

@@ -3,7 +3,9 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+class QFontMetrics;
 struct MenuCanvas;
 
 // One item of a menu: an icon with a caption underneath, a hover/pressed border and the free
@@ -46,9 +48,21 @@ public:
     QRect HitRect;
     QRect BorderRect;
 
+    // The caption as drawn: one line, or two when it is wider than the bar and two lines fit
+    // between the icon and the next item; a line that still does not fit ends in "…".
+    QStringList CaptionLines;
+    // Icon and caption were drawn completely at the last paint.
+    bool Complete = false;
+
     QRect iconRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
+    // Height of the caption as it is laid out in the bar's present width.
+    int captionHeight();
+    // The box around the icon and the caption lines as drawn.
+    QRect contentRect() const;
 
 private:
+    void layOutCaption(const QFontMetrics &metrics, int width, int room);
+    int widestLine(const QFontMetrics &metrics) const;
     void reportError(int number, const QString &description, const QString &procedure) const;
 
     MenuCanvas *m_canvas;

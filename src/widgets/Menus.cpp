@@ -7,6 +7,27 @@
 
 #include <algorithm>
 
+namespace {
+
+// Marks the canvas as animating for the lifetime of the guard.
+class AnimationGuard
+{
+public:
+    explicit AnimationGuard(MenuCanvas *canvas)
+        : m_canvas(canvas)
+    {
+        m_canvas->animating = true;
+    }
+    ~AnimationGuard() { m_canvas->animating = false; }
+    AnimationGuard(const AnimationGuard &) = delete;
+    AnimationGuard &operator=(const AnimationGuard &) = delete;
+
+private:
+    MenuCanvas *m_canvas;
+};
+
+} // namespace
+
 Menus::Menus(MenuCanvas *canvas)
     : m_canvas(canvas)
 {
@@ -84,6 +105,30 @@ int Menus::menuButtonTop(int menu) const
     return m_canvas->height() - (Count() - menu + 1) * ButtonHeight();
 }
 
+void Menus::fitTopItems()
+{
+    for (const auto &menu : m_menus) {
+        int top = menu->TopMenuItem();
+        while (top > 1 && lastItemFits(*menu, top - 1)) {
+            --top;
+        }
+        menu->setTopMenuItem(top);
+    }
+}
+
+bool Menus::lastItemFits(const VMenu &menu, int topItem) const
+{
+    MenuItem *last = menu.MenuItemItem(menu.MenuItemCount());
+    if (!last) {
+        return true;
+    }
+    const int size = m_canvas->iconSize;
+    const int clip = m_canvas->height() - (Count() - menu.Index) * ButtonHeight();
+    const int place = last->Index - topItem + 1;
+    const int top = (2 * place - 1) * size + (menu.Index - 1) * ButtonHeight();
+    return top + size + 4 + last->captionHeight() < clip;
+}
+
 void Menus::Paint()
 {
     if (!current() || !m_canvas->ready()) {
@@ -111,12 +156,15 @@ void Menus::drawButton(const VMenu &menu, int top)
     const int height = ButtonHeight();
     m_canvas->copyFromCache(QRect(0, 0, m_canvas->width(), height), QPoint(0, top));
     const QFontMetrics metrics(m_canvas->font);
-    const int x = m_canvas->width() / 2 - metrics.horizontalAdvance(menu.Caption) / 2;
+    // A caption wider than the face ends in "…" inside its raised edge.
+    const QString caption
+        = metrics.elidedText(menu.Caption, Qt::ElideRight, m_canvas->width() - 2 * ButtonInset);
+    const int x = m_canvas->width() / 2 - metrics.horizontalAdvance(caption) / 2;
     QPainter painter(&m_canvas->surface);
     painter.setClipRect(QRect(0, top, m_canvas->width(), height));
     painter.setFont(m_canvas->font);
     painter.setPen(m_canvas->menuForeColor);
-    painter.drawText(QPoint(x, top + 2 + metrics.ascent()), menu.Caption);
+    painter.drawText(QPoint(x, top + 2 + metrics.ascent()), caption);
 }
 
 void Menus::Repaint()
@@ -141,6 +189,7 @@ void Menus::Repaint()
 
 void Menus::SlideUp()
 {
+    const AnimationGuard guard(m_canvas);
     const int height = ButtonHeight();
     const int n = Count();
     const int top = m_lastPaintedMenu * height; // y0
@@ -158,6 +207,7 @@ void Menus::SlideUp()
 
 void Menus::SlideDown()
 {
+    const AnimationGuard guard(m_canvas);
     const int height = ButtonHeight();
     const int n = Count();
     const int top = m_menuCur * height; // y1
@@ -232,6 +282,7 @@ void Menus::ScrollDown()
     if (!menu || !m_canvas->ready()) {
         return;
     }
+    const AnimationGuard guard(m_canvas);
     menu->setTopMenuItem(menu->TopMenuItem() + 1);
     menu->downArrow().Hide();
     const int top = m_menuCur * ButtonHeight();
@@ -252,6 +303,7 @@ void Menus::ScrollUp()
     if (!menu || !m_canvas->ready()) {
         return;
     }
+    const AnimationGuard guard(m_canvas);
     menu->setTopMenuItem(menu->TopMenuItem() - 1);
     menu->upArrow().Hide();
     const int top = m_menuCur * ButtonHeight();

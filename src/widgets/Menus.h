@@ -24,6 +24,9 @@ public:
         Action action = NoAction;
     };
 
+    // Room kept free at either end of a menu button's caption.
+    static constexpr int ButtonInset = 4;
+
     explicit Menus(MenuCanvas *canvas);
 
     // Inserts a new menu at position index (1 … Count() + 1) and renumbers the rest.
@@ -50,6 +53,10 @@ public:
     int clipLine() const;
     int menuButtonTop(int menu) const;
 
+    // Scrolls every menu back as far as its last item still fits, for when the bar grew and
+    // would otherwise keep items hidden above the up arrow with empty room below.
+    void fitTopItems();
+
     // Brings the surface up to date with the current menu, sliding when it changed.
     void Paint();
     // The number of the first menu whose button holds (x, y), 0 for none.
@@ -66,6 +73,9 @@ private:
     void PaintCurrentItems();
     void PlaceMenuButtons();
     void drawButton(const VMenu &menu, int top);
+    // Whether menu's last item is drawn completely when the menu is open and shows its items
+    // from topItem on.
+    bool lastItemFits(const VMenu &menu, int topItem) const;
     VMenu *current() const { return Item(m_menuCur); }
 
     MenuCanvas *m_canvas;

@@ -3,6 +3,7 @@
 #include "app/ChildWindow.h"
 #include "app/NewRecordOnLeavingKey.h"
 #include "app/RecordList.h"
+#include "app/RecordWalk.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
 
@@ -31,6 +32,48 @@ protected:
     void loadData() override { }
 };
 
+// A window whose member, standing for its data, notes when it is gone; and a control that
+// notes, when it is deleted, whether that data was still there.
+class DataWindow : public ChildWindow
+{
+public:
+    struct Data
+    {
+        bool *alive;
+        ~Data() { *alive = false; }
+    };
+    DataWindow(Services &services, bool *dataAlive, QList<bool> *controlSawData)
+        : ChildWindow(services,
+                      { QStringLiteral("frmData"),
+                        QStringLiteral("Data"),
+                        {},
+                        false,
+                        false,
+                        false,
+                        QSize(120, 90) })
+        , m_data { dataAlive }
+    {
+        *dataAlive = true;
+        auto *control = new QLineEdit(this);
+        connect(control, &QObject::destroyed, this,
+                [this, controlSawData] { controlSawData->append(*m_data.alive); });
+    }
+
+protected:
+    void loadData() override { }
+
+private:
+    Data m_data;
+};
+
+// The Passwords table holding four sites out of alphabetical order, opened.
+std::unique_ptr<Recordset> fourSites(TempDatabase &db, Database &database)
+{
+    db.exec(QStringLiteral("INSERT INTO Passwords (SiteName, Password) VALUES "
+                           "('Zeta', 'z'), ('Alpha', 'a'), ('Mike', 'm'), ('Beta', 'b')"));
+    return database.OpenRecordset(QStringLiteral("Passwords"));
+}
+
 } // namespace
 
 // The conventions every child window shares: record lists, new records, the background.
@@ -42,19 +85,19 @@ private slots:
     void emptyTableGivesEmptyListAndOneSlot();
     void stopOnFailureKeepsEntriesAddedSoFar();
     void comboPickListMovesSideRecordset();
+    void walkReadsEveryRowWithoutMovingRowByRow();
     void newRecordIsSavedOnLeavingTheKeyControl();
     void leavingKeyWithoutNewChangesNothing();
     void refusedNewRecordIsReportedByTheWindow();
     void gradientRunsFromBlackToBlue();
+    void controlsGoBeforeTheWindowsData();
 };
 
 void TestConventions::sortedListFindsEachEntrysOwnRecord()
 {
     TempDatabase db;
-    db.exec(QStringLiteral("INSERT INTO Passwords (SiteName, Password) VALUES "
-                           "('Zeta', 'z'), ('Alpha', 'a'), ('Mike', 'm'), ('Beta', 'b')"));
     auto database = Database::OpenDatabase(db.file());
-    auto sites = database->OpenRecordset(QStringLiteral("Passwords"));
+    auto sites = fourSites(db, *database);
     QListWidget list;
     list.setSortingEnabled(true);
     RecordList records;
@@ -88,11 +131,11 @@ void TestConventions::stopOnFailureKeepsEntriesAddedSoFar()
     auto database = Database::OpenDatabase(db.file());
     auto projects = database->OpenRecordset(QStringLiteral("Projects"));
     int calls = 0;
-    auto failingSecond = [&calls](Recordset &recordset) {
+    auto failingSecond = [&calls](const RecordRow &row) {
         if (++calls == 2) {
             throw EngineError(QStringLiteral("unreadable"));
         }
-        return recordset.value(0);
+        return row.value(0);
     };
     QListWidget list;
     RecordList records;
@@ -123,6 +166,46 @@ void TestConventions::comboPickListMovesSideRecordset()
     QCOMPARE(fjord, 2);
     records.select(*customers, &combo, fjord);
     QCOMPARE(customers->value(QStringLiteral("AutoLine")).toInt(), 3);
+}
+
+void TestConventions::walkReadsEveryRowWithoutMovingRowByRow()
+{
+    // Counts the moves a walk makes the recordset report to its observer.
+    class MoveCounter : public MoveObserver
+    {
+    public:
+        int moves = 0;
+        void beforeMove(Recordset &) override { }
+        void afterMove(Recordset &) override { ++moves; }
+    };
+    TempDatabase db;
+    auto database = Database::OpenDatabase(db.file());
+    auto sites = fourSites(db, *database);
+    MoveCounter counter;
+    sites->setMoveObserver(&counter);
+    QStringList names;
+    QList<Bookmark> bookmarks;
+    forEachRecord(*sites, [&](const RecordRow &row) {
+        names.append(row.value(QStringLiteral("SiteName")).toString());
+        bookmarks.append(row.bookmark());
+    });
+    QCOMPARE(names, QStringList({ "Zeta", "Alpha", "Mike", "Beta" }));
+    QVERIFY(sites->atEOF());
+    // Put past the last row once, whatever the number of rows.
+    QVERIFY(counter.moves <= 2);
+    sites->setBookmark(bookmarks.at(2));
+    QCOMPARE(sites->value(QStringLiteral("SiteName")).toString(), QStringLiteral("Mike"));
+    // A field the recordset does not have fails every row; Stop ends at the first.
+    int calls = 0;
+    forEachRecord(
+        *sites,
+        [&](const RecordRow &row) {
+            ++calls;
+            row.value(QStringLiteral("NoSuchField"));
+        },
+        OnFailure::Stop);
+    QCOMPARE(calls, 1);
+    sites->setMoveObserver(nullptr);
 }
 
 void TestConventions::newRecordIsSavedOnLeavingTheKeyControl()
@@ -195,7 +278,7 @@ void TestConventions::refusedNewRecordIsReportedByTheWindow()
     key.setText(QStringLiteral("Bank"));
     pattern.keyControlLeft();
     QCOMPARE(reported.size(), 1);
-    QVERIFY(reported.first().contains(QStringLiteral("UNIQUE")));
+    QVERIFY(reported.first().contains(QStringLiteral("There is already a")));
     QCOMPARE(afterSaves, 1);
     QVERIFY(pattern.NewRecordPending()); // not saved, still pending
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Passwords")).toInt(), 1);
@@ -214,6 +297,18 @@ void TestConventions::gradientRunsFromBlackToBlue()
     QCOMPARE(image.pixelColor(60, 44), QColor(0, 0, 255 * 44 / 89));
     QCOMPARE(image.pixelColor(0, 89), QColor(0, 0, 255));
     QCOMPARE(image.pixelColor(119, 89), QColor(0, 0, 255));
+}
+
+void TestConventions::controlsGoBeforeTheWindowsData()
+{
+    RecordingServices services;
+    bool dataAlive = false;
+    QList<bool> controlSawData;
+    ChildWindow *window = ChildWindow::create<DataWindow>(services, &dataAlive, &controlSawData);
+    QVERIFY(dataAlive);
+    delete window;
+    QCOMPARE(controlSawData, QList<bool>({ true }));
+    QVERIFY(!dataAlive);
 }
 
 QTEST_MAIN(TestConventions)

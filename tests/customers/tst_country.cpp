@@ -137,7 +137,8 @@ void TestCountry::refusedNewCountryIsReported()
 
     QCOMPARE(services().messageTitles(), QStringList { "New Record" });
     QCOMPARE(services().messages.first().icon, QMessageBox::Information);
-    QVERIFY(services().messages.first().text.contains("UNIQUE", Qt::CaseInsensitive));
+    QVERIFY2(services().messages.first().text.contains("already a country 'Germany'"),
+             qPrintable(services().messages.first().text));
     QVERIFY(!window()->NewRecordPending());
     QCOMPARE(box("Text2")->text(), QStringLiteral("United Kingdom"));
     QCOMPARE(stored("SELECT count(*) FROM Country").toInt(), 5);

@@ -187,10 +187,15 @@ void TestBoundDataSource::gridNewRowLineAddsAndRefusalIsReported()
     QVERIFY(model.setData(model.index(4, 0), QStringLiteral("Shop Till")));
     QVERIFY(!model.commitPendingRow());
     QCOMPARE(refused.count(), 1);
-    QVERIFY(refused.first().first().toString().contains(QStringLiteral("UNIQUE")));
+    QVERIFY(refused.first().first().toString().contains(QStringLiteral("There is already a")));
     QCOMPARE(model.rowCount(), 5);
-    QVERIFY(!model.hasPendingEdits());
+    // The refused row keeps what was typed until it is corrected or given up.
+    QCOMPARE(model.pendingRow(), 4);
+    QCOMPARE(model.refusedColumn(), 0);
+    QCOMPARE(model.data(model.index(4, 0)).toString(), QStringLiteral("Shop Till"));
     QCOMPARE(db.scalar("SELECT count(*) FROM Projects").toInt(), 4);
+    model.revert();
+    QVERIFY(!model.hasPendingEdits());
 
     QVERIFY(model.setData(model.index(0, 0), QString(51, u'x')));
     QVERIFY(!model.commitPendingRow());

@@ -165,8 +165,9 @@ void TestDatabase::editAddDeleteAndLastModified()
         projects->Update();
         QFAIL("duplicate key accepted");
     } catch (const EngineError &error) {
-        QVERIFY2(error.description().contains(QStringLiteral("UNIQUE")),
-                 qPrintable(error.description()));
+        QCOMPARE(error.description(),
+                 QStringLiteral("There is already a project 'Alpha' in Projects.ProjectID; "
+                                "each needs its own."));
     }
     projects->CancelUpdate();
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Projects")).toInt(), 2);
@@ -421,6 +422,7 @@ void TestDatabase::killedWriterLeavesIntactFile()
                     });
                 }
             } catch (...) {
+                // The writer is killed mid-write on purpose; how it ends does not matter.
             }
             _exit(0);
         }

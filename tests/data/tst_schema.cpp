@@ -126,7 +126,7 @@ void TestSchema::demoRowsFillEveryTable()
 {
     TempDatabase db(true);
     auto database = Database::OpenDatabase(db.file());
-    for (const TableSpec &table : codeworkSchema()) {
+    for (const TableDefinition &table : codeworkSchema()) {
         QVERIFY2(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table.name)).toInt()
                      > 0,
                  table.name);

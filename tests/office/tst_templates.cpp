@@ -1,14 +1,11 @@
-// The shipped templates: they are what their generator writes, they are packages a word
-// processor recognises, and their layout fits the cursor sequences of the prints.
+// The shipped templates as the build packs them: they are packages a word processor
+// recognises, and their layout fits the cursor sequences of the prints.
 
 #include "OdfTestSupport.h"
 
-#include "office/ParagraphText.h"
 #include "office/WordApplication.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +13,7 @@ using namespace office;
 
 namespace {
 
-const QString templates = QStringLiteral(CODEWORK_SOURCE_DIR "/templates");
+const QString templates = QStringLiteral(CODEWORK_BIN_DIR);
 
 } // namespace
 
@@ -25,37 +22,12 @@ class TestTemplates : public QObject
     Q_OBJECT
 
 private slots:
-    void generatorWritesTheCommittedTemplates_data()
+    void templatesAreOdfTextTemplates_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("hours") << "Codework.ott";
         QTest::newRow("wishes") << "WishList.ott";
     }
-
-    void generatorWritesTheCommittedTemplates()
-    {
-        QFETCH(QString, name);
-        if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty())
-            QSKIP("zip is not installed; the generator cannot run");
-        QTemporaryDir out;
-        QProcess generator;
-        generator.start(QStringLiteral("bash"),
-                        { templates + QStringLiteral("/make-templates.sh"), out.path() });
-        QVERIFY(generator.waitForFinished(60000));
-        QCOMPARE(generator.exitCode(), 0);
-        office::OdfPackage fresh;
-        office::OdfPackage committed;
-        QString error;
-        QVERIFY2(fresh.read(out.filePath(name), &error), qPrintable(error));
-        QVERIFY2(committed.read(templates + QLatin1Char('/') + name, &error), qPrintable(error));
-        QCOMPARE(committed.entries().size(), fresh.entries().size());
-        for (const office::OdfPackage::Entry &entry : fresh.entries())
-            QVERIFY2(committed.file(entry.name) == entry.data,
-                     qPrintable(name + QStringLiteral(": ") + entry.name
-                                + QStringLiteral(" differs; run templates/make-templates.sh")));
-    }
-
-    void templatesAreOdfTextTemplates_data() { generatorWritesTheCommittedTemplates_data(); }
 
     void templatesAreOdfTextTemplates()
     {
@@ -111,7 +83,7 @@ private slots:
             QVERIFY(word.Selection().MoveDown(wdLine, headerLines - 1));
             QVERIFY(!word.Selection().MoveDown(wdLine));
             if (headerLines == 4)
-                QCOMPARE(paragraph::length(word.Selection().paragraph()), 0);
+                QCOMPARE(word.Selection().paragraphLength(), 0);
         }
         const odftest::Produced produced = odftest::readOdt(written);
         QVERIFY(produced.ok);

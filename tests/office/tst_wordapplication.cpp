@@ -6,6 +6,7 @@
 #include "office/WordApplication.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,26 @@ private:
         if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
             qFatal("cannot write %s", qPrintable(file.fileName()));
         return file.fileName();
+    }
+
+    // A one-paragraph template with more files in its package.
+    QString templateWith(const QString &name, const QMap<QString, QByteArray> &files)
+    {
+        Fixture fixture;
+        fixture.body = QStringLiteral("<text:p>text</text:p>");
+        const QString path = odftest::writeTemplate(m_folder.path(), name, fixture);
+        OdfPackage package;
+        QString error;
+        if (!package.read(path, &error)) {
+            qFatal("fixture %s: %s", qPrintable(path), qPrintable(error));
+        }
+        for (auto file = files.cbegin(); file != files.cend(); ++file) {
+            package.setFile(file.key(), file.value());
+        }
+        if (!package.write(path, &error)) {
+            qFatal("fixture %s: %s", qPrintable(path), qPrintable(error));
+        }
+        return path;
     }
 
 private slots:
@@ -95,6 +116,55 @@ private slots:
             QString error;
             QVERIFY(package.write(path, &error));
             QTest::newRow("password-protected") << path << "protected by a password";
+        }
+        // Hostile templates: each would cost the reader its stack, its memory or its time.
+        {
+            Fixture deep;
+            const int depth = 100000;
+            deep.body = QStringLiteral("<text:p>") + QStringLiteral("<text:span>").repeated(depth)
+                + QStringLiteral("x") + QStringLiteral("</text:span>").repeated(depth)
+                + QStringLiteral("</text:p>");
+            QTest::newRow("nested too deep")
+                << odftest::writeTemplate(m_folder.path(), QStringLiteral("deep.ott"), deep)
+                << "nested more than";
+        }
+        {
+            Fixture repeated;
+            repeated.body = QStringLiteral(
+                R"(<text:p text:style-name="Standard" text:style-name="Other">x</text:p>)");
+            QTest::newRow("attribute named twice")
+                << odftest::writeTemplate(m_folder.path(), QStringLiteral("twice.ott"), repeated)
+                << "text:style-name twice";
+        }
+        {
+            Fixture blanks;
+            blanks.body = QStringLiteral(R"(<text:p>a<text:s text:c="2000000000"/>b</text:p>)");
+            QTest::newRow("endless blank run")
+                << odftest::writeTemplate(m_folder.path(), QStringLiteral("blanks.ott"), blanks)
+                << "blanks is longer";
+        }
+        {
+            // libzip will not add one name twice; the second name is patched in afterwards.
+            const QString path
+                = templateWith(QStringLiteral("twin.ott"),
+                               { { QStringLiteral("contenT.xml"), "<office:document-content/>" } });
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray bytes = file.readAll();
+            file.close();
+            QCOMPARE(bytes.count("contenT.xml"), 2); // local header and central directory
+            bytes.replace("contenT.xml", "content.xml");
+            QTest::newRow("two entries of one name")
+                << writeFile(QStringLiteral("twin.ott"), bytes) << "two entries named content.xml";
+        }
+        {
+            // Each file alone is allowed; together they unpack to more than the limit.
+            const QByteArray filler(OdfPackage::maxUnpackedSize / 2 + 1, ' ');
+            const QString path = templateWith(QStringLiteral("bomb.ott"),
+                                              { { QStringLiteral("Pictures/a.xml"), filler },
+                                                { QStringLiteral("Pictures/b.xml"), filler } });
+            QVERIFY(QFileInfo(path).size() < 1024 * 1024);
+            QTest::newRow("unpacks too large") << path << "more than 64 MB";
         }
         {
             QFile good(m_goodTemplate);
@@ -238,6 +308,7 @@ private slots:
         QVERIFY(word.Documents().Add());
         QVERIFY(!word.release());
         QVERIFY(!word.lastError().isEmpty());
+        QVERIFY(!word.release()); // asked again, the print is still not written
         QVERIFY(m_handedOver.isEmpty());
     }
 };

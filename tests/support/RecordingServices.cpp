@@ -49,7 +49,7 @@ QString RecordingServices::existingFolder(QWidget *, const QString &, const QStr
 bool RecordingServices::openDocument(const QString &path)
 {
     documents.append(path);
-    return true;
+    return openDocumentAnswer;
 }
 
 bool RecordingServices::openUrl(const QUrl &url)

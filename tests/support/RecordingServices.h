@@ -67,6 +67,7 @@ public:
     QStringList fileAnswers;
     bool printerSetupAnswer = true;
     bool openUrlAnswer = true; // false: the shell could not open the address
+    bool openDocumentAnswer = true; // false: no program on the machine opens documents
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(10, 30));
     QString user = QStringLiteral("tester");
     QString folder;

@@ -29,7 +29,7 @@ QVariant TempDatabase::scalar(const QString &sql) const
 
 void TempDatabase::installTemplates() const
 {
-    const QDir templates(QStringLiteral(CODEWORK_SOURCE_DIR "/templates"));
+    const QDir templates(QStringLiteral(CODEWORK_BIN_DIR));
     for (const QString &name : templates.entryList({QStringLiteral("*.ott")}, QDir::Files)) {
         QFile::copy(templates.filePath(name), QDir(folder()).filePath(name));
     }
@@ -42,4 +42,20 @@ QByteArray TempDatabase::digest() const
         return {};
     }
     return QCryptographicHash::hash(data.readAll(), QCryptographicHash::Sha256);
+}
+
+void TempDatabase::damageAnIndex() const
+{
+    exec(QStringLiteral("CREATE TABLE Damaged (Value TEXT)"));
+    exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 2000) INSERT INTO Damaged SELECT printf('value %05d', i) FROM n"));
+    exec(QStringLiteral("CREATE INDEX DamagedValue ON Damaged (Value)"));
+    const qint64 pageSize = scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    const qint64 rootPage
+        = scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'DamagedValue'"))
+              .toLongLong();
+    QFile data(file());
+    QVERIFY(data.open(QIODevice::ReadWrite));
+    QVERIFY(data.seek((rootPage - 1) * pageSize));
+    data.write(QByteArray(int(pageSize), '\xff'));
 }

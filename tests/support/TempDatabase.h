@@ -17,6 +17,9 @@ public:
     QVariant scalar(const QString &sql) const;
     // Copies the shipped document templates into the program folder, as the set-up does.
     void installTemplates() const;
+    // Damages the file as a failing disk might: an index added for the purpose is overwritten
+    // on disk. The file still opens and reads; the engine's integrity check finds the damage.
+    void damageAnIndex() const;
     // A digest of the file's bytes, to show that a failure changed nothing.
     QByteArray digest() const;
 

@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(QList<WishListRow>)
 
 namespace {
 
-const QString templates = QStringLiteral(CODEWORK_SOURCE_DIR "/templates");
+const QString templates = QStringLiteral(CODEWORK_BIN_DIR);
 const QStringList blankRow { " ", " ", " ", " " };
 
 HourListRow hours(const QString &project, const QVariant &date, const QString &from,

@@ -1,0 +1,61 @@
+#include "data/NewFile.h"
+
+#include "data/EngineError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace data {
+
+namespace {
+
+QString shown(const QString &file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
+
+} // namespace
+
+QString partialNameFor(const QString &file)
+{
+    static constexpr char16_t letters[]
+        = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (;;) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i) {
+            suffix += QChar(letters[QRandomGenerator::global()->bounded(62)]);
+        }
+        const QString name = file + QStringLiteral(".partial-") + suffix;
+        if (!QFileInfo::exists(name)) {
+            return name;
+        }
+    }
+}
+
+void moveIntoPlace(const QString &partial, const QString &file)
+{
+    const QByteArray from = QFile::encodeName(partial);
+    const QByteArray to = QFile::encodeName(file);
+    // A hard link gives the file its final name atomically and fails when that name exists,
+    // where rename() would silently replace it.
+    if (::link(from.constData(), to.constData()) != 0) {
+        const int error = errno;
+        QFile::remove(partial);
+        if (error == EEXIST) {
+            throw EngineError(QStringLiteral("'%1' exists already; a new database is never "
+                                             "written over an existing file.")
+                                  .arg(shown(file)));
+        }
+        throw EngineError(QStringLiteral("'%1' could not be given its name: %2")
+                              .arg(shown(file), QString::fromLocal8Bit(std::strerror(error))));
+    }
+    QFile::remove(partial);
+}
+
+} // namespace data

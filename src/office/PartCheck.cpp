@@ -1,0 +1,81 @@
+#include "office/PartCheck.h"
+
+#include <cstring>
+#include <string_view>
+#include <unordered_set>
+
+namespace office {
+
+namespace {
+
+// The first attribute name an element carries twice, or nullptr. A handful of attributes is
+// compared pair by pair; more go through a set, so that an element with a great many of them
+// costs time in proportion to their number.
+const char *repeatedAttribute(pugi::xml_node element)
+{
+    int count = 0;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute && count <= 8;
+         attribute = attribute.next_attribute()) {
+        ++count;
+    }
+    if (count <= 8) {
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
+                if (std::strcmp(a.name(), b.name()) == 0) {
+                    return a.name();
+                }
+            }
+        }
+        return nullptr;
+    }
+    std::unordered_set<std::string_view> seen;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        if (!seen.insert(attribute.name()).second) {
+            return attribute.name();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString partProblem(const pugi::xml_document &part, int maxDepth, int maxBlanks)
+{
+    int depth = 1;
+    pugi::xml_node node = part.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (depth > maxDepth) {
+                return QStringLiteral("its elements are nested more than %1 deep").arg(maxDepth);
+            }
+            if (const char *name = repeatedAttribute(node)) {
+                return QStringLiteral("an element <%1> has the attribute %2 twice")
+                    .arg(QString::fromUtf8(node.name()), QString::fromUtf8(name));
+            }
+            if (std::strcmp(node.name(), "text:s") == 0) {
+                const long long blanks = node.attribute("text:c").as_llong(1);
+                if (blanks > maxBlanks) {
+                    return QStringLiteral("a run of %1 blanks is longer than %2")
+                        .arg(blanks)
+                        .arg(maxBlanks);
+                }
+            }
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node) {
+            node = node.next_sibling();
+        }
+    }
+    return QString();
+}
+
+} // namespace office
