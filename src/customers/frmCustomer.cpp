@@ -3,6 +3,7 @@
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
 #include "app/NewRecordOnLeavingKey.h"
+#include "app/RecordWalk.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
@@ -39,14 +40,9 @@ ChildWindow::Settings customerSettings()
 QStringList columnTexts(data::Recordset &rows, const QString &column)
 {
     QStringList texts;
-    skip([&] {
-        rows.MoveFirst();
-        const int position = rows.fieldPosition(column);
-        while (!rows.atEOF()) {
-            texts.append(rows.value(position).toString());
-            rows.MoveNext();
-        }
-    });
+    forEachRecord(
+        rows, [&](const RecordRow &row) { texts.append(row.value(column).toString()); },
+        OnFailure::Stop);
     return texts;
 }
 
