@@ -10,6 +10,7 @@
 #include "customers/FormRows.h"
 #include "customers/ListedRecords.h"
 #include "customers/WebAddress.h"
+#include "data/RecordSave.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -343,16 +344,13 @@ void frmCustomer::addLicence(qint64 autoLine, const QString &name)
     if (project.isEmpty() || !m_licences) {
         return;
     }
-    m_licences->AddNew();
-    try {
-        m_licences->setValue(0, project);
-        m_licences->setValue(1, autoLine);
-        m_licences->setValue(2, name);
-        m_licences->Update();
-    } catch (...) {
-        skip([this] { m_licences->CancelUpdate(); });
-        throw;
-    }
+    // The licence's first three columns by position: project, customer, customer name. A
+    // refused row is cancelled by the scope, so no half-made licence stays behind.
+    data::RecordSave licence(*m_licences, data::RecordSave::Start::AddNew);
+    licence.setValue(0, project);
+    licence.setValue(1, autoLine);
+    licence.setValue(2, name);
+    licence.commit();
 }
 
 bool frmCustomer::reportRefusedCustomer(const QString &description)

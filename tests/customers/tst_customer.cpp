@@ -22,6 +22,7 @@ private slots:
     void newCustomerIsSavedWithItsLicence_data();
     void newCustomerIsSavedWithItsLicence();
     void refusedNewCustomerIsReportedAndWritesNoLicence();
+    void refusedLicenceLeavesTheNextOneWorking();
     void escapeGivesUpThePendingCustomer();
     void chosenLanguageBecomesTheShortCode();
     void deleteRemovesTheCustomerAndKeepsItsLicences();
@@ -225,6 +226,29 @@ void TestCustomer::refusedNewCustomerIsReportedAndWritesNoLicence()
                     "CustomerName = 'Accepted') FROM Licence ORDER BY rowid DESC LIMIT 1")
                  .toInt(),
              1);
+}
+
+void TestCustomer::refusedLicenceLeavesTheNextOneWorking()
+{
+    m_customers->fixture.database.exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Licence WHEN NEW.CustomerName = 'No Licence' "
+        "BEGIN SELECT RAISE(ABORT, 'licence refused'); END");
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+    for (const QString &name : { QStringLiteral("No Licence"), QStringLiteral("Licensed") }) {
+        m_customers->click(QStringLiteral("btnNew"));
+        text1(0)->setText(name);
+        CustomersFixture::focus(text1(1));
+        QVERIFY(!window()->NewRecordPending());
+    }
+    // Both customers are saved; the refused licence is skipped and leaves nothing half-made
+    // behind, so the next customer's licence is written.
+    QCOMPARE(stored("SELECT count(*) FROM Customer WHERE CustomerName IN ('No Licence', "
+                    "'Licensed')")
+                 .toInt(),
+             2);
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences + 1);
+    QCOMPARE(stored("SELECT CustomerName FROM Licence ORDER BY rowid DESC LIMIT 1").toString(),
+             QStringLiteral("Licensed"));
 }
 
 void TestCustomer::escapeGivesUpThePendingCustomer()
