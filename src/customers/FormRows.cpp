@@ -1,8 +1,10 @@
 #include "customers/FormRows.h"
 
 #include "app/Twips.h"
+#include "widgets/IconResources.h"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -62,6 +64,9 @@ QWidget *newCaptionedFrame(QWidget *parent, const QString &name, const QString &
 
 namespace {
 
+constexpr int MailIcon = 106;
+constexpr int GlobeIcon = 112;
+
 QStyle::StandardPixmap standardPicture(ButtonPicture picture)
 {
     switch (picture) {
@@ -83,6 +88,26 @@ QStyle::StandardPixmap standardPicture(ButtonPicture picture)
     return QStyle::SP_FileIcon;
 }
 
+// The mail and web buttons show the program's own envelope and globe, as the navigation bar
+// does for mail and countries; the others a standard icon.
+QIcon buttonIcon(const QWidget *parent, ButtonPicture picture)
+{
+    const int resource = picture == ButtonPicture::Mail ? MailIcon
+        : picture == ButtonPicture::Internet            ? GlobeIcon
+                                                        : 0;
+    if (resource != 0) {
+        const QPixmap own = loadIconResource(resource);
+        if (!own.isNull()) {
+            return QIcon(own);
+        }
+    }
+    const QIcon standard = parent->style()->standardIcon(standardPicture(picture));
+    // The desktop's paste picture where its icon theme has one.
+    return picture == ButtonPicture::Paste
+        ? QIcon::fromTheme(QStringLiteral("edit-paste"), standard)
+        : standard;
+}
+
 } // namespace
 
 QAbstractButton *newPictureButton(QWidget *parent, const QString &name, ButtonPicture picture,
@@ -90,7 +115,7 @@ QAbstractButton *newPictureButton(QWidget *parent, const QString &name, ButtonPi
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(standardPicture(picture)));
+    button->setIcon(buttonIcon(parent, picture));
     button->setAutoRaise(false);
     if (caption.isEmpty()) {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);

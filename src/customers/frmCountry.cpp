@@ -70,7 +70,8 @@ void frmCountry::createControls()
 
     QWidget *fields
         = newCaptionedFrame(this, QStringLiteral("Frame1"), QString(), 2640, 120, 5040, 2220);
-    FormRows rows(fields, {});
+    // A fixed-size window is never scaled up, so its rows get room between them here.
+    FormRows rows(fields, { .top = 240, .pitch = 390 });
     m_Text2 = newBox(QStringLiteral("Text2"));
     m_Text3 = newBox(QStringLiteral("Text3"));
     m_Text4 = newBox(QStringLiteral("Text4"));
