@@ -9,8 +9,10 @@
 #include "customers/FlagPicture.h"
 #include "customers/FormRows.h"
 #include "customers/ListedRecords.h"
+#include "customers/PcxPicture.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -40,6 +42,23 @@ QLineEdit *newBox(const QString &name)
     auto *box = new QLineEdit;
     box->setObjectName(name);
     return box;
+}
+
+// A picture file of any kind Qt reads, or a PCX file, told by its content, not its name.
+QImage readPicture(const QString &file, QString &why)
+{
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    QImage picture = reader.read();
+    if (!picture.isNull()) {
+        return picture;
+    }
+    why = reader.errorString();
+    QFile pcx(file);
+    if (pcx.open(QIODevice::ReadOnly)) {
+        picture = readPcxPicture(pcx.readAll());
+    }
+    return picture;
 }
 
 } // namespace
@@ -253,12 +272,11 @@ void frmCountry::onBtnOpenClick()
     if (file.isEmpty()) {
         return;
     }
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    QString why;
+    const QImage picture = readPicture(file, why);
     if (picture.isNull()) {
         reportPictureNotTaken(QStringLiteral("\"%1\" could not be read as a picture (%2).")
-                                  .arg(QFileInfo(file).fileName(), reader.errorString()));
+                                  .arg(QFileInfo(file).fileName(), why));
         return;
     }
     if (!m_flag->setPicture(picture)) {

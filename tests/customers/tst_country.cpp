@@ -207,7 +207,8 @@ void TestCountry::failedDeleteShowsTheEngineText()
 void TestCountry::flagFromClipboardOrFile_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("source"); // "picture", "text file", "nothing", "cancelled"
+    // "picture", "pcx file", "text file", "nothing", "cancelled"
+    QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("taken");
     QTest::addColumn<bool>("reported");
     QTest::newRow("clipboard picture") << "btnPaste"
@@ -216,6 +217,8 @@ void TestCountry::flagFromClipboardOrFile_data()
                                            << "nothing" << false << true;
     QTest::newRow("picture file") << "btnOpen"
                                   << "picture" << true << false;
+    QTest::newRow("pcx picture file") << "btnOpen"
+                                      << "pcx file" << true << false;
     QTest::newRow("file that is no picture") << "btnOpen"
                                              << "text file" << false << true;
     QTest::newRow("dialog cancelled") << "btnOpen"
@@ -247,9 +250,27 @@ void TestCountry::flagFromClipboardOrFile()
     }
     if (button == QLatin1String("btnOpen")) {
         const QString file
-            = m_files.filePath(source == QLatin1String("picture") ? "flag.jpg" : "flag.bmp");
+            = m_files.filePath(source == QLatin1String("picture")        ? "flag.jpg"
+                                   : source == QLatin1String("pcx file") ? "flag.pcx"
+                                                                         : "flag.bmp");
         if (source == QLatin1String("picture")) {
             QVERIFY(green.save(file, "JPG", 100));
+        } else if (source == QLatin1String("pcx file")) {
+            // 30 x 20 true colour: per line a run of 30 bytes for red, green and blue each.
+            QByteArray pcx(128, '\0');
+            pcx[0] = char(0x0A);
+            pcx[2] = 1;
+            pcx[3] = 8;
+            pcx[8] = 29;
+            pcx[10] = 19;
+            pcx[65] = 3;
+            pcx[66] = 30;
+            for (int line = 0; line < 20; ++line) {
+                pcx += QByteArray::fromHex("de00deffde00");
+            }
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(pcx);
         } else {
             QFile text(file);
             QVERIFY(text.open(QIODevice::WriteOnly));
