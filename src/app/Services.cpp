@@ -22,9 +22,9 @@ QMessageBox::StandardButton Services::messageBox(QWidget *parent, const QString 
 }
 
 QMessageBox::StandardButton Services::question(QWidget *parent, const QString &title,
-                                              const QString &text,
-                                              QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton defaultButton)
+                                               const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
     box.setDefaultButton(defaultButton);

@@ -19,9 +19,9 @@ QMessageBox::StandardButton RecordingServices::messageBox(QWidget *, const QStri
 }
 
 QMessageBox::StandardButton RecordingServices::question(QWidget *, const QString &title,
-                                                       const QString &text,
-                                                       QMessageBox::StandardButtons buttons,
-                                                       QMessageBox::StandardButton defaultButton)
+                                                        const QString &text,
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
 {
     messages.append({ title, text, QMessageBox::Question, buttons, defaultButton });
     // Unless told otherwise, the user takes the default button.

@@ -32,8 +32,8 @@ public:
     QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
                                            const QString &text, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons) override;
-    QMessageBox::StandardButton question(QWidget *parent, const QString &title,
-                                         const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton) override;
     void beep() override { ++beeps; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
