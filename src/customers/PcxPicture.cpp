@@ -8,8 +8,11 @@ namespace {
 
 constexpr int HeaderSize = 128;
 constexpr int PaletteSize = 256 * 3;
-// Pictures larger than this are taken for damaged headers rather than read.
-constexpr int LargestSide = 16384;
+// Pictures larger than this are taken for damaged headers rather than read; a flag is small.
+constexpr int LargestSide = 8192;
+constexpr qint64 MostPixels = 32 * 1024 * 1024;
+// The most bytes that two bytes of run-length data can stand for.
+constexpr qint64 LongestRun = 63;
 
 int word(const QByteArray &bytes, int offset)
 {
@@ -61,8 +64,11 @@ QImage readPcxPicture(const QByteArray &bytes)
     const int height = word(bytes, 10) - word(bytes, 6) + 1;
     const int planes = quint8(bytes[65]);
     const int bytesPerLine = word(bytes, 66);
+    // A line holds the plane's bits, padded to an even number of bytes at the most.
+    const int neededPerLine = (width * bitsPerPixel + 7) / 8;
     if (width <= 0 || height <= 0 || width > LargestSide || height > LargestSide
-        || bytesPerLine * 8 < width * bitsPerPixel) {
+        || qint64(width) * height > MostPixels || bytesPerLine < neededPerLine
+        || bytesPerLine > neededPerLine + 2) {
         return QImage();
     }
     const bool mono = bitsPerPixel == 1 && planes == 1;
@@ -83,6 +89,10 @@ QImage readPcxPicture(const QByteArray &bytes)
     }
 
     const size_t lineBytes = size_t(bytesPerLine) * size_t(planes);
+    // Nothing is made for a picture larger than the file's data could ever stand for.
+    if (qint64(lineBytes) * height > (dataEnd - HeaderSize) / 2 * LongestRun + 1) {
+        return QImage();
+    }
     std::vector<quint8> data(lineBytes * size_t(height));
     if (!decodeRuns(bytes, dataEnd, data)) {
         return QImage();

@@ -147,6 +147,10 @@ void TestPcxPicture::refusesWhatIsNoWholePicture_data()
     QByteArray huge = whole;
     putWord(huge, 8, 65000);
     putWord(huge, 66, 65000);
+    QByteArray longLines = whole;
+    putWord(longLines, 66, 60000); // lines far longer than the picture's width needs
+    QByteArray claimsMore = whole;
+    putWord(claimsMore, 10, 8000); // far more lines than the data could stand for
     QByteArray noPalette = pcxFile(8, 1);
     noPalette.chop(769);
 
@@ -156,6 +160,8 @@ void TestPcxPicture::refusesWhatIsNoWholePicture_data()
     QTest::newRow("cut off") << whole.left(whole.size() - 5);
     QTest::newRow("unknown kind") << wrongKind;
     QTest::newRow("size out of reason") << huge;
+    QTest::newRow("lines longer than the picture") << longLines;
+    QTest::newRow("more lines than the data holds") << claimsMore;
     QTest::newRow("256 colours without palette") << noPalette;
 }
 
