@@ -28,6 +28,11 @@ public:
     messageBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon,
                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     virtual void beep();
+    // A question box with the question icon whose default button (Enter) is the one given.
+    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+                                                 const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton);
 
     // Standard dialogs; an empty result means the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,

@@ -256,6 +256,12 @@ QVariant Recordset::value(int position) const
         return presented(position, m_buffer[position]);
     }
     requireCurrent();
+    if (!m_rows.isColumnLoaded(position) && !m_rows.hasOwnValues(m_position)) {
+        // The current record is read alone, whole, when one of its columns has not been read
+        // yet: showing one record in its bound controls then reads one row, not every row's
+        // value of each bound column. Walks and grids read by row (valueAt), a column at once.
+        rereadRow(m_position);
+    }
     return presented(position, stored(m_position, position));
 }
 
@@ -420,7 +426,7 @@ void Recordset::Edit()
     m_editMode = EditMode::Editing;
 }
 
-void Recordset::rereadRow(qsizetype row)
+void Recordset::rereadRow(qsizetype row) const
 {
     Statement statement(
         m_connection->handle(),

@@ -139,7 +139,7 @@ private:
     void deleteFromFile(const std::vector<qsizetype> &positions);
     void moveTo(qsizetype position);
     QVariant presented(int position, const QVariant &stored) const;
-    void rereadRow(qsizetype row);
+    void rereadRow(qsizetype row) const;
     void appendRow(qint64 rowid);
     qsizetype positionOfRow(int row) const; // throws when there is no such row
     WrittenValue writtenValues() const; // the edit buffer's values, for refusal messages

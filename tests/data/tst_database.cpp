@@ -34,6 +34,7 @@ private slots:
     void tableDefinitionsAndCreation();
     void closedDatabaseFailsClearly();
     void valuesStayWithTheirRowsWhenAnotherConnectionWrites();
+    void currentRecordAndWholeColumnsAgree();
     void killedWriterLeavesIntactFile();
 };
 
@@ -395,6 +396,28 @@ void TestDatabase::valuesStayWithTheirRowsWhenAnotherConnectionWrites()
     projects->MoveNext();
     QCOMPARE(projects->value(0).toString(), QStringLiteral("Codework"));
     QCOMPARE(projects->value(1).toString(), QStringLiteral("This administration program"));
+}
+
+void TestDatabase::currentRecordAndWholeColumnsAgree()
+{
+    // The current record's values may be read for its row alone and a column later for all
+    // rows; both must give each row its own values, also after a delete shifted the rows and
+    // after another connection wrote.
+    TempDatabase db(true);
+    auto database = Database::OpenDatabase(db.file());
+    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    projects->Delete(); // the first project
+    projects->MoveFirst();
+    projects->MoveNext();
+    QCOMPARE(projects->value(0).toString(), QStringLiteral("Codework"));
+    QCOMPARE(projects->value(1).toString(), QStringLiteral("This administration program"));
+    db.exec(QStringLiteral("UPDATE Projects SET ProjectText = 'changed' WHERE ProjectID = "
+                           "'Shop Till'"));
+    QCOMPARE(projects->valueAt(0, 1).toString(), QStringLiteral("changed"));
+    QCOMPARE(projects->valueAt(1, 1).toString(), QStringLiteral("This administration program"));
+    projects->MovePrevious();
+    QCOMPARE(projects->value(0).toString(), QStringLiteral("Shop Till"));
+    QCOMPARE(projects->value(1).toString(), QStringLiteral("changed"));
 }
 
 void TestDatabase::killedWriterLeavesIntactFile()

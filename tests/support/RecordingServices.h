@@ -16,6 +16,12 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+    struct FileDialog
+    {
+        QString caption;
+        QString filter;
     };
     struct LogEntry
     {
@@ -26,6 +32,9 @@ public:
     QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
                                            const QString &text, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons) override;
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override;
     void beep() override { ++beeps; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
@@ -48,6 +57,7 @@ public:
     int beeps = 0;
     QStringList documents;
     QList<QUrl> urls;
+    QList<FileDialog> fileDialogs;
     QList<LogEntry> log;
     QString clipboard;
     QImage clipboardPicture;
@@ -56,6 +66,7 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QStringList fileAnswers;
     bool printerSetupAnswer = true;
+    bool openUrlAnswer = true; // false: the shell could not open the address
     bool openDocumentAnswer = true; // false: no program on the machine opens documents
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(10, 30));
     QString user = QStringLiteral("tester");
