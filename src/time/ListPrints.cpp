@@ -1,6 +1,6 @@
 #include "time/ListPrints.h"
 
-#include "time/WorkMinutes.h"
+#include "data/WorkMinutes.h"
 
 #include <QDate>
 #include <QDateTime>

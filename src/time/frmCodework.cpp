@@ -4,11 +4,11 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/WorkMinutes.h"
 #include "time/CodeworkControls.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
 #include "time/WishListTab.h"
-#include "time/WorkMinutes.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
