@@ -159,6 +159,10 @@ void createSchema(Database &database)
         }
         database.appendTableDef(table);
     }
+    // The invoice window reads one invoice's lines at a time: they are found through this
+    // index, not by a walk over every line of every invoice.
+    database.execute(QStringLiteral(
+        "CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
 }
 
 namespace {
