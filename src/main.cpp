@@ -2,6 +2,7 @@
 #include "app/StartMeasurement.h"
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
+#include "invoicing/InvoicingWindows.h"
 #include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // Every subsystem's windows, by the names the navigation table and the menus use.
     WindowRegistry windows;
     registerTimeWindows(windows);
+    registerInvoicingWindows(windows);
 
     Services services;
     frmMDI mainWindow(services, windows);

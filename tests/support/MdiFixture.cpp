@@ -1,5 +1,6 @@
 #include "MdiFixture.h"
 
+#include "invoicing/InvoicingWindows.h"
 #include "time/TimeWindows.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ MdiFixture::MdiFixture(bool demo)
 {
     services.folder = database.folder();
     registerTimeWindows(windows);
+    registerInvoicingWindows(windows);
 }
 
 MdiFixture::~MdiFixture()
