@@ -301,7 +301,9 @@ void frmInvoice::loadData()
         source->setDatabaseName(databaseFile());
     }
     m_rsInvoice.setRecordSource(QStringLiteral("Invoice"));
-    m_rsInvoiceLine.setRecordSource(QStringLiteral("InvoiceLine"));
+    // No lines until an invoice is shown: re-reading every line of the file on activation
+    // would only be thrown away when the first invoice's lines are loaded.
+    m_rsInvoiceLine.setRecordSource(linesOfInvoice(0));
     m_rsMyRecord.setRecordSource(QStringLiteral("User"));
     m_database = data::Database::OpenDatabase(databaseFile());
     m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
@@ -395,14 +397,35 @@ void frmInvoice::onList1Click(QListWidgetItem *item)
     ShowInvoice();
     LoadInvoiceLines();
     skip([this] {
-        m_Frame1->setTitle(QStringLiteral("Invoice No.: ")
-                           + m_rsInvoice.recordset().value(QStringLiteral("InvoiceNo")).toString());
+        m_Frame1->setTitle(QStringLiteral("Invoice No.: ") + QString::number(storedInvoiceNo()));
     });
+}
+
+std::unique_ptr<data::Recordset> frmInvoice::currentInvoiceRow()
+{
+    // The invoice table's columns are read whole only when a list asks for them; the shown
+    // invoice is read alone, so that showing one invoice of a large file reads one row.
+    const data::Bookmark row = m_rsInvoice.recordset().bookmark();
+    auto invoice = m_database->OpenRecordset(
+        data::RecordSource { QStringLiteral("Invoice"), QStringLiteral("rowid = ?"), { row }, {} });
+    if (!invoice->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+    }
+    return invoice;
+}
+
+int frmInvoice::storedInvoiceNo()
+{
+    return currentInvoiceRow()->value(QStringLiteral("InvoiceNo")).toInt();
 }
 
 void frmInvoice::ShowInvoice()
 {
-    data::Recordset &invoice = m_rsInvoice.recordset();
+    std::unique_ptr<data::Recordset> row;
+    if (!skip([&] { row = currentInvoiceRow(); })) {
+        return;
+    }
+    const data::Recordset &invoice = *row;
     // An empty column leaves these boxes as they were, as a failing assignment would.
     const auto keepUnlessEmpty = [&](const char *column, const std::function<void(QVariant)> &set) {
         skip([&] {
@@ -447,7 +470,7 @@ void frmInvoice::LoadInvoiceLines()
 {
     m_lines.showLines(nullptr);
     skip([this] {
-        const int invoiceNo = m_rsInvoice.recordset().value(QStringLiteral("InvoiceNo")).toInt();
+        const int invoiceNo = storedInvoiceNo();
         m_rsInvoiceLine.setRecordSource(linesOfInvoice(invoiceNo));
         m_rsInvoiceLine.Refresh();
         m_lines.showLines(&m_rsInvoiceLine.recordset());
@@ -737,7 +760,7 @@ void frmInvoice::deleteShownInvoice()
 {
     data::Recordset &invoice = m_rsInvoice.recordset();
     // The lines go by the invoice's stored number, whatever the number box holds.
-    const int invoiceNo = invoice.value(QStringLiteral("InvoiceNo")).toInt();
+    const int invoiceNo = storedInvoiceNo();
     const data::Bookmark row = invoice.bookmark();
     const data::RecordSource lines = linesOfInvoice(invoiceNo);
     m_database->transaction([&] {
@@ -813,7 +836,7 @@ void frmInvoice::addHourLinesOrThrow(const HoursRequest &request)
         throw EngineError(QStringLiteral("The new invoice is not saved yet: choose its customer "
                                          "first, then add the hours."));
     }
-    const int invoiceNo = m_rsInvoice.recordset().value(QStringLiteral("InvoiceNo")).toInt();
+    const int invoiceNo = storedInvoiceNo();
     const QDate first = requestedDate(request.firstDate, QStringLiteral("first"));
     const QDate last = requestedDate(request.lastDate, QStringLiteral("last"));
     if (last < first) {

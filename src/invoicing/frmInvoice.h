@@ -68,6 +68,8 @@ private:
     void FillList();
     void SetLineCaptions();
     void ShowInvoice();
+    std::unique_ptr<data::Recordset> currentInvoiceRow();
+    int storedInvoiceNo();
     void LoadInvoiceLines();
     void ClearInvoice();
     void selectFirstInvoice();
