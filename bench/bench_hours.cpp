@@ -3,7 +3,8 @@
 // columns) plus the same list insertions done alone. The window should cost at most twice the
 // baseline.
 
-#include "app/Services.h"
+#include "BenchSupport.h"
+
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "time/frmCodework.h"
@@ -27,26 +28,6 @@ namespace {
 
 constexpr int HourRows = 20000;
 const QString bigProject = QStringLiteral("Big Project");
-
-// Services that stay inside the process: no boxes, no beeps.
-class QuietServices : public Services
-{
-public:
-    explicit QuietServices(const QString &folder)
-        : m_folder(folder)
-    {
-    }
-    QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &,
-                                           QMessageBox::Icon, QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    void beep() override { }
-    QString programFolder() const override { return m_folder; }
-
-private:
-    QString m_folder;
-};
 
 // A program folder with a database holding one big project, a small one, and their rows.
 class HoursData
@@ -175,33 +156,11 @@ void BM_ChooseProject(benchmark::State &state)
     state.counters["total_hours"] = window.totalHours();
 }
 
-// Repeated, so that the ratio can be taken over the fastest repetition of each: other work on
-// the machine only ever adds time.
+// Repeated, so that the ratio can be taken over the medians: other work on the machine only
+// ever adds time.
 BENCHMARK(BM_RawEngineWalk)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_ListInsertions)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_ChooseProject)->Unit(benchmark::kMillisecond)->Repetitions(10);
-
-// Prints as usual and keeps each benchmark's fastest mean time, so that the ratio can be
-// quoted.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0) {
-                continue;
-            }
-            const QString name = QString::fromStdString(run.run_name.function_name);
-            const double mean = run.real_accumulated_time / double(run.iterations);
-            if (!meanSeconds.contains(name) || mean < meanSeconds.value(name)) {
-                meanSeconds[name] = mean;
-            }
-        }
-    }
-    QMap<QString, double> meanSeconds;
-};
 
 } // namespace
 
@@ -211,11 +170,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     hoursData();
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double raw = reporter.meanSeconds.value(QStringLiteral("BM_RawEngineWalk"));
-    const double lists = reporter.meanSeconds.value(QStringLiteral("BM_ListInsertions"));
-    const double window = reporter.meanSeconds.value(QStringLiteral("BM_ChooseProject"));
+    const double raw = reporter.median("BM_RawEngineWalk");
+    const double lists = reporter.median("BM_ListInsertions");
+    const double window = reporter.median("BM_ChooseProject");
     if (raw > 0 && lists > 0 && window > 0) {
         std::printf("\nchoosing a project with %d rows: %.1f ms; raw walk %.1f ms + list "
                     "insertions %.1f ms = %.1f ms; ratio %.2f (limit 2.00)\n",

@@ -6,7 +6,8 @@
 // one with 200,000: the lines are found through the index on the invoice number, so the two
 // figures should be alike.
 
-#include "app/Services.h"
+#include "BenchSupport.h"
+
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 #include "data/Database.h"
@@ -38,26 +39,6 @@ constexpr int Customers = 200;
 constexpr int FirstInvoiceNo = 10001;
 constexpr int BigFile = 20000; // invoices; 200,000 lines
 constexpr int SmallFile = 200; // invoices; 2,000 lines
-
-// Services that stay inside the process: no boxes, no beeps.
-class QuietServices : public Services
-{
-public:
-    explicit QuietServices(const QString &folder)
-        : m_folder(folder)
-    {
-    }
-    QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &,
-                                           QMessageBox::Icon, QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    void beep() override { }
-    QString programFolder() const override { return m_folder; }
-
-private:
-    QString m_folder;
-};
 
 // The program folder of a file with that many invoices, each with its lines, and the
 // customers they were written to; made once per count.
@@ -243,40 +224,6 @@ BENCHMARK(BM_ChooseInvoice)
     ->Arg(BigFile)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9);
-
-// Prints as usual and keeps each benchmark's repetitions, so that the ratios can be quoted
-// from their medians.
-class MedianReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0) {
-                continue;
-            }
-            QString name = QString::fromStdString(run.run_name.function_name);
-            if (!run.run_name.args.empty()) {
-                name += QLatin1Char('/') + QString::fromStdString(run.run_name.args);
-            }
-            m_seconds[name].append(run.real_accumulated_time / double(run.iterations));
-        }
-    }
-    double median(const char *name) const
-    {
-        QList<double> seconds = m_seconds.value(QString::fromLatin1(name));
-        if (seconds.isEmpty()) {
-            return 0;
-        }
-        std::sort(seconds.begin(), seconds.end());
-        const qsizetype middle = seconds.size() / 2;
-        return seconds.size() % 2 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
-    }
-
-private:
-    QMap<QString, QList<double>> m_seconds;
-};
 
 } // namespace
 
