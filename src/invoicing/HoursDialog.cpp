@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLineEdit *dateBox(const QString &name, const QString &text)
@@ -34,7 +36,9 @@ HoursDialog::HoursDialog(const QStringList &projects, const HoursRequest &propos
     setWindowTitle(QStringLiteral("Lines from Hours"));
     m_project->setObjectName(QStringLiteral("cmbProject"));
     m_project->addItems(projects);
-    m_project->setCurrentIndex(m_project->findText(proposal.project));
+    // The proposed project, else the first one, so that the dialog never opens on no project.
+    m_project->setCurrentIndex(std::max(0, m_project->findText(proposal.project)));
+    m_project->setMinimumContentsLength(24);
     m_hourlyRate->setObjectName(QStringLiteral("txtHourlyRate"));
     m_hourlyRate->setAlignment(Qt::AlignRight);
     m_perDay->setObjectName(QStringLiteral("optPerDay"));

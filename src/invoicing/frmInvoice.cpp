@@ -265,7 +265,6 @@ void frmInvoice::createLinesFrame(QGroupBox *lines)
     m_Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
-    m_Grid1->horizontalHeader()->setStretchLastSection(true);
     m_Grid1->verticalHeader()->setDefaultSectionSize(22);
     m_Grid1->installEventFilter(this);
     // A line is written when the user leaves its row.
@@ -382,7 +381,24 @@ void frmInvoice::SetLineCaptions()
                                 QStringLiteral("Item ID"), QStringLiteral("Item Text"),
                                 QStringLiteral("Item Price"), QStringLiteral("Currency"),
                                 QStringLiteral("Quantity") });
-    m_Grid1->setColumnWidth(InvoiceLinesModel::ItemText, twipsToPixels(3600));
+    sizeLineColumns();
+}
+
+void frmInvoice::sizeLineColumns()
+{
+    // Every new set of lines resets the columns: the item text takes the width the others
+    // leave, so that long texts of lines made from hours stay readable.
+    QHeaderView *header = m_Grid1->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < m_lines.columnCount(); ++column) {
+        if (column == InvoiceLinesModel::ItemText) {
+            header->setSectionResizeMode(column, QHeaderView::Stretch);
+        } else {
+            header->setSectionResizeMode(column, QHeaderView::Interactive);
+            m_Grid1->setColumnWidth(
+                column, twipsToPixels(column == InvoiceLinesModel::ItemId ? 1800 : 1080));
+        }
+    }
 }
 
 void frmInvoice::onList1Click(QListWidgetItem *item)
@@ -474,6 +490,7 @@ void frmInvoice::LoadInvoiceLines()
         m_rsInvoiceLine.setRecordSource(linesOfInvoice(invoiceNo));
         m_rsInvoiceLine.Refresh();
         m_lines.showLines(&m_rsInvoiceLine.recordset());
+        sizeLineColumns();
     });
 }
 

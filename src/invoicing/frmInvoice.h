@@ -67,6 +67,7 @@ private:
     void FillCustomers();
     void FillList();
     void SetLineCaptions();
+    void sizeLineColumns();
     void ShowInvoice();
     std::unique_ptr<data::Recordset> currentInvoiceRow();
     int storedInvoiceNo();

@@ -32,6 +32,7 @@ private slots:
     void gridReadsNumbersInTheUsersLocale();
     void gridRefusesValuesThatAreNoNumber_data();
     void gridRefusesValuesThatAreNoNumber();
+    void itemTextKeepsTheWidthAfterAnotherInvoice();
     void printSaysItIsNotBuiltYet();
     void loadFailureClosesTheWindow();
 };
@@ -562,6 +563,25 @@ void TestInvoice::gridRefusesValuesThatAreNoNumber()
     QVERIFY(f.lines().commitLine());
     QCOMPARE(f.mdi.database.digest(), before);
     QVERIFY(!f.cell(0, column).isEmpty());
+}
+
+void TestInvoice::itemTextKeepsTheWidthAfterAnotherInvoice()
+{
+    InvoiceWindowFixture f;
+    QVERIFY(f.open());
+    f.mdi.main->resize(1200, 800);
+    // Each invoice's lines reset the grid's columns; the item text must stay the wide one.
+    for (const char *number : { "1004", "1002", "1004" }) {
+        f.showInvoice(QString::fromLatin1(number));
+        QApplication::processEvents();
+        auto *grid = f.control<QTableView>(QStringLiteral("Grid1"));
+        const int text = grid->columnWidth(InvoiceLinesModel::ItemText);
+        for (int column = 0; column < f.lines().columnCount(); ++column) {
+            if (column != InvoiceLinesModel::ItemText) {
+                QVERIFY2(text > 2 * grid->columnWidth(column), number);
+            }
+        }
+    }
 }
 
 void TestInvoice::printSaysItIsNotBuiltYet()
