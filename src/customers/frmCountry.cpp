@@ -69,11 +69,7 @@ frmCountry::frmCountry(Services &services, QWidget *parent)
     createControls();
 }
 
-frmCountry::~frmCountry()
-{
-    // The controls and their handlers go before the data they show.
-    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-}
+frmCountry::~frmCountry() = default;
 
 bool frmCountry::NewRecordPending() const
 {

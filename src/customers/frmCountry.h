@@ -21,12 +21,14 @@ class frmCountry : public ChildWindow
     Q_OBJECT
 public:
     explicit frmCountry(Services &services, QWidget *parent = nullptr);
-    ~frmCountry() override;
 
     data::BoundDataSource &rsCountry() { return m_rsCountry; }
     bool NewRecordPending() const;
 
 protected:
+    // Made by ChildWindow::create, which alone destroys it: its controls go before its
+    // members.
+    ~frmCountry() override;
     void loadData() override;
     void activate() override;
     void unloadData() override;

@@ -76,11 +76,7 @@ frmCustomer::frmCustomer(Services &services, QWidget *parent)
     createControls();
 }
 
-frmCustomer::~frmCustomer()
-{
-    // The controls and their handlers go before the data they show.
-    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-}
+frmCustomer::~frmCustomer() = default;
 
 QLineEdit *frmCustomer::Text1(int index) const
 {

@@ -24,7 +24,6 @@ class frmCustomer : public ChildWindow
     Q_OBJECT
 public:
     explicit frmCustomer(Services &services, QWidget *parent = nullptr);
-    ~frmCustomer() override;
 
     data::BoundDataSource &rsCustomer() { return m_rsCustomer; }
     bool NewRecordPending() const;
@@ -33,6 +32,9 @@ public:
     QLineEdit *Text1(int index) const;
 
 protected:
+    // Made by ChildWindow::create, which alone destroys it: its controls go before its
+    // members.
+    ~frmCustomer() override;
     void loadData() override;
     void activate() override;
     void unloadData() override;

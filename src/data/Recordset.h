@@ -132,6 +132,8 @@ public:
     int currentRow() const; // -1 when no record is current
 
 private:
+    Recordset(std::shared_ptr<Connection> connection, const RecordSource &source,
+              const QList<FieldInfo> &fields, const RowStore &rows);
     void load();
     void ensureOpen() const;
     void requireCurrent() const;

@@ -8,11 +8,11 @@
 #include "app/Twips.h"
 #include "data/DateText.h"
 #include "data/RecordSave.h"
+#include "data/WorkMinutes.h"
 #include "time/CodeworkControls.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
 #include "time/WishListTab.h"
-#include "time/WorkMinutes.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

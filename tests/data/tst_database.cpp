@@ -131,6 +131,17 @@ void TestDatabase::movesBookmarksAndCount()
     clone->setBookmark(last);
     QCOMPARE(clone->value(0).toString(), QStringLiteral("Codework"));
     QVERIFY_THROWS_EXCEPTION(EngineError, clone->setBookmark(424242));
+    // A clone holds its original's rows as they were read, the rows it wrote included, and
+    // stands before the first until moved: a row put into the file since is not in it.
+    projects->AddNew();
+    projects->setValue(0, QStringLiteral("Kiosk"));
+    projects->Update();
+    database->execute(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES ('Later')"));
+    auto second = projects->Clone();
+    QVERIFY(!second->hasCurrentRecord());
+    second->MoveLast();
+    QCOMPARE(second->RecordCount(), 4);
+    QCOMPARE(second->value(0).toString(), QStringLiteral("Kiosk"));
 
     // An empty table is at both ends at once.
     auto passwords = database->OpenRecordset(
