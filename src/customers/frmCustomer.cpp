@@ -5,6 +5,7 @@
 #include "app/NewRecordOnLeavingKey.h"
 #include "app/RecordWalk.h"
 #include "app/Services.h"
+#include "app/OwnData.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "customers/FormRows.h"
@@ -250,18 +251,7 @@ void frmCustomer::activate()
 void frmCustomer::unloadData()
 {
     skip([this] { m_rsCustomer.Close(); });
-    for (auto *recordset : { &m_projects, &m_licences, &m_countries, &m_payments }) {
-        skip([&] {
-            if (*recordset) {
-                (*recordset)->Close();
-            }
-        });
-    }
-    skip([this] {
-        if (m_database) {
-            m_database->Close();
-        }
-    });
+    closeOwnData({ &m_projects, &m_licences, &m_countries, &m_payments }, m_database);
 }
 
 // --- Lists ---------------------------------------------------------------------------------

@@ -2,8 +2,10 @@
 
 #include "app/ErrorBox.h"
 #include "app/Services.h"
+#include "app/OwnData.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/DateText.h"
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
 #include "invoicing/TypedNumber.h"
@@ -35,7 +37,6 @@ const QString newInvoiceTitle = QStringLiteral("New Invoice");
 const QString saveTitle = QStringLiteral("Save");
 const QString linesTitle = QStringLiteral("Invoice Lines");
 const QString hoursTitle = QStringLiteral("Lines from Hours");
-const QString dateFormat = QStringLiteral("dd.MM.yyyy");
 
 ChildWindow::Settings invoiceSettings()
 {
@@ -96,7 +97,7 @@ int wholeNumberIn(const QLineEdit *box, const QString &boxName)
 
 QDate dateIn(const QLineEdit *box)
 {
-    const QDate date = QDate::fromString(box->displayText(), dateFormat);
+    const QDate date = data::dateFromShownText(box->displayText());
     if (!date.isValid()) {
         throw EngineError(QStringLiteral("The Invoice Date box holds '%1', which is no date. "
                                          "Type the date as dd.mm.yyyy.")
@@ -107,7 +108,7 @@ QDate dateIn(const QLineEdit *box)
 
 QDate requestedDate(const QString &text, const QString &which)
 {
-    const QDate date = QDate::fromString(text, dateFormat);
+    const QDate date = data::dateFromShownText(text);
     if (!date.isValid()) {
         throw EngineError(
             QStringLiteral("The %1 date '%2' is no date. Type it as dd.mm.yyyy.").arg(which, text));
@@ -321,19 +322,7 @@ void frmInvoice::unloadData()
     skip([this] { m_rsInvoice.Close(); });
     skip([this] { m_rsInvoiceLine.Close(); });
     skip([this] { m_rsMyRecord.Close(); });
-    for (std::unique_ptr<data::Recordset> *recordset :
-         { &m_customers, &m_invoiceTexts, &m_payments, &m_dueDateTexts }) {
-        skip([&] {
-            if (*recordset) {
-                (*recordset)->Close();
-            }
-        });
-    }
-    skip([this] {
-        if (m_database) {
-            m_database->Close();
-        }
-    });
+    closeOwnData({ &m_customers, &m_invoiceTexts, &m_payments, &m_dueDateTexts }, m_database);
 }
 
 // --- The invoice list and the shown invoice ------------------------------------------------
