@@ -228,7 +228,13 @@ void WishListTab::onCustomerClick(int index)
     if (!skip([&] { m_customerList.select(*m_customers, m_cmbCustomer, index); })) {
         return;
     }
-    if (m_adding.isOn() || !m_wishShown) {
+    if (m_adding.isOn()) {
+        // Stored with the new wish at its Update, together with the customer's counter.
+        m_newWishCustomer = NewWishCustomer { m_cmbCustomer->currentText(),
+                                              m_customers->value(QStringLiteral("AutoLine")) };
+        return;
+    }
+    if (!m_wishShown) {
         return;
     }
     skip([this] {
@@ -258,6 +264,11 @@ void WishListTab::New(const QString &chosenProject)
     }
     setButtonsEnabled(false);
     ClearWishFields();
+    // The new wish starts without a customer. The wish shown so far is left first, so that
+    // what is chosen or typed in the combo from now on can never be written into it.
+    skip([this] { leaveShownWish(); });
+    m_wishShown = false;
+    m_newWishCustomer.reset();
     m_adding.begin();
     m_Text3->setText(chosenProject);
     m_registerDateBox->setFocus();
@@ -274,18 +285,27 @@ void WishListTab::Update()
 void WishListTab::saveWish()
 {
     data::Recordset &wishes = m_rsWishList.recordset();
-    if (m_adding.isOn()) {
-        // A new wish is saved without a customer. A name typed into the combo belongs to no
-        // saved wish, so it must not be written back into the wish last shown as the new row
-        // begins.
+    const bool adding = m_adding.isOn();
+    const QString customer = m_cmbCustomer->currentText();
+    if (adding) {
+        // The combo's name belongs to the new wish: it must not be written back into any
+        // other wish as the new row begins, which blanks the combo.
         m_rsWishList.showCurrent();
     } else if (!m_wishShown) {
         throw data::EngineError(QStringLiteral("No current record."));
     }
-    {
-        data::RecordSave save(wishes,
-                              m_adding.isOn() ? data::RecordSave::Start::AddNew
-                                              : data::RecordSave::Start::Edit);
+    try {
+        data::RecordSave save(
+            wishes, adding ? data::RecordSave::Start::AddNew : data::RecordSave::Start::Edit);
+        if (adding) {
+            // The combo is saved with the new row; the counter only when the name is the
+            // customer chosen from the list, not one typed.
+            m_cmbCustomer->setEditText(customer);
+            if (m_newWishCustomer && m_newWishCustomer->name == customer) {
+                save.setValue(QStringLiteral("WishedByCustomerCounter"),
+                              m_newWishCustomer->autoLine.toLongLong());
+            }
+        }
         save.setValue(QStringLiteral("ProjectID"), m_Text3->text());
         save.setValue(QStringLiteral("RegisterDate"),
                       data::dateFromMaskedText(maskedText(m_registerDateBox)));
@@ -299,10 +319,26 @@ void WishListTab::saveWish()
             }
         }
         save.commit();
+    } catch (...) {
+        // A refused new wish keeps its customer in the combo for the next try.
+        if (adding) {
+            m_cmbCustomer->setEditText(customer);
+        }
+        throw;
     }
+    m_newWishCustomer.reset();
     m_adding.end();
     skip([&] { wishes.setBookmark(wishes.LastModified()); });
     FillWishList();
+}
+
+void WishListTab::leaveShownWish()
+{
+    data::Recordset &wishes = m_rsWishList.recordset();
+    if (wishes.hasCurrentRecord()) {
+        wishes.MoveLast();
+        wishes.MoveNext();
+    }
 }
 
 void WishListTab::Delete()

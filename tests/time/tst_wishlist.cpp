@@ -19,7 +19,8 @@ private slots:
     void typedCustomerNameIsSavedAtUpdate();
     void newWishTakesTheChosenProject();
     void newWishNeedsAValidDate();
-    void customerTypedForANewWishLeavesTheShownWishAlone();
+    void customerOfANewWishIsSavedWithIt_data();
+    void customerOfANewWishIsSavedWithIt();
     void hoursUpdateEndsAddingModeOnBothTabs();
     void addingOnTheHoursTabKeepsTheWishListsEmpty();
     void deleteRemovesOnlyAShownWish();
@@ -286,26 +287,54 @@ void TestWishList::newWishNeedsAValidDate()
     QCOMPARE(f.count(QStringLiteral("WishList")), wishes + 1);
 }
 
-void TestWishList::customerTypedForANewWishLeavesTheShownWishAlone()
+void TestWishList::customerOfANewWishIsSavedWithIt_data()
 {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("firstRefused");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("chosen from the list") << false << false << "Fjord Sailing Club|3";
+    QTest::newRow("chosen, kept through a refused Update")
+        << false << true << "Fjord Sailing Club|3";
+    QTest::newRow("typed, no counter") << true << false << "Nordic Boats|none";
+}
+
+void TestWishList::customerOfANewWishIsSavedWithIt()
+{
+    QFETCH(bool, typed);
+    QFETCH(bool, firstRefused);
+    QFETCH(QString, saved);
     HoursWindowFixture f;
     QVERIFY(f.open());
     showFirstWish(f);
     f.click(QStringLiteral("btnNew(1)"));
-    QLineEdit *typed = customers(f)->lineEdit();
-    typed->clear();
-    QTest::keyClicks(typed, QStringLiteral("Nordic Boats"));
+    // The shown wish's customer is not carried into the new one.
+    QCOMPARE(customers(f)->currentText(), QString());
+    const QString name = saved.section(QLatin1Char('|'), 0, 0);
+    if (typed) {
+        QTest::keyClicks(customers(f)->lineEdit(), name);
+    } else {
+        chooseCustomer(f, name);
+    }
+    if (firstRefused) {
+        f.type(QStringLiteral("MaskEdBox1(3)"), QStringLiteral("2112"));
+        f.click(QStringLiteral("btnUpdate(1)"));
+        QCOMPARE(f.messageTitles(), QStringList { "Record Update" });
+        QCOMPARE(customers(f)->currentText(), name);
+        f.mdi.services.messages.clear();
+    }
+    f.control<QPlainTextEdit>(QStringLiteral("Text2"))->setPlainText(QStringLiteral("Dark mode"));
     f.type(QStringLiteral("MaskEdBox1(3)"), QStringLiteral("21122026"));
     f.click(QStringLiteral("btnUpdate(1)"));
-    QVERIFY(f.mdi.services.messages.isEmpty());
-    QCOMPARE(f.scalar("SELECT WishedByCustomerName FROM WishList WHERE ChangeWish = 'Show free "
-                      "berths on a map'")
+    QVERIFY2(f.mdi.services.messages.isEmpty(), qPrintable(f.lastMessage()));
+    QCOMPARE(f.scalar("SELECT WishedByCustomerName || '|' || ifnull(WishedByCustomerCounter, "
+                      "'none') FROM WishList WHERE ChangeWish = 'Dark mode'")
                  .toString(),
-             QStringLiteral("Aarhus Marina"));
-    QCOMPARE(f.scalar("SELECT count(*) FROM WishList WHERE WishedByCustomerName = 'Nordic "
-                      "Boats'")
-                 .toInt(),
-             0);
+             saved);
+    // The wish shown before New keeps its own customer.
+    QCOMPARE(f.scalar("SELECT WishedByCustomerName || '|' || WishedByCustomerCounter FROM "
+                      "WishList WHERE ChangeWish = 'Show free berths on a map'")
+                 .toString(),
+             QStringLiteral("Aarhus Marina|1"));
 }
 
 void TestWishList::hoursUpdateEndsAddingModeOnBothTabs()
