@@ -120,6 +120,10 @@ void WishListTab::createControls()
     new ListClick(m_List4, [this](QListWidgetItem *item) { onList4Click(item); });
     m_List5 = newList(this, QStringLiteral("List5"), twipsRect(6990, 360, 1290, 6180));
     setListColour(m_List5, lightCyan);
+
+    // Tab walks the fields of a wish from the top down, then the buttons and the lists.
+    setTabChain({ m_Text3, m_registerDateBox, m_cmbCustomer, m_Check1, m_doneDateBox, m_Text2,
+                  m_btnUpdate, m_btnNew, m_btnDelete, m_btnPrint, m_List4, m_List5 });
 }
 
 void WishListTab::setProjectText(const QString &projectID)

@@ -155,6 +155,11 @@ void frmCodework::createHoursTab(QWidget *page)
     m_Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     newLabel(total, QStringLiteral("Label3"), QStringLiteral("Hours"),
              twipsRect(2040, 360, 960, 345));
+
+    // Tab walks the fields in the order a row is written, the description included, and only
+    // then reaches the buttons and the lists.
+    setTabChain({ m_Text1, m_dateBox, m_timeFromBox, m_timeToBox, m_TextBox1, m_btnUpdate, m_btnNew,
+                  m_btnDelete, m_btnPrint, m_List2, m_List3 });
 }
 
 void frmCodework::paintEvent(QPaintEvent *)

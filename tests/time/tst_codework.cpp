@@ -33,6 +33,9 @@ private slots:
     void emptiedDescriptionKeepsTheStoredOne();
     void rowsOfOneDateAreShownSeparately();
     void addingModeBlocksBrowsing();
+    void tabFollowsTheVisualOrder_data();
+    void tabFollowsTheVisualOrder();
+    void descriptionIsReachedFromTimeTo();
     void deleteRemovesOnlyAShownRow();
     void closingAbandonsThePendingRow();
     void rightListFollowsTheLeftOne_data();
@@ -493,6 +496,89 @@ void TestCodework::addingModeBlocksBrowsing()
     QCOMPARE(f.lines(QStringLiteral("List2(0)")), dates + QStringList { "21.12.2026" });
     f.chooseProject(QStringLiteral("Shop Till"));
     QCOMPARE(f.lines(QStringLiteral("List2(0)")).size(), 3);
+}
+
+void TestCodework::tabFollowsTheVisualOrder_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("hours") << 0 << QStringList { "Text1",         "MaskEdBox1(0)", "MaskEdBox1(1)",
+                                                 "MaskEdBox1(2)", "TextBox1",      "btnUpdate(0)",
+                                                 "btnNew(0)",     "btnDelete(0)",  "btnPrint(0)",
+                                                 "List2(0)",      "List3(0)" };
+    QTest::newRow("wishes") << 1 << QStringList { "Text3",        "MaskEdBox1(3)", "cmbCustomer",
+                                                  "Check1",       "MaskEdBox1(4)", "Text2",
+                                                  "btnUpdate(1)", "btnNew(1)",     "btnDelete(1)",
+                                                  "btnPrint(1)",  "List4",         "List5" };
+}
+
+void TestCodework::tabFollowsTheVisualOrder()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, order);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.showTab(tab);
+    QWidget *top = f.mdi.main.get();
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    f.control(order.first())->setFocus();
+    QStringList walked;
+    for (int step = 0; step < order.size(); ++step) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        walked.append(focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(walked, order);
+
+    // In the notes box Tab moves on, and Ctrl+Tab types a tab; the main window and the tab
+    // strip, which switch on Ctrl+Tab, do not take it from the box.
+    auto *notes = f.control<QPlainTextEdit>(order.at(4 + tab));
+    QVERIFY(notes);
+    notes->setFocus();
+    notes->setPlainText(QStringLiteral("ab"));
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(notes->toPlainText(), QStringLiteral("ab\t"));
+    QCOMPARE(QApplication::focusWidget(), notes);
+    QCOMPARE(f.control<QTabWidget>(QStringLiteral("Tab1"))->currentIndex(), tab);
+    QTest::keyClick(notes, Qt::Key_Tab);
+    QCOMPARE(notes->toPlainText(), QStringLiteral("ab\t"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnUpdate(%1)").arg(tab));
+}
+
+void TestCodework::descriptionIsReachedFromTimeTo()
+{
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    QWidget *top = f.mdi.main.get();
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    const int rows = f.count(QStringLiteral("ProjectTime"));
+    f.click(QStringLiteral("btnNew(0)"));
+    // Typed from the date box on, the way a user writes a row: Tab after each box, a space
+    // on the Update button at the end.
+    const auto typeAndTab = [](const QString &keys) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClicks(focused, keys);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    };
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MaskEdBox1(0)"));
+    typeAndTab(QStringLiteral("21122026"));
+    typeAndTab(QStringLiteral("0900"));
+    typeAndTab(QStringLiteral("1030"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TextBox1"));
+    typeAndTab(QStringLiteral("Fixed the berth map"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnUpdate(0)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY2(f.mdi.services.messages.isEmpty(), qPrintable(f.lastMessage()));
+    QCOMPARE(f.count(QStringLiteral("ProjectTime")), rows + 1);
+    QCOMPARE(f.scalar("SELECT trim(DoneWhat) FROM ProjectTime WHERE Date = '2026-12-21' AND "
+                      "TimeFrom = '09:00' AND TimeTo = '10:30'")
+                 .toString(),
+             QStringLiteral("Fixed the berth map"));
 }
 
 void TestCodework::deleteRemovesOnlyAShownRow()
