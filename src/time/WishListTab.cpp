@@ -345,6 +345,14 @@ void WishListTab::leaveShownWish()
     }
 }
 
+void WishListTab::CancelNew()
+{
+    ClearWishFields();
+    m_newWishCustomer.reset();
+    // No wish is current since New, so the combo goes blank.
+    m_rsWishList.showCurrent();
+}
+
 void WishListTab::Delete()
 {
     if (m_adding.isOn() || !m_wishShown) {

@@ -41,6 +41,8 @@ public:
     void New(const QString &chosenProject);
     void Update();
     void Delete();
+    // Gives up the pending new wish: its fields are blanked and its customer forgotten.
+    void CancelNew();
     void setButtonsEnabled(bool enabled);
 
     // Keeps the date list's top line at the wish list's (the window's scroll timer).

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -84,6 +85,13 @@ void frmCodework::createControls()
         }
     });
     connect(m_Tab1, &QTabWidget::currentChanged, this, &frmCodework::onTab1Click);
+
+    // Escape gives up a pending new row, on either tab; otherwise the key is left alone.
+    m_cancelNew = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_cancelNew->setContext(Qt::WidgetWithChildrenShortcut);
+    m_cancelNew->setEnabled(false);
+    connect(m_cancelNew, &QShortcut::activated, this, &frmCodework::cancelNew);
+    connect(&m_adding, &AddingMode::changed, m_cancelNew, &QShortcut::setEnabled);
 
     // One handler per button array serves both tabs and branches on the index.
     const QList<QAbstractButton *> news = { m_btnNew, m_wishes->btnNew() };
@@ -346,8 +354,18 @@ void frmCodework::ClearTimeFields()
 
 void frmCodework::onList1Click(QListWidgetItem *item)
 {
-    if (m_adding.isOn() || !m_projects) {
+    if (!m_projects) {
         return;
+    }
+    if (m_adding.isOn()) {
+        // Another project chosen gives up the pending row, which would otherwise be saved under
+        // the project in the box while the list highlights this one.
+        bool chosenAlready = false;
+        skip([&] { chosenAlready = m_projectList.bookmarkOf(item) == m_projects->bookmark(); });
+        if (chosenAlready) {
+            return;
+        }
+        cancelNew();
     }
     if (!skip([&] { m_projectList.select(*m_projects, item); })) {
         return;
@@ -411,6 +429,17 @@ void frmCodework::onBtnNewClick(int index)
     ClearTimeFields();
     m_adding.begin();
     m_dateBox->setFocus();
+}
+
+void frmCodework::cancelNew()
+{
+    if (!m_adding.isOn()) {
+        return;
+    }
+    m_adding.end();
+    m_wishes->CancelNew();
+    // The chosen project's rows and total, as before New.
+    FillTimeList();
 }
 
 void frmCodework::onBtnUpdateClick(int index)

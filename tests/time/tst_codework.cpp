@@ -33,6 +33,10 @@ private slots:
     void emptiedDescriptionKeepsTheStoredOne();
     void rowsOfOneDateAreShownSeparately();
     void addingModeBlocksBrowsing();
+    void escapeGivesUpTheNewRow_data();
+    void escapeGivesUpTheNewRow();
+    void anotherProjectGivesUpTheNewRow_data();
+    void anotherProjectGivesUpTheNewRow();
     void tabFollowsTheVisualOrder_data();
     void tabFollowsTheVisualOrder();
     void descriptionIsReachedFromTimeTo();
@@ -474,8 +478,9 @@ void TestCodework::addingModeBlocksBrowsing()
     const QStringList dates = f.lines(QStringLiteral("List2(0)"));
     const QByteArray before = f.mdi.database.digest();
 
-    f.chooseProject(QStringLiteral("Shop Till"));
-    QCOMPARE(f.lines(QStringLiteral("List2(0)")), dates);
+    // The project already chosen, chosen again, keeps the row pending.
+    f.chooseProject(QStringLiteral("Harbour Booking"));
+    QVERIFY(f.window->newRecordPending());
     QCOMPARE(f.text(QStringLiteral("Text1")), QStringLiteral("Harbour Booking"));
     f.clickLine(QStringLiteral("List2(0)"), 0);
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("__.__.____"));
@@ -496,6 +501,105 @@ void TestCodework::addingModeBlocksBrowsing()
     QCOMPARE(f.lines(QStringLiteral("List2(0)")), dates + QStringList { "21.12.2026" });
     f.chooseProject(QStringLiteral("Shop Till"));
     QCOMPARE(f.lines(QStringLiteral("List2(0)")).size(), 3);
+}
+
+namespace {
+
+// The buttons of both tabs that adding mode disables.
+const QStringList addingButtons
+    = { "btnNew(0)", "btnDelete(0)", "btnPrint(0)", "btnNew(1)", "btnDelete(1)", "btnPrint(1)" };
+
+// Starts a new row on the tab, with its date typed and, on the wish tab, a customer typed.
+void startNewRow(HoursWindowFixture &f, int tab)
+{
+    f.showTab(tab);
+    f.click(QStringLiteral("btnNew(%1)").arg(tab));
+    QVERIFY(f.window->newRecordPending());
+    f.type(QStringLiteral("MaskEdBox1(%1)").arg(tab == 0 ? 0 : 3), QStringLiteral("21122026"));
+    if (tab == 0) {
+        f.type(QStringLiteral("MaskEdBox1(1)"), QStringLiteral("0900"));
+        f.type(QStringLiteral("MaskEdBox1(2)"), QStringLiteral("1000"));
+    } else {
+        QTest::keyClicks(f.control<QComboBox>(QStringLiteral("cmbCustomer"))->lineEdit(),
+                         QStringLiteral("Nordic Boats"));
+    }
+}
+
+// Browsing again: no row pending, every button enabled, and an Update finds no row to save.
+void checkBrowsing(HoursWindowFixture &f, int tab, const QByteArray &file)
+{
+    QVERIFY(!f.window->newRecordPending());
+    for (const QString &name : addingButtons) {
+        QVERIFY2(f.button(name)->isEnabled(), qPrintable(name));
+    }
+    QCOMPARE(f.text(QStringLiteral("MaskEdBox1(%1)").arg(tab == 0 ? 0 : 3)),
+             QStringLiteral("__.__.____"));
+    f.click(QStringLiteral("btnUpdate(%1)").arg(tab));
+    QCOMPARE(f.lastMessage(), QStringLiteral("No current record."));
+    QCOMPARE(f.mdi.database.digest(), file);
+}
+
+} // namespace
+
+void TestCodework::escapeGivesUpTheNewRow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("hours, in the date box") << 0 << "MaskEdBox1(0)";
+    QTest::newRow("hours, in the description") << 0 << "TextBox1";
+    QTest::newRow("wish, in the customer combo") << 1 << "cmbCustomer";
+    QTest::newRow("wish, in the wish text") << 1 << "Text2";
+}
+
+void TestCodework::escapeGivesUpTheNewRow()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    QWidget *top = f.mdi.main.get();
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    f.chooseProject(QStringLiteral("Harbour Booking"));
+    const QStringList dates = f.lines(QStringLiteral("List2(0)"));
+    const QString total = f.text(QStringLiteral("Label2"));
+    const QByteArray file = f.mdi.database.digest();
+    startNewRow(f, tab);
+    f.control(focus)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(f.lines(QStringLiteral("List2(0)")), dates);
+    QCOMPARE(f.text(QStringLiteral("Label2")), total);
+    if (tab == 1) {
+        QCOMPARE(f.control<QComboBox>(QStringLiteral("cmbCustomer"))->currentText(), QString());
+    }
+    checkBrowsing(f, tab, file);
+    // New works again afterwards.
+    f.click(QStringLiteral("btnNew(%1)").arg(tab));
+    QVERIFY(f.window->newRecordPending());
+}
+
+void TestCodework::anotherProjectGivesUpTheNewRow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("new hour row") << 0;
+    QTest::newRow("new wish") << 1;
+}
+
+void TestCodework::anotherProjectGivesUpTheNewRow()
+{
+    QFETCH(int, tab);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.chooseProject(QStringLiteral("Harbour Booking"));
+    const QByteArray file = f.mdi.database.digest();
+    startNewRow(f, tab);
+    f.chooseProject(QStringLiteral("Shop Till"));
+    // The chosen project is shown, in the boxes of both tabs, with its own rows.
+    QCOMPARE(f.list(QStringLiteral("List1"))->currentItem()->text(), QStringLiteral("Shop Till"));
+    QCOMPARE(f.text(QStringLiteral("Text1")), QStringLiteral("Shop Till"));
+    QCOMPARE(f.text(QStringLiteral("Text3")), QStringLiteral("Shop Till"));
+    QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("8.25"));
+    checkBrowsing(f, tab, file);
 }
 
 void TestCodework::tabFollowsTheVisualOrder_data()
