@@ -185,8 +185,8 @@ void frmCodework::loadData()
     m_rsWishList.setDatabaseName(databaseFile());
     m_rsWishList.setRecordSource(QStringLiteral("WishList"));
     m_database = data::Database::OpenDatabase(databaseFile());
-    // The project list is sorted by its key: the engine reads the rows in that order, so the
-    // list has nothing left to sort.
+    // Read in the order of their key, the projects mostly arrive as the list sorts them
+    // already, and its one sort finds little to move.
     m_projects = m_database->OpenRecordset(
         data::RecordSource { QStringLiteral("Projects"), {}, {}, QStringLiteral("ProjectID") });
     m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));

@@ -22,6 +22,7 @@ private slots:
     void totalOfTheChosenProject();
     void storedDatesAreListed_data();
     void storedDatesAreListed();
+    void projectsAreListedAsAReaderLooksThemUp();
     void projectNamesSelectTheirOwnRows_data();
     void projectNamesSelectTheirOwnRows();
     void updateWithoutAShownRowReportsNoCurrentRecord();
@@ -237,6 +238,28 @@ void TestCodework::storedDatesAreListed()
     QVERIFY(f.open());
     QCOMPARE(f.lines(QStringLiteral("List2(0)")), QStringList { listed });
     QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("1.00"));
+}
+
+void TestCodework::projectsAreListedAsAReaderLooksThemUp()
+{
+    HoursWindowFixture f;
+    for (const char *project : { "zeta", "Alpha", "beta", "Gamma" }) {
+        f.addProject(QString::fromUtf8(project));
+        f.addHours(QString::fromUtf8(project), QStringLiteral("2026-12-01"),
+                   QStringLiteral("08:00"), QStringLiteral("09:00"));
+    }
+    QVERIFY(f.open());
+    const QStringList listed { "Alpha",           "beta",      "Codework", "Gamma",
+                               "Harbour Booking", "Shop Till", "zeta" };
+    QCOMPARE(f.lines(QStringLiteral("List1")), listed);
+    // Each entry shows its own project.
+    for (const QString &project : listed) {
+        f.chooseProject(project);
+        QCOMPARE(f.text(QStringLiteral("Text1")), project);
+        QCOMPARE(f.window->printTitle(), project);
+    }
+    f.chooseProject(QStringLiteral("beta"));
+    QCOMPARE(f.lines(QStringLiteral("List2(0)")), QStringList { "01.12.2026" });
 }
 
 void TestCodework::projectNamesSelectTheirOwnRows_data()

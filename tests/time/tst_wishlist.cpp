@@ -16,6 +16,7 @@ private slots:
     void untickingChangeDoneLeavesItAsItWas();
     void customerIsStoredOnlyInAShownWish_data();
     void customerIsStoredOnlyInAShownWish();
+    void customersAreListedAsAReaderLooksThemUp();
     void typedCustomerNameIsSavedAtUpdate();
     void newWishTakesTheChosenProject();
     void newWishNeedsAValidDate();
@@ -216,6 +217,41 @@ void TestWishList::customerIsStoredOnlyInAShownWish()
              QStringLiteral("Fjord Sailing Club|3"));
     QCOMPARE(customers(f)->currentText(), QStringLiteral("Fjord Sailing Club"));
     QVERIFY(f.mdi.services.messages.isEmpty());
+}
+
+void TestWishList::customersAreListedAsAReaderLooksThemUp()
+{
+    HoursWindowFixture f;
+    for (const char *customer : { "acme", "Delta corp", "bravo boats" }) {
+        f.insert(QStringLiteral("INSERT INTO Customer (CustomerName) VALUES (?)"),
+                 { QString::fromUtf8(customer) });
+    }
+    QVERIFY(f.open());
+    QComboBox *combo = customers(f);
+    QStringList listed;
+    for (int index = 0; index < combo->count(); ++index) {
+        listed.append(combo->itemText(index));
+    }
+    QStringList expected = listed;
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QCOMPARE(listed, expected);
+    QVERIFY(listed.indexOf(QStringLiteral("acme")) < listed.indexOf(QStringLiteral("Delta corp")));
+    // Choosing an entry stores that customer's own counter.
+    for (const char *customer : { "acme", "bravo boats", "Delta corp" }) {
+        showFirstWish(f);
+        chooseCustomer(f, QString::fromUtf8(customer));
+        QCOMPARE(f.scalar("SELECT w.WishedByCustomerCounter = c.AutoLine FROM WishList w JOIN "
+                          "Customer c ON c.CustomerName = w.WishedByCustomerName WHERE "
+                          "w.ChangeWish = 'Show free berths on a map'")
+                     .toInt(),
+                 1);
+        QCOMPARE(f.scalar("SELECT WishedByCustomerName FROM WishList WHERE ChangeWish = 'Show "
+                          "free berths on a map'")
+                     .toString(),
+                 QString::fromUtf8(customer));
+    }
 }
 
 void TestWishList::typedCustomerNameIsSavedAtUpdate()
