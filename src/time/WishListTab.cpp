@@ -5,6 +5,7 @@
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
 #include "app/RecordWalk.h"
+#include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "data/DateText.h"
@@ -247,6 +248,7 @@ void WishListTab::onCustomerClick(int index)
         save.setValue(QStringLiteral("WishedByCustomerCounter"),
                       m_customers->value(QStringLiteral("AutoLine")).toLongLong());
         save.commit();
+        m_services.showStatus(QStringLiteral("The wish's customer was saved."));
     });
 }
 
@@ -332,6 +334,7 @@ void WishListTab::saveWish()
     }
     m_newWishCustomer.reset();
     m_adding.end();
+    m_services.showStatus(QStringLiteral("The wish was saved."));
     skip([&] { wishes.setBookmark(wishes.LastModified()); });
     FillWishList();
 }
@@ -359,6 +362,7 @@ void WishListTab::Delete()
         return;
     }
     if (skip([this] { m_rsWishList.recordset().Delete(); })) {
+        m_services.showStatus(QStringLiteral("The wish was deleted."));
         FillWishList();
     }
 }

@@ -1,6 +1,7 @@
 #include "time/frmCodework.h"
 
 #include "app/AddingMode.h"
+#include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
 #include "app/RecordWalk.h"
 #include "app/Services.h"
@@ -473,6 +474,7 @@ void frmCodework::saveTimeRecord()
         save.commit();
     }
     m_adding.end();
+    services().showStatus(QStringLiteral("The hour row was saved."));
     skip([&] { rows.setBookmark(rows.LastModified()); });
     // Read the rows again, so that a new or re-dated row is listed in its place by date.
     skip([this] { m_rsCodework.Refresh(); });
@@ -496,6 +498,7 @@ void frmCodework::onBtnDeleteClick(int index)
         return;
     }
     if (skip([this] { m_rsCodework.recordset().Delete(); })) {
+        services().showStatus(QStringLiteral("The hour row was deleted."));
         FillTimeList();
     }
 }
@@ -527,7 +530,7 @@ void frmCodework::PrintHours()
         });
     });
     office::WordApplication word(
-        [this](const QString &path) { return services().openDocument(path); });
+        [this](const QString &path) { return presentPrint(QStringLiteral("hour list"), path); });
     ::PrintHours(word, services().programFolder(), m_printTitle, rows);
 }
 
@@ -543,6 +546,13 @@ void frmCodework::PrintWishList()
         });
     });
     office::WordApplication word(
-        [this](const QString &path) { return services().openDocument(path); });
+        [this](const QString &path) { return presentPrint(QStringLiteral("wish list"), path); });
     ::PrintWishList(word, services().programFolder(), rows);
+}
+
+bool frmCodework::presentPrint(const QString &what, const QString &path)
+{
+    presentDocument(services(), this, QStringLiteral("Print"), what, path);
+    // Opened or not, the user now knows where the document lies: the print is done.
+    return true;
 }

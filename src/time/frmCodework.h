@@ -88,6 +88,8 @@ private:
     // The printed hour list and wish list, typed into documents from the templates.
     void PrintHours();
     void PrintWishList();
+    // Hands a written print to the desktop and tells the user where it lies.
+    bool presentPrint(const QString &what, const QString &path);
 
     std::unique_ptr<data::Database> m_database;
     std::unique_ptr<data::Recordset> m_projects;

@@ -38,6 +38,8 @@ private slots:
     void escapeGivesUpTheNewRow();
     void anotherProjectGivesUpTheNewRow_data();
     void anotherProjectGivesUpTheNewRow();
+    void savesAndDeletesAreReported_data();
+    void savesAndDeletesAreReported();
     void tabFollowsTheVisualOrder_data();
     void tabFollowsTheVisualOrder();
     void descriptionIsReachedFromTimeTo();
@@ -623,6 +625,70 @@ void TestCodework::anotherProjectGivesUpTheNewRow()
     QCOMPARE(f.text(QStringLiteral("Text3")), QStringLiteral("Shop Till"));
     QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("8.25"));
     checkBrowsing(f, tab, file);
+}
+
+void TestCodework::savesAndDeletesAreReported_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("new hour row") << "new hours"
+                                  << "The hour row was saved.";
+    QTest::newRow("changed hour row") << "change hours"
+                                      << "The hour row was saved.";
+    QTest::newRow("deleted hour row") << "delete hours"
+                                      << "The hour row was deleted.";
+    QTest::newRow("refused hour row") << "refuse hours"
+                                      << "";
+    QTest::newRow("new wish") << "new wish"
+                              << "The wish was saved.";
+    QTest::newRow("deleted wish") << "delete wish"
+                                  << "The wish was deleted.";
+    QTest::newRow("wish's customer") << "customer"
+                                     << "The wish's customer was saved.";
+}
+
+void TestCodework::savesAndDeletesAreReported()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, status);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.chooseProject(QStringLiteral("Shop Till"));
+    const int hours = f.count(QStringLiteral("ProjectTime"));
+    const int wishes = f.count(QStringLiteral("WishList"));
+    if (action == u"new hours" || action == u"refuse hours") {
+        f.click(QStringLiteral("btnNew(0)"));
+        f.type(QStringLiteral("MaskEdBox1(0)"),
+               action == u"new hours" ? QStringLiteral("21122026") : QStringLiteral("2112"));
+        f.click(QStringLiteral("btnUpdate(0)"));
+    } else if (action == u"change hours" || action == u"delete hours") {
+        f.clickLine(QStringLiteral("List2(0)"), 0);
+        f.click(action == u"change hours" ? QStringLiteral("btnUpdate(0)")
+                                          : QStringLiteral("btnDelete(0)"));
+    } else {
+        f.showTab(1);
+        if (action == u"new wish") {
+            f.click(QStringLiteral("btnNew(1)"));
+            f.type(QStringLiteral("MaskEdBox1(3)"), QStringLiteral("21122026"));
+            f.click(QStringLiteral("btnUpdate(1)"));
+        } else {
+            f.clickLine(QStringLiteral("List4"), 0);
+            if (action == u"delete wish") {
+                f.click(QStringLiteral("btnDelete(1)"));
+            } else {
+                auto *combo = f.control<QComboBox>(QStringLiteral("cmbCustomer"));
+                combo->setCurrentIndex(0);
+                emit combo->activated(0);
+            }
+        }
+    }
+    QCOMPARE(f.mdi.services.lastStatus(), status);
+    QCOMPARE(f.mdi.control<QLabel>(QStringLiteral("Panel(1)"))->text(), status);
+    // The file holds what the status line says.
+    const int hoursAdded = action == u"new hours" ? 1 : action == u"delete hours" ? -1 : 0;
+    const int wishesAdded = action == u"new wish" ? 1 : action == u"delete wish" ? -1 : 0;
+    QCOMPARE(f.count(QStringLiteral("ProjectTime")), hours + hoursAdded);
+    QCOMPARE(f.count(QStringLiteral("WishList")), wishes + wishesAdded);
 }
 
 void TestCodework::tabFollowsTheVisualOrder_data()
