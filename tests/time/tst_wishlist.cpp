@@ -1,6 +1,7 @@
 #include "HoursWindowFixture.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 // The wish tab of the hours window: the open wishes of all projects, one wish's fields, the
 // customer combo and Change Done, driven through the controls by name.
@@ -22,6 +23,7 @@ private slots:
     void newWishNeedsAValidDate();
     void customerOfANewWishIsSavedWithIt_data();
     void customerOfANewWishIsSavedWithIt();
+    void closingWithANewWishPendingChangesNothing();
     void hoursUpdateEndsAddingModeOnBothTabs();
     void addingOnTheHoursTabKeepsTheWishListsEmpty();
     void deleteRemovesOnlyAShownWish();
@@ -371,6 +373,21 @@ void TestWishList::customerOfANewWishIsSavedWithIt()
                       "WishList WHERE ChangeWish = 'Show free berths on a map'")
                  .toString(),
              QStringLiteral("Aarhus Marina|1"));
+}
+
+void TestWishList::closingWithANewWishPendingChangesNothing()
+{
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    showFirstWish(f);
+    const QByteArray file = f.mdi.database.digest();
+    f.click(QStringLiteral("btnNew(1)"));
+    chooseCustomer(f, QStringLiteral("Fjord Sailing Club"));
+    // Closing abandons the new wish; its customer goes into no other wish.
+    QPointer<frmCodework> window = f.window;
+    f.mdi.choose(2, 2);
+    QVERIFY(!window);
+    QCOMPARE(f.mdi.database.digest(), file);
 }
 
 void TestWishList::hoursUpdateEndsAddingModeOnBothTabs()
