@@ -97,7 +97,7 @@ void RecordList::appendAll(QListWidget *list, Recordset &recordset, const Displa
         // Sorted here, once, in the order a reader looks names up; the entries keep their
         // keys, so the list's own sorting orders them alike.
         auto keyed = ReaderOrder().keyed(
-            entries, [](const QPair<QString, int> &entry) { return entry.first; });
+            std::move(entries), [](const QPair<QString, int> &entry) { return entry.first; });
         if (listed == 0) {
             ReaderOrder::sortByKey(keyed);
         }
