@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 
 namespace {
 
@@ -34,6 +33,7 @@ ChildWindow::Settings customerSettings()
     settings.corner = true;
     settings.maximised = true;
     settings.designedSize = QSize(twipsToPixels(10800), twipsToPixels(7800));
+    settings.background = QColor(0, 0, 255);
     return settings;
 }
 
@@ -213,12 +213,6 @@ void frmCustomer::createFields(QWidget *frame)
     bindControl(m_rsCustomer, m_cmbLanguage, QStringLiteral("Language"));
     bindControl(m_rsCustomer, m_onMailList, QStringLiteral("CustomerOnMailList"));
     bindControl(m_rsCustomer, m_vatCalculation, QStringLiteral("CustomerVAT"));
-}
-
-void frmCustomer::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 255));
 }
 
 // --- Load, activation, unload --------------------------------------------------------------

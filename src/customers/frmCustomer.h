@@ -38,7 +38,6 @@ protected:
     void loadData() override;
     void activate() override;
     void unloadData() override;
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

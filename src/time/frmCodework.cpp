@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -47,6 +46,7 @@ ChildWindow::Settings codeworkSettings()
     settings.corner = true;
     settings.maximised = true;
     settings.designedSize = QSize(twipsToPixels(11160), twipsToPixels(7440));
+    settings.background = QColor(0, 0, 255);
     return settings;
 }
 
@@ -169,12 +169,6 @@ void frmCodework::createHoursTab(QWidget *page)
     // then reaches the buttons and the lists.
     setTabChain({ m_Text1, m_dateBox, m_timeFromBox, m_timeToBox, m_TextBox1, m_btnUpdate, m_btnNew,
                   m_btnDelete, m_btnPrint, m_List2, m_List3 });
-}
-
-void frmCodework::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 255));
 }
 
 // --- Load, activation, unload --------------------------------------------------------------

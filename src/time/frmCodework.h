@@ -52,7 +52,6 @@ protected:
     void loadData() override;
     void activate() override;
     void unloadData() override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls();
