@@ -24,7 +24,13 @@ public:
                 continue;
             }
             const QString name = QString::fromStdString(run.run_name.function_name);
-            m_means[name].append(run.real_accumulated_time / double(run.iterations));
+            const double mean = run.real_accumulated_time / double(run.iterations);
+            m_means[name].append(mean);
+            // A benchmark run with arguments is found by its name alone and by "name/args".
+            if (!run.run_name.args.empty()) {
+                m_means[name + QLatin1Char('/') + QString::fromStdString(run.run_name.args)]
+                    .append(mean);
+            }
         }
     }
     // The median of the repetitions' mean times in seconds; 0 when the benchmark did not run.
@@ -38,6 +44,8 @@ public:
         const qsizetype middle = means.size() / 2;
         return means.size() % 2 ? means[middle] : (means[middle - 1] + means[middle]) / 2;
     }
+
+    double median(const char *name) const { return median(QString::fromLatin1(name)); }
 
 private:
     QMap<QString, QList<double>> m_means;

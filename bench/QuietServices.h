@@ -15,8 +15,7 @@ public:
     {
     }
     QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &,
-                                           QMessageBox::Icon, QMessageBox::StandardButtons,
-                                           QMessageBox::StandardButton) override
+                                           QMessageBox::Icon, QMessageBox::StandardButtons) override
     {
         return QMessageBox::Ok;
     }

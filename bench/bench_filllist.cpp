@@ -15,6 +15,7 @@
 #include "time/TimeWindows.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QListWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -88,11 +89,25 @@ void rawFill(benchmark::State &state)
                                  sqlite3_column_bytes(statement, 1)),
                              int(entries.size()) });
         }
-        // The same one-pass sort as the record list, so both fill the widget alike.
+        // The same one-pass sort as the record list, a collator key made once per name, so
+        // both fill the widget alike.
         if (sorted) {
-            std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+            QCollator collator;
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            QList<std::pair<QCollatorSortKey, qsizetype>> keys;
+            keys.reserve(entries.size());
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                keys.append({ collator.sortKey(entries[i].first.toCaseFolded()), i });
+            }
+            std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
                 return a.first.compare(b.first) < 0;
             });
+            QList<QPair<QString, int>> ordered;
+            ordered.reserve(entries.size());
+            for (const auto &key : keys) {
+                ordered.append(entries[key.second]);
+            }
+            entries.swap(ordered);
         }
         for (const auto &[text, slot] : entries) {
             auto *item = new QListWidgetItem(text);

@@ -3,6 +3,7 @@
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 #include "customers/CustomerWindows.h"
+#include "invoicing/InvoicingWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     WindowRegistry windows;
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
+    registerInvoicingWindows(windows);
     registerSnippetWindows(windows);
 
     Services services;

@@ -1,12 +1,11 @@
 #include "app/RecordList.h"
 
+#include "app/ReaderOrder.h"
 #include "app/Skip.h"
 #include "data/DateText.h"
 
 #include <QComboBox>
 #include <QListWidget>
-
-#include <algorithm>
 
 using data::Bookmark;
 using data::Recordset;
@@ -42,17 +41,27 @@ void walk(Recordset &recordset, QVector<Bookmark> &bookmarks,
         onFailure);
 }
 
-// Sorts the entries once, stably, unless they came in order already (rows the engine read
-// ordered by the listed column).
-template<typename Less> void sortOnce(QList<QPair<QString, int>> &entries, Less less)
+// An entry of a sorted list: it carries its text's sort key, made once, so that every
+// comparison of the list's own sorting (an entry added later, a re-sort) compares keys.
+class ReaderItem : public QListWidgetItem
 {
-    const auto byText = [&less](const auto &a, const auto &b) {
-        return less(a.first, b.first);
-    };
-    if (!std::is_sorted(entries.begin(), entries.end(), byText)) {
-        std::stable_sort(entries.begin(), entries.end(), byText);
+public:
+    ReaderItem(const QString &text, QCollatorSortKey key)
+        : QListWidgetItem(text)
+        , m_key(std::move(key))
+    {
     }
-}
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        if (const auto *keyed = dynamic_cast<const ReaderItem *>(&other)) {
+            return m_key.compare(keyed->m_key) < 0;
+        }
+        return QListWidgetItem::operator<(other);
+    }
+
+private:
+    QCollatorSortKey m_key;
+};
 
 } // namespace
 
@@ -82,14 +91,27 @@ void RecordList::appendAll(QListWidget *list, Recordset &recordset, const Displa
     const bool sorted = list->isSortingEnabled();
     list->setSortingEnabled(false);
     list->setUpdatesEnabled(false);
-    if (sorted && listed == 0) {
-        // Sorted once, here, in the order a sorting list keeps (plain text comparison), so
-        // the list needs no sort of its own; every entry keeps its slot as item data.
-        sortOnce(entries, [](const QString &a, const QString &b) { return a.compare(b) < 0; });
+    QList<QListWidgetItem *> items;
+    items.reserve(entries.size());
+    if (sorted) {
+        // Sorted here, once, in the order a reader looks names up; the entries keep their
+        // keys, so the list's own sorting orders them alike.
+        auto keyed = ReaderOrder().keyed(
+            std::move(entries), [](const QPair<QString, int> &entry) { return entry.first; });
+        if (listed == 0) {
+            ReaderOrder::sortByKey(keyed);
+        }
+        for (const auto &[key, entry] : keyed) {
+            items.append(new ReaderItem(entry.first, key));
+            items.last()->setData(RecordSlotRole, entry.second);
+        }
+    } else {
+        for (const auto &[text, slot] : entries) {
+            items.append(new QListWidgetItem(text));
+            items.last()->setData(RecordSlotRole, slot);
+        }
     }
-    for (const auto &[text, slot] : entries) {
-        auto *item = new QListWidgetItem(text);
-        item->setData(RecordSlotRole, slot);
+    for (QListWidgetItem *item : items) {
         list->addItem(item);
     }
     if (sorted) {
@@ -112,11 +134,10 @@ void RecordList::FillList(QComboBox *combo, Recordset &recordset, const DisplayT
          [&entries](const QString &text, int slot) {
              entries.append({ text, slot });
          });
-    // Combo boxes that sort themselves are given their entries sorted, once.
+    // Combo boxes that sort themselves are given their entries sorted, once, in the order a
+    // reader looks names up.
     if (combo->property("sorted").toBool()) {
-        sortOnce(entries, [](const QString &a, const QString &b) {
-            return QString::localeAwareCompare(a, b) < 0;
-        });
+        ReaderOrder().sort(entries, [](const QPair<QString, int> &entry) { return entry.first; });
     }
     combo->setUpdatesEnabled(false);
     for (const auto &[text, slot] : entries) {

@@ -25,8 +25,9 @@ public:
 
     // Fills the list from the recordset: clears it, sizes the bookmarks to count + 1 slots, and
     // adds one entry per record with the display text, reading the rows by position (the
-    // recordset is left past its last row). Sorted lists are sorted once, after all entries
-    // are in, unless the rows already came in the list's order.
+    // recordset is left past its last row). Sorted lists and combo boxes (property "sorted")
+    // are sorted once, after all entries are in, in the order a reader looks names up
+    // (ReaderOrder); the entries of a sorted list keep their keys for the list's own sorting.
     void FillList(QListWidget *list, data::Recordset &recordset, const DisplayText &displayText,
                   OnFailure onFailure = OnFailure::SkipRecord);
     void FillList(QComboBox *combo, data::Recordset &recordset, const DisplayText &displayText,

@@ -24,13 +24,16 @@ public:
 
     virtual ~Services();
 
-    // A modal message box; returns the button the user chose. `defaultButton` is the one that
-    // Enter chooses (NoButton: the box's own choice).
+    // A modal message box; returns the button the user chose.
     virtual QMessageBox::StandardButton
     messageBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon,
-               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+               QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     virtual void beep();
+    // A question box with the question icon whose default button (Enter) is the one given.
+    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+                                                 const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton);
 
     // Standard dialogs; an empty result means the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,

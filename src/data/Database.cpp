@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/EngineError.h"
+#include "data/EngineFunctions.h"
 #include "data/Recordset.h"
 #include "data/Statement.h"
 
@@ -57,6 +58,7 @@ sqlite3 *openHandle(const QString &file, int flags)
     // Recordsets read a table's rows and then, on demand, its columns: a page cache of up to
     // 64 MiB (taken only as pages are read) serves the later reads from memory.
     sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    registerEngineFunctions(db);
     return db;
 }
 

@@ -52,6 +52,16 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, const RecordSource 
     m_position = 0;
 }
 
+Recordset::Recordset(std::shared_ptr<Connection> connection, const RecordSource &source,
+                     const QList<FieldInfo> &fields, const RowStore &rows)
+    : m_connection(std::move(connection))
+    , m_source(source)
+    , m_fields(fields)
+    , m_rows(rows)
+    , m_open(true)
+{
+}
+
 Recordset::~Recordset() = default;
 
 QString Recordset::selectSql(const QString &columns) const
@@ -167,10 +177,10 @@ void Recordset::Close()
 std::unique_ptr<Recordset> Recordset::Clone() const
 {
     ensureOpen();
-    auto clone = std::make_unique<Recordset>(m_connection, m_source);
-    if (!m_index.isEmpty()) {
-        clone->setIndex(m_index);
-    }
+    // A clone holds the rows of its original as they were read, in the same order, so it
+    // needs no read of its own: listing a large table through a clone reads it once.
+    std::unique_ptr<Recordset> clone(new Recordset(m_connection, m_source, m_fields, m_rows));
+    clone->m_index = m_index;
     clone->m_position = -1;
     return clone;
 }
@@ -256,6 +266,12 @@ QVariant Recordset::value(int position) const
         return presented(position, m_buffer[position]);
     }
     requireCurrent();
+    if (!m_rows.isColumnLoaded(position) && !m_rows.hasOwnValues(m_position)) {
+        // The current record is read alone, whole, when one of its columns has not been read
+        // yet: showing one record in its bound controls then reads one row, not every row's
+        // value of each bound column. Walks and grids read by row (valueAt), a column at once.
+        rereadRow(m_position);
+    }
     return presented(position, stored(m_position, position));
 }
 
@@ -420,7 +436,7 @@ void Recordset::Edit()
     m_editMode = EditMode::Editing;
 }
 
-void Recordset::rereadRow(qsizetype row)
+void Recordset::rereadRow(qsizetype row) const
 {
     Statement statement(
         m_connection->handle(),

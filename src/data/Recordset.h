@@ -132,6 +132,8 @@ public:
     int currentRow() const; // -1 when no record is current
 
 private:
+    Recordset(std::shared_ptr<Connection> connection, const RecordSource &source,
+              const QList<FieldInfo> &fields, const RowStore &rows);
     void load();
     void ensureOpen() const;
     void requireCurrent() const;
@@ -139,7 +141,7 @@ private:
     void deleteFromFile(const std::vector<qsizetype> &positions);
     void moveTo(qsizetype position);
     QVariant presented(int position, const QVariant &stored) const;
-    void rereadRow(qsizetype row);
+    void rereadRow(qsizetype row) const;
     void appendRow(qint64 rowid);
     qsizetype positionOfRow(int row) const; // throws when there is no such row
     WrittenValue writtenValues() const; // the edit buffer's values, for refusal messages

@@ -164,6 +164,10 @@ void createSchema(Database &database)
         }
         database.appendTableDef(table);
     }
+    // The invoice window reads one invoice's lines at a time: they are found through this
+    // index, not by a walk over every line of every invoice.
+    database.execute(QStringLiteral(
+        "CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
 }
 
 namespace {
@@ -244,7 +248,7 @@ void insertDemoRows(Database &database, const QDate &today)
         save.setValue(QStringLiteral("CompanyEMail"), QStringLiteral("office@nordlys.example"));
         save.setValue(QStringLiteral("CompanyURL"), QStringLiteral("https://nordlys.example"));
         save.setValue(QStringLiteral("CompanyHourWage"), 95.0);
-        save.setValue(QStringLiteral("NextInvoiceNo"), 1003);
+        save.setValue(QStringLiteral("NextInvoiceNo"), 1005);
         save.setValue(QStringLiteral("ElectronicSign"),
                       QStringLiteral("Best regards\nNordlys Software\nhttps://nordlys.example"));
         save.setValue(QStringLiteral("CompanyBankAcount"),
@@ -305,13 +309,27 @@ void insertDemoRows(Database &database, const QDate &today)
             { { 1001, day(40), 1, "Aarhus Marina", "Marinavej 4", " ", " ", "8000", "Aarhus",
                 "Denmark", "ENG", 14, "Net 14 days", true },
               { 1002, day(7), 2, "Bakery Brot & Co", "Hauptstrasse 9", " ", " ", "20095", "Hamburg",
-                "Germany", "ENG", 30, "Net 30 days", false } });
+                "Germany", "ENG", 30, "Net 30 days", false },
+              { 1003, day(4), 3, "Fjord Sailing Club", "Bryggen 2", " ", " ", "5003", "Bergen",
+                "Norway", "ENG", 8, "Net 8 days", false },
+              { 1004, day(1), 1, "Aarhus Marina", "Marinavej 4", "Harbour office", " ", "8000",
+                "Aarhus", "Denmark", "ENG", 14, "Net 14 days", true } });
     addRows(
         database, "InvoiceLine",
         { "InvoiceNo", "LineNo", "Item ID", "Item Text", "Item Price", "LineCurrency", "Quantity" },
         { { 1001, 1, "HB-LIC", "Harbour Booking licence", 1200.0, "EUR", 1 },
           { 1001, 2, "HOUR", "Installation and training, hours", 95.0, "EUR", 4 },
-          { 1002, 1, "ST-LIC", "Shop Till licence", 450.0, "EUR", 3 } });
+          { 1002, 1, "ST-LIC", "Shop Till licence", 450.0, "EUR", 3 },
+          { 1003, 1, "HB-LIC", "Harbour Booking licence", 1200.0, "EUR", 1 },
+          { 1003, 2, "HB-UPD", "Update service, one year", 180.0, "EUR", 1 },
+          { 1004, 1, "Harbour Booking",
+            shownDate(today.addDays(-20)) + ": 4.00 hours at 95.00 EUR: Database design", 380.0,
+            "EUR", 1 },
+          { 1004, 2, "Harbour Booking",
+            shownDate(today.addDays(-19)) + ": 7.75 hours at 95.00 EUR: Booking window and "
+                                            "calendar",
+            736.25, "EUR", 1 },
+          { 1004, 3, "HOUR", "Travel to Aarhus, hours", 95.0, "EUR", 2 } });
     addRows(database, "MassMail",
             { "MailDate", "MailTime", "MailTo", "Mailregarding", "MailContents" },
             { { shownDate(today.addDays(-25)), "10:15",

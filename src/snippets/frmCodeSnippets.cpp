@@ -3,6 +3,7 @@
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
 #include "app/NewRecordOnLeavingKey.h"
+#include "app/OwnData.h"
 #include "app/PrinterDocument.h"
 #include "app/Services.h"
 #include "app/Skip.h"
@@ -102,8 +103,7 @@ void frmCodeSnippets::createControls()
     m_List1 = placed(new QListWidget(listFrame), QStringLiteral("List1"),
                      twipsRect(120, 300, 2760, 5160));
     m_List1->setUniformItemSizes(true);
-    // Sorted as a reader sorts when it is filled (TitleList), not by the widget's own order of
-    // character codes.
+    m_List1->setSortingEnabled(true);
     setBoxColour(m_List1, lightYellow);
     m_List1->setMouseTracking(true);
     m_List1->viewport()->installEventFilter(this);
@@ -199,15 +199,7 @@ void frmCodeSnippets::activate()
 void frmCodeSnippets::unloadData()
 {
     skip([this] { m_rsCodeSnippet.Close(); });
-    const auto close = [](auto &opened) {
-        skip([&] {
-            if (opened) {
-                opened->Close();
-            }
-        });
-    };
-    close(m_codeTypes);
-    close(m_database);
+    closeOwnData({ &m_codeTypes }, m_database);
 }
 
 // --- Code types and the title list ----------------------------------------------------------
@@ -242,7 +234,10 @@ void frmCodeSnippets::FillList()
     // The rows are new: whatever row the tool tip showed holds another title now.
     m_lastToolTipRow = -1;
     m_List1->setToolTip(QString());
-    skip([this] { fillTitleList(m_List1, m_rsCodeSnippet.recordset(), m_titleList); });
+    skip([this] {
+        m_titleList.FillList(m_List1, m_rsCodeSnippet.recordset(),
+                             RecordList::column(QStringLiteral("CodeText")));
+    });
 }
 
 void frmCodeSnippets::onCmbCodeTypeClick()
@@ -319,10 +314,10 @@ void frmCodeSnippets::onBtnDeleteClick()
         return;
     }
     services().beep();
-    const QMessageBox::StandardButton answer = services().messageBox(
-        this, QStringLiteral("Delete Record"),
-        QStringLiteral("Do you really want to delete this Code Snippet ?"), QMessageBox::Question,
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QMessageBox::StandardButton answer
+        = services().question(this, QStringLiteral("Delete Record"),
+                              QStringLiteral("Do you really want to delete this Code Snippet ?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         return;
     }

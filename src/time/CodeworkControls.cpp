@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +49,44 @@ QIcon pictureFor(PictureButton kind)
     }
     return QIcon();
 }
+
+// A notes box that Tab leaves for the next control, as in a form; Ctrl+Tab types a tab.
+// Ctrl+Tab is also the key of the main window's area for switching its windows, which watches
+// every key of the application before the focused control sees it; while the box has the
+// focus, it watches the application's keys ahead of the area and takes its own Ctrl+Tab.
+class NotesBox : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == this && event->type() == QEvent::KeyPress && isCtrlTab(event)) {
+            insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+        return QPlainTextEdit::eventFilter(watched, event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        // The filter installed last runs first: installing again puts this one ahead.
+        qApp->installEventFilter(this);
+        QPlainTextEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        qApp->removeEventFilter(this);
+        QPlainTextEdit::focusOutEvent(event);
+    }
+
+private:
+    static bool isCtrlTab(QEvent *event)
+    {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier;
+    }
+};
 
 } // namespace
 
@@ -146,9 +185,21 @@ QString maskedText(const QLineEdit *box)
 
 QPlainTextEdit *newNotesBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new NotesBox(parent);
+    box->setTabChangesFocus(true);
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
+}
+
+void setTabChain(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : widgets) {
+        if (previous) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QColor;
 class QGroupBox;
@@ -30,8 +32,11 @@ struct RecordButtons
     QAbstractButton *printButton;
 };
 RecordButtons newRecordButtons(QWidget *page, int index);
-// The tall text box of a record's notes, its vertical scroll bar always shown.
+// The tall text box of a record's notes, its vertical scroll bar always shown. Tab moves on
+// to the next control; Ctrl+Tab types a tab.
 QPlainTextEdit *newNotesBox(QWidget *parent, const QString &name, const QRect &geometry);
+// Makes Tab walk the widgets in the order given.
+void setTabChain(std::initializer_list<QWidget *> widgets);
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 // A frame with a caption; it paints its own surface, so the window's background stays outside.
 QGroupBox *newFrame(QWidget *parent, const QString &name, const QString &caption,

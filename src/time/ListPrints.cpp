@@ -1,7 +1,7 @@
 #include "time/ListPrints.h"
 
 #include "data/DateText.h"
-#include "time/WorkMinutes.h"
+#include "data/WorkMinutes.h"
 
 #include <QTime>
 

@@ -5,6 +5,7 @@
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
 #include "app/RecordWalk.h"
+#include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "data/DateText.h"
@@ -120,6 +121,10 @@ void WishListTab::createControls()
     new ListClick(m_List4, [this](QListWidgetItem *item) { onList4Click(item); });
     m_List5 = newList(this, QStringLiteral("List5"), twipsRect(6990, 360, 1290, 6180));
     setListColour(m_List5, lightCyan);
+
+    // Tab walks the fields of a wish from the top down, then the buttons and the lists.
+    setTabChain({ m_Text3, m_registerDateBox, m_cmbCustomer, m_Check1, m_doneDateBox, m_Text2,
+                  m_btnUpdate, m_btnNew, m_btnDelete, m_btnPrint, m_List4, m_List5 });
 }
 
 void WishListTab::setProjectText(const QString &projectID)
@@ -228,7 +233,13 @@ void WishListTab::onCustomerClick(int index)
     if (!skip([&] { m_customerList.select(*m_customers, m_cmbCustomer, index); })) {
         return;
     }
-    if (m_adding.isOn() || !m_wishShown) {
+    if (m_adding.isOn()) {
+        // Stored with the new wish at its Update, together with the customer's counter.
+        m_newWishCustomer = NewWishCustomer { m_cmbCustomer->currentText(),
+                                              m_customers->value(QStringLiteral("AutoLine")) };
+        return;
+    }
+    if (!m_wishShown) {
         return;
     }
     skip([this] {
@@ -237,6 +248,7 @@ void WishListTab::onCustomerClick(int index)
         save.setValue(QStringLiteral("WishedByCustomerCounter"),
                       m_customers->value(QStringLiteral("AutoLine")).toLongLong());
         save.commit();
+        m_services.showStatus(QStringLiteral("The wish's customer was saved."));
     });
 }
 
@@ -258,6 +270,11 @@ void WishListTab::New(const QString &chosenProject)
     }
     setButtonsEnabled(false);
     ClearWishFields();
+    // The new wish starts without a customer. The wish shown so far is left first, so that
+    // what is chosen or typed in the combo from now on can never be written into it.
+    skip([this] { leaveShownWish(); });
+    m_wishShown = false;
+    m_newWishCustomer.reset();
     m_adding.begin();
     m_Text3->setText(chosenProject);
     m_registerDateBox->setFocus();
@@ -274,18 +291,27 @@ void WishListTab::Update()
 void WishListTab::saveWish()
 {
     data::Recordset &wishes = m_rsWishList.recordset();
-    if (m_adding.isOn()) {
-        // A new wish is saved without a customer. A name typed into the combo belongs to no
-        // saved wish, so it must not be written back into the wish last shown as the new row
-        // begins.
+    const bool adding = m_adding.isOn();
+    const QString customer = m_cmbCustomer->currentText();
+    if (adding) {
+        // The combo's name belongs to the new wish: it must not be written back into any
+        // other wish as the new row begins, which blanks the combo.
         m_rsWishList.showCurrent();
     } else if (!m_wishShown) {
         throw data::EngineError(QStringLiteral("No current record."));
     }
-    {
-        data::RecordSave save(wishes,
-                              m_adding.isOn() ? data::RecordSave::Start::AddNew
-                                              : data::RecordSave::Start::Edit);
+    try {
+        data::RecordSave save(
+            wishes, adding ? data::RecordSave::Start::AddNew : data::RecordSave::Start::Edit);
+        if (adding) {
+            // The combo is saved with the new row; the counter only when the name is the
+            // customer chosen from the list, not one typed.
+            m_cmbCustomer->setEditText(customer);
+            if (m_newWishCustomer && m_newWishCustomer->name == customer) {
+                save.setValue(QStringLiteral("WishedByCustomerCounter"),
+                              m_newWishCustomer->autoLine.toLongLong());
+            }
+        }
         save.setValue(QStringLiteral("ProjectID"), m_Text3->text());
         save.setValue(QStringLiteral("RegisterDate"),
                       data::dateFromMaskedText(maskedText(m_registerDateBox)));
@@ -299,10 +325,35 @@ void WishListTab::saveWish()
             }
         }
         save.commit();
+    } catch (...) {
+        // A refused new wish keeps its customer in the combo for the next try.
+        if (adding) {
+            m_cmbCustomer->setEditText(customer);
+        }
+        throw;
     }
+    m_newWishCustomer.reset();
     m_adding.end();
+    m_services.showStatus(QStringLiteral("The wish was saved."));
     skip([&] { wishes.setBookmark(wishes.LastModified()); });
     FillWishList();
+}
+
+void WishListTab::leaveShownWish()
+{
+    data::Recordset &wishes = m_rsWishList.recordset();
+    if (wishes.hasCurrentRecord()) {
+        wishes.MoveLast();
+        wishes.MoveNext();
+    }
+}
+
+void WishListTab::CancelNew()
+{
+    ClearWishFields();
+    m_newWishCustomer.reset();
+    // No wish is current since New, so the combo goes blank.
+    m_rsWishList.showCurrent();
 }
 
 void WishListTab::Delete()
@@ -311,6 +362,7 @@ void WishListTab::Delete()
         return;
     }
     if (skip([this] { m_rsWishList.recordset().Delete(); })) {
+        m_services.showStatus(QStringLiteral("The wish was deleted."));
         FillWishList();
     }
 }

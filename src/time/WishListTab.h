@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
@@ -39,6 +41,8 @@ public:
     void New(const QString &chosenProject);
     void Update();
     void Delete();
+    // Gives up the pending new wish: its fields are blanked and its customer forgotten.
+    void CancelNew();
     void setButtonsEnabled(bool enabled);
 
     // Keeps the date list's top line at the wish list's (the window's scroll timer).
@@ -56,6 +60,8 @@ private:
     void ShowWish();
     void ClearWishFields();
     void saveWish();
+    // Moves the data source past its last row, so that no wish is current.
+    void leaveShownWish();
     void onList4Click(QListWidgetItem *item);
     void onCustomerClick(int index);
     void onCheck1Click(bool ticked);
@@ -68,6 +74,13 @@ private:
     RecordList m_customerList; // CustomerBookmarks
     // A saved wish is shown in the fields (chosen from the list since it was last filled).
     bool m_wishShown = false;
+    // The customer chosen from the combo's list for the pending new wish.
+    struct NewWishCustomer
+    {
+        QString name;
+        QVariant autoLine;
+    };
+    std::optional<NewWishCustomer> m_newWishCustomer;
 
     QLineEdit *m_Text3 = nullptr;
     QLineEdit *m_registerDateBox = nullptr; // MaskEdBox1(3)

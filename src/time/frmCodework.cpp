@@ -1,6 +1,7 @@
 #include "time/frmCodework.h"
 
 #include "app/AddingMode.h"
+#include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
 #include "app/RecordWalk.h"
 #include "app/Services.h"
@@ -8,19 +9,19 @@
 #include "app/Twips.h"
 #include "data/DateText.h"
 #include "data/RecordSave.h"
+#include "data/WorkMinutes.h"
 #include "time/CodeworkControls.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
 #include "time/WishListTab.h"
-#include "time/WorkMinutes.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -45,6 +46,7 @@ ChildWindow::Settings codeworkSettings()
     settings.corner = true;
     settings.maximised = true;
     settings.designedSize = QSize(twipsToPixels(11160), twipsToPixels(7440));
+    settings.background = QColor(0, 0, 255);
     return settings;
 }
 
@@ -84,6 +86,13 @@ void frmCodework::createControls()
         }
     });
     connect(m_Tab1, &QTabWidget::currentChanged, this, &frmCodework::onTab1Click);
+
+    // Escape gives up a pending new row, on either tab; otherwise the key is left alone.
+    m_cancelNew = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_cancelNew->setContext(Qt::WidgetWithChildrenShortcut);
+    m_cancelNew->setEnabled(false);
+    connect(m_cancelNew, &QShortcut::activated, this, &frmCodework::cancelNew);
+    connect(&m_adding, &AddingMode::changed, m_cancelNew, &QShortcut::setEnabled);
 
     // One handler per button array serves both tabs and branches on the index.
     const QList<QAbstractButton *> news = { m_btnNew, m_wishes->btnNew() };
@@ -155,12 +164,11 @@ void frmCodework::createHoursTab(QWidget *page)
     m_Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     newLabel(total, QStringLiteral("Label3"), QStringLiteral("Hours"),
              twipsRect(2040, 360, 960, 345));
-}
 
-void frmCodework::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 255));
+    // Tab walks the fields in the order a row is written, the description included, and only
+    // then reaches the buttons and the lists.
+    setTabChain({ m_Text1, m_dateBox, m_timeFromBox, m_timeToBox, m_TextBox1, m_btnUpdate, m_btnNew,
+                  m_btnDelete, m_btnPrint, m_List2, m_List3 });
 }
 
 // --- Load, activation, unload --------------------------------------------------------------
@@ -172,8 +180,8 @@ void frmCodework::loadData()
     m_rsWishList.setDatabaseName(databaseFile());
     m_rsWishList.setRecordSource(QStringLiteral("WishList"));
     m_database = data::Database::OpenDatabase(databaseFile());
-    // The project list is sorted by its key: the engine reads the rows in that order, so the
-    // list has nothing left to sort.
+    // Read in the order of their key, the projects mostly arrive as the list sorts them
+    // already, and its one sort finds little to move.
     m_projects = m_database->OpenRecordset(
         data::RecordSource { QStringLiteral("Projects"), {}, {}, QStringLiteral("ProjectID") });
     m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
@@ -341,8 +349,18 @@ void frmCodework::ClearTimeFields()
 
 void frmCodework::onList1Click(QListWidgetItem *item)
 {
-    if (m_adding.isOn() || !m_projects) {
+    if (!m_projects) {
         return;
+    }
+    if (m_adding.isOn()) {
+        // Another project chosen gives up the pending row, which would otherwise be saved under
+        // the project in the box while the list highlights this one.
+        bool chosenAlready = false;
+        skip([&] { chosenAlready = m_projectList.bookmarkOf(item) == m_projects->bookmark(); });
+        if (chosenAlready) {
+            return;
+        }
+        cancelNew();
     }
     if (!skip([&] { m_projectList.select(*m_projects, item); })) {
         return;
@@ -408,6 +426,17 @@ void frmCodework::onBtnNewClick(int index)
     m_dateBox->setFocus();
 }
 
+void frmCodework::cancelNew()
+{
+    if (!m_adding.isOn()) {
+        return;
+    }
+    m_adding.end();
+    m_wishes->CancelNew();
+    // The chosen project's rows and total, as before New.
+    FillTimeList();
+}
+
 void frmCodework::onBtnUpdateClick(int index)
 {
     if (index == 1) {
@@ -439,6 +468,7 @@ void frmCodework::saveTimeRecord()
         save.commit();
     }
     m_adding.end();
+    services().showStatus(QStringLiteral("The hour row was saved."));
     skip([&] { rows.setBookmark(rows.LastModified()); });
     // Read the rows again, so that a new or re-dated row is listed in its place by date.
     skip([this] { m_rsCodework.Refresh(); });
@@ -462,6 +492,7 @@ void frmCodework::onBtnDeleteClick(int index)
         return;
     }
     if (skip([this] { m_rsCodework.recordset().Delete(); })) {
+        services().showStatus(QStringLiteral("The hour row was deleted."));
         FillTimeList();
     }
 }
@@ -493,7 +524,7 @@ void frmCodework::PrintHours()
         });
     });
     office::WordApplication word(
-        [this](const QString &path) { return services().openDocument(path); });
+        [this](const QString &path) { return presentPrint(QStringLiteral("hour list"), path); });
     ::PrintHours(word, services().programFolder(), m_printTitle, rows);
 }
 
@@ -509,6 +540,13 @@ void frmCodework::PrintWishList()
         });
     });
     office::WordApplication word(
-        [this](const QString &path) { return services().openDocument(path); });
+        [this](const QString &path) { return presentPrint(QStringLiteral("wish list"), path); });
     ::PrintWishList(word, services().programFolder(), rows);
+}
+
+bool frmCodework::presentPrint(const QString &what, const QString &path)
+{
+    presentDocument(services(), this, QStringLiteral("Print"), what, path);
+    // Opened or not, the user now knows where the document lies: the print is done.
+    return true;
 }

@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
+class QShortcut;
 class QTabWidget;
 class QTimer;
 class WishListTab;
@@ -26,7 +27,8 @@ class WishListTab;
 // and start times of the chosen project's hour rows, their total in hours, and the fields of
 // one row to add, change or delete; on the tab "Wish List" the customers' open change wishes
 // (WishListTab). Both tabs share the window's connection, its project list and its adding
-// mode: while a new row is pending on either tab, only Update leaves it.
+// mode: while a new row is pending on either tab, Update saves it; Escape or choosing another
+// project gives it up.
 class frmCodework : public ChildWindow
 {
     Q_OBJECT
@@ -50,7 +52,6 @@ protected:
     void loadData() override;
     void activate() override;
     void unloadData() override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls();
@@ -71,6 +72,8 @@ private:
     void ClearTimeFields();
     void saveTimeRecord();
     void setHoursButtonsEnabled(bool enabled);
+    // Gives up the pending new row of either tab and goes back to browsing.
+    void cancelNew();
 
     void onList1Click(QListWidgetItem *item);
     void onList2Click(QListWidgetItem *item);
@@ -84,6 +87,8 @@ private:
     // The printed hour list and wish list, typed into documents from the templates.
     void PrintHours();
     void PrintWishList();
+    // Hands a written print to the desktop and tells the user where it lies.
+    bool presentPrint(const QString &what, const QString &path);
 
     std::unique_ptr<data::Database> m_database;
     std::unique_ptr<data::Recordset> m_projects;
@@ -114,5 +119,6 @@ private:
     QAbstractButton *m_btnDelete = nullptr;
     QAbstractButton *m_btnPrint = nullptr;
     QTimer *m_Timer1 = nullptr;
+    QShortcut *m_cancelNew = nullptr;
     WishListTab *m_wishes = nullptr;
 };

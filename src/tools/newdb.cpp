@@ -1,6 +1,7 @@
 // Writes a new Codework database file with the schema and the reference rows a new business
 // needs to start; with --demo also sample data for every window. Never overwrites a file.
 
+#include "DemoFlags.h"
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 #include "data/Schema.h"
@@ -51,6 +52,9 @@ int main(int argc, char *argv[])
     }
     try {
         data::writeNewDatabase(file, demo, QDate::currentDate(), partial);
+        if (demo) {
+            addCustomerDemoRows(file);
+        }
     } catch (const data::EngineError &error) {
         err << "codework-newdb: " << error.description() << '\n';
         return 1;

@@ -2,6 +2,7 @@
 
 #include "app/ChildWindow.h"
 #include "app/NewRecordOnLeavingKey.h"
+#include "app/ReaderOrder.h"
 #include "app/RecordList.h"
 #include "app/RecordWalk.h"
 #include "data/Database.h"
@@ -83,6 +84,10 @@ class TestConventions : public QObject
     Q_OBJECT
 private slots:
     void sortedListFindsEachEntrysOwnRecord();
+    void sortedListsOrderAsAReaderDoes_data();
+    void sortedListsOrderAsAReaderDoes();
+    void readerOrderFollowsTheLocale_data();
+    void readerOrderFollowsTheLocale();
     void emptyTableGivesEmptyListAndOneSlot();
     void stopOnFailureKeepsEntriesAddedSoFar();
     void comboPickListMovesSideRecordset();
@@ -110,6 +115,92 @@ void TestConventions::sortedListFindsEachEntrysOwnRecord()
         records.select(*sites, list.item(row));
         QCOMPARE(sites->value(QStringLiteral("SiteName")).toString(), list.item(row)->text());
     }
+}
+
+void TestConventions::sortedListsOrderAsAReaderDoes_data()
+{
+    QTest::addColumn<bool>("combo");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("listed");
+    const QStringList projects { "zeta", "Alpha", "beta", "Gamma" };
+    const QStringList projectsInOrder { "Alpha", "beta", "Gamma", "zeta" };
+    const QStringList customers { "Delta corp", "acme", "Bravo" };
+    const QStringList customersInOrder { "acme", "Bravo", "Delta corp" };
+    QTest::newRow("list, projects") << false << projects << projectsInOrder;
+    QTest::newRow("list, customers") << false << customers << customersInOrder;
+    QTest::newRow("combo, projects") << true << projects << projectsInOrder;
+    QTest::newRow("combo, customers") << true << customers << customersInOrder;
+}
+
+void TestConventions::sortedListsOrderAsAReaderDoes()
+{
+    QFETCH(bool, combo);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, listed);
+    TempDatabase db;
+    auto database = Database::OpenDatabase(db.file());
+    for (const QString &name : names) {
+        database->execute(QStringLiteral("INSERT INTO Passwords (SiteName) VALUES (?)"), { name });
+    }
+    auto sites = database->OpenRecordset(QStringLiteral("Passwords"));
+    RecordList records;
+    QStringList shown;
+    // Choosing each entry makes exactly its own record current.
+    const auto checkChoosing = [&](const QString &text) {
+        QCOMPARE(sites->value(QStringLiteral("SiteName")).toString(), text);
+        shown.append(text);
+    };
+    if (combo) {
+        QComboBox box;
+        box.setProperty("sorted", true);
+        records.FillList(&box, *sites, RecordList::column(QStringLiteral("SiteName")));
+        for (int index = 0; index < box.count(); ++index) {
+            records.select(*sites, &box, index);
+            checkChoosing(box.itemText(index));
+        }
+    } else {
+        QListWidget list;
+        list.setSortingEnabled(true);
+        records.FillList(&list, *sites, RecordList::column(QStringLiteral("SiteName")));
+        for (int row = 0; row < list.count(); ++row) {
+            records.select(*sites, list.item(row));
+            checkChoosing(list.item(row)->text());
+        }
+        // Entries added to the filled list take their places in the same order.
+        database->execute(QStringLiteral("INSERT INTO Passwords (SiteName) VALUES ('alpha2')"));
+        auto added = database->OpenRecordset(data::RecordSource {
+            QStringLiteral("Passwords"), QStringLiteral("SiteName = 'alpha2'"), {}, {} });
+        records.appendAll(&list, *added, RecordList::column(QStringLiteral("SiteName")));
+        QCOMPARE(list.item(1)->text(), QStringLiteral("alpha2"));
+        records.select(*added, list.item(1));
+        QCOMPARE(added->value(QStringLiteral("SiteName")).toString(), QStringLiteral("alpha2"));
+    }
+    QCOMPARE(shown, listed);
+}
+
+void TestConventions::readerOrderFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("sorted");
+    // Case never decides; letters beyond ASCII stand where the locale puts them.
+    QTest::newRow("C") << QLocale::c()
+                       << QStringList { "acme", "Alpha", "beta", "Delta corp", "zeta", "Ärger" };
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringList {
+                                    "acme", "Alpha", "Ärger", "beta", "Delta corp", "zeta"
+                                };
+    QTest::newRow("Swedish") << QLocale(
+        QLocale::Swedish,
+        QLocale::Sweden) << QStringList { "acme", "Alpha", "beta", "Delta corp", "zeta", "Ärger" };
+}
+
+void TestConventions::readerOrderFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, sorted);
+    QStringList names { "zeta", "Ärger", "Delta corp", "beta", "Alpha", "acme" };
+    ReaderOrder(locale).sort(names, [](const QString &name) { return name; });
+    QCOMPARE(names, sorted);
 }
 
 void TestConventions::emptyTableGivesEmptyListAndOneSlot()

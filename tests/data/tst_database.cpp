@@ -34,6 +34,7 @@ private slots:
     void tableDefinitionsAndCreation();
     void closedDatabaseFailsClearly();
     void valuesStayWithTheirRowsWhenAnotherConnectionWrites();
+    void currentRecordAndWholeColumnsAgree();
     void killedWriterLeavesIntactFile();
 };
 
@@ -130,6 +131,17 @@ void TestDatabase::movesBookmarksAndCount()
     clone->setBookmark(last);
     QCOMPARE(clone->value(0).toString(), QStringLiteral("Codework"));
     QVERIFY_THROWS_EXCEPTION(EngineError, clone->setBookmark(424242));
+    // A clone holds its original's rows as they were read, the rows it wrote included, and
+    // stands before the first until moved: a row put into the file since is not in it.
+    projects->AddNew();
+    projects->setValue(0, QStringLiteral("Kiosk"));
+    projects->Update();
+    database->execute(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES ('Later')"));
+    auto second = projects->Clone();
+    QVERIFY(!second->hasCurrentRecord());
+    second->MoveLast();
+    QCOMPARE(second->RecordCount(), 4);
+    QCOMPARE(second->value(0).toString(), QStringLiteral("Kiosk"));
 
     // An empty table is at both ends at once.
     auto passwords = database->OpenRecordset(
@@ -395,6 +407,28 @@ void TestDatabase::valuesStayWithTheirRowsWhenAnotherConnectionWrites()
     projects->MoveNext();
     QCOMPARE(projects->value(0).toString(), QStringLiteral("Codework"));
     QCOMPARE(projects->value(1).toString(), QStringLiteral("This administration program"));
+}
+
+void TestDatabase::currentRecordAndWholeColumnsAgree()
+{
+    // The current record's values may be read for its row alone and a column later for all
+    // rows; both must give each row its own values, also after a delete shifted the rows and
+    // after another connection wrote.
+    TempDatabase db(true);
+    auto database = Database::OpenDatabase(db.file());
+    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    projects->Delete(); // the first project
+    projects->MoveFirst();
+    projects->MoveNext();
+    QCOMPARE(projects->value(0).toString(), QStringLiteral("Codework"));
+    QCOMPARE(projects->value(1).toString(), QStringLiteral("This administration program"));
+    db.exec(QStringLiteral("UPDATE Projects SET ProjectText = 'changed' WHERE ProjectID = "
+                           "'Shop Till'"));
+    QCOMPARE(projects->valueAt(0, 1).toString(), QStringLiteral("changed"));
+    QCOMPARE(projects->valueAt(1, 1).toString(), QStringLiteral("This administration program"));
+    projects->MovePrevious();
+    QCOMPARE(projects->value(0).toString(), QStringLiteral("Shop Till"));
+    QCOMPARE(projects->value(1).toString(), QStringLiteral("changed"));
 }
 
 void TestDatabase::killedWriterLeavesIntactFile()

@@ -1,6 +1,7 @@
 #include "MdiFixture.h"
 
 #include "customers/CustomerWindows.h"
+#include "invoicing/InvoicingWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "time/TimeWindows.h"
 
@@ -12,6 +13,7 @@ MdiFixture::MdiFixture(bool demo)
     services.folder = database.folder();
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
+    registerInvoicingWindows(windows);
     registerSnippetWindows(windows);
 }
 

@@ -6,10 +6,9 @@
 QMessageBox::StandardButton RecordingServices::messageBox(QWidget *, const QString &title,
                                                           const QString &text,
                                                           QMessageBox::Icon icon,
-                                                          QMessageBox::StandardButtons buttons,
-                                                          QMessageBox::StandardButton defaultButton)
+                                                          QMessageBox::StandardButtons buttons)
 {
-    messages.append({ title, text, icon, buttons, defaultButton });
+    messages.append({ title, text, icon, buttons });
     if (!answers.isEmpty()) {
         return answers.takeFirst();
     }
@@ -22,9 +21,20 @@ QMessageBox::StandardButton RecordingServices::messageBox(QWidget *, const QStri
     return QMessageBox::Ok;
 }
 
-QString RecordingServices::openFileName(QWidget *, const QString &, const QString &,
-                                        const QString &)
+QMessageBox::StandardButton RecordingServices::question(QWidget *, const QString &title,
+                                                        const QString &text,
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
 {
+    messages.append({ title, text, QMessageBox::Question, buttons, defaultButton });
+    // Unless told otherwise, the user takes the default button.
+    return answers.isEmpty() ? defaultButton : answers.takeFirst();
+}
+
+QString RecordingServices::openFileName(QWidget *, const QString &caption, const QString &,
+                                        const QString &filter)
+{
+    fileDialogs.append({ caption, filter });
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
@@ -48,7 +58,7 @@ bool RecordingServices::openDocument(const QString &path)
 bool RecordingServices::openUrl(const QUrl &url)
 {
     urls.append(url);
-    return true;
+    return openUrlAnswer;
 }
 
 void RecordingServices::logEvent(LogLevel level, const QString &text)

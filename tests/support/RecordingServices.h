@@ -16,7 +16,12 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+    struct FileDialog
+    {
+        QString caption;
+        QString filter;
     };
     struct LogEntry
     {
@@ -24,10 +29,12 @@ public:
         QString text;
     };
 
-    QMessageBox::StandardButton
-    messageBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon,
-               QMessageBox::StandardButtons buttons,
-               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
+    QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
+                                           const QString &text, QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons) override;
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override;
     void beep() override { ++beeps; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
@@ -52,6 +59,7 @@ public:
     int beeps = 0;
     QStringList documents;
     QList<QUrl> urls;
+    QList<FileDialog> fileDialogs;
     QList<LogEntry> log;
     QString clipboard;
     QImage clipboardPicture;
@@ -62,6 +70,7 @@ public:
     bool printerSetupAnswer = true;
     bool noPrinter = false; // as on a computer without any printer set up
     QString printerOutput; // the PDF file the default printer writes; empty: none in `folder`
+    bool openUrlAnswer = true; // false: the shell could not open the address
     bool openDocumentAnswer = true; // false: no program on the machine opens documents
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(10, 30));
     QString user = QStringLiteral("tester");

@@ -22,6 +22,7 @@ private slots:
     void totalOfTheChosenProject();
     void storedDatesAreListed_data();
     void storedDatesAreListed();
+    void projectsAreListedAsAReaderLooksThemUp();
     void projectNamesSelectTheirOwnRows_data();
     void projectNamesSelectTheirOwnRows();
     void updateWithoutAShownRowReportsNoCurrentRecord();
@@ -33,6 +34,15 @@ private slots:
     void emptiedDescriptionKeepsTheStoredOne();
     void rowsOfOneDateAreShownSeparately();
     void addingModeBlocksBrowsing();
+    void escapeGivesUpTheNewRow_data();
+    void escapeGivesUpTheNewRow();
+    void anotherProjectGivesUpTheNewRow_data();
+    void anotherProjectGivesUpTheNewRow();
+    void savesAndDeletesAreReported_data();
+    void savesAndDeletesAreReported();
+    void tabFollowsTheVisualOrder_data();
+    void tabFollowsTheVisualOrder();
+    void descriptionIsReachedFromTimeTo();
     void deleteRemovesOnlyAShownRow();
     void closingAbandonsThePendingRow();
     void rightListFollowsTheLeftOne_data();
@@ -230,6 +240,28 @@ void TestCodework::storedDatesAreListed()
     QVERIFY(f.open());
     QCOMPARE(f.lines(QStringLiteral("List2(0)")), QStringList { listed });
     QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("1.00"));
+}
+
+void TestCodework::projectsAreListedAsAReaderLooksThemUp()
+{
+    HoursWindowFixture f;
+    for (const char *project : { "zeta", "Alpha", "beta", "Gamma" }) {
+        f.addProject(QString::fromUtf8(project));
+        f.addHours(QString::fromUtf8(project), QStringLiteral("2026-12-01"),
+                   QStringLiteral("08:00"), QStringLiteral("09:00"));
+    }
+    QVERIFY(f.open());
+    const QStringList listed { "Alpha",           "beta",      "Codework", "Gamma",
+                               "Harbour Booking", "Shop Till", "zeta" };
+    QCOMPARE(f.lines(QStringLiteral("List1")), listed);
+    // Each entry shows its own project.
+    for (const QString &project : listed) {
+        f.chooseProject(project);
+        QCOMPARE(f.text(QStringLiteral("Text1")), project);
+        QCOMPARE(f.window->printTitle(), project);
+    }
+    f.chooseProject(QStringLiteral("beta"));
+    QCOMPARE(f.lines(QStringLiteral("List2(0)")), QStringList { "01.12.2026" });
 }
 
 void TestCodework::projectNamesSelectTheirOwnRows_data()
@@ -471,8 +503,9 @@ void TestCodework::addingModeBlocksBrowsing()
     const QStringList dates = f.lines(QStringLiteral("List2(0)"));
     const QByteArray before = f.mdi.database.digest();
 
-    f.chooseProject(QStringLiteral("Shop Till"));
-    QCOMPARE(f.lines(QStringLiteral("List2(0)")), dates);
+    // The project already chosen, chosen again, keeps the row pending.
+    f.chooseProject(QStringLiteral("Harbour Booking"));
+    QVERIFY(f.window->newRecordPending());
     QCOMPARE(f.text(QStringLiteral("Text1")), QStringLiteral("Harbour Booking"));
     f.clickLine(QStringLiteral("List2(0)"), 0);
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("__.__.____"));
@@ -493,6 +526,252 @@ void TestCodework::addingModeBlocksBrowsing()
     QCOMPARE(f.lines(QStringLiteral("List2(0)")), dates + QStringList { "21.12.2026" });
     f.chooseProject(QStringLiteral("Shop Till"));
     QCOMPARE(f.lines(QStringLiteral("List2(0)")).size(), 3);
+}
+
+namespace {
+
+// The buttons of both tabs that adding mode disables.
+const QStringList addingButtons
+    = { "btnNew(0)", "btnDelete(0)", "btnPrint(0)", "btnNew(1)", "btnDelete(1)", "btnPrint(1)" };
+
+// Starts a new row on the tab, with its date typed and, on the wish tab, a customer typed.
+void startNewRow(HoursWindowFixture &f, int tab)
+{
+    f.showTab(tab);
+    f.click(QStringLiteral("btnNew(%1)").arg(tab));
+    QVERIFY(f.window->newRecordPending());
+    f.type(QStringLiteral("MaskEdBox1(%1)").arg(tab == 0 ? 0 : 3), QStringLiteral("21122026"));
+    if (tab == 0) {
+        f.type(QStringLiteral("MaskEdBox1(1)"), QStringLiteral("0900"));
+        f.type(QStringLiteral("MaskEdBox1(2)"), QStringLiteral("1000"));
+    } else {
+        QTest::keyClicks(f.control<QComboBox>(QStringLiteral("cmbCustomer"))->lineEdit(),
+                         QStringLiteral("Nordic Boats"));
+    }
+}
+
+// Browsing again: no row pending, every button enabled, and an Update finds no row to save.
+void checkBrowsing(HoursWindowFixture &f, int tab, const QByteArray &file)
+{
+    QVERIFY(!f.window->newRecordPending());
+    for (const QString &name : addingButtons) {
+        QVERIFY2(f.button(name)->isEnabled(), qPrintable(name));
+    }
+    QCOMPARE(f.text(QStringLiteral("MaskEdBox1(%1)").arg(tab == 0 ? 0 : 3)),
+             QStringLiteral("__.__.____"));
+    f.click(QStringLiteral("btnUpdate(%1)").arg(tab));
+    QCOMPARE(f.lastMessage(), QStringLiteral("No current record."));
+    QCOMPARE(f.mdi.database.digest(), file);
+}
+
+} // namespace
+
+void TestCodework::escapeGivesUpTheNewRow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("hours, in the date box") << 0 << "MaskEdBox1(0)";
+    QTest::newRow("hours, in the description") << 0 << "TextBox1";
+    QTest::newRow("wish, in the customer combo") << 1 << "cmbCustomer";
+    QTest::newRow("wish, in the wish text") << 1 << "Text2";
+}
+
+void TestCodework::escapeGivesUpTheNewRow()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    QWidget *top = f.mdi.main.get();
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    f.chooseProject(QStringLiteral("Harbour Booking"));
+    const QStringList dates = f.lines(QStringLiteral("List2(0)"));
+    const QString total = f.text(QStringLiteral("Label2"));
+    const QByteArray file = f.mdi.database.digest();
+    startNewRow(f, tab);
+    f.control(focus)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(f.lines(QStringLiteral("List2(0)")), dates);
+    QCOMPARE(f.text(QStringLiteral("Label2")), total);
+    if (tab == 1) {
+        QCOMPARE(f.control<QComboBox>(QStringLiteral("cmbCustomer"))->currentText(), QString());
+    }
+    checkBrowsing(f, tab, file);
+    // New works again afterwards.
+    f.click(QStringLiteral("btnNew(%1)").arg(tab));
+    QVERIFY(f.window->newRecordPending());
+}
+
+void TestCodework::anotherProjectGivesUpTheNewRow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("new hour row") << 0;
+    QTest::newRow("new wish") << 1;
+}
+
+void TestCodework::anotherProjectGivesUpTheNewRow()
+{
+    QFETCH(int, tab);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.chooseProject(QStringLiteral("Harbour Booking"));
+    const QByteArray file = f.mdi.database.digest();
+    startNewRow(f, tab);
+    f.chooseProject(QStringLiteral("Shop Till"));
+    // The chosen project is shown, in the boxes of both tabs, with its own rows.
+    QCOMPARE(f.list(QStringLiteral("List1"))->currentItem()->text(), QStringLiteral("Shop Till"));
+    QCOMPARE(f.text(QStringLiteral("Text1")), QStringLiteral("Shop Till"));
+    QCOMPARE(f.text(QStringLiteral("Text3")), QStringLiteral("Shop Till"));
+    QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("8.25"));
+    checkBrowsing(f, tab, file);
+}
+
+void TestCodework::savesAndDeletesAreReported_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("new hour row") << "new hours"
+                                  << "The hour row was saved.";
+    QTest::newRow("changed hour row") << "change hours"
+                                      << "The hour row was saved.";
+    QTest::newRow("deleted hour row") << "delete hours"
+                                      << "The hour row was deleted.";
+    QTest::newRow("refused hour row") << "refuse hours"
+                                      << "";
+    QTest::newRow("new wish") << "new wish"
+                              << "The wish was saved.";
+    QTest::newRow("deleted wish") << "delete wish"
+                                  << "The wish was deleted.";
+    QTest::newRow("wish's customer") << "customer"
+                                     << "The wish's customer was saved.";
+}
+
+void TestCodework::savesAndDeletesAreReported()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, status);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.chooseProject(QStringLiteral("Shop Till"));
+    const int hours = f.count(QStringLiteral("ProjectTime"));
+    const int wishes = f.count(QStringLiteral("WishList"));
+    if (action == u"new hours" || action == u"refuse hours") {
+        f.click(QStringLiteral("btnNew(0)"));
+        f.type(QStringLiteral("MaskEdBox1(0)"),
+               action == u"new hours" ? QStringLiteral("21122026") : QStringLiteral("2112"));
+        f.click(QStringLiteral("btnUpdate(0)"));
+    } else if (action == u"change hours" || action == u"delete hours") {
+        f.clickLine(QStringLiteral("List2(0)"), 0);
+        f.click(action == u"change hours" ? QStringLiteral("btnUpdate(0)")
+                                          : QStringLiteral("btnDelete(0)"));
+    } else {
+        f.showTab(1);
+        if (action == u"new wish") {
+            f.click(QStringLiteral("btnNew(1)"));
+            f.type(QStringLiteral("MaskEdBox1(3)"), QStringLiteral("21122026"));
+            f.click(QStringLiteral("btnUpdate(1)"));
+        } else {
+            f.clickLine(QStringLiteral("List4"), 0);
+            if (action == u"delete wish") {
+                f.click(QStringLiteral("btnDelete(1)"));
+            } else {
+                auto *combo = f.control<QComboBox>(QStringLiteral("cmbCustomer"));
+                combo->setCurrentIndex(0);
+                emit combo->activated(0);
+            }
+        }
+    }
+    QCOMPARE(f.mdi.services.lastStatus(), status);
+    QCOMPARE(f.mdi.control<QLabel>(QStringLiteral("Panel(1)"))->text(), status);
+    // The file holds what the status line says.
+    const int hoursAdded = action == u"new hours" ? 1 : action == u"delete hours" ? -1 : 0;
+    const int wishesAdded = action == u"new wish" ? 1 : action == u"delete wish" ? -1 : 0;
+    QCOMPARE(f.count(QStringLiteral("ProjectTime")), hours + hoursAdded);
+    QCOMPARE(f.count(QStringLiteral("WishList")), wishes + wishesAdded);
+}
+
+void TestCodework::tabFollowsTheVisualOrder_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("hours") << 0 << QStringList { "Text1",         "MaskEdBox1(0)", "MaskEdBox1(1)",
+                                                 "MaskEdBox1(2)", "TextBox1",      "btnUpdate(0)",
+                                                 "btnNew(0)",     "btnDelete(0)",  "btnPrint(0)",
+                                                 "List2(0)",      "List3(0)" };
+    QTest::newRow("wishes") << 1 << QStringList { "Text3",        "MaskEdBox1(3)", "cmbCustomer",
+                                                  "Check1",       "MaskEdBox1(4)", "Text2",
+                                                  "btnUpdate(1)", "btnNew(1)",     "btnDelete(1)",
+                                                  "btnPrint(1)",  "List4",         "List5" };
+}
+
+void TestCodework::tabFollowsTheVisualOrder()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, order);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.showTab(tab);
+    QWidget *top = f.mdi.main.get();
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    f.control(order.first())->setFocus();
+    QStringList walked;
+    for (int step = 0; step < order.size(); ++step) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        walked.append(focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(walked, order);
+
+    // In the notes box Tab moves on, and Ctrl+Tab types a tab; the main window and the tab
+    // strip, which switch on Ctrl+Tab, do not take it from the box.
+    auto *notes = f.control<QPlainTextEdit>(order.at(4 + tab));
+    QVERIFY(notes);
+    notes->setFocus();
+    notes->setPlainText(QStringLiteral("ab"));
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(notes->toPlainText(), QStringLiteral("ab\t"));
+    QCOMPARE(QApplication::focusWidget(), notes);
+    QCOMPARE(f.control<QTabWidget>(QStringLiteral("Tab1"))->currentIndex(), tab);
+    QTest::keyClick(notes, Qt::Key_Tab);
+    QCOMPARE(notes->toPlainText(), QStringLiteral("ab\t"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnUpdate(%1)").arg(tab));
+}
+
+void TestCodework::descriptionIsReachedFromTimeTo()
+{
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    QWidget *top = f.mdi.main.get();
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    const int rows = f.count(QStringLiteral("ProjectTime"));
+    f.click(QStringLiteral("btnNew(0)"));
+    // Typed from the date box on, the way a user writes a row: Tab after each box, a space
+    // on the Update button at the end.
+    const auto typeAndTab = [](const QString &keys) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClicks(focused, keys);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    };
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MaskEdBox1(0)"));
+    typeAndTab(QStringLiteral("21122026"));
+    typeAndTab(QStringLiteral("0900"));
+    typeAndTab(QStringLiteral("1030"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TextBox1"));
+    typeAndTab(QStringLiteral("Fixed the berth map"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnUpdate(0)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY2(f.mdi.services.messages.isEmpty(), qPrintable(f.lastMessage()));
+    QCOMPARE(f.count(QStringLiteral("ProjectTime")), rows + 1);
+    QCOMPARE(f.scalar("SELECT trim(DoneWhat) FROM ProjectTime WHERE Date = '2026-12-21' AND "
+                      "TimeFrom = '09:00' AND TimeTo = '10:30'")
+                 .toString(),
+             QStringLiteral("Fixed the berth map"));
 }
 
 void TestCodework::deleteRemovesOnlyAShownRow()

@@ -2,6 +2,8 @@
 
 #include "../office/OdfTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 using namespace odftest;
@@ -16,6 +18,8 @@ private slots:
     void hourListOfTheChosenProject();
     void wishListLeavesDoneWishesOut();
     void missingTemplateTypesNothingAndChangesNothing();
+    void printsSayWhereTheDocumentLies_data();
+    void printsSayWhereTheDocumentLies();
 };
 
 void TestHourPrint::hourListOfTheChosenProject()
@@ -87,6 +91,42 @@ void TestHourPrint::missingTemplateTypesNothingAndChangesNothing()
     QVERIFY(hours.mdi.services.documents.isEmpty());
     QVERIFY(hours.mdi.services.messages.isEmpty());
     QCOMPARE(hours.mdi.database.digest(), before);
+}
+
+void TestHourPrint::printsSayWhereTheDocumentLies_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("hour list, opened") << 0 << true << "hour list";
+    QTest::newRow("hour list, no program") << 0 << false << "hour list";
+    QTest::newRow("wish list, opened") << 1 << true << "wish list";
+    QTest::newRow("wish list, no program") << 1 << false << "wish list";
+}
+
+void TestHourPrint::printsSayWhereTheDocumentLies()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, opens);
+    QFETCH(QString, what);
+    HoursWindowFixture hours;
+    hours.mdi.database.installTemplates();
+    QVERIFY(hours.open());
+    hours.mdi.services.openDocumentAnswer = opens;
+    hours.showTab(tab);
+    hours.click(QStringLiteral("btnPrint(%1)").arg(tab));
+    QCOMPARE(hours.mdi.services.documents.size(), 1);
+    const QString path = QDir::toNativeSeparators(hours.mdi.services.documents.first());
+    QVERIFY(QFile::exists(path));
+    const QString status = QStringLiteral("The %1 was written to %2%3")
+                               .arg(what, path, opens ? QStringLiteral(" and opened.") : ".");
+    QCOMPARE(hours.mdi.services.lastStatus(), status);
+    QCOMPARE(hours.mdi.control<QLabel>(QStringLiteral("Panel(1)"))->text(), status);
+    // Without a program to open it, a box says where the document is.
+    QCOMPARE(hours.messageTitles(), opens ? QStringList() : QStringList { "Print" });
+    if (!opens) {
+        QVERIFY(hours.lastMessage().contains(path));
+    }
 }
 
 QTEST_MAIN(TestHourPrint)

@@ -1,6 +1,7 @@
 #include "HoursWindowFixture.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 // The wish tab of the hours window: the open wishes of all projects, one wish's fields, the
 // customer combo and Change Done, driven through the controls by name.
@@ -16,10 +17,13 @@ private slots:
     void untickingChangeDoneLeavesItAsItWas();
     void customerIsStoredOnlyInAShownWish_data();
     void customerIsStoredOnlyInAShownWish();
+    void customersAreListedAsAReaderLooksThemUp();
     void typedCustomerNameIsSavedAtUpdate();
     void newWishTakesTheChosenProject();
     void newWishNeedsAValidDate();
-    void customerTypedForANewWishLeavesTheShownWishAlone();
+    void customerOfANewWishIsSavedWithIt_data();
+    void customerOfANewWishIsSavedWithIt();
+    void closingWithANewWishPendingChangesNothing();
     void hoursUpdateEndsAddingModeOnBothTabs();
     void addingOnTheHoursTabKeepsTheWishListsEmpty();
     void deleteRemovesOnlyAShownWish();
@@ -217,6 +221,41 @@ void TestWishList::customerIsStoredOnlyInAShownWish()
     QVERIFY(f.mdi.services.messages.isEmpty());
 }
 
+void TestWishList::customersAreListedAsAReaderLooksThemUp()
+{
+    HoursWindowFixture f;
+    for (const char *customer : { "acme", "Delta corp", "bravo boats" }) {
+        f.insert(QStringLiteral("INSERT INTO Customer (CustomerName) VALUES (?)"),
+                 { QString::fromUtf8(customer) });
+    }
+    QVERIFY(f.open());
+    QComboBox *combo = customers(f);
+    QStringList listed;
+    for (int index = 0; index < combo->count(); ++index) {
+        listed.append(combo->itemText(index));
+    }
+    QStringList expected = listed;
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QCOMPARE(listed, expected);
+    QVERIFY(listed.indexOf(QStringLiteral("acme")) < listed.indexOf(QStringLiteral("Delta corp")));
+    // Choosing an entry stores that customer's own counter.
+    for (const char *customer : { "acme", "bravo boats", "Delta corp" }) {
+        showFirstWish(f);
+        chooseCustomer(f, QString::fromUtf8(customer));
+        QCOMPARE(f.scalar("SELECT w.WishedByCustomerCounter = c.AutoLine FROM WishList w JOIN "
+                          "Customer c ON c.CustomerName = w.WishedByCustomerName WHERE "
+                          "w.ChangeWish = 'Show free berths on a map'")
+                     .toInt(),
+                 1);
+        QCOMPARE(f.scalar("SELECT WishedByCustomerName FROM WishList WHERE ChangeWish = 'Show "
+                          "free berths on a map'")
+                     .toString(),
+                 QString::fromUtf8(customer));
+    }
+}
+
 void TestWishList::typedCustomerNameIsSavedAtUpdate()
 {
     HoursWindowFixture f;
@@ -286,26 +325,69 @@ void TestWishList::newWishNeedsAValidDate()
     QCOMPARE(f.count(QStringLiteral("WishList")), wishes + 1);
 }
 
-void TestWishList::customerTypedForANewWishLeavesTheShownWishAlone()
+void TestWishList::customerOfANewWishIsSavedWithIt_data()
 {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("firstRefused");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("chosen from the list") << false << false << "Fjord Sailing Club|3";
+    QTest::newRow("chosen, kept through a refused Update")
+        << false << true << "Fjord Sailing Club|3";
+    QTest::newRow("typed, no counter") << true << false << "Nordic Boats|none";
+}
+
+void TestWishList::customerOfANewWishIsSavedWithIt()
+{
+    QFETCH(bool, typed);
+    QFETCH(bool, firstRefused);
+    QFETCH(QString, saved);
     HoursWindowFixture f;
     QVERIFY(f.open());
     showFirstWish(f);
     f.click(QStringLiteral("btnNew(1)"));
-    QLineEdit *typed = customers(f)->lineEdit();
-    typed->clear();
-    QTest::keyClicks(typed, QStringLiteral("Nordic Boats"));
+    // The shown wish's customer is not carried into the new one.
+    QCOMPARE(customers(f)->currentText(), QString());
+    const QString name = saved.section(QLatin1Char('|'), 0, 0);
+    if (typed) {
+        QTest::keyClicks(customers(f)->lineEdit(), name);
+    } else {
+        chooseCustomer(f, name);
+    }
+    if (firstRefused) {
+        f.type(QStringLiteral("MaskEdBox1(3)"), QStringLiteral("2112"));
+        f.click(QStringLiteral("btnUpdate(1)"));
+        QCOMPARE(f.messageTitles(), QStringList { "Record Update" });
+        QCOMPARE(customers(f)->currentText(), name);
+        f.mdi.services.messages.clear();
+    }
+    f.control<QPlainTextEdit>(QStringLiteral("Text2"))->setPlainText(QStringLiteral("Dark mode"));
     f.type(QStringLiteral("MaskEdBox1(3)"), QStringLiteral("21122026"));
     f.click(QStringLiteral("btnUpdate(1)"));
-    QVERIFY(f.mdi.services.messages.isEmpty());
-    QCOMPARE(f.scalar("SELECT WishedByCustomerName FROM WishList WHERE ChangeWish = 'Show free "
-                      "berths on a map'")
+    QVERIFY2(f.mdi.services.messages.isEmpty(), qPrintable(f.lastMessage()));
+    QCOMPARE(f.scalar("SELECT WishedByCustomerName || '|' || ifnull(WishedByCustomerCounter, "
+                      "'none') FROM WishList WHERE ChangeWish = 'Dark mode'")
                  .toString(),
-             QStringLiteral("Aarhus Marina"));
-    QCOMPARE(f.scalar("SELECT count(*) FROM WishList WHERE WishedByCustomerName = 'Nordic "
-                      "Boats'")
-                 .toInt(),
-             0);
+             saved);
+    // The wish shown before New keeps its own customer.
+    QCOMPARE(f.scalar("SELECT WishedByCustomerName || '|' || WishedByCustomerCounter FROM "
+                      "WishList WHERE ChangeWish = 'Show free berths on a map'")
+                 .toString(),
+             QStringLiteral("Aarhus Marina|1"));
+}
+
+void TestWishList::closingWithANewWishPendingChangesNothing()
+{
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    showFirstWish(f);
+    const QByteArray file = f.mdi.database.digest();
+    f.click(QStringLiteral("btnNew(1)"));
+    chooseCustomer(f, QStringLiteral("Fjord Sailing Club"));
+    // Closing abandons the new wish; its customer goes into no other wish.
+    QPointer<frmCodework> window = f.window;
+    f.mdi.choose(2, 2);
+    QVERIFY(!window);
+    QCOMPARE(f.mdi.database.digest(), file);
 }
 
 void TestWishList::hoursUpdateEndsAddingModeOnBothTabs()

@@ -1,4 +1,4 @@
-#include "time/WorkMinutes.h"
+#include "data/WorkMinutes.h"
 
 namespace {
 

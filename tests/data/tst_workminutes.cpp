@@ -1,7 +1,7 @@
 // Minutes worked between two "hh:mm" times of day, as the hours window and the hour list
 // count them.
 
-#include "time/WorkMinutes.h"
+#include "data/WorkMinutes.h"
 
 #include <QTest>
 

@@ -1,0 +1,9 @@
+#include "invoicing/InvoicingWindows.h"
+
+#include "app/WindowRegistry.h"
+#include "invoicing/frmInvoice.h"
+
+void registerInvoicingWindows(WindowRegistry &registry)
+{
+    registry.registerChild<frmInvoice>(QStringLiteral("frmInvoice"));
+}

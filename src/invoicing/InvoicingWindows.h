@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// Registers the windows of invoicing: the invoice register.
+void registerInvoicingWindows(WindowRegistry &registry);

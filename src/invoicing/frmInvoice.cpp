@@ -1,0 +1,929 @@
+#include "invoicing/frmInvoice.h"
+
+#include "app/ErrorBox.h"
+#include "app/Services.h"
+#include "app/OwnData.h"
+#include "app/Skip.h"
+#include "app/Twips.h"
+#include "data/DateText.h"
+#include "data/EngineError.h"
+#include "data/FieldTypes.h"
+#include "invoicing/TypedNumber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include <limits>
+
+using data::EngineError;
+
+namespace {
+
+const QString newInvoiceTitle = QStringLiteral("New Invoice");
+const QString saveTitle = QStringLiteral("Save");
+const QString linesTitle = QStringLiteral("Invoice Lines");
+const QString hoursTitle = QStringLiteral("Lines from Hours");
+
+ChildWindow::Settings invoiceSettings()
+{
+    ChildWindow::Settings settings;
+    settings.name = QStringLiteral("frmInvoice");
+    settings.caption = QStringLiteral("Invoice");
+    settings.loadFailureTitle = QStringLiteral("Load Form");
+    settings.maximised = true;
+    settings.designedSize = QSize(twipsToPixels(12000), twipsToPixels(8640));
+    return settings;
+}
+
+template<typename Widget> Widget *named(Widget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// A caption beside a box, on the box's line and of its height, so both keep one line.
+QLabel *caption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *label = named(new QLabel(text, parent), name, geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
+{
+    auto *box = named(new QGroupBox(title, parent), name, geometry);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+QAbstractButton *pictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon,
+                               const QString &theme, const QString &toolTip, const QRect &geometry)
+{
+    auto *button = named(new QToolButton(parent), name, geometry);
+    button->setIcon(QIcon::fromTheme(theme, QApplication::style()->standardIcon(icon)));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    return button;
+}
+
+// The boxes' texts as the file takes them.
+int wholeNumberIn(const QLineEdit *box, const QString &boxName)
+{
+    bool ok = false;
+    const int number = box->text().trimmed().toInt(&ok);
+    if (!ok) {
+        throw EngineError(QStringLiteral("The %1 box holds '%2', which is no whole number.")
+                              .arg(boxName, box->text()));
+    }
+    return number;
+}
+
+QDate dateIn(const QLineEdit *box)
+{
+    const QDate date = data::dateFromShownText(box->displayText());
+    if (!date.isValid()) {
+        throw EngineError(QStringLiteral("The Invoice Date box holds '%1', which is no date. "
+                                         "Type the date as dd.mm.yyyy.")
+                              .arg(box->displayText()));
+    }
+    return date;
+}
+
+QDate requestedDate(const QString &text, const QString &which)
+{
+    const QDate date = data::dateFromShownText(text);
+    if (!date.isValid()) {
+        throw EngineError(
+            QStringLiteral("The %1 date '%2' is no date. Type it as dd.mm.yyyy.").arg(which, text));
+    }
+    return date;
+}
+
+QString textOrBlank(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+} // namespace
+
+frmInvoice::frmInvoice(Services &services, QWidget *parent)
+    : ChildWindow(services, invoiceSettings(), parent)
+{
+    createControls();
+    m_lines.setNewLineSource([this] { return newLineValues(); });
+    connect(&m_lines, &InvoiceLinesModel::lineRefused, this, [this](const QString &description) {
+        showFailure(this->services(), this, linesTitle, description);
+    });
+}
+
+// --- Controls ------------------------------------------------------------------------------
+
+void frmInvoice::createControls()
+{
+    caption(this, QStringLiteral("Label1(0)"), QStringLiteral("Invoice No."),
+            twipsRect(120, 120, 1800, 285));
+    m_List1
+        = named(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 8100));
+    m_List1->setUniformItemSizes(true);
+    connect(m_List1, &QListWidget::itemClicked, this, &frmInvoice::onList1Click);
+
+    m_Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
+                     twipsRect(2040, 60, 9840, 8460));
+    createInvoiceBoxes(m_Frame1);
+    createDeliveryFrame(frame(m_Frame1, QStringLiteral("Frame2"),
+                              QStringLiteral("Delivery Address"),
+                              twipsRect(240, 2100, 9360, 2520)));
+    createLinesFrame(frame(m_Frame1, QStringLiteral("Frame3"), QStringLiteral("Invoice Lines"),
+                           twipsRect(240, 4740, 9360, 2940)));
+
+    m_btnPrint = named(new QPushButton(QStringLiteral("&Print"), m_Frame1),
+                       QStringLiteral("btnPrint"), twipsRect(240, 7800, 9360, 480));
+    QFont bold = m_btnPrint->font();
+    bold.setBold(true);
+    m_btnPrint->setFont(bold);
+    connect(m_btnPrint, &QAbstractButton::clicked, this, &frmInvoice::onBtnPrintClick);
+    setTabOrder();
+}
+
+void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
+{
+    m_Check1 = named(new QCheckBox(QStringLiteral("VAT"), invoice), QStringLiteral("Check1"),
+                     twipsRect(1740, 300, 1500, 285));
+
+    for (int index = 0; index <= 8; ++index) {
+        auto *box = new QLineEdit(invoice);
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(index));
+        m_Text1.append(box);
+    }
+    caption(invoice, QStringLiteral("Label2(0)"), QStringLiteral("Invoice No:"),
+            twipsRect(240, 690, 1440, 345));
+    m_Text1[6]->setGeometry(twipsRect(1740, 690, 1500, 345));
+    m_btnNewInvoice = pictureButton(invoice, QStringLiteral("btnNewInvoice"), QStyle::SP_FileIcon,
+                                    QStringLiteral("document-new"), QStringLiteral("New Invoice"),
+                                    twipsRect(3360, 630, 600, 465));
+    m_btnUpdateInvoice
+        = pictureButton(invoice, QStringLiteral("btnUpdateInvoice"), QStyle::SP_DialogSaveButton,
+                        QStringLiteral("document-save"), QStringLiteral("Save data to disk"),
+                        twipsRect(4020, 630, 600, 465));
+    m_btnDeleteInvoice
+        = pictureButton(invoice, QStringLiteral("btnDeleteInvoice"), QStyle::SP_TrashIcon,
+                        QStringLiteral("edit-delete"), QStringLiteral("Delete shown Invoice"),
+                        twipsRect(4680, 630, 600, 465));
+    connect(m_btnNewInvoice, &QAbstractButton::clicked, this, &frmInvoice::onBtnNewInvoiceClick);
+    connect(m_btnUpdateInvoice, &QAbstractButton::clicked, this,
+            &frmInvoice::onBtnUpdateInvoiceClick);
+    connect(m_btnDeleteInvoice, &QAbstractButton::clicked, this,
+            &frmInvoice::onBtnDeleteInvoiceClick);
+
+    caption(invoice, QStringLiteral("Label2(1)"), QStringLiteral("Invoice Date:"),
+            twipsRect(240, 1170, 1440, 345));
+    m_Mask1
+        = named(new QLineEdit(invoice), QStringLiteral("Mask1"), twipsRect(1740, 1170, 1500, 345));
+    m_Mask1->setInputMask(QStringLiteral("99.99.9999;_"));
+    m_Mask1->installEventFilter(this);
+
+    caption(invoice, QStringLiteral("Label2(2)"), QStringLiteral("Customer:"),
+            twipsRect(240, 1650, 1440, 345));
+    m_cmbCustomer = named(new QComboBox(invoice), QStringLiteral("cmbCustomer"),
+                          twipsRect(1740, 1650, 3540, 345));
+    m_cmbCustomer->setEditable(true);
+    m_cmbCustomer->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbCustomer->setProperty("sorted", true);
+    m_cmbCustomer->installEventFilter(this);
+    connect(m_cmbCustomer, &QComboBox::activated, this, &frmInvoice::onCustomerChosen);
+
+    caption(invoice, QStringLiteral("Label2(3)"), QStringLiteral("Language:"),
+            twipsRect(5520, 1650, 1080, 345));
+    m_Text1[7]->setGeometry(twipsRect(6600, 1650, 900, 345));
+    m_Text1[7]->setAlignment(Qt::AlignCenter);
+}
+
+void frmInvoice::createDeliveryFrame(QGroupBox *delivery)
+{
+    // The payment terms on the left, the address on the right.
+    caption(delivery, QStringLiteral("Label3(0)"), QStringLiteral("Payment Terms:"),
+            twipsRect(120, 330, 1500, 345));
+    m_cmbPayment = named(new QComboBox(delivery), QStringLiteral("cmbPayment"),
+                         twipsRect(1620, 330, 2400, 345));
+    m_cmbPayment->setEditable(true);
+    m_cmbPayment->setInsertPolicy(QComboBox::NoInsert);
+    caption(delivery, QStringLiteral("Label3(1)"), QStringLiteral("Payment Days:"),
+            twipsRect(120, 780, 1500, 345));
+    m_Text1[8]->setParent(delivery);
+    m_Text1[8]->setGeometry(twipsRect(1620, 780, 900, 345));
+    m_Text1[8]->setAlignment(Qt::AlignCenter);
+
+    caption(delivery, QStringLiteral("Label3(2)"), QStringLiteral("Address:"),
+            twipsRect(4320, 330, 1080, 345));
+    for (int line = 0; line < 3; ++line) {
+        m_Text1[line]->setParent(delivery);
+        m_Text1[line]->setGeometry(twipsRect(5460, 330 + line * 420, 3720, 345));
+    }
+    caption(delivery, QStringLiteral("Label3(3)"), QStringLiteral("Zip Code:"),
+            twipsRect(4320, 1590, 1080, 345));
+    m_Text1[3]->setParent(delivery);
+    m_Text1[3]->setGeometry(twipsRect(5460, 1590, 1200, 345));
+    caption(delivery, QStringLiteral("Label3(4)"), QStringLiteral("Town:"),
+            twipsRect(6780, 1590, 720, 345));
+    m_Text1[4]->setParent(delivery);
+    m_Text1[4]->setGeometry(twipsRect(7500, 1590, 1680, 345));
+    caption(delivery, QStringLiteral("Label3(5)"), QStringLiteral("Country:"),
+            twipsRect(4320, 2010, 1080, 345));
+    m_Text1[5]->setParent(delivery);
+    m_Text1[5]->setGeometry(twipsRect(5460, 2010, 3720, 345));
+}
+
+void frmInvoice::createLinesFrame(QGroupBox *lines)
+{
+    m_Grid1
+        = named(new QTableView(lines), QStringLiteral("Grid1"), twipsRect(120, 300, 9120, 2040));
+    m_Grid1->setModel(&m_lines);
+    m_Grid1->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
+    m_Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
+    m_Grid1->verticalHeader()->setDefaultSectionSize(22);
+    m_Grid1->installEventFilter(this);
+    // A line is written when the user leaves its row.
+    connect(m_Grid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { m_lines.commitLine(); });
+
+    m_btnHours = named(new QPushButton(QStringLiteral("Hours..."), lines),
+                       QStringLiteral("btnHours"), twipsRect(120, 2430, 1500, 390));
+    m_btnHours->setToolTip(QStringLiteral("Add lines for the hours registered on a project"));
+    connect(m_btnHours, &QAbstractButton::clicked, this, &frmInvoice::onBtnHoursClick);
+}
+
+void frmInvoice::setTabOrder()
+{
+    // As the eye reads the window: the list, then the invoice from the top down, left to right.
+    const QList<QWidget *> order = { m_List1,         m_Check1,           m_Text1[6],
+                                     m_btnNewInvoice, m_btnUpdateInvoice, m_btnDeleteInvoice,
+                                     m_Mask1,         m_cmbCustomer,      m_Text1[7],
+                                     m_cmbPayment,    m_Text1[8],         m_Text1[0],
+                                     m_Text1[1],      m_Text1[2],         m_Text1[3],
+                                     m_Text1[4],      m_Text1[5],         m_Grid1,
+                                     m_btnHours,      m_btnPrint };
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+// --- Load, activation, unload --------------------------------------------------------------
+
+void frmInvoice::loadData()
+{
+    for (data::BoundDataSource *source : { &m_rsInvoice, &m_rsInvoiceLine, &m_rsMyRecord }) {
+        source->setDatabaseName(databaseFile());
+    }
+    m_rsInvoice.setRecordSource(QStringLiteral("Invoice"));
+    // No lines until an invoice is shown: re-reading every line of the file on activation
+    // would only be thrown away when the first invoice's lines are loaded.
+    m_rsInvoiceLine.setRecordSource(linesOfInvoice(0));
+    m_rsMyRecord.setRecordSource(QStringLiteral("User"));
+    m_database = data::Database::OpenDatabase(databaseFile());
+    m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
+    m_invoiceTexts = m_database->OpenRecordset(QStringLiteral("InvoiceText"));
+    m_payments = m_database->OpenRecordset(QStringLiteral("Payment"));
+    m_dueDateTexts = m_database->OpenRecordset(QStringLiteral("DueDateText"));
+}
+
+void frmInvoice::activate()
+{
+    skip([this] { m_rsInvoice.Refresh(); });
+    skip([this] { m_rsInvoiceLine.Refresh(); });
+    skip([this] { m_rsMyRecord.Refresh(); });
+    FillCustomers();
+    FillList();
+    selectFirstInvoice();
+    SetLineCaptions();
+}
+
+void frmInvoice::unloadData()
+{
+    m_lines.showLines(nullptr);
+    skip([this] { m_rsInvoice.Close(); });
+    skip([this] { m_rsInvoiceLine.Close(); });
+    skip([this] { m_rsMyRecord.Close(); });
+    closeOwnData({ &m_customers, &m_invoiceTexts, &m_payments, &m_dueDateTexts }, m_database);
+}
+
+// --- The invoice list and the shown invoice ------------------------------------------------
+
+void frmInvoice::FillCustomers()
+{
+    if (m_customers) {
+        m_customerList.FillList(m_cmbCustomer, *m_customers,
+                                RecordList::column(QStringLiteral("CustomerName")));
+    }
+}
+
+void frmInvoice::FillList()
+{
+    m_List1->clear();
+    skip([this] {
+        // A copy of the invoices, so that walking it leaves the current invoice where it is.
+        std::unique_ptr<data::Recordset> copy = m_rsInvoice.recordset().Clone();
+        m_invoiceList.FillList(m_List1, *copy, RecordList::column(QStringLiteral("InvoiceNo")));
+    });
+}
+
+void frmInvoice::selectFirstInvoice()
+{
+    if (m_List1->count() == 0) {
+        return;
+    }
+    {
+        const QSignalBlocker quiet(m_List1);
+        m_List1->setCurrentRow(0);
+    }
+    onList1Click(m_List1->item(0));
+}
+
+void frmInvoice::SetLineCaptions()
+{
+    m_lines.setColumnCaptions({ QStringLiteral("Invoice No."), QStringLiteral("Line No."),
+                                QStringLiteral("Item ID"), QStringLiteral("Item Text"),
+                                QStringLiteral("Item Price"), QStringLiteral("Currency"),
+                                QStringLiteral("Quantity") });
+    sizeLineColumns();
+}
+
+void frmInvoice::sizeLineColumns()
+{
+    // Every new set of lines resets the columns: the item text takes the width the others
+    // leave, so that long texts of lines made from hours stay readable.
+    QHeaderView *header = m_Grid1->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < m_lines.columnCount(); ++column) {
+        if (column == InvoiceLinesModel::ItemText) {
+            header->setSectionResizeMode(column, QHeaderView::Stretch);
+        } else {
+            header->setSectionResizeMode(column, QHeaderView::Interactive);
+            m_Grid1->setColumnWidth(
+                column, twipsToPixels(column == InvoiceLinesModel::ItemId ? 1800 : 1080));
+        }
+    }
+}
+
+void frmInvoice::onList1Click(QListWidgetItem *item)
+{
+    // Choosing another invoice abandons a new invoice whose customer box was never left; its
+    // number stays used up.
+    abandonNewInvoice();
+    skip([this] { m_lines.commitLine(); });
+    if (!skip([&] { m_invoiceList.select(m_rsInvoice.recordset(), item); })) {
+        return;
+    }
+    ShowInvoice();
+    LoadInvoiceLines();
+    skip([this] {
+        m_Frame1->setTitle(QStringLiteral("Invoice No.: ") + QString::number(storedInvoiceNo()));
+    });
+}
+
+std::unique_ptr<data::Recordset> frmInvoice::currentInvoiceRow()
+{
+    // The invoice table's columns are read whole only when a list asks for them; the shown
+    // invoice is read alone, so that showing one invoice of a large file reads one row.
+    const data::Bookmark row = m_rsInvoice.recordset().bookmark();
+    auto invoice = m_database->OpenRecordset(
+        data::RecordSource { QStringLiteral("Invoice"), QStringLiteral("rowid = ?"), { row }, {} });
+    if (!invoice->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+    }
+    return invoice;
+}
+
+int frmInvoice::storedInvoiceNo()
+{
+    return currentInvoiceRow()->value(QStringLiteral("InvoiceNo")).toInt();
+}
+
+void frmInvoice::ShowInvoice()
+{
+    std::unique_ptr<data::Recordset> row;
+    if (!skip([&] { row = currentInvoiceRow(); })) {
+        return;
+    }
+    const data::Recordset &invoice = *row;
+    // An empty column leaves these boxes as they were, as a failing assignment would.
+    const auto keepUnlessEmpty = [&](const char *column, const std::function<void(QVariant)> &set) {
+        skip([&] {
+            const QVariant value = invoice.value(QString::fromLatin1(column));
+            if (!value.isNull()) {
+                set(value);
+            }
+        });
+    };
+    keepUnlessEmpty("InvoiceNo", [this](const QVariant &v) { m_Text1[6]->setText(v.toString()); });
+    keepUnlessEmpty("Language", [this](const QVariant &v) { m_Text1[7]->setText(v.toString()); });
+    keepUnlessEmpty("InvoiceDate", [this](const QVariant &v) {
+        m_Mask1->setText(data::shownDate(data::dateTimeFromStored(v).date()));
+    });
+    keepUnlessEmpty("CustomerName",
+                    [this](const QVariant &v) { m_cmbCustomer->setEditText(v.toString()); });
+    const QStringList address
+        = { QStringLiteral("CustmerDeliveryAddress1"), QStringLiteral("CustmerDeliveryAddress2"),
+            QStringLiteral("CustmerDeliveryAddress3"), QStringLiteral("CustmerDeliveryZip"),
+            QStringLiteral("CustmerDeliveryTown"),     QStringLiteral("CustmerDeliveryCountry") };
+    for (int line = 0; line < address.size(); ++line) {
+        skip([&] { m_Text1[line]->setText(invoice.value(address[line]).toString()); });
+    }
+    keepUnlessEmpty("PaymentDays",
+                    [this](const QVariant &v) { m_Text1[8]->setText(QString::number(v.toInt())); });
+    skip([&] { m_cmbPayment->setEditText(invoice.value(QStringLiteral("Payment")).toString()); });
+    skip([&] { m_Check1->setChecked(invoice.value(QStringLiteral("CalcVAT")).toBool()); });
+}
+
+data::RecordSource frmInvoice::linesOfInvoice(int invoiceNo)
+{
+    // The lines whose number, as a whole number, is the invoice's. The range around it lets
+    // the engine find them through the index on InvoiceNo; Clng then keeps exactly those that
+    // round to the number.
+    return { QStringLiteral("InvoiceLine"),
+             QStringLiteral("InvoiceNo BETWEEN ? AND ? AND Clng(InvoiceNo) = ?"),
+             { invoiceNo - 0.5, invoiceNo + 0.5, invoiceNo },
+             {} };
+}
+
+void frmInvoice::LoadInvoiceLines()
+{
+    m_lines.showLines(nullptr);
+    skip([this] {
+        const int invoiceNo = storedInvoiceNo();
+        m_rsInvoiceLine.setRecordSource(linesOfInvoice(invoiceNo));
+        m_rsInvoiceLine.Refresh();
+        m_lines.showLines(&m_rsInvoiceLine.recordset());
+        sizeLineColumns();
+    });
+}
+
+void frmInvoice::ClearInvoice()
+{
+    m_Text1[6]->setText(QStringLiteral(" "));
+    m_Mask1->setText(data::shownDate(services().today()));
+    m_cmbCustomer->setCurrentIndex(-1);
+    m_cmbCustomer->setEditText(QStringLiteral(" "));
+    for (int box : { 0, 1, 2, 3, 4, 5, 7 }) {
+        m_Text1[box]->setText(QStringLiteral(" "));
+    }
+    // No lines of the invoice shown before while the new one is pending.
+    m_lines.showLines(nullptr);
+}
+
+// --- The customer --------------------------------------------------------------------------
+
+void frmInvoice::onCustomerChosen(int index)
+{
+    if (!m_customers || !skip([&] { m_customerList.select(*m_customers, m_cmbCustomer, index); })) {
+        return;
+    }
+    data::Recordset &customer = *m_customers;
+    for (int line = 0; line <= 5; ++line) {
+        m_Text1[line]->setText(QStringLiteral(" "));
+    }
+    const QList<QPair<int, const char *>> copied
+        = { { 0, "CustomerAdress1" }, { 1, "CustomerAdress2" }, { 3, "CustomerZip" },
+            { 4, "CustomerTown" },    { 5, "CustomerCountry" }, { 7, "Language" } };
+    for (const auto &[box, column] : copied) {
+        skip(
+            [&] { m_Text1[box]->setText(customer.value(QString::fromLatin1(column)).toString()); });
+    }
+    QString terms;
+    if (!skip([&] { terms = customer.value(QStringLiteral("Payment")).toString(); })
+        || terms.isEmpty()) {
+        return;
+    }
+    m_cmbPayment->setEditText(terms);
+    // The days of the first term of exactly that text; terms not found keep the days shown.
+    skip([&] {
+        data::Recordset &payments = *m_payments;
+        for (payments.MoveFirst(); !payments.atEOF(); payments.MoveNext()) {
+            if (payments.value(QStringLiteral("Payment")).toString() == terms) {
+                const QVariant days = payments.value(QStringLiteral("PaymentDays"));
+                if (!days.isNull()) {
+                    m_Text1[8]->setText(QString::number(days.toInt()));
+                }
+                return;
+            }
+        }
+    });
+}
+
+data::Bookmark frmInvoice::chosenCustomer()
+{
+    const QString name = m_cmbCustomer->currentText();
+    int entry = m_cmbCustomer->currentIndex();
+    if (entry < 0 || m_cmbCustomer->itemText(entry) != name) {
+        entry = m_cmbCustomer->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    }
+    if (name.trimmed().isEmpty()) {
+        throw EngineError(QStringLiteral("No customer is chosen. Choose the invoice's customer "
+                                         "from the list."));
+    }
+    if (entry < 0 || !m_customers) {
+        throw EngineError(QStringLiteral("The customer '%1' is not in the customer list. Choose "
+                                         "the invoice's customer from the list; new customers "
+                                         "are added in the customer register.")
+                              .arg(name));
+    }
+    m_customerList.select(*m_customers, m_cmbCustomer, entry);
+    return m_customers->bookmark();
+}
+
+// --- New Invoice, Save, Delete -------------------------------------------------------------
+
+void frmInvoice::onBtnNewInvoiceClick()
+{
+    const QString failure = attempt([this] { startNewInvoice(); });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, newInvoiceTitle, failure);
+    }
+}
+
+int frmInvoice::takeNextInvoiceNo()
+{
+    data::Recordset *company = nullptr;
+    skip([&] { company = &m_rsMyRecord.recordset(); });
+    if (company && !company->hasCurrentRecord()) {
+        skip([&] { company->MoveFirst(); });
+    }
+    if (!company || !company->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("There is no company record, so the new invoice cannot "
+                                         "be numbered: the next invoice number is kept with the "
+                                         "company's settings. Enter them first."));
+    }
+    // Edit reads the record as it stands in the file now, so the number is the latest.
+    company->Edit();
+    try {
+        const QVariant next = company->value(QStringLiteral("NextInvoiceNo"));
+        if (next.isNull()) {
+            throw EngineError(QStringLiteral("The company record holds no next invoice number. "
+                                             "Enter it with the company's settings first."));
+        }
+        const int number = next.toInt();
+        if (number == std::numeric_limits<int>::max()) {
+            throw EngineError(QStringLiteral("The next invoice number %1 is the last one a "
+                                             "number column holds.")
+                                  .arg(number));
+        }
+        company->setValue(QStringLiteral("NextInvoiceNo"), number + 1);
+        company->Update();
+        return number;
+    } catch (...) {
+        skip([&] { company->CancelUpdate(); });
+        throw;
+    }
+}
+
+void frmInvoice::startNewInvoice()
+{
+    skip([this] { m_lines.commitLine(); });
+    data::Recordset &invoices = m_rsInvoice.recordset();
+    // The number is used up at once, whether or not the new invoice is ever saved.
+    const int number = takeNextInvoiceNo();
+    if (invoices.editMode() != data::Recordset::EditMode::None) {
+        invoices.CancelUpdate();
+    }
+    invoices.AddNew();
+    m_newRecordPending = true;
+    ClearInvoice();
+    m_Text1[6]->setText(QString::number(number));
+    m_Mask1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmInvoice::customerBoxLeft()
+{
+    if (!m_newRecordPending || m_savingNewInvoice) {
+        return;
+    }
+    // A message box shown while saving takes the focus away again; that is no second leave.
+    m_savingNewInvoice = true;
+    const QString failure = attempt([this] { saveNewInvoice(); });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, newInvoiceTitle, failure);
+    }
+    m_savingNewInvoice = false;
+}
+
+void frmInvoice::saveNewInvoice()
+{
+    const int number = wholeNumberIn(m_Text1[6], QStringLiteral("Invoice No"));
+    const QDate date = dateIn(m_Mask1);
+    chosenCustomer();
+    // The number is the invoice's identity.
+    const auto sameNumber = m_database->OpenRecordset(data::RecordSource {
+        QStringLiteral("Invoice"), QStringLiteral("InvoiceNo = ?"), { number }, {} });
+    if (sameNumber->RecordCount() > 0) {
+        throw EngineError(QStringLiteral("Invoice No. %1 exists already. Type another number in "
+                                         "the Invoice No box, then leave the customer box again.")
+                              .arg(number));
+    }
+    data::Recordset &invoices = m_rsInvoice.recordset();
+    // Each try starts from a fresh new row, so that nothing of a refused one is written.
+    if (invoices.editMode() != data::Recordset::EditMode::None) {
+        invoices.CancelUpdate();
+    }
+    invoices.AddNew();
+    try {
+        invoices.setValue(QStringLiteral("InvoiceNo"), number);
+        invoices.setValue(QStringLiteral("InvoiceDate"), date);
+        invoices.setValue(QStringLiteral("CustomerAutoLineNo"),
+                          m_customers->value(QStringLiteral("AutoLine")));
+        invoices.setValue(QStringLiteral("CustomerName"), m_cmbCustomer->currentText());
+        invoices.Update();
+    } catch (...) {
+        skip([&] {
+            invoices.CancelUpdate();
+            invoices.AddNew();
+        });
+        throw;
+    }
+    m_newRecordPending = false;
+    skip([&] { invoices.setBookmark(invoices.LastModified()); });
+    FillList();
+    skip([&] {
+        const int slot = int(m_invoiceList.RecordBookmarks.indexOf(invoices.LastModified()));
+        for (int row = 0; row < m_List1->count(); ++row) {
+            if (m_List1->item(row)->data(RecordSlotRole).toInt() == slot) {
+                const QSignalBlocker quiet(m_List1);
+                m_List1->setCurrentRow(row);
+            }
+        }
+    });
+    LoadInvoiceLines();
+    m_Frame1->setTitle(QStringLiteral("Invoice No.: ") + QString::number(number));
+}
+
+void frmInvoice::abandonNewInvoice()
+{
+    if (!m_newRecordPending) {
+        return;
+    }
+    m_newRecordPending = false;
+    skip([this] { m_rsInvoice.recordset().CancelUpdate(); });
+}
+
+void frmInvoice::onBtnUpdateInvoiceClick()
+{
+    if (m_newRecordPending) {
+        // The number, date and customer of a new invoice are saved first, as leaving the
+        // customer box saves them.
+        customerBoxLeft();
+        if (m_newRecordPending) {
+            return;
+        }
+    }
+    const QString failure = attempt([this] { saveInvoice(); });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, saveTitle, failure);
+    }
+}
+
+void frmInvoice::saveInvoice()
+{
+    data::Recordset &invoice = m_rsInvoice.recordset();
+    if (!invoice.hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("No invoice is shown, so there is nothing to save."));
+    }
+    const QDate date = dateIn(m_Mask1);
+    int paymentDays = 0;
+    if (!m_Text1[8]->text().isEmpty()) {
+        bool ok = false;
+        paymentDays = m_Text1[8]->text().trimmed().toShort(&ok);
+        if (!ok) {
+            throw EngineError(QStringLiteral("The Payment Days box holds '%1', which is no whole "
+                                             "number of days (-32768 to 32767).")
+                                  .arg(m_Text1[8]->text()));
+        }
+    }
+    invoice.Edit();
+    try {
+        invoice.setValue(QStringLiteral("InvoiceDate"), date);
+        invoice.setValue(QStringLiteral("CustomerName"), m_cmbCustomer->currentText());
+        const QList<QPair<int, const char *>> boxes = { { 0, "CustmerDeliveryAddress1" },
+                                                        { 1, "CustmerDeliveryAddress2" },
+                                                        { 2, "CustmerDeliveryAddress3" },
+                                                        { 3, "CustmerDeliveryZip" },
+                                                        { 4, "CustmerDeliveryTown" },
+                                                        { 5, "CustmerDeliveryCountry" },
+                                                        { 7, "Language" } };
+        for (const auto &[box, column] : boxes) {
+            invoice.setValue(QString::fromLatin1(column), textOrBlank(m_Text1[box]->text()));
+        }
+        invoice.setValue(QStringLiteral("PaymentDays"), paymentDays);
+        invoice.setValue(QStringLiteral("Payment"), textOrBlank(m_cmbPayment->currentText()));
+        invoice.setValue(QStringLiteral("CalcVAT"), m_Check1->isChecked());
+        invoice.Update();
+    } catch (...) {
+        skip([&] { invoice.CancelUpdate(); });
+        throw;
+    }
+}
+
+void frmInvoice::onBtnDeleteInvoiceClick()
+{
+    m_lines.revert();
+    if (m_newRecordPending) {
+        // The shown invoice is a new one not saved yet: there is nothing in the file to delete.
+        abandonNewInvoice();
+    } else {
+        skip([this] { deleteShownInvoice(); });
+    }
+    FillList();
+    selectFirstInvoice();
+    if (m_List1->count() == 0) {
+        LoadInvoiceLines();
+    }
+}
+
+void frmInvoice::deleteShownInvoice()
+{
+    data::Recordset &invoice = m_rsInvoice.recordset();
+    // The lines go by the invoice's stored number, whatever the number box holds.
+    const int invoiceNo = storedInvoiceNo();
+    const data::Bookmark row = invoice.bookmark();
+    const data::RecordSource lines = linesOfInvoice(invoiceNo);
+    m_database->transaction([&] {
+        m_database->execute(QStringLiteral("DELETE FROM InvoiceLine WHERE ") + lines.condition,
+                            lines.parameters);
+        m_database->execute(QStringLiteral("DELETE FROM Invoice WHERE rowid = ?"), { row });
+    });
+    m_lines.showLines(nullptr);
+    m_rsInvoice.Refresh();
+}
+
+// --- Lines ---------------------------------------------------------------------------------
+
+InvoiceLinesModel::NewLineValues frmInvoice::newLineValues() const
+{
+    InvoiceLinesModel::NewLineValues values;
+    values.invoiceNo = wholeNumberIn(m_Text1[6], QStringLiteral("Invoice No"));
+    data::Recordset *company = nullptr;
+    skip([&] { company = &const_cast<data::BoundDataSource &>(m_rsMyRecord).recordset(); });
+    if (!company || !company->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("There is no company record, so the line has no "
+                                         "currency. Enter the company's settings first."));
+    }
+    values.currency = company->value(QStringLiteral("CompanyCurrency")).toString();
+    return values;
+}
+
+void frmInvoice::deleteSelectedLines()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_Grid1->selectionModel()->selectedIndexes()) {
+        rows.append(index.row());
+    }
+    if (m_Grid1->currentIndex().isValid()) {
+        rows.append(m_Grid1->currentIndex().row());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the bottom up, so the rows above keep their places.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        m_lines.removeRows(*row, 1);
+    }
+}
+
+HoursRequest frmInvoice::proposedHoursRequest() const
+{
+    HoursRequest request;
+    const QDate today = services().today();
+    request.firstDate = data::shownDate(QDate(today.year(), today.month(), 1));
+    request.lastDate = data::shownDate(today);
+    skip([&] {
+        const data::Recordset &company
+            = const_cast<data::BoundDataSource &>(m_rsMyRecord).recordset();
+        request.hourlyRate = QLocale().toString(
+            company.value(QStringLiteral("CompanyHourWage")).toDouble(), 'f', 2);
+    });
+    return request;
+}
+
+bool frmInvoice::addHourLines(const HoursRequest &request)
+{
+    const QString failure = attempt([&] { addHourLinesOrThrow(request); });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, hoursTitle, failure, QMessageBox::Information);
+        return false;
+    }
+    return true;
+}
+
+void frmInvoice::addHourLinesOrThrow(const HoursRequest &request)
+{
+    if (m_newRecordPending) {
+        throw EngineError(QStringLiteral("The new invoice is not saved yet: choose its customer "
+                                         "first, then add the hours."));
+    }
+    const int invoiceNo = storedInvoiceNo();
+    const QDate first = requestedDate(request.firstDate, QStringLiteral("first"));
+    const QDate last = requestedDate(request.lastDate, QStringLiteral("last"));
+    if (last < first) {
+        throw EngineError(QStringLiteral("The period from %1 to %2 is empty: the last date lies "
+                                         "before the first. No lines were added.")
+                              .arg(request.firstDate, request.lastDate));
+    }
+    const std::optional<double> rate = typedNumber(request.hourlyRate);
+    if (!rate) {
+        throw EngineError(QStringLiteral("The hourly rate '%1' is not a number. No lines were "
+                                         "added.")
+                              .arg(request.hourlyRate));
+    }
+    m_lines.commitLine();
+    auto times = m_database->OpenRecordset(data::RecordSource {
+        QStringLiteral("ProjectTime"),
+        QStringLiteral("trim(ProjectID) = trim(?) AND date(Date) BETWEEN ? AND ?"),
+        { request.project, first.toString(Qt::ISODate), last.toString(Qt::ISODate) },
+        QStringLiteral("Date") });
+    QList<HoursRow> rows;
+    for (int row = 0; row < times->rowCount(); ++row) {
+        rows.append({ data::dateTimeFromStored(times->valueAt(row, 1)).date(),
+                      times->valueAt(row, 2).toString(), times->valueAt(row, 3).toString(),
+                      times->valueAt(row, 4).toString() });
+    }
+    if (rows.isEmpty()) {
+        throw EngineError(QStringLiteral("No hours are registered on '%1' from %2 to %3: the "
+                                         "period is empty. No lines were added.")
+                              .arg(request.project, request.firstDate, request.lastDate));
+    }
+    const QString currency = newLineValues().currency;
+    const QList<HourLine> lines
+        = hourLines(request.project, rows, *rate, currency, request.grouping);
+    int lineNo = m_lines.LineCount();
+    m_database->transaction([&] {
+        for (const HourLine &line : lines) {
+            m_database->execute(
+                QStringLiteral("INSERT INTO InvoiceLine VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                { invoiceNo, ++lineNo, line.itemId, line.itemText, line.price, currency, 1 });
+        }
+    });
+    LoadInvoiceLines();
+}
+
+void frmInvoice::onBtnHoursClick()
+{
+    QStringList projects;
+    skip([&] {
+        auto table = m_database->OpenRecordset(QStringLiteral("Projects"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            projects.append(table->valueAt(row, 0).toString());
+        }
+        projects.sort(Qt::CaseInsensitive);
+    });
+    HoursDialog dialog(projects, proposedHoursRequest(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        addHourLines(dialog.request());
+    }
+}
+
+void frmInvoice::onBtnPrintClick()
+{
+    services().messageBox(this, QStringLiteral("Printing"),
+                          QStringLiteral("The printed invoice is not built yet, so this invoice "
+                                         "cannot be printed from here."),
+                          QMessageBox::Information);
+}
+
+// --- Focus and keys ------------------------------------------------------------------------
+
+bool frmInvoice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // Opening the customer list or a menu is no leaving of the box.
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
+            if (watched == m_cmbCustomer) {
+                customerBoxLeft();
+            } else if (watched == m_Mask1 && m_newRecordPending
+                       && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+                QTimer::singleShot(0, m_cmbCustomer, [this] { m_cmbCustomer->setFocus(); });
+            }
+        }
+    } else if (watched == m_Grid1 && event->type() == QEvent::KeyPress
+               && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        // Keys typed in an open cell editor go to the editor, not here.
+        deleteSelectedLines();
+        return true;
+    }
+    return ChildWindow::eventFilter(watched, event);
+}

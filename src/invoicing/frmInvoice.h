@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+#include "app/RecordList.h"
+#include "data/BoundDataSource.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+#include "invoicing/HoursDialog.h"
+#include "invoicing/InvoiceLinesModel.h"
+
+#include <QList>
+
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QTableView;
+
+// The invoice register: the invoices in table order on the left; on the right one invoice
+// with its number, date, customer, language, delivery address, payment terms and VAT setting,
+// and its lines in a grid. The boxes are not bound: the window copies the current Invoice row
+// into them and back. "New Invoice" takes the company record's next invoice number and raises
+// it at once; the new invoice is saved with its number, date and customer when the customer
+// box is left, and "Save" writes the other boxes.
+class frmInvoice : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit frmInvoice(Services &services, QWidget *parent = nullptr);
+
+    bool newRecordPending() const { return m_newRecordPending; }
+    int LineCount() const { return m_lines.LineCount(); }
+    InvoiceLinesModel &lines() { return m_lines; }
+    data::BoundDataSource &rsInvoice() { return m_rsInvoice; }
+    data::BoundDataSource &rsInvoiceLine() { return m_rsInvoiceLine; }
+
+    // What leaving the customer box does (the focus-out filter calls it; so may tests).
+    void customerBoxLeft();
+    // Adds the lines for the registered hours the request names to the shown invoice; false
+    // when the request was refused (the reason was shown) and nothing was added.
+    bool addHourLines(const HoursRequest &request);
+    // What the hours dialog proposes when it opens.
+    HoursRequest proposedHoursRequest() const;
+
+    // The line query's source for an invoice number.
+    static data::RecordSource linesOfInvoice(int invoiceNo);
+
+protected:
+    // Made by ChildWindow::create, which alone destroys it: its controls go before its
+    // members.
+    ~frmInvoice() override = default;
+    void loadData() override;
+    void activate() override;
+    void unloadData() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createInvoiceBoxes(QGroupBox *frame);
+    void createDeliveryFrame(QGroupBox *frame);
+    void createLinesFrame(QGroupBox *frame);
+    void setTabOrder();
+
+    void FillCustomers();
+    void FillList();
+    void SetLineCaptions();
+    void sizeLineColumns();
+    void ShowInvoice();
+    std::unique_ptr<data::Recordset> currentInvoiceRow();
+    int storedInvoiceNo();
+    void LoadInvoiceLines();
+    void ClearInvoice();
+    void selectFirstInvoice();
+
+    int takeNextInvoiceNo();
+    void startNewInvoice();
+    void saveNewInvoice();
+    void saveInvoice();
+    void deleteShownInvoice();
+    void abandonNewInvoice();
+    void addHourLinesOrThrow(const HoursRequest &request);
+    InvoiceLinesModel::NewLineValues newLineValues() const;
+    data::Bookmark chosenCustomer();
+    void deleteSelectedLines();
+
+    void onList1Click(QListWidgetItem *item);
+    void onCustomerChosen(int index);
+    void onBtnNewInvoiceClick();
+    void onBtnUpdateInvoiceClick();
+    void onBtnDeleteInvoiceClick();
+    void onBtnPrintClick();
+    void onBtnHoursClick();
+
+    std::unique_ptr<data::Database> m_database;
+    std::unique_ptr<data::Recordset> m_customers;
+    std::unique_ptr<data::Recordset> m_invoiceTexts;
+    std::unique_ptr<data::Recordset> m_payments;
+    std::unique_ptr<data::Recordset> m_dueDateTexts;
+    data::BoundDataSource m_rsInvoice;
+    data::BoundDataSource m_rsInvoiceLine;
+    data::BoundDataSource m_rsMyRecord;
+    RecordList m_invoiceList; // RecordBookmarks
+    RecordList m_customerList; // CustomerBookmarks
+    InvoiceLinesModel m_lines;
+
+    bool m_newRecordPending = false;
+    bool m_savingNewInvoice = false;
+
+    QListWidget *m_List1 = nullptr;
+    QGroupBox *m_Frame1 = nullptr;
+    QCheckBox *m_Check1 = nullptr;
+    QList<QLineEdit *> m_Text1; // Text1(0) to Text1(8)
+    QLineEdit *m_Mask1 = nullptr;
+    QComboBox *m_cmbCustomer = nullptr;
+    QComboBox *m_cmbPayment = nullptr;
+    QAbstractButton *m_btnNewInvoice = nullptr;
+    QAbstractButton *m_btnUpdateInvoice = nullptr;
+    QAbstractButton *m_btnDeleteInvoice = nullptr;
+    QAbstractButton *m_btnHours = nullptr;
+    QAbstractButton *m_btnPrint = nullptr;
+    QTableView *m_Grid1 = nullptr;
+};

@@ -1,0 +1,362 @@
+#include "CustomersFixture.h"
+
+#include "customers/WebAddress.h"
+#include "customers/frmCustomer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+// The customer register on the demo data: the list and fields, new customers and their licence
+// rows, the language pick list, Delete, and the mail and web buttons.
+class TestCustomer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void listsFieldsAndPickListsShowTheData();
+    void fieldsStandInTheirOrderAndTabAsTheyRead();
+    void editsAreWrittenWhenAnotherCustomerIsChosen();
+    void newCustomerIsSavedWithItsLicence_data();
+    void newCustomerIsSavedWithItsLicence();
+    void refusedNewCustomerIsReportedAndWritesNoLicence();
+    void refusedLicenceLeavesTheNextOneWorking();
+    void escapeGivesUpThePendingCustomer();
+    void chosenLanguageBecomesTheShortCode();
+    void deleteRemovesTheCustomerAndKeepsItsLicences();
+    void mailButtonChecksTheAddress();
+    void webAddress_data();
+    void webAddress();
+    void internetButtonOpensTheAddress();
+
+private:
+    frmCustomer *window() const { return qobject_cast<frmCustomer *>(m_customers->window); }
+    QLineEdit *text1(int index) const { return window()->Text1(index); }
+    QVariant stored(const QString &sql) const { return m_customers->fixture.database.scalar(sql); }
+    RecordingServices &services() const { return m_customers->fixture.services; }
+
+    std::unique_ptr<CustomersFixture> m_customers;
+};
+
+void TestCustomer::init()
+{
+    m_customers = std::make_unique<CustomersFixture>(5);
+    QVERIFY(window());
+}
+
+void TestCustomer::cleanup()
+{
+    m_customers.reset();
+}
+
+void TestCustomer::listsFieldsAndPickListsShowTheData()
+{
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Customers"));
+    QCOMPARE(m_customers->listed(),
+             QStringList({ "Aarhus Marina", "Bakery Brot & Co", "Fjord Sailing Club" }));
+    QCOMPARE(m_customers->list()->currentRow(), 0);
+    QCOMPARE(text1(0)->text(), QStringLiteral("Aarhus Marina"));
+    QCOMPARE(text1(4)->text(), QStringLiteral("Aarhus"));
+    QCOMPARE(text1(10)->text(), QStringLiteral("https://aarhusmarina.example"));
+    QVERIFY(m_customers->control<QCheckBox>(QStringLiteral("Check1(0)"))->isChecked());
+    QVERIFY(m_customers->control<QCheckBox>(QStringLiteral("Check1(1)"))->isChecked());
+
+    const auto items = [this](const char *name) {
+        auto *combo = m_customers->control<QComboBox>(QString::fromLatin1(name));
+        QStringList texts;
+        for (int index = 0; index < combo->count(); ++index) {
+            texts.append(combo->itemText(index));
+        }
+        return texts;
+    };
+    const QStringList countries = { "United Kingdom", "Germany", "Denmark", "Norway", "Sweden" };
+    QCOMPARE(items("cmbCountry"), countries);
+    QCOMPARE(items("cmbLanguage"), countries);
+    QCOMPARE(items("cmbPayment"),
+             QStringList({ "Cash", "Net 8 days", "Net 14 days", "Net 30 days" }));
+    QCOMPARE(items("cmbProject"), QStringList({ "Harbour Booking", "Shop Till", "Codework" }));
+    QCOMPARE(m_customers->control<QComboBox>(QStringLiteral("cmbProject"))->currentText(),
+             QStringLiteral("Harbour Booking"));
+    // Bound pick lists show the customer's own values.
+    QCOMPARE(m_customers->control<QComboBox>(QStringLiteral("cmbCountry"))->currentText(),
+             QStringLiteral("Denmark"));
+    QCOMPARE(m_customers->control<QComboBox>(QStringLiteral("cmbPayment"))->currentText(),
+             QStringLiteral("Net 14 days"));
+}
+
+void TestCustomer::fieldsStandInTheirOrderAndTabAsTheyRead()
+{
+    // Each caption's box, top to bottom, and where Tab goes from the name box.
+    const QList<QPair<QString, QString>> rows = {
+        { "Name:", "Text1(0)" },          { "Address:", "Text1(1)" },
+        { "Zip Code:", "Text1(3)" },      { "Town:", "Text1(4)" },
+        { "Country:", "cmbCountry" },     { "Phone Prefix:", "Text1(6)" },
+        { "Payment:", "cmbPayment" },     { "Phone Number:", "Text1(7)" },
+        { "Fax Number:", "Text1(8)" },    { "E-mail Adress:", "Text1(9)" },
+        { "Internet URL:", "Text1(10)" }, { "Customer Contact:", "Text1(11)" },
+        { "On Mail List:", "Check1(1)" }, { "VAT Calculation:", "Check1(0)" },
+        { "Language:", "cmbLanguage" },
+    };
+    int lastTop = -1;
+    for (const auto &[caption, box] : rows) {
+        QLabel *label = nullptr;
+        for (QLabel *candidate : window()->findChildren<QLabel *>()) {
+            if (candidate->text() == caption) {
+                label = candidate;
+            }
+        }
+        QVERIFY2(label, qPrintable(caption));
+        QCOMPARE(label->buddy()->objectName(), box);
+        QVERIFY2(label->y() >= lastTop, qPrintable(caption));
+        // The label stands level with its box, also in the window scaled to the main window.
+        QVERIFY2(qAbs(label->geometry().center().y() - label->buddy()->geometry().center().y())
+                     <= 1,
+                 qPrintable(caption));
+        lastTop = label->y();
+    }
+    QVERIFY(!window()->findChild<QLineEdit *>(QStringLiteral("Text1(5)")));
+
+    const QStringList tabs
+        = { "Text1(0)",  "Text1(1)",    "Text1(2)",  "Text1(3)",  "Text1(4)",  "cmbCountry",
+            "Text1(6)",  "cmbPayment",  "Text1(7)",  "Text1(8)",  "Text1(9)",  "btnMail",
+            "Text1(10)", "btnInternet", "Text1(11)", "Check1(1)", "Check1(0)", "cmbLanguage" };
+    QWidget *widget = text1(0);
+    for (const QString &name : tabs) {
+        QCOMPARE(widget->objectName(), name);
+        do {
+            widget = widget->nextInFocusChain();
+        } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty()
+                 || widget->objectName().startsWith(QLatin1String("qt_")));
+    }
+}
+
+void TestCustomer::editsAreWrittenWhenAnotherCustomerIsChosen()
+{
+    text1(4)->setText(QStringLiteral("Aarhus C"));
+    m_customers->control<QCheckBox>(QStringLiteral("Check1(1)"))->setChecked(false);
+    m_customers->choose(QStringLiteral("Fjord Sailing Club"));
+    QCOMPARE(text1(4)->text(), QStringLiteral("Bergen"));
+    QCOMPARE(stored("SELECT CustomerTown FROM Customer WHERE AutoLine = 1").toString(),
+             QStringLiteral("Aarhus C"));
+    QCOMPARE(stored("SELECT CustomerOnMailList FROM Customer WHERE AutoLine = 1").toInt(), 0);
+}
+
+void TestCustomer::newCustomerIsSavedWithItsLicence_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("plain") << "Zebra Boats"
+                           << "Zebra Boats";
+    QTest::newRow("blanks around") << "  Harbour Cafe  "
+                                   << "Harbour Cafe";
+    QTest::newRow("quotes") << "O'Neill \"Marine\""
+                            << "O'Neill \"Marine\"";
+    QTest::newRow("sql characters") << "50% off; DROP TABLE Customer"
+                                    << "50% off; DROP TABLE Customer";
+}
+
+void TestCustomer::newCustomerIsSavedWithItsLicence()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    m_customers->control<QComboBox>(QStringLiteral("cmbProject"))->setCurrentIndex(1);
+    const int licences = this->stored("SELECT count(*) FROM Licence").toInt();
+
+    m_customers->click(QStringLiteral("btnNew"));
+    QVERIFY(window()->NewRecordPending());
+    QVERIFY(text1(0)->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), text1(0));
+    text1(0)->setText(typed);
+    CustomersFixture::focus(text1(1));
+
+    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(services().messages.isEmpty());
+    QCOMPARE(text1(0)->text(), stored);
+    QCOMPARE(m_customers->list()->currentItem()->text(), stored);
+    const qint64 autoLine = this->stored("SELECT max(AutoLine) FROM Customer").toLongLong();
+    QCOMPARE(this->stored("SELECT CustomerName FROM Customer WHERE AutoLine = "
+                          + QString::number(autoLine))
+                 .toString(),
+             stored);
+    QCOMPARE(this->stored("SELECT count(*) FROM Licence").toInt(), licences + 1);
+    QCOMPARE(this->stored("SELECT ProjectID || '|' || AutoLineCustomer || '|' || CustomerName "
+                          "FROM Licence ORDER BY rowid DESC LIMIT 1")
+                 .toString(),
+             QStringLiteral("Shop Till|%1|%2").arg(autoLine).arg(stored));
+
+    // Typed into the saved row afterwards, written when another customer is chosen; the
+    // list entry finds the row again.
+    text1(4)->setText(QStringLiteral("Skagen"));
+    m_customers->choose(QStringLiteral("Aarhus Marina"));
+    m_customers->choose(stored);
+    QCOMPARE(text1(0)->text(), stored);
+    QCOMPARE(text1(4)->text(), QStringLiteral("Skagen"));
+}
+
+void TestCustomer::refusedNewCustomerIsReportedAndWritesNoLicence()
+{
+    m_customers->fixture.database.exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Customer WHEN NEW.CustomerName = 'Refused' "
+        "BEGIN SELECT RAISE(ABORT, 'customer refused by the file'); END");
+    const int customers = stored("SELECT count(*) FROM Customer").toInt();
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+
+    m_customers->click(QStringLiteral("btnNew"));
+    text1(0)->setText(QStringLiteral("Refused"));
+    CustomersFixture::focus(text1(1));
+
+    QCOMPARE(services().messageTitles(), QStringList { "New Record" });
+    QVERIFY2(services().messages.first().text.contains("customer refused by the file",
+                                                       Qt::CaseInsensitive),
+             qPrintable(services().messages.first().text));
+    QCOMPARE(text1(0)->text(), QStringLiteral("Refused"));
+    QVERIFY(window()->NewRecordPending());
+    QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
+
+    // Mended and left again, it is saved, with its own licence row.
+    CustomersFixture::focus(text1(0));
+    text1(0)->setText(QStringLiteral("Accepted"));
+    CustomersFixture::focus(text1(1));
+    QVERIFY(!window()->NewRecordPending());
+    QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers + 1);
+    QCOMPARE(stored("SELECT AutoLineCustomer = (SELECT AutoLine FROM Customer WHERE "
+                    "CustomerName = 'Accepted') FROM Licence ORDER BY rowid DESC LIMIT 1")
+                 .toInt(),
+             1);
+}
+
+void TestCustomer::refusedLicenceLeavesTheNextOneWorking()
+{
+    m_customers->fixture.database.exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Licence WHEN NEW.CustomerName = 'No Licence' "
+        "BEGIN SELECT RAISE(ABORT, 'licence refused'); END");
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+    for (const QString &name : { QStringLiteral("No Licence"), QStringLiteral("Licensed") }) {
+        m_customers->click(QStringLiteral("btnNew"));
+        text1(0)->setText(name);
+        CustomersFixture::focus(text1(1));
+        QVERIFY(!window()->NewRecordPending());
+    }
+    // Both customers are saved; the refused licence is skipped and leaves nothing half-made
+    // behind, so the next customer's licence is written.
+    QCOMPARE(stored("SELECT count(*) FROM Customer WHERE CustomerName IN ('No Licence', "
+                    "'Licensed')")
+                 .toInt(),
+             2);
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences + 1);
+    QCOMPARE(stored("SELECT CustomerName FROM Licence ORDER BY rowid DESC LIMIT 1").toString(),
+             QStringLiteral("Licensed"));
+}
+
+void TestCustomer::escapeGivesUpThePendingCustomer()
+{
+    const int customers = stored("SELECT count(*) FROM Customer").toInt();
+    m_customers->click(QStringLiteral("btnNew"));
+    text1(0)->setText(QStringLiteral("Never Saved"));
+    QTest::keyClick(text1(0), Qt::Key_Escape);
+    QVERIFY(!window()->NewRecordPending());
+    QCOMPARE(text1(0)->text(), QStringLiteral("Aarhus Marina"));
+    CustomersFixture::focus(text1(1));
+    QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
+    QVERIFY(services().messages.isEmpty());
+}
+
+void TestCustomer::chosenLanguageBecomesTheShortCode()
+{
+    auto *language = m_customers->control<QComboBox>(QStringLiteral("cmbLanguage"));
+    const int germany = language->findText(QStringLiteral("Germany"));
+    language->setCurrentIndex(germany);
+    emit language->activated(germany);
+    QCOMPARE(language->currentText(), QStringLiteral("DEU"));
+
+    // A code typed by hand stays as typed.
+    m_customers->choose(QStringLiteral("Bakery Brot & Co"));
+    language->setEditText(QStringLiteral("XYZ"));
+    m_customers->choose(QStringLiteral("Aarhus Marina"));
+    QCOMPARE(stored("SELECT Language FROM Customer WHERE AutoLine = 1").toString(),
+             QStringLiteral("DEU"));
+    QCOMPARE(stored("SELECT Language FROM Customer WHERE AutoLine = 2").toString(),
+             QStringLiteral("XYZ"));
+}
+
+void TestCustomer::deleteRemovesTheCustomerAndKeepsItsLicences()
+{
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+    m_customers->choose(QStringLiteral("Bakery Brot & Co"));
+    m_customers->click(QStringLiteral("btnDelete"));
+    QCOMPARE(m_customers->listed(), QStringList({ "Aarhus Marina", "Fjord Sailing Club" }));
+    QCOMPARE(stored("SELECT count(*) FROM Customer WHERE AutoLine = 2").toInt(), 0);
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
+    QVERIFY(services().messages.isEmpty()); // no question for customers
+
+    m_customers->click(QStringLiteral("btnDelete"));
+    m_customers->click(QStringLiteral("btnDelete"));
+    QVERIFY(m_customers->listed().isEmpty());
+    QVERIFY(text1(0)->text().isEmpty());
+}
+
+void TestCustomer::mailButtonChecksTheAddress()
+{
+    m_customers->choose(QStringLiteral("Fjord Sailing Club")); // has no mail address
+    m_customers->click(QStringLiteral("btnMail"));
+    QCOMPARE(services().beeps, 1);
+    QCOMPARE(QApplication::focusWidget(), text1(9));
+    QVERIFY(services().messages.isEmpty());
+
+    m_customers->choose(QStringLiteral("Aarhus Marina"));
+    m_customers->click(QStringLiteral("btnMail"));
+    QCOMPARE(services().messageTitles(), QStringList { "Mail" });
+    QVERIFY(services().messages.first().text.contains("not set up"));
+    QVERIFY(services().messages.first().text.contains("office@aarhusmarina.example"));
+}
+
+void TestCustomer::webAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("without scheme") << "brot.example"
+                                    << "http://brot.example";
+    QTest::newRow("with a path") << "brot.example/shop?a=1"
+                                 << "http://brot.example/shop?a=1";
+    QTest::newRow("https kept") << "https://brot.example"
+                                << "https://brot.example";
+    QTest::newRow("http kept") << "http://brot.example"
+                               << "http://brot.example";
+    QTest::newRow("scheme in capitals") << "HTTPS://brot.example"
+                                        << "https://brot.example";
+    QTest::newRow("blanks around") << "  brot.example "
+                                   << "http://brot.example";
+    QTest::newRow("blank") << "   "
+                           << "";
+}
+
+void TestCustomer::webAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    QCOMPARE(::webAddress(typed).toString(), opened);
+}
+
+void TestCustomer::internetButtonOpensTheAddress()
+{
+    m_customers->click(QStringLiteral("btnInternet"));
+    QCOMPARE(services().urls, QList<QUrl>({ QUrl("https://aarhusmarina.example") }));
+
+    text1(10)->clear();
+    m_customers->click(QStringLiteral("btnInternet"));
+    QCOMPARE(services().urls.size(), 1); // an empty box opens nothing
+
+    text1(10)->setText(QStringLiteral("aarhusmarina.example"));
+    services().openUrlAnswer = false;
+    m_customers->click(QStringLiteral("btnInternet"));
+    QCOMPARE(services().urls.last(), QUrl("http://aarhusmarina.example"));
+    QCOMPARE(services().messageTitles(), QStringList { "Internet" });
+    QCOMPARE(services().messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(services().beeps, 1);
+}
+
+QTEST_MAIN(TestCustomer)
+#include "tst_customer.moc"

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "MdiFixture.h"
+
+#include "data/Database.h"
+#include "invoicing/frmInvoice.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+
+// The invoice window opened from the navigation entry "Invoice" of a main window on a
+// temporary database (the demo rows unless asked otherwise), driven through its controls.
+class InvoiceWindowFixture
+{
+public:
+    explicit InvoiceWindowFixture(bool demo = true)
+        : mdi(demo)
+    {
+    }
+
+    void exec(const QString &sql, const QVariantList &values = {}) const
+    {
+        auto database = data::Database::OpenDatabase(mdi.database.file());
+        database->execute(sql, values);
+    }
+    QVariant scalar(const QString &sql) const { return mdi.database.scalar(sql); }
+
+    bool open()
+    {
+        if (!mdi.load()) {
+            return false;
+        }
+        window = qobject_cast<frmInvoice *>(mdi.choose(2, 6));
+        return window != nullptr;
+    }
+
+    template<typename T = QWidget> T *control(const QString &name) const
+    {
+        return findControl<T>(window, name);
+    }
+    QLineEdit *box(int index) const
+    {
+        return control<QLineEdit>(QStringLiteral("Text1(%1)").arg(index));
+    }
+    QString text(int index) const { return box(index)->text(); }
+    QComboBox *customers() const { return control<QComboBox>(QStringLiteral("cmbCustomer")); }
+    QListWidget *invoices() const { return control<QListWidget>(QStringLiteral("List1")); }
+    void click(const QString &name) const
+    {
+        auto *button = control<QAbstractButton>(name);
+        QVERIFY2(button, qPrintable(name));
+        button->click();
+    }
+
+    QStringList listed() const
+    {
+        QStringList texts;
+        for (int row = 0; row < invoices()->count(); ++row) {
+            texts.append(invoices()->item(row)->text());
+        }
+        return texts;
+    }
+    void showInvoice(const QString &number) const
+    {
+        const QList<QListWidgetItem *> found = invoices()->findItems(number, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        invoices()->setCurrentItem(found.first());
+        emit invoices()->itemClicked(found.first());
+    }
+    void chooseCustomer(const QString &name) const
+    {
+        const int index = customers()->findText(name);
+        QVERIFY2(index >= 0, qPrintable(name));
+        customers()->setCurrentIndex(index);
+        emit customers()->activated(index);
+    }
+    // A new invoice for the customer, saved as leaving the customer box saves it.
+    void newInvoiceFor(const QString &customer) const
+    {
+        click(QStringLiteral("btnNewInvoice"));
+        chooseCustomer(customer);
+        window->customerBoxLeft();
+    }
+
+    // The lines grid, cell by cell as the grid's editor writes them.
+    InvoiceLinesModel &lines() const { return window->lines(); }
+    QString cell(int row, int column) const
+    {
+        return lines().data(lines().index(row, column)).toString();
+    }
+    bool type(int row, int column, const QString &value) const
+    {
+        return lines().setData(lines().index(row, column), value);
+    }
+    int newRowLine() const { return lines().rowCount() - 1; }
+
+    int count(const QString &sql) const { return scalar(sql).toInt(); }
+    QStringList messageTitles() const { return mdi.services.messageTitles(); }
+    QString lastMessage() const
+    {
+        return mdi.services.messages.isEmpty() ? QString() : mdi.services.messages.last().text;
+    }
+
+    MdiFixture mdi;
+    frmInvoice *window = nullptr;
+};
