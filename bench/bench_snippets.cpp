@@ -132,11 +132,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    std::vector<char *> arguments = withInterleaving(argc, argv);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runInterleaved(argc, argv, reporter);
     const double raw = reporter.median(QStringLiteral("rawTitleWalk"));
     const double reread = reporter.median(QStringLiteral("searchReadAfresh"));
     const double open = reporter.median(QStringLiteral("searchOpenLibrary"));
