@@ -1,6 +1,6 @@
 #include "CustomersFixture.h"
 
-#include "customers/FlagPicture.h"
+#include "app/EditablePicture.h"
 #include "customers/frmCountry.h"
 
 #include <QBuffer>
