@@ -3,6 +3,7 @@
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 #include "customers/CustomerWindows.h"
+#include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     WindowRegistry windows;
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
+    registerSettingsWindows(windows);
 
     Services services;
     frmMDI mainWindow(services, windows);

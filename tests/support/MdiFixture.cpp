@@ -1,6 +1,7 @@
 #include "MdiFixture.h"
 
 #include "customers/CustomerWindows.h"
+#include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ MdiFixture::MdiFixture(bool demo)
     services.folder = database.folder();
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
+    registerSettingsWindows(windows);
 }
 
 MdiFixture::~MdiFixture()
