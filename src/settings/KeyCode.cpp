@@ -37,10 +37,10 @@ std::optional<int> characterCode(int key, Qt::KeyboardModifiers modifiers, const
 QString shownCharacter(int code)
 {
     if (code >= 0 && code < 32) {
-        return QString(QChar(0x2400 + code));
+        return QStringLiteral("^") + QChar(char16_t(u'@' + code));
     }
     if (code == 127) {
-        return QString(QChar(0x2421));
+        return QStringLiteral("^?");
     }
     const char32_t character = char32_t(code);
     return QString::fromUcs4(&character, 1);

@@ -13,5 +13,5 @@
 std::optional<int> characterCode(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 // The character of a code for showing it: control codes, which have no picture of their own,
-// are shown by their Unicode control pictures (code 1 as "␁").
+// are shown in caret notation (code 1 as "^A", 27 as "^[", 127 as "^?").
 QString shownCharacter(int code);
