@@ -349,12 +349,17 @@ void TestUser::unwritableRecordOffersToStayOpen()
              qPrintable(services().messages.first().text));
     QCOMPARE(m_fixture->child(), window);
     QCOMPARE(box(QStringLiteral("txtCompanyName"))->text(), QStringLiteral("Fjord Code"));
+    // Choosing another window asks again; staying opens nothing over it.
+    services().answers = { QMessageBox::Yes };
+    QCOMPARE(m_fixture->choose(2, 10), window);
+    QCOMPARE(m_fixture->main->openChildren().size(), 1);
+    QCOMPARE(services().messages.size(), 2);
 
     // Once the file takes it again, the same edits are written.
     m_fixture->database.exec(QStringLiteral("DROP TRIGGER refuse"));
     QVERIFY(close());
     QCOMPARE(stored("CompanyName").toString(), QStringLiteral("Fjord Code"));
-    QCOMPARE(services().messages.size(), 1);
+    QCOMPARE(services().messages.size(), 2);
 }
 
 void TestUser::logoFromClipboardOrFile_data()
