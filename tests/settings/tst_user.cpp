@@ -353,13 +353,18 @@ void TestUser::unwritableRecordOffersToStayOpen()
     services().answers = { QMessageBox::Yes };
     QCOMPARE(m_fixture->choose(2, 10), window);
     QCOMPARE(m_fixture->main->openChildren().size(), 1);
-    QCOMPARE(services().messages.size(), 2);
+    // So does the window's close key.
+    services().answers = { QMessageBox::Yes };
+    m_fixture->main->closeActiveChild();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_fixture->child(), window);
+    QCOMPARE(services().messages.size(), 3);
 
     // Once the file takes it again, the same edits are written.
     m_fixture->database.exec(QStringLiteral("DROP TRIGGER refuse"));
     QVERIFY(close());
     QCOMPARE(stored("CompanyName").toString(), QStringLiteral("Fjord Code"));
-    QCOMPARE(services().messages.size(), 2);
+    QCOMPARE(services().messages.size(), 3);
 }
 
 void TestUser::logoFromClipboardOrFile_data()
