@@ -5,6 +5,7 @@
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
 #include "snippets/SnippetWindows.h"
+#include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
     registerSnippetWindows(windows);
+    registerSettingsWindows(windows);
 
     Services services;
     frmMDI mainWindow(services, windows);

@@ -3,6 +3,7 @@
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
 #include "snippets/SnippetWindows.h"
+#include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ MdiFixture::MdiFixture(bool demo)
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
     registerSnippetWindows(windows);
+    registerSettingsWindows(windows);
 }
 
 MdiFixture::~MdiFixture()
