@@ -1,5 +1,7 @@
 #include "settings/NumberBox.h"
 
+#include "data/TypedNumber.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -81,7 +83,8 @@ public:
         if (text.trimmed().isEmpty()) {
             return QVariant();
         }
-        const std::optional<double> number = typedNumber(text);
+        const std::optional<double> number
+            = data::typedNumber(text, data::GroupSeparators::Refused);
         if (!number) {
             return text;
         }
@@ -101,26 +104,12 @@ private:
 
 } // namespace
 
-std::optional<double> typedNumber(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    double number = withoutGroups(QLocale::system()).toDouble(trimmed, &ok);
-    if (!ok) {
-        number = withoutGroups(QLocale::c()).toDouble(trimmed, &ok);
-    }
-    if (!ok || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    return number;
-}
-
 QString numberProblem(const QString &label, const NumberRule &rule, const QString &text)
 {
     if (text.trimmed().isEmpty()) {
         return QString();
     }
-    const std::optional<double> number = typedNumber(text);
+    const std::optional<double> number = data::typedNumber(text, data::GroupSeparators::Refused);
     if (number && fits(rule, *number)) {
         return QString();
     }

@@ -24,11 +24,6 @@ struct NumberRule
     static NumberRule invoiceNumber();
 };
 
-// The number typed in a box, written the way the user's locale writes numbers or with a
-// decimal point; no thousands separators, since "1.500" could mean either. Nothing for a text
-// that is no number.
-std::optional<double> typedNumber(const QString &text);
-
 // Why the text does not fit the rule, naming the field by its label; empty when it fits. An
 // empty box fits: it clears the column.
 QString numberProblem(const QString &label, const NumberRule &rule, const QString &text);
