@@ -148,6 +148,8 @@ void frmCustomer::createFields(QWidget *frame)
     m_cmbCountry = newPickBox(QStringLiteral("cmbCountry"));
     m_cmbPayment = newPickBox(QStringLiteral("cmbPayment"));
     m_cmbLanguage = newPickBox(QStringLiteral("cmbLanguage"));
+    // A code typed into the box is stored as typed, not completed to a country's name.
+    m_cmbLanguage->setCompleter(nullptr);
     m_onMailList = new QCheckBox;
     m_onMailList->setObjectName(QStringLiteral("Check1(1)"));
     m_vatCalculation = new QCheckBox;

@@ -280,6 +280,12 @@ void TestCustomer::chosenLanguageBecomesTheShortCode()
              QStringLiteral("DEU"));
     QCOMPARE(stored("SELECT Language FROM Customer WHERE AutoLine = 2").toString(),
              QStringLiteral("XYZ"));
+
+    // Typed key by key, a code that begins like a country's name is not completed to it.
+    language->setFocus();
+    language->lineEdit()->clear();
+    QTest::keyClicks(language->lineEdit(), QStringLiteral("S"));
+    QCOMPARE(language->currentText(), QStringLiteral("S"));
 }
 
 void TestCustomer::deleteRemovesTheCustomerAndKeepsItsLicences()
