@@ -45,7 +45,7 @@ QString monthName(const QDate &month)
 // Under a bar the year goes below the month, so that twelve labels fit side by side.
 QString barLabel(const QDate &month)
 {
-    return QLocale(QLocale::English).toString(month, QStringLiteral("MMM\nyyyy"));
+    return QLocale(QLocale::English).toString(month, QStringLiteral("MMM'<br>'yyyy"));
 }
 
 // Colours far apart on the colour wheel for neighbouring projects, however many there are.
@@ -243,6 +243,12 @@ void HoursOverviewTab::showChart()
         QFont font = total->font();
         font.setBold(true);
         total->setFont(font);
+        // A month without counted hours has no bar to carry a total.
+        bool anyPart = false;
+        for (int project = 0; project < m_figures.projects().size(); ++project) {
+            anyPart = anyPart || m_figures.minutes(project, month) != 0;
+        }
+        total->setVisible(anyPart);
         m_totals.append(total);
     }
     placeTotals();
@@ -281,6 +287,11 @@ std::optional<QPoint> HoursOverviewTab::partPosition(int project, int month) con
     }
     const QPointF middle = m_chart->mapToPosition(QPointF(month, base + hours / 2), m_bars);
     return m_chartView->mapFromScene(m_chart->mapToScene(middle));
+}
+
+QGraphicsView *HoursOverviewTab::chartView() const
+{
+    return m_chartView;
 }
 
 void HoursOverviewTab::showTable()

@@ -13,6 +13,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QGraphicsSimpleTextItem;
+class QGraphicsView;
 class QLabel;
 class QStackedBarSeries;
 class QTableWidget;
@@ -42,7 +43,8 @@ public:
     // Where the chart view draws the middle of a project's part of a month's bar, in the view's
     // coordinates; nullopt when that part has no height.
     std::optional<QPoint> partPosition(int project, int month) const;
-    QChartView *chartView() const { return m_chartView; }
+    // The view that draws the chart, for clicking its bars.
+    QGraphicsView *chartView() const;
 
 signals:
     // A part of a bar was clicked: the project's rows of that month are wanted.

@@ -457,8 +457,10 @@ void frmCodework::showProjectMonth(const QString &project, const QDate &month)
     }
     m_List2->setCurrentItem(lines.first());
     onList2Click(lines.first());
+    // The list selects one line when clicked; the month's other lines are added beside it.
     for (QListWidgetItem *line : std::as_const(lines)) {
-        line->setSelected(true);
+        m_List2->selectionModel()->select(m_List2->indexFromItem(line),
+                                          QItemSelectionModel::Select);
     }
     m_List2->scrollToItem(lines.first(), QAbstractItemView::PositionAtTop);
 }
