@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,11 +43,16 @@ QString monthName(const QDate &month)
     return QLocale(QLocale::English).toString(month, QStringLiteral("MMM yyyy"));
 }
 
-// Under a bar the year goes below the month, so that twelve labels fit side by side.
-QString barLabel(const QDate &month)
+// Under a bar the year goes below the month, so that twelve labels fit side by side; in a
+// narrow chart the label stands upright on one line.
+QString barLabel(const QDate &month, bool upright)
 {
-    return QLocale(QLocale::English).toString(month, QStringLiteral("MMM'<br>'yyyy"));
+    return QLocale(QLocale::English)
+        .toString(month, upright ? QStringLiteral("MMM yyyy") : QStringLiteral("MMM'<br>'yyyy"));
 }
+
+// Below this width of a month in pixels, its labels stand upright.
+constexpr double uprightBelow = 56;
 
 // Colours far apart on the colour wheel for neighbouring projects, however many there are.
 QColor projectColour(int project)
@@ -54,6 +60,18 @@ QColor projectColour(int project)
     const double goldenTurn = 0.618033988749895;
     const double hue = std::fmod(0.58 + project * goldenTurn, 1.0);
     return QColor::fromHsvF(float(hue), 0.55f, 0.9f);
+}
+
+// The smallest of 1, 2 or 5 times a power of ten that is at least `least`.
+double roundStep(double least)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (const double factor : { 1.0, 2.0, 5.0 }) {
+        if (factor * power >= least) {
+            return factor * power;
+        }
+    }
+    return 10 * power;
 }
 
 QString unreadableNote(int rows)
@@ -118,7 +136,7 @@ void HoursOverviewTab::createControls()
     m_chartView->setMinimumHeight(200);
     // The totals stand over their bars wherever the plot area goes.
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeTotals(); });
-    page->addWidget(m_chartView, 3);
+    page->addWidget(m_chartView, 2);
 
     m_lblUnreadable = new QLabel(this);
     m_lblUnreadable->setObjectName(QStringLiteral("lblUnreadable"));
@@ -130,15 +148,16 @@ void HoursOverviewTab::createControls()
     m_grdHours->setObjectName(QStringLiteral("grdHours"));
     m_grdHours->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdHours->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    page->addWidget(m_grdHours, 2);
+    page->addWidget(m_grdHours, 1);
 }
 
 void HoursOverviewTab::fillPeriods()
 {
-    if (m_periodsFilled || !m_database) {
+    if (!m_database) {
         return;
     }
-    // Every year from this one back to the earliest with hour rows.
+    // Every year from this one back to the earliest with hour rows, read anew each time, so
+    // that a row just saved for an earlier year offers that year.
     const int thisYear = m_services.today().year();
     int earliest = thisYear;
     skip([&] {
@@ -152,10 +171,14 @@ void HoursOverviewTab::fillPeriods()
             }
         }
     });
-    for (int year = thisYear; year >= earliest; --year) {
+    const int chosen = m_cmbPeriod->currentData().toInt();
+    while (m_cmbPeriod->count() > 1) {
+        m_cmbPeriod->removeItem(1);
+    }
+    for (int year = thisYear; year >= std::min(earliest, chosen > 0 ? chosen : thisYear); --year) {
         m_cmbPeriod->addItem(QString::number(year), year);
     }
-    m_periodsFilled = true;
+    m_cmbPeriod->setCurrentIndex(std::max(0, m_cmbPeriod->findData(chosen)));
 }
 
 HoursPeriod HoursOverviewTab::chosenPeriod() const
@@ -213,7 +236,7 @@ void HoursOverviewTab::showChart()
     double highest = 0;
     double lowest = 0;
     for (int month = 0; month < months; ++month) {
-        categories.append(barLabel(m_figures.period().month(month)));
+        categories.append(barLabel(m_figures.period().month(month), false));
         double above = 0;
         double below = 0;
         for (int project = 0; project < m_figures.projects().size(); ++project) {
@@ -223,17 +246,23 @@ void HoursOverviewTab::showChart()
         highest = std::max(highest, above);
         lowest = std::min(lowest, below);
     }
-    auto *monthAxis = new QBarCategoryAxis;
-    monthAxis->append(categories);
-    m_chart->addAxis(monthAxis, Qt::AlignBottom);
-    m_bars->attachAxis(monthAxis);
+    m_monthAxis = new QBarCategoryAxis;
+    m_monthAxis->append(categories);
+    m_chart->addAxis(m_monthAxis, Qt::AlignBottom);
+    m_bars->attachAxis(m_monthAxis);
+    m_upright = false;
     auto *hoursAxis = new QValueAxis;
     hoursAxis->setTitleText(QStringLiteral("Hours"));
     hoursAxis->setLabelFormat(QStringLiteral("%.0f"));
-    // Room above the highest bar for its total.
+    // Room above the highest bar for its total, level or upright, and lines at round numbers
+    // of hours through zero, however little lies below it.
     const double span = std::max(highest - lowest, 1.0);
-    hoursAxis->setRange(lowest < 0 ? lowest - span * 0.05 : 0, highest + span * 0.12);
-    hoursAxis->applyNiceNumbers();
+    const double step = roundStep(span / 6);
+    hoursAxis->setTickType(QValueAxis::TicksDynamic);
+    hoursAxis->setTickAnchor(0);
+    hoursAxis->setTickInterval(step);
+    hoursAxis->setRange(std::floor((lowest - (lowest < 0 ? span * 0.05 : 0)) / step) * step,
+                        std::ceil((highest + span * 0.2) / step) * step);
     m_chart->addAxis(hoursAxis, Qt::AlignLeft);
     m_bars->attachAxis(hoursAxis);
 
@@ -249,6 +278,13 @@ void HoursOverviewTab::showChart()
             anyPart = anyPart || m_figures.minutes(project, month) != 0;
         }
         total->setVisible(anyPart);
+        // A grid line behind a total would strike it through: the total stands over the
+        // chart's lines on a white ground.
+        total->setZValue(100);
+        auto *backing = new QGraphicsRectItem(total->boundingRect().adjusted(-2, 0, 2, 0), total);
+        backing->setFlag(QGraphicsItem::ItemStacksBehindParent);
+        backing->setBrush(Qt::white);
+        backing->setPen(Qt::NoPen);
         m_totals.append(total);
     }
     placeTotals();
@@ -259,6 +295,18 @@ void HoursOverviewTab::placeTotals()
     if (!m_bars) {
         return;
     }
+    const int months = m_figures.monthCount();
+    const bool upright = m_chart->plotArea().width() / std::max(1, months) < uprightBelow;
+    if (upright != m_upright && m_monthAxis) {
+        // Changing the labels lays the chart out again, which calls back here once more.
+        m_upright = upright;
+        QStringList categories;
+        for (int month = 0; month < months; ++month) {
+            categories.append(barLabel(m_figures.period().month(month), upright));
+        }
+        m_monthAxis->setCategories(categories);
+        m_monthAxis->setLabelsAngle(upright ? -90 : 0);
+    }
     for (int month = 0; month < m_totals.size(); ++month) {
         double above = 0;
         for (int project = 0; project < m_figures.projects().size(); ++project) {
@@ -267,7 +315,13 @@ void HoursOverviewTab::placeTotals()
         const QPointF top = m_chart->mapToPosition(QPointF(month, above), m_bars);
         QGraphicsSimpleTextItem *total = m_totals[month];
         const QRectF box = total->boundingRect();
-        total->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
+        // Turned a quarter left, the text runs upwards from its origin.
+        total->setRotation(m_upright ? -90 : 0);
+        if (m_upright) {
+            total->setPos(top.x() - box.height() / 2, top.y() - 2);
+        } else {
+            total->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QBarCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
@@ -65,14 +66,15 @@ private:
     Services &m_services;
     data::Database *m_database = nullptr;
     HoursOverview m_figures;
-    // The years offered besides the last twelve months, once filled.
-    bool m_periodsFilled = false;
 
     QComboBox *m_cmbPeriod = nullptr;
     QAbstractButton *m_btnExport = nullptr;
     QChartView *m_chartView = nullptr;
     QChart *m_chart = nullptr;
     QStackedBarSeries *m_bars = nullptr;
+    QBarCategoryAxis *m_monthAxis = nullptr;
+    // The month labels and totals stand upright, the chart being too narrow for them level.
+    bool m_upright = false;
     QList<QGraphicsSimpleTextItem *> m_totals;
     QLabel *m_lblUnreadable = nullptr;
     QTableWidget *m_grdHours = nullptr;
