@@ -28,6 +28,8 @@ private slots:
     void tabShowsTableAndNote();
     void aChosenYearShowsItsMonths();
     void clickingAPartShowsItsRowsOnTheHoursTab();
+    void aPendingNewRowKeepsTheHoursTabAsItIs();
+    void showingTheTabCountsRowsSavedSince();
     void exportWritesTheChosenKind_data();
     void exportWritesTheChosenKind();
 };
@@ -321,6 +323,47 @@ void TestOverview::clickingAPartShowsItsRowsOnTheHoursTab()
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("05.11.2026"));
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(1)")), QStringLiteral("10:00"));
     QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("22.00"));
+}
+
+void TestOverview::aPendingNewRowKeepsTheHoursTabAsItIs()
+{
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.click(QStringLiteral("btnNew(0)"));
+    f.type(QStringLiteral("MaskEdBox1(0)"), QStringLiteral("01122026"));
+    f.mdi.main->resize(1200, 800);
+    f.showTab(2);
+    QApplication::processEvents();
+    auto *tab = f.window->findChild<HoursOverviewTab *>();
+    const int shop = int(tab->figures().projects().indexOf(QStringLiteral("Shop Till")));
+    const std::optional<QPoint> part = tab->partPosition(shop, 11);
+    QVERIFY(part);
+    QTest::mouseClick(tab->chartView()->viewport(), Qt::LeftButton, {}, *part);
+    // The typed row is still pending under the project it was begun for.
+    QCOMPARE(f.control<QTabWidget>(QStringLiteral("Tab1"))->currentIndex(), 2);
+    QVERIFY(f.window->newRecordPending());
+    QCOMPARE(f.list(QStringLiteral("List1"))->currentItem()->text(), QStringLiteral("Codework"));
+    QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("01.12.2026"));
+}
+
+void TestOverview::showingTheTabCountsRowsSavedSince()
+{
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.showTab(2);
+    auto *table = f.control<QTableWidget>(QStringLiteral("grdHours"));
+    QCOMPARE(table->item(0, 11)->text(), QStringLiteral("3.50"));
+
+    f.showTab(0);
+    f.click(QStringLiteral("btnNew(0)"));
+    f.type(QStringLiteral("MaskEdBox1(0)"), QStringLiteral("21122026"));
+    f.type(QStringLiteral("MaskEdBox1(1)"), QStringLiteral("0800"));
+    f.type(QStringLiteral("MaskEdBox1(2)"), QStringLiteral("0930"));
+    f.click(QStringLiteral("btnUpdate(0)"));
+    QVERIFY(f.messageTitles().isEmpty());
+    f.showTab(2);
+    QCOMPARE(table->item(0, 11)->text(), QStringLiteral("5.00"));
+    QCOMPARE(table->item(3, 12)->text(), QStringLiteral("32.25"));
 }
 
 void TestOverview::exportWritesTheChosenKind_data()
