@@ -17,16 +17,19 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStackedBarSeries>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -137,6 +140,8 @@ void HoursOverviewTab::createControls()
     // The totals stand over their bars wherever the plot area goes.
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeTotals(); });
     page->addWidget(m_chartView, 2);
+    // Pointing at a part of a bar names its project, month and hours.
+    m_chartView->viewport()->installEventFilter(this);
 
     m_lblUnreadable = new QLabel(this);
     m_lblUnreadable->setObjectName(QStringLiteral("lblUnreadable"));
@@ -325,7 +330,7 @@ void HoursOverviewTab::placeTotals()
     }
 }
 
-std::optional<QPoint> HoursOverviewTab::partPosition(int project, int month) const
+std::optional<QRect> HoursOverviewTab::partRect(int project, int month) const
 {
     if (!m_bars || m_figures.minutes(project, month) == 0) {
         return std::nullopt;
@@ -339,8 +344,47 @@ std::optional<QPoint> HoursOverviewTab::partPosition(int project, int month) con
             base += other;
         }
     }
-    const QPointF middle = m_chart->mapToPosition(QPointF(month, base + hours / 2), m_bars);
-    return m_chartView->mapFromScene(m_chart->mapToScene(middle));
+    const double halfBar = m_bars->barWidth() / 2;
+    const auto inView = [this](const QPointF &value) {
+        return m_chartView->mapFromScene(
+            m_chart->mapToScene(m_chart->mapToPosition(value, m_bars)));
+    };
+    return QRect(inView(QPointF(month - halfBar, base)),
+                 inView(QPointF(month + halfBar, base + hours)))
+        .normalized();
+}
+
+std::optional<QPoint> HoursOverviewTab::partPosition(int project, int month) const
+{
+    const std::optional<QRect> part = partRect(project, month);
+    return part ? std::optional<QPoint>(part->center()) : std::nullopt;
+}
+
+bool HoursOverviewTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_chartView->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        for (int project = 0; project < m_figures.projects().size(); ++project) {
+            for (int month = 0; month < m_figures.monthCount(); ++month) {
+                const std::optional<QRect> part = partRect(project, month);
+                if (part && part->contains(help->pos())) {
+                    QToolTip::showText(help->globalPos(), partText(project, month),
+                                       m_chartView->viewport(), *part);
+                    return true;
+                }
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString HoursOverviewTab::partText(int project, int month) const
+{
+    return QStringLiteral("%1, %2: %3 hours")
+        .arg(m_figures.projects()[project], monthName(m_figures.period().month(month)),
+             hoursFigure(m_figures.minutes(project, month)));
 }
 
 QGraphicsView *HoursOverviewTab::chartView() const
@@ -361,9 +405,15 @@ void HoursOverviewTab::showTable()
     }
     columns.append(QStringLiteral("Total"));
     m_grdHours->setHorizontalHeaderLabels(columns);
-    QStringList rows = m_figures.projects();
-    rows.append(QStringLiteral("Total"));
-    m_grdHours->setVerticalHeaderLabels(rows);
+    // Each project's row carries its colour, so that the table serves as the chart's legend
+    // also where the legend has no room for every project.
+    for (int project = 0; project < projects; ++project) {
+        QPixmap swatch(10, 10);
+        swatch.fill(projectColour(project));
+        m_grdHours->setVerticalHeaderItem(
+            project, new QTableWidgetItem(QIcon(swatch), m_figures.projects()[project]));
+    }
+    m_grdHours->setVerticalHeaderItem(projects, new QTableWidgetItem(QStringLiteral("Total")));
     for (int project = 0; project < projects; ++project) {
         for (int month = 0; month < months; ++month) {
             m_grdHours->setItem(project, month, figureItem(m_figures.minutes(project, month)));

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
@@ -44,6 +45,8 @@ public:
     // Where the chart view draws the middle of a project's part of a month's bar, in the view's
     // coordinates; nullopt when that part has no height.
     std::optional<QPoint> partPosition(int project, int month) const;
+    // The rectangle of that part in the view's coordinates.
+    std::optional<QRect> partRect(int project, int month) const;
     // The view that draws the chart, for clicking its bars.
     QGraphicsView *chartView() const;
 
@@ -51,8 +54,13 @@ signals:
     // A part of a bar was clicked: the project's rows of that month are wanted.
     void monthPartChosen(const QString &project, const QDate &month);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
+    // What pointing at a part of a bar tells: "Project, Mar 2026: 4.25 hours".
+    QString partText(int project, int month) const;
     void fillPeriods();
     HoursPeriod chosenPeriod() const;
     void showChart();

@@ -6,12 +6,14 @@
 
 #include <QFile>
 #include <QGraphicsView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 // The hours overview: its figures per project and month against rows arranged in the file,
 // its CSV as an independent reader sees it, and the Overview tab of the hours window.
@@ -307,6 +309,11 @@ void TestOverview::clickingAPartShowsItsRowsOnTheHoursTab()
     const std::optional<QPoint> part = tab->partPosition(harbour, 10);
     QVERIFY(part);
     QVERIFY(!tab->partPosition(harbour, 9));
+    // Pointing at the part names it, whether or not the legend had room for the project.
+    QWidget *viewport = tab->chartView()->viewport();
+    QHelpEvent pointing(QEvent::ToolTip, *part, viewport->mapToGlobal(*part));
+    QApplication::sendEvent(viewport, &pointing);
+    QCOMPARE(QToolTip::text(), QStringLiteral("Harbour Booking, Nov 2026: 3.00 hours"));
     QTest::mouseClick(tab->chartView()->viewport(), Qt::LeftButton, {}, *part);
 
     QCOMPARE(f.control<QTabWidget>(QStringLiteral("Tab1"))->currentIndex(), 0);
