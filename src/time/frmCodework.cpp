@@ -11,6 +11,7 @@
 #include "data/RecordSave.h"
 #include "data/WorkMinutes.h"
 #include "time/CodeworkControls.h"
+#include "time/HoursOverviewTab.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
 #include "time/WishListTab.h"
@@ -78,6 +79,9 @@ void frmCodework::createControls()
     m_wishes = new WishListTab(services(), m_rsWishList, m_adding);
     m_Tab1->addTab(hoursPage, QStringLiteral("Project Times"));
     m_Tab1->addTab(m_wishes, QStringLiteral("Wish List"));
+    m_overview = new HoursOverviewTab(services());
+    m_Tab1->addTab(m_overview, QStringLiteral("Overview"));
+    connect(m_overview, &HoursOverviewTab::monthPartChosen, this, &frmCodework::showProjectMonth);
     createHoursTab(hoursPage);
     // A saved new record, on either tab, lets both tabs browse again.
     connect(&m_adding, &AddingMode::changed, this, [this](bool adding) {
@@ -186,6 +190,7 @@ void frmCodework::loadData()
         data::RecordSource { QStringLiteral("Projects"), {}, {}, QStringLiteral("ProjectID") });
     m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
     m_wishes->setCustomers(m_customers.get());
+    m_overview->setDatabase(m_database.get());
     m_firstActivation = true;
 }
 
@@ -230,6 +235,7 @@ void frmCodework::unloadData()
         }
     });
     m_wishes->setCustomers(nullptr);
+    m_overview->setDatabase(nullptr);
     skip([this] {
         if (m_database) {
             m_database->Close();
@@ -408,6 +414,55 @@ void frmCodework::onTab1Click(int index)
     if (leftHours) {
         m_wishes->FillWishList();
     }
+    // The overview counts the rows as they are now, saves and deletes since included.
+    if (m_Tab1->widget(index) == m_overview) {
+        m_overview->refresh();
+    }
+}
+
+void frmCodework::showProjectMonth(const QString &project, const QDate &month)
+{
+    // A pending new row keeps the hours tab as it is; the user saves it or gives it up first.
+    if (m_adding.isOn()) {
+        return;
+    }
+    QListWidgetItem *chosen = nullptr;
+    for (int line = 0; line < m_List1->count() && !chosen; ++line) {
+        if (m_List1->item(line)->text().trimmed() == project) {
+            chosen = m_List1->item(line);
+        }
+    }
+    if (!chosen) {
+        services().showStatus(
+            QStringLiteral("The project \"%1\" is not in the project list.").arg(project));
+        return;
+    }
+    {
+        const QSignalBlocker quiet(m_List1);
+        m_List1->setCurrentItem(chosen);
+    }
+    onList1Click(chosen);
+    m_Tab1->setCurrentIndex(0);
+
+    // The date list shows "dd.mm.yyyy"; the month's lines end in its "mm.yyyy".
+    const QString monthText = month.toString(QStringLiteral("MM.yyyy"));
+    QList<QListWidgetItem *> lines;
+    for (int line = 0; line < m_List2->count(); ++line) {
+        if (m_List2->item(line)->text().endsWith(monthText)) {
+            lines.append(m_List2->item(line));
+        }
+    }
+    if (lines.isEmpty()) {
+        return;
+    }
+    m_List2->setCurrentItem(lines.first());
+    onList2Click(lines.first());
+    // The list selects one line when clicked; the month's other lines are added beside it.
+    for (QListWidgetItem *line : std::as_const(lines)) {
+        m_List2->selectionModel()->select(m_List2->indexFromItem(line),
+                                          QItemSelectionModel::Select);
+    }
+    m_List2->scrollToItem(lines.first(), QAbstractItemView::PositionAtTop);
 }
 
 void frmCodework::onBtnNewClick(int index)

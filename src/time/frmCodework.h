@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/Recordset.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <memory>
@@ -21,14 +22,16 @@ class QPlainTextEdit;
 class QShortcut;
 class QTabWidget;
 class QTimer;
+class HoursOverviewTab;
 class WishListTab;
 
 // The project hours register: the projects on the left; on the tab "Project Times" the dates
 // and start times of the chosen project's hour rows, their total in hours, and the fields of
 // one row to add, change or delete; on the tab "Wish List" the customers' open change wishes
-// (WishListTab). Both tabs share the window's connection, its project list and its adding
-// mode: while a new row is pending on either tab, Update saves it; Escape or choosing another
-// project gives it up.
+// (WishListTab); on the tab "Overview" the hours of every project per month (HoursOverviewTab),
+// whose bars lead back to their rows on the hours tab. The first two tabs share the window's
+// connection, its project list and its adding mode: while a new row is pending on either tab,
+// Update saves it; Escape or choosing another project gives it up.
 class frmCodework : public ChildWindow
 {
     Q_OBJECT
@@ -83,6 +86,9 @@ private:
     void onBtnUpdateClick(int index);
     void onBtnDeleteClick(int index);
     void onBtnPrintClick(int index);
+    // Chooses the project and shows its rows of the month on the hours tab, the first of them
+    // in the fields and all of them selected in the date list.
+    void showProjectMonth(const QString &project, const QDate &month);
 
     // The printed hour list and wish list, typed into documents from the templates.
     void PrintHours();
@@ -121,4 +127,5 @@ private:
     QTimer *m_Timer1 = nullptr;
     QShortcut *m_cancelNew = nullptr;
     WishListTab *m_wishes = nullptr;
+    HoursOverviewTab *m_overview = nullptr;
 };

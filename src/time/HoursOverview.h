@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace data {
+class Database;
+}
+
+// A run of whole calendar months: the last twelve up to a given day, or one calendar year.
+class HoursPeriod
+{
+public:
+    static HoursPeriod lastTwelveMonths(const QDate &today);
+    static HoursPeriod year(int year);
+
+    int monthCount() const { return m_months; }
+    // The first day of the month at `index`, 0 being the earliest.
+    QDate month(int index) const { return m_first.addMonths(index); }
+    // The month's index for a stored date text beginning "YYYY-MM", or -1 when the text holds
+    // no such month or the month lies outside the period.
+    int indexOf(QStringView dateText) const;
+    // The first day after the period, for a half-open range of stored dates.
+    QDate end() const { return m_first.addMonths(m_months); }
+
+private:
+    HoursPeriod(const QDate &first, int months);
+    QDate m_first;
+    int m_months;
+};
+
+// The minutes worked per project and month over a period, read in one pass over the hour rows.
+// Each row counts with the minutes the hours window counts for it: a row that ends before it
+// starts (work past midnight) counts negative, and a row whose times cannot be read adds
+// nothing and is counted apart. Projects are named as the hours window compares them, with
+// leading and trailing blanks removed, and listed by name.
+class HoursOverview
+{
+public:
+    explicit HoursOverview(const HoursPeriod &period);
+
+    // Reads the period's rows of ProjectTime from the database in one query.
+    static HoursOverview read(data::Database &database, const HoursPeriod &period);
+
+    // Counts one row of the named project; a row of a month outside the period is not counted
+    // at all. New projects are listed in the order they are first met until sortProjects.
+    void add(const QString &project, QStringView dateText, const QString &timeFrom,
+             const QString &timeTo);
+    // Puts the projects in name order (a reader's, ignoring case), as the chart and table list
+    // them.
+    void sortProjects();
+
+    const HoursPeriod &period() const { return m_period; }
+    int monthCount() const { return m_period.monthCount(); }
+    const QStringList &projects() const { return m_projects; }
+    int minutes(int project, int month) const { return m_minutes[cell(project, month)]; }
+    int monthMinutes(int month) const;
+    int projectMinutes(int project) const;
+    int totalMinutes() const;
+    // Rows in the period whose start or end time could not be read.
+    int unreadableRows() const { return m_unreadable; }
+
+    // The figures as CSV: a header line, then one line per project and month (projects in
+    // order, each with every month of the period), hours with two decimals and a decimal
+    // point, CRLF line ends, fields quoted where they hold a comma, quote or line break.
+    QByteArray csv() const;
+
+private:
+    int projectIndex(const QString &project);
+    qsizetype cell(int project, int month) const
+    {
+        return qsizetype(project) * m_period.monthCount() + month;
+    }
+
+    HoursPeriod m_period;
+    QStringList m_projects;
+    QHash<QString, int> m_projectIndex;
+    std::vector<int> m_minutes; // project-major, one cell per project and month
+    int m_unreadable = 0;
+};
+
+// Hours from minutes as the hours window shows them: two decimals, a decimal point.
+QString hoursFigure(int minutes);
