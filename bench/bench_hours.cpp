@@ -17,8 +17,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QMap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
