@@ -6,6 +6,8 @@
 #include "invoicing/InvoicePrint.h"
 #include "office/PdfConversion.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
@@ -81,6 +83,7 @@ private slots:
     void withoutPaymentDaysDueOnInvoiceDate();
     void withoutLibreOfficeTheDocumentStandsAlone();
     void withoutTemplateNothingIsWrittenAndTheUserIsTold();
+    void secondAddressLineAndLogoInTheHeader();
 
 private:
     void prepareInvoice(InvoiceWindowFixture &fixture, const QList<QVariantList> &lines,
@@ -402,6 +405,43 @@ void TestInvoicePrint::withoutTemplateNothingIsWrittenAndTheUserIsTold()
     QCOMPARE(fixture.messageTitles(), QStringList { QStringLiteral("Printing") });
     QVERIFY(fixture.lastMessage().contains(QLatin1String("ProgramInvoiceWithGiro.ott")));
     QCOMPARE(fixture.mdi.database.digest(), before);
+}
+
+void TestInvoicePrint::secondAddressLineAndLogoInTheHeader()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    fixture.exec(QStringLiteral("UPDATE User SET CompanyAddress2 = 'Postfach 12', CompanyLogo = ?"),
+                 { png });
+    const QString document = printWithoutPdf(fixture);
+    const Produced produced = readOdt(document);
+    QVERIFY(produced.ok);
+    // Name, two address lines, zip and town, country: five lines in their order.
+    const QStringList header = visibleTexts(produced.styles, QStringLiteral("style:header"));
+    const qsizetype name = header.indexOf(QStringLiteral("Müller Süßwaren GmbH"));
+    QVERIFY2(name >= 0, qPrintable(header.join(QLatin1Char('|'))));
+    QCOMPARE(header.mid(name, 5),
+             QStringList({ "Müller Süßwaren GmbH", "Hafenstraße 7", "Postfach 12", "20095  Hamburg",
+                           "Germany" }));
+    QCOMPARE(produced.package.file(QStringLiteral("Pictures/CompanyLogo.png")), png);
+    QVERIFY(produced.manifest.contains(
+        R"(manifest:full-path="Pictures/CompanyLogo.png" manifest:media-type="image/png")"));
+    QVERIFY(produced.styles.contains(R"(xlink:href="Pictures/CompanyLogo.png")"));
+    // The payment code sits on the giro form of this euro invoice.
+    QVERIFY(produced.package.contains(QStringLiteral("Pictures/PaymentCode.png")));
+    // A second print is a second document; the amounts start again from nothing.
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    fixture.click(QStringLiteral("btnPrint"));
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    QCOMPARE(fixture.mdi.services.documents.size(), 2);
+    QVERIFY(fixture.mdi.services.documents.at(0) != fixture.mdi.services.documents.at(1));
+    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 375);
 }
 
 QTEST_MAIN(TestInvoicePrint)
