@@ -21,6 +21,8 @@ PdfCopy::PdfCopy(Services &services, QWidget *window, const QString &title)
 
 PdfCopy::~PdfCopy()
 {
+    // A window closed while its copy is made: the conversion ends with it and reports nothing.
+    m_conversion->disconnect(this);
     delete m_progress;
 }
 

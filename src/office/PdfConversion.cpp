@@ -15,7 +15,12 @@ PdfConversion::PdfConversion(QObject *parent)
 
 PdfConversion::~PdfConversion()
 {
-    cancel();
+    // Nobody waits for this conversion any more: stop LibreOffice without reporting.
+    if (isRunning()) {
+        m_process->disconnect(this);
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
 }
 
 QString PdfConversion::converterProgram()

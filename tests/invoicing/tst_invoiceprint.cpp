@@ -84,6 +84,7 @@ private slots:
     void withoutLibreOfficeTheDocumentStandsAlone();
     void withoutTemplateNothingIsWrittenAndTheUserIsTold();
     void secondAddressLineAndLogoInTheHeader();
+    void closingTheWindowStopsTheCopy();
 
 private:
     void prepareInvoice(InvoiceWindowFixture &fixture, const QList<QVariantList> &lines,
@@ -442,6 +443,23 @@ void TestInvoicePrint::secondAddressLineAndLogoInTheHeader()
     QCOMPARE(fixture.mdi.services.documents.size(), 2);
     QVERIFY(fixture.mdi.services.documents.at(0) != fixture.mdi.services.documents.at(1));
     QCOMPARE(fixture.window->printedAmounts().invoiceSum, 375);
+}
+
+void TestInvoicePrint::closingTheWindowStopsTheCopy()
+{
+    if (office::PdfConversion::converterProgram().isEmpty()) {
+        QSKIP("LibreOffice makes the PDF copy.");
+    }
+    QString document;
+    {
+        InvoiceWindowFixture fixture;
+        prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+        document = print(fixture);
+        QVERIFY(fixture.window->pdfCopy().isRunning());
+        // The window answers while the copy is made.
+        fixture.click(QStringLiteral("btnUpdateInvoice"));
+    }
+    QVERIFY(QFileInfo::exists(document));
 }
 
 QTEST_MAIN(TestInvoicePrint)
