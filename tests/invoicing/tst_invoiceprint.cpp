@@ -355,10 +355,13 @@ void TestInvoicePrint::missingTextsLeaveLabelsOutAndAmountsIn()
 void TestInvoicePrint::unreadableLineIsWorthNothing()
 {
     InvoiceWindowFixture fixture;
-    prepareInvoice(fixture, { { "A", "First", 300.0, 1 }, { "B", "No price", QVariant(), 2 } },
+    prepareInvoice(fixture,
+                   { { "A", "First", 300.0, 1 },
+                     { "B", "No price", QVariant(), 2 },
+                     { "C", "Half days", 100.0, 1.5 } },
                    false);
     const QString document = printWithoutPdf(fixture);
-    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 300);
+    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 500);
     const QList<QStringList> rows = tableRows(readOdt(document).content);
     QCOMPARE(rows.value(1),
              QStringList({ "A", "First", money(QStringLiteral("300")), "1", "EUR",
@@ -366,18 +369,29 @@ void TestInvoicePrint::unreadableLineIsWorthNothing()
     QCOMPARE(rows.value(2),
              QStringList({ "B", "No price", "", "2", "EUR",
                            QLocale::system().decimalPoint() + QStringLiteral("00") }));
-    QCOMPARE(rows.value(3).value(5), money(QStringLiteral("300")));
+    // The quantity is rounded for the amount and shown as stored.
+    QCOMPARE(rows.value(3),
+             QStringList({ "C", "Half days", money(QStringLiteral("100")), "1.5", "EUR",
+                           money(QStringLiteral("200")) }));
+    QCOMPARE(rows.value(4).value(5), money(QStringLiteral("500")));
 }
 
 void TestInvoicePrint::withoutPaymentDaysDueOnInvoiceDate()
 {
     InvoiceWindowFixture fixture;
     prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
-    fixture.exec(QStringLiteral("UPDATE Invoice SET PaymentDays = NULL WHERE InvoiceNo = 1001"));
+    fixture.exec(QStringLiteral("UPDATE Invoice SET PaymentDays = NULL, "
+                                "CustmerDeliveryAddress3 = 'Third line' WHERE InvoiceNo = 1001"));
     const QString document = printWithoutPdf(fixture);
     QCOMPARE(fixture.window->printedAmounts().dueDate, QDate(2002, 1, 15));
     const QStringList footer
         = visibleTexts(readOdt(document).styles, QStringLiteral("style:footer"));
+    // Address line 3 is never printed; the delivery country only in the footer.
+    const Produced produced = readOdt(document);
+    QVERIFY(!produced.styles.contains("Third line") && !produced.content.contains("Third line"));
+    QVERIFY(footer.contains(QStringLiteral("Denmark")));
+    QVERIFY(!visibleTexts(produced.styles, QStringLiteral("style:header"))
+                 .contains(QStringLiteral("Denmark")));
     QVERIFY2(footer.contains(QStringLiteral("  Due date:15.01.2002")),
              qPrintable(footer.join(QLatin1Char('|'))));
 }
