@@ -28,8 +28,8 @@ public:
             m_means[name].append(mean);
             // A benchmark run with arguments is found by its name alone and by "name/args".
             if (!run.run_name.args.empty()) {
-                m_means[name + QLatin1Char('/') + QString::fromStdString(run.run_name.args)].append(
-                    mean);
+                m_means[name + QLatin1Char('/') + QString::fromStdString(run.run_name.args)]
+                    .append(mean);
             }
         }
     }

@@ -17,8 +17,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QListWidget>
-#include <QMap>
 #include <QTabWidget>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 

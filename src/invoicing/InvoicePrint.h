@@ -91,7 +91,8 @@ struct InvoiceAmounts
 std::optional<int> roundToWhole(double value);
 // The money format "###,###.00" in the system's separators: 1312 is "1,312.00", 0 is ".00".
 QString moneyText(double value);
-// The invoice's amounts as Part of the print computes them, without writing anything.
+// The invoice's amounts as the print computes them, without writing anything: the payment
+// code needs the total before the document is begun.
 InvoiceAmounts computeAmounts(const InvoicePrintInput &input);
 // The due date: the date box plus the saved payment days; an invoice without payment days is
 // due on its date. Invalid when the date box holds no date.

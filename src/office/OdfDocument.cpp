@@ -361,7 +361,8 @@ Node OdfDocument::automaticStyles(Story story)
     if (Node existing = root.child("office:automatic-styles")) {
         return existing;
     }
-    const Node before = root.child(story == Story::Body ? "office:body" : "office:master-styles");
+    const Node before
+        = root.child(story == Story::Body ? "office:body" : "office:master-styles");
     return before ? root.insert_child_before("office:automatic-styles", before)
                   : root.append_child("office:automatic-styles");
 }
@@ -418,8 +419,8 @@ bool OdfDocument::isBoldAt(Story story, Node paragraph, int offset) const
             }
         }
     }
-    if (auto value
-        = textProperty(story, "paragraph", xml::attribute(paragraph, "text:style-name"), weight)) {
+    if (auto value = textProperty(story, "paragraph",
+                                  xml::attribute(paragraph, "text:style-name"), weight)) {
         return isBoldWeight(*value);
     }
     const Node styles = rootElement(*m_styles).child("office:styles");
@@ -510,7 +511,8 @@ void OdfDocument::addTabStop(Story story, Node paragraph, double positionPoints,
     Node stop = before ? tabStops.insert_child_before("style:tab-stop", before)
                        : tabStops.append_child("style:tab-stop");
     xml::setAttribute(stop, "style:position",
-                      QString::number(positionPoints * 2.54 / 72.0, 'f', 4) + QStringLiteral("cm"));
+                      QString::number(positionPoints * 2.54 / 72.0, 'f', 4)
+                          + QStringLiteral("cm"));
     switch (alignment) {
     case TabAlignment::Left:
         break;
@@ -610,8 +612,9 @@ namespace {
 bool isValueAttribute(const char *name)
 {
     static constexpr const char *values[]
-        = { "office:value",        "office:date-value", "office:time-value", "office:boolean-value",
-            "office:string-value", "office:value-type", "calcext:value-type" };
+        = { "office:value",         "office:date-value",   "office:time-value",
+            "office:boolean-value", "office:string-value", "office:value-type",
+            "calcext:value-type" };
     for (const char *value : values) {
         if (std::strcmp(name, value) == 0) {
             return true;
@@ -654,8 +657,9 @@ Node OdfDocument::emptyRowFor(Node lastRow)
         if (!xml::isElement(cell)) {
             continue;
         }
-        Node cellCopy = appendShallowCopy(
-            row, cell, [](const char *name) { return isIdentity(name) || isValueAttribute(name); });
+        Node cellCopy = appendShallowCopy(row, cell, [](const char *name) {
+            return isIdentity(name) || isValueAttribute(name);
+        });
         if (!xml::isElement(cell, "table:table-cell")) {
             continue;
         }

@@ -71,8 +71,8 @@ public:
     bool isBoldAt(Story story, pugi::xml_node paragraph, int offset) const;
 
     // Gives the paragraph its own automatic style with one more tab stop.
-    void addTabStop(Story story, pugi::xml_node paragraph, double positionPoints,
-                    TabAlignment alignment, const QString &leaderText);
+    void addTabStop(Story story, pugi::xml_node paragraph, double positionPoints, TabAlignment alignment,
+                    const QString &leaderText);
     // The paragraph style that starts a new page and otherwise looks like `styleName`.
     QString pageBreakStyle(const QString &styleName);
     // The style of a paragraph that TypeParagraph starts after one of `styleName`: the same
