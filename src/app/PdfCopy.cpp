@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QProgressDialog>
 
+#include <utility>
+
 PdfCopy::PdfCopy(Services &services, QWidget *window, const QString &title)
     : QObject(window)
     , m_services(services)
@@ -33,6 +35,11 @@ bool PdfCopy::isRunning() const
 
 void PdfCopy::make(const QString &documentPath, const QString &what)
 {
+    // A document printed while the copy of the one before is made waits for its turn.
+    if (isRunning()) {
+        m_waiting = { documentPath, what };
+        return;
+    }
     m_what = what;
     m_documentPath = documentPath;
     m_lastPdf.clear();
@@ -75,4 +82,8 @@ void PdfCopy::finish(const QString &pdfPath, const QString &note)
                                        QDir::toNativeSeparators(pdfPath)));
     }
     emit done(pdfPath);
+    if (!m_waiting.first.isEmpty()) {
+        const std::pair<QString, QString> next = std::exchange(m_waiting, {});
+        make(next.first, next.second);
+    }
 }

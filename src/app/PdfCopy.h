@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <utility>
+
 class QProgressDialog;
 class QWidget;
 class Services;
@@ -43,4 +45,5 @@ private:
     QString m_lastPdf;
     office::PdfConversion *m_conversion;
     QPointer<QProgressDialog> m_progress;
+    std::pair<QString, QString> m_waiting; // document and what it is, printed meanwhile
 };

@@ -85,6 +85,7 @@ private slots:
     void withoutTemplateNothingIsWrittenAndTheUserIsTold();
     void secondAddressLineAndLogoInTheHeader();
     void closingTheWindowStopsTheCopy();
+    void printedMeanwhileIsCopiedNext();
 
 private:
     void prepareInvoice(InvoiceWindowFixture &fixture, const QList<QVariantList> &lines,
@@ -474,6 +475,28 @@ void TestInvoicePrint::closingTheWindowStopsTheCopy()
         fixture.click(QStringLiteral("btnUpdateInvoice"));
     }
     QVERIFY(QFileInfo::exists(document));
+}
+
+void TestInvoicePrint::printedMeanwhileIsCopiedNext()
+{
+    if (office::PdfConversion::converterProgram().isEmpty()) {
+        QSKIP("LibreOffice makes the PDF copy.");
+    }
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+    print(fixture);
+    fixture.click(QStringLiteral("btnPrint"));
+    const QStringList documents = fixture.mdi.services.documents;
+    QCOMPARE(documents.size(), 2);
+    PdfCopy &copy = fixture.window->pdfCopy();
+    QSignalSpy done(&copy, &PdfCopy::done);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 180000);
+    for (const QString &document : documents) {
+        const QFileInfo odt(document);
+        QVERIFY(
+            QFileInfo::exists(odt.dir().filePath(odt.completeBaseName() + QStringLiteral(".pdf"))));
+    }
+    QVERIFY(fixture.messageTitles().isEmpty());
 }
 
 QTEST_MAIN(TestInvoicePrint)
