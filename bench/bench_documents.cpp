@@ -4,7 +4,8 @@
 // finished XML written into a zip file with libzip alone. The ratio of the medians is printed
 // at the end; the print should cost at most 1.5 times the zip.
 
-#include "QuietServices.h"
+#include "PrintingWindow.h"
+#include "ZipBaseline.h"
 #include "app/Services.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -22,8 +23,6 @@
 #include <QMap>
 #include <QTemporaryDir>
 
-#include <zip.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -40,10 +39,7 @@ class HoursData
 public:
     HoursData()
     {
-        const QDir built(QStringLiteral(CODEWORK_BIN_DIR));
-        for (const QString &name : built.entryList({ QStringLiteral("*.ott") }, QDir::Files)) {
-            QFile::copy(built.filePath(name), m_folder.filePath(name));
-        }
+        copyBuiltTemplates(m_folder.path());
         data::writeNewDatabase(file(), false, QDate(2026, 12, 22));
         auto database = data::Database::OpenDatabase(file());
         database->transaction([&] {
@@ -73,59 +69,16 @@ HoursData &hoursData()
     return instance;
 }
 
-// The hours window with the project chosen, ready to print.
-class PrintingWindow
+PrintingWindow<frmCodework> printingWindow()
 {
-public:
-    PrintingWindow()
-        : services(hoursData().folder())
-        , window(ChildWindow::create<frmCodework>(services))
-    {
-        window->resize(1200, 800);
-        window->show();
-        ready = window->load();
-        window->activateWindow();
-        auto *projects = window->findChild<QListWidget *>(QStringLiteral("List1"));
-        const QList<QListWidgetItem *> chosen = projects->findItems(project, Qt::MatchExactly);
-        ready = ready && !chosen.isEmpty();
-        if (ready) {
-            emit projects->itemClicked(chosen.first());
-            QApplication::processEvents();
-        }
-        print = window->findChild<QAbstractButton *>(QStringLiteral("btnPrint(0)"));
-        ready = ready && print;
-    }
-    // Clicks Print and returns the file handed over.
-    QString printOnce()
-    {
-        services.handedOver.clear();
-        print->click();
-        return services.handedOver;
-    }
-
-    QuietServices services;
-    std::unique_ptr<ChildWindow> window;
-    QAbstractButton *print = nullptr;
-    bool ready = false;
-};
+    return PrintingWindow<frmCodework>(hoursData().folder(), project,
+                                       QStringLiteral("btnPrint(0)"));
+}
 
 void printHourList(benchmark::State &state)
 {
-    PrintingWindow printing;
-    if (!printing.ready) {
-        state.SkipWithError("the hours window could not show the project");
-        return;
-    }
-    for (auto _ : state) {
-        const QString written = printing.printOnce();
-        state.PauseTiming();
-        if (written.isEmpty()) {
-            state.SkipWithError("nothing was printed");
-            break;
-        }
-        QFile::remove(written);
-        state.ResumeTiming();
-    }
+    PrintingWindow<frmCodework> printing = printingWindow();
+    timePrints(state, printing);
 }
 
 // The baseline: the finished files of the same document, written into a new zip file with
@@ -134,32 +87,10 @@ void zipOfFinishedXml(benchmark::State &state)
 {
     QString produced;
     {
-        PrintingWindow printing;
+        PrintingWindow<frmCodework> printing = printingWindow();
         produced = printing.ready ? printing.printOnce() : QString();
     }
-    office::OdfPackage package;
-    QString error;
-    if (produced.isEmpty() || !package.read(produced, &error)) {
-        state.SkipWithError("no printed document to zip");
-        return;
-    }
-    QFile::remove(produced);
-    const QByteArray path
-        = QFile::encodeName(QDir(hoursData().folder()).filePath(QStringLiteral("raw.zip")));
-    for (auto _ : state) {
-        int code = 0;
-        zip_t *archive = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-        for (const office::OdfPackage::Entry &entry : package.entries()) {
-            zip_source_t *source
-                = zip_source_buffer(archive, entry.data.constData(), entry.data.size(), 0);
-            const zip_int64_t index
-                = zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_OVERWRITE);
-            zip_set_file_compression(
-                archive, index,
-                entry.name == QLatin1String("mimetype") ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-        }
-        zip_close(archive);
-    }
+    timeZipOf(state, produced, hoursData().folder());
 }
 
 BENCHMARK(printHourList)->Unit(benchmark::kMillisecond)->Repetitions(10);

@@ -1,7 +1,10 @@
 #include "invoicing/frmInvoice.h"
 
+#include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
 #include "app/OwnData.h"
+#include "app/PdfCopy.h"
+#include "app/QrCode.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
@@ -9,10 +12,12 @@
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
 #include "data/TypedNumber.h"
+#include "invoicing/EpcPayment.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -37,6 +42,7 @@ const QString newInvoiceTitle = QStringLiteral("New Invoice");
 const QString saveTitle = QStringLiteral("Save");
 const QString linesTitle = QStringLiteral("Invoice Lines");
 const QString hoursTitle = QStringLiteral("Lines from Hours");
+const QString printTitle = QStringLiteral("Printing");
 
 ChildWindow::Settings invoiceSettings()
 {
@@ -127,6 +133,7 @@ frmInvoice::frmInvoice(Services &services, QWidget *parent)
     : ChildWindow(services, invoiceSettings(), parent)
 {
     createControls();
+    m_pdfCopy = new PdfCopy(services, this, printTitle);
     m_lines.setNewLineSource([this] { return newLineValues(); });
     connect(&m_lines, &InvoiceLinesModel::lineRefused, this, [this](const QString &description) {
         showFailure(this->services(), this, linesTitle, description);
@@ -899,10 +906,140 @@ void frmInvoice::onBtnHoursClick()
 
 void frmInvoice::onBtnPrintClick()
 {
-    services().messageBox(this, QStringLiteral("Printing"),
-                          QStringLiteral("The printed invoice is not built yet, so this invoice "
-                                         "cannot be printed from here."),
-                          QMessageBox::Information);
+    skip([this] { m_lines.commitLine(); });
+    InvoicePrintInput input = printInput();
+    input.paymentCode = paymentCode(input);
+    QString written;
+    {
+        // The document is written when the word processor is let go, at the end of this
+        // block; it is then handed to the user with a word of where it lies.
+        office::WordApplication word([&written](const QString &path) {
+            written = path;
+            return true;
+        });
+        m_printedAmounts = PrintInvoice(word, services().programFolder(), input);
+    }
+    if (written.isEmpty()) {
+        // Without its template no document comes into being; say so rather than do nothing.
+        services().messageBox(this, printTitle,
+                              QStringLiteral("No invoice was written: the invoice template "
+                                             "ProgramInvoiceWithGiro.ott in %1 is missing or "
+                                             "damaged.")
+                                  .arg(QDir::toNativeSeparators(services().programFolder())),
+                              QMessageBox::Warning);
+        return;
+    }
+    presentDocument(services(), this, printTitle, QStringLiteral("invoice"), written);
+    m_pdfCopy->make(written, QStringLiteral("invoice"));
+}
+
+LanguageRow frmInvoice::FindInvoiceText(const QString &language)
+{
+    // The labels of the invoice's language, else the English ones, compared as stored.
+    LanguageRow found;
+    skip([&] {
+        data::Recordset &texts = *m_invoiceTexts;
+        const auto rowWhere = [&](const std::function<bool(const QString &)> &matches) {
+            for (texts.MoveFirst(); !texts.atEOF(); texts.MoveNext()) {
+                if (matches(texts.value(QStringLiteral("Language")).toString())) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (rowWhere([&](const QString &stored) { return stored.trimmed() == language; })
+            || rowWhere([](const QString &stored) { return stored == QLatin1String("ENG"); })) {
+            QHash<QString, QVariant> values;
+            for (int field = 0; field < texts.FieldCount(); ++field) {
+                values.insert(texts.fieldInfo(field).name, texts.value(field));
+            }
+            found = LanguageRow(values);
+        }
+    });
+    return found;
+}
+
+LanguageRow frmInvoice::FindDueDateText(const QString &language)
+{
+    LanguageRow found;
+    skip([&] {
+        data::Recordset &texts = *m_dueDateTexts;
+        for (const QString &wanted : { language, QStringLiteral("ENG") }) {
+            for (texts.MoveFirst(); !texts.atEOF(); texts.MoveNext()) {
+                if (texts.value(QStringLiteral("Language")).toString().trimmed() == wanted) {
+                    found = LanguageRow({ { QStringLiteral("DueDateText"),
+                                            texts.value(QStringLiteral("DueDateText")) } });
+                    return;
+                }
+            }
+        }
+    });
+    return found;
+}
+
+InvoicePrintInput frmInvoice::printInput()
+{
+    InvoicePrintInput input;
+    skip([&] {
+        const data::Recordset &user = m_rsMyRecord.recordset();
+        InvoiceCompany &company = input.company;
+        const auto column = [&](const char *name) {
+            return user.value(QString::fromLatin1(name));
+        };
+        company.name = column("CompanyName");
+        company.address1 = column("CompanyAddress1");
+        company.address2 = column("CompanyAddress2");
+        company.zip = column("CompanyZip");
+        company.town = column("CompanyTown");
+        company.country = column("CompanyCountry");
+        company.currency = column("CompanyCurrency");
+        company.vat = column("CompanyVAT");
+        company.bankAccount = column("CompanyBankAcount");
+        company.logo = column("CompanyLogo").toByteArray();
+    });
+    QString language;
+    skip([&] {
+        const std::unique_ptr<data::Recordset> invoice = currentInvoiceRow();
+        language = invoice->value(QStringLiteral("Language")).toString().trimmed();
+        input.payment = invoice->value(QStringLiteral("Payment"));
+        input.paymentDays = invoice->value(QStringLiteral("PaymentDays"));
+    });
+    input.dueDateText = FindDueDateText(language);
+    input.invoiceText = FindInvoiceText(language);
+    input.customer = m_cmbCustomer->currentText();
+    input.number = m_Text1[6]->text();
+    input.date = m_Mask1->displayText();
+    input.deliveryAddress1 = m_Text1[0]->text();
+    input.deliveryAddress2 = m_Text1[1]->text();
+    input.deliveryZip = m_Text1[3]->text();
+    input.deliveryTown = m_Text1[4]->text();
+    input.deliveryCountry = m_Text1[5]->text();
+    input.vat = m_Check1->isChecked();
+    skip([&] {
+        const data::Recordset &lines = m_rsInvoiceLine.recordset();
+        const int id = lines.fieldPosition(QStringLiteral("Item ID"));
+        const int text = lines.fieldPosition(QStringLiteral("Item Text"));
+        const int price = lines.fieldPosition(QStringLiteral("Item Price"));
+        const int quantity = lines.fieldPosition(QStringLiteral("Quantity"));
+        for (int row = 0; row < lines.rowCount(); ++row) {
+            input.lines.append({ lines.valueAt(row, id), lines.valueAt(row, text),
+                                 lines.valueAt(row, price), lines.valueAt(row, quantity) });
+        }
+    });
+    return input;
+}
+
+QByteArray frmInvoice::paymentCode(const InvoicePrintInput &input)
+{
+    // The code carries the amount the giro form asks for: the total, or the sum without VAT.
+    EpcPayment payment;
+    payment.payeeName = input.company.name.toString();
+    payment.account = input.company.bankAccount.toString();
+    payment.currency = input.company.currency.toString();
+    payment.amountCents = qint64(computeAmounts(input).invoiceSum) * 100;
+    payment.remittance = input.number.trimmed();
+    const std::optional<QByteArray> codeData = epcPaymentData(payment);
+    return codeData ? qrCodePng(*codeData) : QByteArray();
 }
 
 // --- Focus and keys ------------------------------------------------------------------------

@@ -7,11 +7,13 @@
 #include "data/Recordset.h"
 #include "invoicing/HoursDialog.h"
 #include "invoicing/InvoiceLinesModel.h"
+#include "invoicing/InvoicePrint.h"
 
 #include <QList>
 
 #include <memory>
 
+class PdfCopy;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -46,6 +48,11 @@ public:
     bool addHourLines(const HoursRequest &request);
     // What the hours dialog proposes when it opens.
     HoursRequest proposedHoursRequest() const;
+
+    // The PDF copy of the last printed invoice, made in the background after each print.
+    PdfCopy &pdfCopy() { return *m_pdfCopy; }
+    // The amounts of the last print.
+    const InvoiceAmounts &printedAmounts() const { return m_printedAmounts; }
 
     // The line query's source for an invoice number.
     static data::RecordSource linesOfInvoice(int invoiceNo);
@@ -94,6 +101,10 @@ private:
     void onBtnUpdateInvoiceClick();
     void onBtnDeleteInvoiceClick();
     void onBtnPrintClick();
+    LanguageRow FindInvoiceText(const QString &language);
+    LanguageRow FindDueDateText(const QString &language);
+    InvoicePrintInput printInput();
+    QByteArray paymentCode(const InvoicePrintInput &input);
     void onBtnHoursClick();
 
     std::unique_ptr<data::Database> m_database;
@@ -107,6 +118,9 @@ private:
     RecordList m_invoiceList; // RecordBookmarks
     RecordList m_customerList; // CustomerBookmarks
     InvoiceLinesModel m_lines;
+
+    PdfCopy *m_pdfCopy = nullptr;
+    InvoiceAmounts m_printedAmounts;
 
     bool m_newRecordPending = false;
     bool m_savingNewInvoice = false;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSize>
 
 namespace office {
 
@@ -269,10 +270,13 @@ QByteArray OdfDocument::manifest() const
     list(QStringLiteral("styles.xml"), QStringLiteral("text/xml"), false);
     for (const OdfPackage::Entry &entry : m_package.entries()) {
         if (entry.name != QLatin1String("mimetype") && entry.name != manifestName) {
-            list(entry.name,
-                 entry.name.endsWith(QLatin1String(".xml")) ? QStringLiteral("text/xml")
-                                                            : QString(),
-                 false);
+            QString mediaType;
+            if (entry.name.endsWith(QLatin1String(".xml"))) {
+                mediaType = QStringLiteral("text/xml");
+            } else if (entry.name.endsWith(QLatin1String(".png"))) {
+                mediaType = QStringLiteral("image/png");
+            }
+            list(entry.name, mediaType, false);
         }
     }
     return xml::serialize(tree);
@@ -667,6 +671,103 @@ Node OdfDocument::emptyRowFor(Node lastRow)
     }
     m_emptyRowOfTable.insert(table, row.internal_object());
     return row;
+}
+
+namespace {
+
+// Width and height of a PNG from its header chunk; nothing for data that is no PNG.
+std::optional<QSize> pngSize(const QByteArray &png)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (png.size() < 24 || !png.startsWith(signature) || png.mid(12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&](int at) {
+        return (quint32(quint8(png[at])) << 24) | (quint32(quint8(png[at + 1])) << 16)
+            | (quint32(quint8(png[at + 2])) << 8) | quint32(quint8(png[at + 3]));
+    };
+    const quint32 width = bigEndian(16);
+    const quint32 height = bigEndian(20);
+    if (width == 0 || height == 0 || width > 100000 || height > 100000) {
+        return std::nullopt;
+    }
+    return QSize(int(width), int(height));
+}
+
+// A length such as "2.6cm" in centimetres; nothing for other units.
+std::optional<double> centimetres(const QString &length)
+{
+    if (!length.endsWith(QLatin1String("cm"))) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double value = length.chopped(2).toDouble(&ok);
+    return ok && value > 0 ? std::optional<double>(value) : std::nullopt;
+}
+
+Node frameIn(Node root, const QString &frameName)
+{
+    const QByteArray name = frameName.toUtf8();
+    return root.find_node([&](Node node) {
+        return xml::isElement(node, "draw:frame")
+            && std::strcmp(node.attribute("draw:name").value(), name.constData()) == 0;
+    });
+}
+
+} // namespace
+
+Node OdfDocument::findFrame(const QString &frameName) const
+{
+    if (Node frame = frameIn(rootElement(*m_content), frameName)) {
+        return frame;
+    }
+    return frameIn(rootElement(*m_styles), frameName);
+}
+
+bool OdfDocument::setFramePicture(const QString &frameName, const QByteArray &png, QString *error)
+{
+    Node frame = findFrame(frameName);
+    if (!frame) {
+        *error = QStringLiteral("The document has no frame named %1.").arg(frameName);
+        return false;
+    }
+    const std::optional<QSize> size = pngSize(png);
+    if (!size) {
+        *error = QStringLiteral("The picture for %1 is no PNG picture.").arg(frameName);
+        return false;
+    }
+    // Inside the frame's box, as large as the picture's proportions allow.
+    const std::optional<double> boxWidth = centimetres(xml::attribute(frame, "svg:width"));
+    const std::optional<double> boxHeight = centimetres(xml::attribute(frame, "svg:height"));
+    if (boxWidth && boxHeight) {
+        double width = *boxWidth;
+        double height = width * size->height() / size->width();
+        if (height > *boxHeight) {
+            height = *boxHeight;
+            width = height * size->width() / size->height();
+        }
+        xml::setAttribute(frame, "svg:width", QStringLiteral("%1cm").arg(width, 0, 'f', 3));
+        xml::setAttribute(frame, "svg:height", QStringLiteral("%1cm").arg(height, 0, 'f', 3));
+    }
+    const QString path = QStringLiteral("Pictures/") + frameName + QStringLiteral(".png");
+    frame.remove_children();
+    Node image = frame.append_child("draw:image");
+    xml::setAttribute(image, "xlink:href", path);
+    xml::setAttribute(image, "xlink:type", "simple");
+    xml::setAttribute(image, "xlink:show", "embed");
+    xml::setAttribute(image, "xlink:actuate", "onLoad");
+    m_package.setFile(path, png);
+    return true;
+}
+
+bool OdfDocument::removeFrame(const QString &frameName)
+{
+    Node frame = findFrame(frameName);
+    if (!frame) {
+        return false;
+    }
+    frame.parent().remove_child(frame);
+    return true;
 }
 
 } // namespace office

@@ -86,6 +86,13 @@ public:
     // and nothing typed in it. Made once per table; every added row is copied from it.
     pugi::xml_node emptyRowFor(pugi::xml_node lastRow);
 
+    // Puts a PNG picture into the frame of that name (draw:name) in the body, header or
+    // footer, in place of whatever the frame showed; the picture keeps its proportions inside
+    // the frame's size. False when no frame has the name or the data is no PNG.
+    bool setFramePicture(const QString &frameName, const QByteArray &png, QString *error);
+    // Takes the frame of that name out of the document; false when there is none.
+    bool removeFrame(const QString &frameName);
+
 private:
     bool parsePart(const QString &name, pugi::xml_document &tree, const QString &path,
                    QString *error);
@@ -95,6 +102,7 @@ private:
     std::optional<QString> textProperty(Story story, const char *family, const QString &styleName,
                                         const char *property) const;
     pugi::xml_node masterPage();
+    pugi::xml_node findFrame(const QString &frameName) const;
     QString newStyleName(const QString &prefix);
     QByteArray manifest() const;
 

@@ -134,4 +134,22 @@ bool WordApplication::release()
     return true;
 }
 
+bool WordApplication::placePicture(const QString &frameName, const QByteArray &png)
+{
+    if (!m_document) {
+        return fail(QStringLiteral("No document is open."));
+    }
+    QString error;
+    return m_document->setFramePicture(frameName, png, &error) || fail(error);
+}
+
+bool WordApplication::removePicture(const QString &frameName)
+{
+    if (!m_document) {
+        return fail(QStringLiteral("No document is open."));
+    }
+    return m_document->removeFrame(frameName)
+        || fail(QStringLiteral("The document has no frame named %1.").arg(frameName));
+}
+
 } // namespace office

@@ -88,6 +88,11 @@ public:
     bool setSeekView(int view);
     int SeekView() const;
 
+    // Shows a PNG picture in the document's frame of that name (a logo, a payment code), or
+    // takes the frame out when there is nothing to show in it.
+    bool placePicture(const QString &frameName, const QByteArray &png);
+    bool removePicture(const QString &frameName);
+
     static double CentimetersToPoints(double centimetres) { return centimetres * 72.0 / 2.54; }
 
     // Where the written file goes; the user's cache folder unless set otherwise.

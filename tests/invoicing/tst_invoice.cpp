@@ -33,7 +33,6 @@ private slots:
     void gridRefusesValuesThatAreNoNumber_data();
     void gridRefusesValuesThatAreNoNumber();
     void itemTextKeepsTheWidthAfterAnotherInvoice();
-    void printSaysItIsNotBuiltYet();
     void loadFailureClosesTheWindow();
 };
 
@@ -582,16 +581,6 @@ void TestInvoice::itemTextKeepsTheWidthAfterAnotherInvoice()
             }
         }
     }
-}
-
-void TestInvoice::printSaysItIsNotBuiltYet()
-{
-    InvoiceWindowFixture f;
-    QVERIFY(f.open());
-    f.click(QStringLiteral("btnPrint"));
-    QCOMPARE(f.messageTitles(), QStringList { "Printing" });
-    QVERIFY(f.lastMessage().contains(QStringLiteral("not built yet")));
-    QVERIFY(f.mdi.services.documents.isEmpty());
 }
 
 void TestInvoice::loadFailureClosesTheWindow()

@@ -1,0 +1,70 @@
+#pragma once
+
+// A child window on a benchmark's program folder with one entry of its list chosen, ready to
+// print, and the timed loop of clicking its Print button.
+
+#include "QuietServices.h"
+#include "app/ChildWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+
+#include <memory>
+
+template<typename Window> class PrintingWindow
+{
+public:
+    PrintingWindow(const QString &folder, const QString &entry, const QString &printButton)
+        : services(folder)
+        , window(ChildWindow::create<Window>(services))
+    {
+        window->resize(1200, 800);
+        window->show();
+        ready = window->load();
+        window->activateWindow();
+        auto *list = window->template findChild<QListWidget *>(QStringLiteral("List1"));
+        const QList<QListWidgetItem *> chosen = list->findItems(entry, Qt::MatchExactly);
+        ready = ready && !chosen.isEmpty();
+        if (ready) {
+            emit list->itemClicked(chosen.first());
+            QApplication::processEvents();
+        }
+        print = window->template findChild<QAbstractButton *>(printButton);
+        ready = ready && print;
+    }
+    // Clicks Print and returns the file handed over.
+    QString printOnce()
+    {
+        services.handedOver.clear();
+        print->click();
+        return services.handedOver;
+    }
+
+    QuietServices services;
+    std::unique_ptr<ChildWindow> window;
+    QAbstractButton *print = nullptr;
+    bool ready = false;
+};
+
+// Times the clicks on Print; each written file is removed outside the timing.
+template<typename Window> void timePrints(benchmark::State &state, PrintingWindow<Window> &printing)
+{
+    if (!printing.ready) {
+        state.SkipWithError("the window could not show the entry to print");
+        return;
+    }
+    for (auto _ : state) {
+        const QString written = printing.printOnce();
+        state.PauseTiming();
+        if (written.isEmpty()) {
+            state.SkipWithError("nothing was printed");
+            break;
+        }
+        QFile::remove(written);
+        state.ResumeTiming();
+    }
+}

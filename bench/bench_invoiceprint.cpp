@@ -1,0 +1,141 @@
+// Printing an invoice of 250 and of 1,000 lines, from the click on Print in the invoice window
+// (the lines read, the amounts computed, header, rows and giro footer typed into the template,
+// the payment code drawn, the document written) to the finished file, against the raw cost
+// measured in the same run: the finished XML of the 1,000-line invoice written into a zip file
+// with libzip alone. The PDF copy is LibreOffice's work and is left out. The ratios of the
+// medians are printed at the end: 1,000 lines should cost about four times 250 (linear), and
+// at most three times the zip.
+
+#include "MedianReporter.h"
+#include "PrintingWindow.h"
+#include "ZipBaseline.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "invoicing/frmInvoice.h"
+#include "office/OdfPackage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int ShortInvoice = 250;
+constexpr int LongInvoice = 1000;
+
+// A program folder with the templates the build packed and a database holding two invoices
+// whose numbers are their line counts.
+class InvoiceData
+{
+public:
+    InvoiceData()
+    {
+        copyBuiltTemplates(m_folder.path());
+        data::writeNewDatabase(file(), false, QDate(2026, 12, 22));
+        auto database = data::Database::OpenDatabase(file());
+        database->transaction([&] {
+            database->execute(QStringLiteral(
+                "UPDATE User SET CompanyAddress1 = 'Havnegade 12', CompanyZip = '1058', "
+                "CompanyTown = 'Copenhagen', CompanyCountry = 'Denmark', "
+                "CompanyBankAcount = 'DK50 0040 0440 1162 43'"));
+            for (int lines : { ShortInvoice, LongInvoice }) {
+                database->execute(
+                    QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerName, "
+                                   "CustmerDeliveryAddress1, CustmerDeliveryZip, "
+                                   "CustmerDeliveryTown, Language, PaymentDays, Payment, CalcVAT) "
+                                   "VALUES (?, '2026-12-01', 'Aarhus Marina', 'Marinavej 4', "
+                                   "'8000', 'Aarhus', 'ENG', 14, 'Net 14 days', 1)"),
+                    { lines });
+                for (int line = 1; line <= lines; ++line) {
+                    database->execute(
+                        QStringLiteral("INSERT INTO InvoiceLine VALUES (?, ?, ?, ?, ?, 'EUR', ?)"),
+                        { lines, line, QStringLiteral("HOUR-%1").arg(line),
+                          QStringLiteral("Work on the booking window & <grid>, part %1").arg(line),
+                          95.25, 1 + line % 7 });
+                }
+            }
+        });
+    }
+    QString folder() const { return m_folder.path(); }
+    QString file() const { return m_folder.filePath(QStringLiteral("Codework.mdb")); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+InvoiceData &invoiceData()
+{
+    static InvoiceData instance;
+    return instance;
+}
+
+PrintingWindow<frmInvoice> printingWindow(int lines)
+{
+    return PrintingWindow<frmInvoice>(invoiceData().folder(), QString::number(lines),
+                                      QStringLiteral("btnPrint"));
+}
+
+void printInvoice(benchmark::State &state)
+{
+    PrintingWindow<frmInvoice> printing = printingWindow(int(state.range(0)));
+    timePrints(state, printing);
+}
+
+// The baseline: the finished files of the 1,000-line invoice, written into a new zip file with
+// libzip directly (mimetype stored, the rest deflated), as the engine's last step does.
+void zipOfFinishedXml(benchmark::State &state)
+{
+    QString produced;
+    {
+        PrintingWindow<frmInvoice> printing = printingWindow(LongInvoice);
+        produced = printing.ready ? printing.printOnce() : QString();
+    }
+    timeZipOf(state, produced, invoiceData().folder());
+}
+
+BENCHMARK(printInvoice)
+    ->Arg(ShortInvoice)
+    ->Arg(LongInvoice)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(false);
+BENCHMARK(zipOfFinishedXml)->Unit(benchmark::kMillisecond)->Repetitions(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Printed documents go to the user's cache folder; here that is a folder of this run. No
+    // LibreOffice is looked for, so that no PDF copy is started.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    invoiceData();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double shortPrint = reporter.median(QStringLiteral("printInvoice/%1").arg(ShortInvoice));
+    const double longPrint = reporter.median(QStringLiteral("printInvoice/%1").arg(LongInvoice));
+    const double zip = reporter.median(QStringLiteral("zipOfFinishedXml"));
+    if (shortPrint > 0 && longPrint > 0 && zip > 0) {
+        std::printf("\ninvoice of %d lines from the click on Print: %.1f ms, of %d lines: %.1f ms "
+                    "(medians); %d/%d lines %.2f (linear: %.2f); the long one's XML zipped alone: "
+                    "%.1f ms; ratio %.2f (at most 3.00)\n",
+                    ShortInvoice, shortPrint * 1e3, LongInvoice, longPrint * 1e3, LongInvoice,
+                    ShortInvoice, longPrint / shortPrint, double(LongInvoice) / ShortInvoice,
+                    zip * 1e3, longPrint / zip);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "office/WordApplication.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// A row chosen from a table of texts by language. When no row was found every read fails,
+// so that a label of a language without texts is simply missing from the document.
+class LanguageRow
+{
+public:
+    LanguageRow() = default;
+    explicit LanguageRow(QHash<QString, QVariant> values)
+        : m_found(true)
+        , m_values(std::move(values))
+    {
+    }
+    bool found() const { return m_found; }
+    // The column's value; nothing when there is no row.
+    std::optional<QVariant> value(const QString &column) const;
+
+private:
+    bool m_found = false;
+    QHash<QString, QVariant> m_values;
+};
+
+// One row of the line source as the print reads it.
+struct InvoicePrintLine
+{
+    QVariant itemId;
+    QVariant itemText;
+    QVariant itemPrice;
+    QVariant quantity;
+};
+
+// The company record's values that the printed invoice shows.
+struct InvoiceCompany
+{
+    QVariant name;
+    QVariant address1;
+    QVariant address2;
+    QVariant zip;
+    QVariant town;
+    QVariant country;
+    QVariant currency;
+    QVariant vat;
+    QVariant bankAccount;
+    QByteArray logo; // PNG bytes, empty for none
+};
+
+// Everything one print reads: the saved invoice row, the texts of its language, the boxes of
+// the window as they stand, and the saved lines.
+struct InvoicePrintInput
+{
+    InvoiceCompany company;
+    LanguageRow invoiceText;
+    LanguageRow dueDateText;
+    QVariant payment;
+    QVariant paymentDays;
+    QString customer;
+    QString number;
+    QString date; // the date box as shown, dd.mm.yyyy
+    QString deliveryAddress1;
+    QString deliveryAddress2;
+    QString deliveryZip;
+    QString deliveryTown;
+    QString deliveryCountry;
+    bool vat = false; // the VAT box on the screen
+    QList<InvoicePrintLine> lines;
+    // The payment QR code drawn on the giro form (PNG); empty for none.
+    QByteArray paymentCode;
+};
+
+struct InvoiceAmounts
+{
+    int lineAmount = 0;
+    int invoiceSum = 0; // after the VAT row, the total
+    int vatAmount = 0;
+    QDate dueDate;
+};
+
+// round(x) of the invoice amounts: to the nearest whole number, halves to the even one, as a
+// 32-bit whole number; nothing when the result does not fit or x is no number.
+std::optional<int> roundToWhole(double value);
+// The money format "###,###.00" in the system's separators: 1312 is "1,312.00", 0 is ".00".
+QString moneyText(double value);
+// The invoice's amounts as the print computes them, without writing anything: the payment
+// code needs the total before the document is begun.
+InvoiceAmounts computeAmounts(const InvoicePrintInput &input);
+// The due date: the date box plus the saved payment days; an invoice without payment days is
+// due on its date. Invalid when the date box holds no date.
+QDate dueDateOf(const InvoicePrintInput &input);
+
+// Types the invoice into a new document from programFolder + "/ProgramInvoiceWithGiro.ott":
+// the page header, one row of the line table per line, the sum row and, with VAT, the VAT
+// and total rows, and the page footer with the giro form. Every statement that fails is
+// skipped and the next one runs. The document is handed over when `word` is released.
+InvoiceAmounts PrintInvoice(office::WordApplication &word, const QString &programFolder,
+                            const InvoicePrintInput &input);

@@ -1,0 +1,503 @@
+#include "../office/OdfTestSupport.h"
+#include "InvoiceWindowFixture.h"
+
+#include "app/PdfCopy.h"
+#include "invoicing/EpcPayment.h"
+#include "invoicing/InvoicePrint.h"
+#include "office/PdfConversion.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace odftest;
+
+namespace {
+
+InvoicePrintLine line(const QVariant &price, const QVariant &quantity)
+{
+    return { QStringLiteral("ID"), QStringLiteral("Item"), price, quantity };
+}
+
+QString money(const QString &digits)
+{
+    // The money format in this machine's separators: "1,312.00" in English.
+    const QLocale locale = QLocale::system();
+    QString grouped = digits;
+    grouped.replace(QLatin1Char(','), locale.groupSeparator());
+    return grouped + locale.decimalPoint() + QStringLiteral("00");
+}
+
+QString run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000)) {
+        return QString();
+    }
+    const QByteArray out = process.readAllStandardOutput();
+    if (output) {
+        *output = out;
+    }
+    return QString::fromUtf8(out);
+}
+
+// The texts of a story's paragraphs without the template's zero-width place holders.
+QStringList visibleTexts(const QByteArray &xml, const QString &container)
+{
+    QStringList texts = paragraphTexts(xml, container);
+    for (QString &text : texts) {
+        text.remove(QChar(0x200B));
+    }
+    return texts;
+}
+
+bool have(const char *program)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
+}
+
+} // namespace
+
+// The printed invoice: its amounts, the document typed through the template's header, line
+// table and giro form, its PDF copy and the payment QR code on it.
+class TestInvoicePrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void amounts_data();
+    void amounts();
+    void moneyFormat_data();
+    void moneyFormat();
+    void paymentData();
+    void invoiceInPdf();
+    void sumWithoutVatAndNoCodeForOtherCurrencies();
+    void missingTextsLeaveLabelsOutAndAmountsIn();
+    void unreadableLineIsWorthNothing();
+    void withoutPaymentDaysDueOnInvoiceDate();
+    void withoutLibreOfficeTheDocumentStandsAlone();
+    void withoutTemplateNothingIsWrittenAndTheUserIsTold();
+    void secondAddressLineAndLogoInTheHeader();
+    void closingTheWindowStopsTheCopy();
+    void printedMeanwhileIsCopiedNext();
+
+private:
+    void prepareInvoice(InvoiceWindowFixture &fixture, const QList<QVariantList> &lines,
+                        bool vat = true);
+    QString print(InvoiceWindowFixture &fixture);
+    QString printToPdf(InvoiceWindowFixture &fixture);
+    // Prints with no LibreOffice to be found, so that no PDF copy is made.
+    QString printWithoutPdf(InvoiceWindowFixture &fixture);
+};
+
+void TestInvoicePrint::amounts_data()
+{
+    QTest::addColumn<QList<InvoicePrintLine>>("lines");
+    QTest::addColumn<bool>("vat");
+    QTest::addColumn<int>("lastLine");
+    QTest::addColumn<int>("sum");
+    QTest::addColumn<int>("vatAmount");
+
+    QTest::newRow("20.5 rounds to even") << QList { line(10.25, 2) } << false << 20 << 20 << 0;
+    QTest::newRow("halves to nought")
+        << QList { line(0.5, 1), line(0.5, 1) } << false << 0 << 0 << 0;
+    QTest::newRow("sum from the row, not from the rounded amount")
+        << QList { line(1, 1), line(0.5, 1) } << false << 0 << 2 << 0;
+    QTest::newRow("quantity rounded first") << QList { line(100, 1.5) } << false << 200 << 200 << 0;
+    QTest::newRow("VAT 25 % of 1050") << QList { line(1050, 1) } << true << 1050 << 1312 << 262;
+    QTest::newRow("empty price worth nothing")
+        << QList { line(300, 1), line(QVariant(), 2) } << false << 0 << 300 << 0;
+    QTest::newRow("price no number")
+        << QList { line(300, 1), line(QStringLiteral("abc"), 1) } << false << 0 << 300 << 0;
+    QTest::newRow("amount beyond 32 bits is skipped")
+        << QList { line(300, 1), line(1e12, 1) } << false << 300 << 300 << 0;
+}
+
+void TestInvoicePrint::amounts()
+{
+    QFETCH(QList<InvoicePrintLine>, lines);
+    QFETCH(bool, vat);
+    InvoicePrintInput input;
+    input.lines = lines;
+    input.vat = vat;
+    input.company.vat = 25.0;
+    const InvoiceAmounts amounts = computeAmounts(input);
+    QTEST(amounts.lineAmount, "lastLine");
+    QTEST(amounts.invoiceSum, "sum");
+    QTEST(amounts.vatAmount, "vatAmount");
+}
+
+void TestInvoicePrint::moneyFormat_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const QLocale locale = QLocale::system();
+    const QString point = locale.decimalPoint();
+    QTest::newRow("nought has no leading zero") << 0.0 << point + QStringLiteral("00");
+    QTest::newRow("whole") << 20.0 << money(QStringLiteral("20"));
+    QTest::newRow("grouped") << 1312.0 << money(QStringLiteral("1,312"));
+    QTest::newRow("millions") << 1234567.0 << money(QStringLiteral("1,234,567"));
+    QTest::newRow("cents") << 10.25 << QStringLiteral("10") + point + QStringLiteral("25");
+    QTest::newRow("negative") << -1312.0 << QStringLiteral("-") + money(QStringLiteral("1,312"));
+}
+
+void TestInvoicePrint::moneyFormat()
+{
+    QFETCH(double, value);
+    QTEST(moneyText(value), "text");
+}
+
+void TestInvoicePrint::paymentData()
+{
+    EpcPayment payment { QStringLiteral("Müller Süßwaren GmbH"),
+                         QStringLiteral("DE89 3704 0044 0532 0130 00"), QStringLiteral("EUR"),
+                         131200, QStringLiteral("1001") };
+    QCOMPARE(epcPaymentData(payment).value_or(QByteArray()),
+             QStringLiteral("BCD\n002\n1\nSCT\n\nMüller Süßwaren GmbH\nDE89370400440532013000\n"
+                            "EUR1312.00\n\n\n1001")
+                 .toUtf8());
+
+    EpcPayment withBic = payment;
+    withBic.account = QStringLiteral("DE89 3704 0044 0532 0130 00 / COBADEFFXXX");
+    QVERIFY(epcPaymentData(withBic)
+                .value_or(QByteArray())
+                .startsWith("BCD\n002\n1\nSCT\nCOBADEFFXXX\n"));
+
+    EpcPayment crowns = payment;
+    crowns.currency = QStringLiteral("NOK");
+    QVERIFY(!epcPaymentData(crowns));
+    EpcPayment noIban = payment;
+    noIban.account = QStringLiteral("1234.56.78903");
+    QVERIFY(!epcPaymentData(noIban));
+    EpcPayment wrongCheck = payment;
+    wrongCheck.account = QStringLiteral("DE88 3704 0044 0532 0130 00");
+    QVERIFY(!epcPaymentData(wrongCheck));
+    EpcPayment nothing = payment;
+    nothing.amountCents = 0;
+    QVERIFY(!epcPaymentData(nothing));
+}
+
+void TestInvoicePrint::prepareInvoice(InvoiceWindowFixture &fixture,
+                                      const QList<QVariantList> &lines, bool vat)
+{
+    fixture.mdi.database.installTemplates();
+    fixture.exec(QStringLiteral(
+        "UPDATE User SET CompanyName = 'Müller Süßwaren GmbH', CompanyAddress1 = 'Hafenstraße 7', "
+        "CompanyAddress2 = NULL, CompanyZip = '20095', CompanyTown = 'Hamburg', "
+        "CompanyCountry = 'Germany', CompanyVAT = 25, CompanyCurrency = 'EUR', "
+        "CompanyBankAcount = 'DE89 3704 0044 0532 0130 00'"));
+    fixture.exec(QStringLiteral("UPDATE Invoice SET InvoiceDate = '2002-01-15', PaymentDays = 30, "
+                                "Payment = 'Net 30 days', CalcVAT = ? WHERE InvoiceNo = 1001"),
+                 { vat });
+    fixture.exec(QStringLiteral("DELETE FROM InvoiceLine WHERE InvoiceNo = 1001"));
+    int number = 1;
+    for (const QVariantList &values : lines) {
+        fixture.exec(QStringLiteral("INSERT INTO InvoiceLine (InvoiceNo, LineNo, \"Item ID\", "
+                                    "\"Item Text\", \"Item Price\", LineCurrency, Quantity) "
+                                    "VALUES (1001, ?, ?, ?, ?, 'EUR', ?)"),
+                     QVariantList { number++ } + values);
+    }
+}
+
+QString TestInvoicePrint::print(InvoiceWindowFixture &fixture)
+{
+    if (!fixture.open()) {
+        return QString();
+    }
+    fixture.showInvoice(QStringLiteral("1001"));
+    fixture.click(QStringLiteral("btnPrint"));
+    return fixture.mdi.services.documents.value(0);
+}
+
+QString TestInvoicePrint::printWithoutPdf(InvoiceWindowFixture &fixture)
+{
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    const QString document = print(fixture);
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    return document;
+}
+
+QString TestInvoicePrint::printToPdf(InvoiceWindowFixture &fixture)
+{
+    const QString document = print(fixture);
+    if (document.isEmpty()) {
+        return QString();
+    }
+    PdfCopy &copy = fixture.window->pdfCopy();
+    if (copy.isRunning()) {
+        QSignalSpy done(&copy, &PdfCopy::done);
+        done.wait(180000);
+    }
+    return copy.lastPdf();
+}
+
+void TestInvoicePrint::invoiceInPdf()
+{
+    if (!have("pdftotext") || office::PdfConversion::converterProgram().isEmpty()) {
+        QSKIP("LibreOffice and poppler-utils make and read the PDF copy.");
+    }
+    if (QLocale::system().groupSeparator() != QLatin1String(",")
+        || QLocale::system().decimalPoint() != QLatin1String(".")) {
+        QSKIP("The PDF's amounts are read with English separators.");
+    }
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "LIC", "Licence", 10.25, 2 }, { "SUP", "Support", 1030.0, 1 } });
+    const QString pdf = printToPdf(fixture);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(fixture.mdi.services.lastStatus()));
+    QVERIFY(QFileInfo(pdf).absolutePath()
+            == QFileInfo(fixture.mdi.services.documents.value(0)).absolutePath());
+
+    const QString text
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    const auto hasLine = [&](const QString &pattern) {
+        return QRegularExpression(pattern,
+                                  QRegularExpression::MultilineOption
+                                      | QRegularExpression::CaseInsensitiveOption)
+            .match(text)
+            .hasMatch();
+    };
+    // The line of 10.25 × 2 and the totals, amounts at the end of their rows.
+    QVERIFY2(hasLine(QStringLiteral("LIC\\s+Licence\\s+10\\.25\\s+2\\s+EUR\\s+20\\.00\\s*$")),
+             qPrintable(text));
+    QVERIFY(hasLine(QStringLiteral("Sum this invoice:\\s+EUR\\s+1,050\\.00\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("VAT \\(25 %\\)\\s+EUR\\s+262\\.00\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("Total:\\s+EUR\\s+1,312\\.00\\s*$")));
+    // The company block: four lines without a second address line, zip and town two apart.
+    QVERIFY(hasLine(QStringLiteral("^ *Müller Süßwaren GmbH *\\n *Hafenstraße 7 *\\n *20095 "
+                                   "+Hamburg *\\n *Germany *\\n *\\n")));
+    // The header's invoice data and the footer's due date and giro boxes.
+    QVERIFY(hasLine(QStringLiteral("Invoice No\\.:\\s+1001")));
+    QVERIFY(hasLine(QStringLiteral("Date:\\s+15\\.01\\.2002")));
+    QVERIFY(hasLine(QStringLiteral("^GIRO\\s+Due date\\s+14\\.02\\.2002")));
+    QVERIFY(hasLine(QStringLiteral("Due date:14\\.02\\.2002")));
+    QVERIFY(hasLine(QStringLiteral("^Müller Süßwaren GmbH\\s+Amount\\s+1,312\\.00\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("\\b1312\\s+00\\s+To account\\s+DE89 3704 0044 0532 0130 00")));
+    // The footer's payee block joins zip and town with one blank.
+    QVERIFY(hasLine(QStringLiteral("^8000\\s+Aarhus\\s+20095 Hamburg\\s*$")));
+
+    if (!have("pdftoppm") || !have("zbarimg")) {
+        QSKIP("poppler-utils and zbar-tools read the payment code.");
+    }
+    QTemporaryDir pages;
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), QStringLiteral("-f"),
+          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+          pages.filePath(QStringLiteral("page")) });
+    const QStringList images = QDir(pages.path()).entryList({ QStringLiteral("*.png") });
+    QCOMPARE(images.size(), 1);
+    QByteArray decoded;
+    run(QStringLiteral("zbarimg"),
+        { QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"),
+          pages.filePath(images.first()) },
+        &decoded);
+    if (decoded.endsWith('\n')) {
+        decoded.chop(1);
+    }
+    QCOMPARE(decoded,
+             QStringLiteral("BCD\n002\n1\nSCT\n\nMüller Süßwaren GmbH\n"
+                            "DE89370400440532013000\nEUR1312.00\n\n\n1001")
+                 .toUtf8());
+}
+
+void TestInvoicePrint::sumWithoutVatAndNoCodeForOtherCurrencies()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "LIC", "Licence", 1050.0, 1 } }, false);
+    fixture.exec(QStringLiteral("UPDATE User SET CompanyCurrency = 'NOK'"));
+    const QString document = printWithoutPdf(fixture);
+    const Produced produced = readOdt(document);
+    QVERIFY(produced.ok);
+    QList<QStringList> rows = tableRows(produced.content);
+    rows.removeFirst(); // the headings
+    QCOMPARE(rows.size(), 3); // the line, the sum and the row a move past the sum adds
+    QCOMPARE(rows.at(1).value(5), money(QStringLiteral("1,050")));
+    QVERIFY(!produced.content.contains("VAT ("));
+    const QStringList footer = visibleTexts(produced.styles, QStringLiteral("style:footer"));
+    QVERIFY2(footer.contains(QStringLiteral("1050")), qPrintable(footer.join(QLatin1Char('|'))));
+    QVERIFY(!produced.styles.contains("PaymentCode"));
+    QVERIFY(!produced.package.contains(QStringLiteral("Pictures/PaymentCode.png")));
+}
+
+void TestInvoicePrint::missingTextsLeaveLabelsOutAndAmountsIn()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "LIC", "Licence", 1050.0, 1 } });
+    fixture.exec(QStringLiteral("DELETE FROM InvoiceText"));
+    // A stored "ENG " is not the fallback of the labels.
+    fixture.exec(
+        QStringLiteral("INSERT INTO InvoiceText (Language, Invoice) VALUES ('ENG ', 'X')"));
+    fixture.exec(QStringLiteral("UPDATE Invoice SET Language = 'DEU' WHERE InvoiceNo = 1001"));
+    const QString document = printWithoutPdf(fixture);
+    const Produced produced = readOdt(document);
+    QVERIFY(produced.ok);
+    const QStringList header = visibleTexts(produced.styles, QStringLiteral("style:header"));
+    QVERIFY(!header.join(QLatin1Char('|')).contains(QLatin1String("INVOICE")));
+    // The values still land in their places: customer and number in their cells.
+    QVERIFY2(header.contains(QStringLiteral("Aarhus Marina")),
+             qPrintable(header.join(QLatin1Char('|'))));
+    QVERIFY(header.contains(QStringLiteral("1001")));
+    QVERIFY(header.contains(QStringLiteral("15.01.2002")));
+    QList<QStringList> rows = tableRows(produced.content);
+    QCOMPARE(rows.value(2).value(5), money(QStringLiteral("1,050")));
+    QCOMPARE(rows.value(3).value(5), money(QStringLiteral("262")));
+    QCOMPARE(rows.value(4).value(5), money(QStringLiteral("1,312")));
+    // The due-date sentence still has its English row.
+    const QStringList footer = visibleTexts(produced.styles, QStringLiteral("style:footer"));
+    QVERIFY(footer.contains(QStringLiteral("Please pay the amount by the due date stated above.")));
+    QVERIFY(footer.contains(QStringLiteral("1312")));
+}
+
+void TestInvoicePrint::unreadableLineIsWorthNothing()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture,
+                   { { "A", "First", 300.0, 1 },
+                     { "B", "No price", QVariant(), 2 },
+                     { "C", "Half days", 100.0, 1.5 } },
+                   false);
+    const QString document = printWithoutPdf(fixture);
+    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 500);
+    const QList<QStringList> rows = tableRows(readOdt(document).content);
+    QCOMPARE(rows.value(1),
+             QStringList({ "A", "First", money(QStringLiteral("300")), "1", "EUR",
+                           money(QStringLiteral("300")) }));
+    QCOMPARE(rows.value(2),
+             QStringList({ "B", "No price", "", "2", "EUR",
+                           QLocale::system().decimalPoint() + QStringLiteral("00") }));
+    // The quantity is rounded for the amount and shown as stored.
+    QCOMPARE(rows.value(3),
+             QStringList({ "C", "Half days", money(QStringLiteral("100")), "1.5", "EUR",
+                           money(QStringLiteral("200")) }));
+    QCOMPARE(rows.value(4).value(5), money(QStringLiteral("500")));
+}
+
+void TestInvoicePrint::withoutPaymentDaysDueOnInvoiceDate()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+    fixture.exec(QStringLiteral("UPDATE Invoice SET PaymentDays = NULL, "
+                                "CustmerDeliveryAddress3 = 'Third line' WHERE InvoiceNo = 1001"));
+    const QString document = printWithoutPdf(fixture);
+    QCOMPARE(fixture.window->printedAmounts().dueDate, QDate(2002, 1, 15));
+    const QStringList footer
+        = visibleTexts(readOdt(document).styles, QStringLiteral("style:footer"));
+    // Address line 3 is never printed; the delivery country only in the footer.
+    const Produced produced = readOdt(document);
+    QVERIFY(!produced.styles.contains("Third line") && !produced.content.contains("Third line"));
+    QVERIFY(footer.contains(QStringLiteral("Denmark")));
+    QVERIFY(!visibleTexts(produced.styles, QStringLiteral("style:header"))
+                 .contains(QStringLiteral("Denmark")));
+    QVERIFY2(footer.contains(QStringLiteral("  Due date:15.01.2002")),
+             qPrintable(footer.join(QLatin1Char('|'))));
+}
+
+void TestInvoicePrint::withoutLibreOfficeTheDocumentStandsAlone()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+    const QString document = printWithoutPdf(fixture);
+    QVERIFY(QFileInfo::exists(document));
+    QVERIFY(fixture.window->pdfCopy().lastPdf().isEmpty());
+    QVERIFY(!QFileInfo::exists(QFileInfo(document).dir().filePath(
+        QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"))));
+    QCOMPARE(fixture.messageTitles(), QStringList { QStringLiteral("Printing") });
+    QVERIFY(fixture.lastMessage().contains(QLatin1String("LibreOffice is not installed")));
+    QVERIFY(fixture.lastMessage().contains(QDir::toNativeSeparators(document)));
+}
+
+void TestInvoicePrint::withoutTemplateNothingIsWrittenAndTheUserIsTold()
+{
+    InvoiceWindowFixture fixture;
+    QVERIFY(fixture.open());
+    const QByteArray before = fixture.mdi.database.digest();
+    fixture.click(QStringLiteral("btnPrint"));
+    QVERIFY(fixture.mdi.services.documents.isEmpty());
+    QCOMPARE(fixture.messageTitles(), QStringList { QStringLiteral("Printing") });
+    QVERIFY(fixture.lastMessage().contains(QLatin1String("ProgramInvoiceWithGiro.ott")));
+    QCOMPARE(fixture.mdi.database.digest(), before);
+}
+
+void TestInvoicePrint::secondAddressLineAndLogoInTheHeader()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    fixture.exec(QStringLiteral("UPDATE User SET CompanyAddress2 = 'Postfach 12', CompanyLogo = ?"),
+                 { png });
+    const QString document = printWithoutPdf(fixture);
+    const Produced produced = readOdt(document);
+    QVERIFY(produced.ok);
+    // Name, two address lines, zip and town, country: five lines in their order.
+    const QStringList header = visibleTexts(produced.styles, QStringLiteral("style:header"));
+    const qsizetype name = header.indexOf(QStringLiteral("Müller Süßwaren GmbH"));
+    QVERIFY2(name >= 0, qPrintable(header.join(QLatin1Char('|'))));
+    QCOMPARE(header.mid(name, 5),
+             QStringList({ "Müller Süßwaren GmbH", "Hafenstraße 7", "Postfach 12", "20095  Hamburg",
+                           "Germany" }));
+    QCOMPARE(produced.package.file(QStringLiteral("Pictures/CompanyLogo.png")), png);
+    QVERIFY(produced.manifest.contains(
+        R"(manifest:full-path="Pictures/CompanyLogo.png" manifest:media-type="image/png")"));
+    QVERIFY(produced.styles.contains(R"(xlink:href="Pictures/CompanyLogo.png")"));
+    // The payment code sits on the giro form of this euro invoice.
+    QVERIFY(produced.package.contains(QStringLiteral("Pictures/PaymentCode.png")));
+    // A second print is a second document; the amounts start again from nothing.
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    fixture.click(QStringLiteral("btnPrint"));
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    QCOMPARE(fixture.mdi.services.documents.size(), 2);
+    QVERIFY(fixture.mdi.services.documents.at(0) != fixture.mdi.services.documents.at(1));
+    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 375);
+}
+
+void TestInvoicePrint::closingTheWindowStopsTheCopy()
+{
+    if (office::PdfConversion::converterProgram().isEmpty()) {
+        QSKIP("LibreOffice makes the PDF copy.");
+    }
+    QString document;
+    {
+        InvoiceWindowFixture fixture;
+        prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+        document = print(fixture);
+        QVERIFY(fixture.window->pdfCopy().isRunning());
+        // The window answers while the copy is made.
+        fixture.click(QStringLiteral("btnUpdateInvoice"));
+    }
+    QVERIFY(QFileInfo::exists(document));
+}
+
+void TestInvoicePrint::printedMeanwhileIsCopiedNext()
+{
+    if (office::PdfConversion::converterProgram().isEmpty()) {
+        QSKIP("LibreOffice makes the PDF copy.");
+    }
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+    print(fixture);
+    fixture.click(QStringLiteral("btnPrint"));
+    const QStringList documents = fixture.mdi.services.documents;
+    QCOMPARE(documents.size(), 2);
+    PdfCopy &copy = fixture.window->pdfCopy();
+    QSignalSpy done(&copy, &PdfCopy::done);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 180000);
+    for (const QString &document : documents) {
+        const QFileInfo odt(document);
+        QVERIFY(
+            QFileInfo::exists(odt.dir().filePath(odt.completeBaseName() + QStringLiteral(".pdf"))));
+    }
+    QVERIFY(fixture.messageTitles().isEmpty());
+}
+
+QTEST_MAIN(TestInvoicePrint)
+#include "tst_invoiceprint.moc"
