@@ -4,6 +4,8 @@
 #include "app/frmMDI.h"
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
+#include "licences/LicenceWindows.h"
+#include "mail/MailWindows.h"
 #include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
 
@@ -23,6 +25,8 @@ int main(int argc, char *argv[])
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
+    registerLicenceWindows(windows);
+    registerMailWindows(windows);
 
     Services services;
     frmMDI mainWindow(services, windows);

@@ -2,6 +2,8 @@
 
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
+#include "licences/LicenceWindows.h"
+#include "mail/MailWindows.h"
 #include "time/TimeWindows.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@ MdiFixture::MdiFixture(bool demo)
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
+    registerLicenceWindows(windows);
+    registerMailWindows(windows);
 }
 
 MdiFixture::~MdiFixture()

@@ -1,0 +1,62 @@
+#include "mail/MailContents.h"
+
+#include "mail/RtfText.h"
+
+#include <QPointer>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace mail {
+
+namespace {
+
+class MailContentsBinding : public data::BoundValue
+{
+public:
+    explicit MailContentsBinding(QTextEdit *edit)
+        : m_edit(edit)
+    {
+    }
+    void show(const QVariant &value, bool) override
+    {
+        m_shown = value;
+        if (m_edit) {
+            showStoredContents(value.toString(), *m_edit->document());
+            m_edit->document()->setModified(false);
+        }
+    }
+    QVariant value() const override
+    {
+        return isModified() ? QVariant(storedContents(*m_edit->document())) : m_shown;
+    }
+    bool isModified() const override { return m_edit && m_edit->document()->isModified(); }
+
+private:
+    QPointer<QTextEdit> m_edit;
+    QVariant m_shown;
+};
+
+} // namespace
+
+QString storedContents(const QTextDocument &document)
+{
+    return document.toHtml();
+}
+
+void showStoredContents(const QString &stored, QTextDocument &document)
+{
+    if (isRtf(stored)) {
+        readRtf(stored, document);
+    } else if (stored.trimmed().startsWith(QLatin1Char('<')) && Qt::mightBeRichText(stored)) {
+        document.setHtml(stored);
+    } else {
+        document.setPlainText(stored);
+    }
+}
+
+std::unique_ptr<data::BoundValue> boundMailContents(QTextEdit *edit)
+{
+    return std::make_unique<MailContentsBinding>(edit);
+}
+
+} // namespace mail
