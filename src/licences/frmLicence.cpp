@@ -9,6 +9,7 @@
 #include "app/Skip.h"
 #include "data/DateText.h"
 #include "data/RecordSave.h"
+#include "licences/DateBinding.h"
 #include "mail/BlueWindowControls.h"
 #include "mail/frmEmail.h"
 
@@ -152,13 +153,16 @@ QWidget *frmLicence::createFields()
         previous = widget;
     }
 
-    const QList<QPair<int, const char *>> columns
-        = { { 0, "ProjectID" },        { 1, "NoOfProgrammes" }, { 2, "PriceAProgram" },
-            { 3, "PriceAProgramDim" }, { 6, "PurchaseDate" },   { 5, "ProgrammeVersion" },
-            { 7, "LastUpdate" } };
+    const QList<QPair<int, const char *>> columns = { { 0, "ProjectID" },
+                                                      { 1, "NoOfProgrammes" },
+                                                      { 2, "PriceAProgram" },
+                                                      { 3, "PriceAProgramDim" },
+                                                      { 5, "ProgrammeVersion" } };
     for (const auto &[index, column] : columns) {
         bindControl(m_rsLicence, Text1(index), QString::fromLatin1(column));
     }
+    m_rsLicence.bind(boundDate(Text1(6)), QStringLiteral("PurchaseDate"));
+    m_rsLicence.bind(boundDate(Text1(7)), QStringLiteral("LastUpdate"));
     bindControl(m_rsLicence, m_cmbCustomer, QStringLiteral("CustomerName"));
 
     m_newSale = new NewRecordOnLeavingKey(m_cmbCustomer, this);
