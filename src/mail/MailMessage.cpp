@@ -82,7 +82,9 @@ bool isMailAddress(const QString &text)
 QByteArray headerText(const QString &text)
 {
     const QString flat = withoutLineBreaks(text);
-    if (isPrintableAscii(flat)) {
+    // Blanks at the start of a plain header value are taken as folding and lost; encoded they
+    // stay part of the text.
+    if (isPrintableAscii(flat) && !flat.startsWith(QLatin1Char(' '))) {
         return flat.toLatin1();
     }
     // Whole characters per word: a surrogate pair is never cut, so each word decodes alone.

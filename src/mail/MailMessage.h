@@ -24,8 +24,9 @@ QStringList splitRecipients(const QString &text);
 // A plain address "local@domain" in ASCII, without blanks, line breaks or angle brackets.
 bool isMailAddress(const QString &text);
 
-// A header value: ASCII as it is, any other text as RFC 2047 encoded words. Line breaks in
-// the text become blanks, so a value can never start a header of its own.
+// A header value: ASCII as it is, any other text (and text starting with a blank) as RFC 2047
+// encoded words. Line breaks in the text become blanks, so a value can never start a header of
+// its own.
 QByteArray headerText(const QString &text);
 
 // The whole message (RFC 5322) with CRLF line ends: From, To, Subject, Date, Message-ID and a
