@@ -16,24 +16,34 @@ public:
     explicit MailContentsBinding(QTextEdit *edit)
         : m_edit(edit)
     {
+        // Any change counts, typed or set by the program; showing a record is not one.
+        QObject::connect(edit, &QTextEdit::textChanged, edit, [this] {
+            if (!m_showing) {
+                m_changed = true;
+            }
+        });
     }
     void show(const QVariant &value, bool) override
     {
         m_shown = value;
+        m_changed = false;
         if (m_edit) {
+            m_showing = true;
             showStoredContents(value.toString(), *m_edit->document());
-            m_edit->document()->setModified(false);
+            m_showing = false;
         }
     }
     QVariant value() const override
     {
         return isModified() ? QVariant(storedContents(*m_edit->document())) : m_shown;
     }
-    bool isModified() const override { return m_edit && m_edit->document()->isModified(); }
+    bool isModified() const override { return m_edit && m_changed; }
 
 private:
     QPointer<QTextEdit> m_edit;
     QVariant m_shown;
+    bool m_changed = false;
+    bool m_showing = false;
 };
 
 } // namespace
