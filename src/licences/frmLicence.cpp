@@ -89,6 +89,9 @@ QWidget *frmLicence::createFields()
     m_cmbCustomer->setObjectName(QStringLiteral("cmbCustomer"));
     m_cmbCustomer->setEditable(true);
     m_cmbCustomer->setInsertPolicy(QComboBox::NoInsert);
+    QFont plain = m_cmbCustomer->font();
+    plain.setBold(false);
+    m_cmbCustomer->setFont(plain);
 
     m_List2 = newRecordListBox(QStringLiteral("List2"), Qt::white);
     m_List2->setSortingEnabled(true);
@@ -108,13 +111,21 @@ QWidget *frmLicence::createFields()
     connect(m_btnNew, &QAbstractButton::clicked, this, &frmLicence::onBtnNewClick);
     connect(m_btnDelete, &QAbstractButton::clicked, this, &frmLicence::onBtnDeleteClick);
 
+    // Numbers and days get the room they need, names and versions more.
+    for (const auto &[index, width] :
+         { std::pair { 1, 90 }, std::pair { 2, 120 }, std::pair { 3, 60 }, std::pair { 5, 160 },
+           std::pair { 6, 100 }, std::pair { 7, 100 } }) {
+        Text1(index)->setMaximumWidth(width);
+    }
+    m_cmbCustomer->setMinimumWidth(260);
     auto *price = new QHBoxLayout;
-    price->addWidget(Text1(2), 3);
-    price->addWidget(Text1(3), 1);
+    price->addWidget(Text1(2));
+    price->addWidget(Text1(3));
+    price->addStretch();
     auto *grid = new QGridLayout;
     const auto row = [grid](int line, const QString &name, const QString &caption, auto *box) {
         grid->addWidget(newWhiteLabel(name, caption), line, 0, Qt::AlignRight);
-        grid->addWidget(box, line, 1);
+        grid->addWidget(box, line, 1, Qt::AlignLeft);
     };
     row(0, QStringLiteral("Label2(0)"), QStringLiteral("Programme:"), Text1(0));
     row(1, QStringLiteral("Label2(1)"), QStringLiteral("Customer:"), m_cmbCustomer);

@@ -1,5 +1,7 @@
 #include "mail/BlueWindowControls.h"
 
+#include "widgets/IconResources.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +10,18 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+namespace {
+
+// Controls inside a frame with a bold caption do not take the caption's weight.
+QFont plainFont()
+{
+    QFont font = QApplication::font();
+    font.setBold(false);
+    return font;
+}
+
+} // namespace
+
 QLabel *newWhiteLabel(const QString &name, const QString &caption)
 {
     auto *label = new QLabel(caption);
@@ -15,7 +29,7 @@ QLabel *newWhiteLabel(const QString &name, const QString &caption)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    label->setFont(QApplication::font());
+    label->setFont(plainFont());
     return label;
 }
 
@@ -50,7 +64,7 @@ QLineEdit *newDataBox(const QString &name)
     palette.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
     box->setPalette(palette);
     // The frame's bold caption is not the boxes' font.
-    box->setFont(QApplication::font());
+    box->setFont(plainFont());
     return box;
 }
 
@@ -62,7 +76,7 @@ QListWidget *newRecordListBox(const QString &name, const QColor &base)
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, base);
     list->setPalette(palette);
-    list->setFont(QApplication::font());
+    list->setFont(plainFont());
     return list;
 }
 
@@ -72,11 +86,15 @@ QAbstractButton *newWindowButton(const QString &name, const QString &caption,
     auto *button = new QToolButton;
     button->setObjectName(name);
     button->setText(caption);
-    button->setIcon(QApplication::style()->standardIcon(picture));
+    // The mail button shows the program's own envelope, as the navigation bar does.
+    const QPixmap envelope
+        = picture == QStyle::SP_MessageBoxInformation ? loadIconResource(106) : QPixmap();
+    button->setIcon(envelope.isNull() ? QApplication::style()->standardIcon(picture)
+                                      : QIcon(envelope));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setMinimumSize(84, 52);
-    button->setFont(QApplication::font());
+    button->setFont(plainFont());
     return button;
 }
 

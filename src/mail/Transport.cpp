@@ -27,7 +27,8 @@ SendResult deliverByCommand(const QString &commandLine, const QByteArray &messag
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) {
         return { false,
-                 QStringLiteral("The mail command \"%1\" could not be started: %2")
+                 QStringLiteral("The mail command \"%1\" could not be started: %2\nSet up how "
+                                "mail is sent under Files, Mail Settings.")
                      .arg(program, process.errorString()) };
     }
     // The command reads local line ends.
