@@ -89,9 +89,7 @@ QWidget *frmLicence::createFields()
     m_cmbCustomer->setObjectName(QStringLiteral("cmbCustomer"));
     m_cmbCustomer->setEditable(true);
     m_cmbCustomer->setInsertPolicy(QComboBox::NoInsert);
-    QFont plain = m_cmbCustomer->font();
-    plain.setBold(false);
-    m_cmbCustomer->setFont(plain);
+    m_cmbCustomer->setFont(plainFont());
 
     m_List2 = newRecordListBox(QStringLiteral("List2"), Qt::white);
     m_List2->setSortingEnabled(true);

@@ -51,7 +51,7 @@ void frmMassMail::createControls()
     m_subject = newMultiLineBox(QStringLiteral("Text1(1)"), 2);
     m_RichTextBox1 = new QTextEdit;
     m_RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    m_RichTextBox1->setFont(font());
+    m_RichTextBox1->setFont(plainFont());
     m_RichTextBox1->setTabChangesFocus(true);
     m_btnReSend = newWindowButton(QStringLiteral("btnReSend"), QStringLiteral("Re-send"),
                                   QStyle::SP_BrowserReload);

@@ -10,17 +10,12 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-namespace {
-
-// Controls inside a frame with a bold caption do not take the caption's weight.
 QFont plainFont()
 {
     QFont font = QApplication::font();
     font.setBold(false);
     return font;
 }
-
-} // namespace
 
 QLabel *newWhiteLabel(const QString &name, const QString &caption)
 {
@@ -52,6 +47,7 @@ QPlainTextEdit *newMultiLineBox(const QString &name, int lines)
     box->setObjectName(name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
+    box->setFont(plainFont());
     box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
     return box;
 }

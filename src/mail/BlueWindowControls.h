@@ -3,6 +3,7 @@
 #include "app/ChildWindow.h"
 
 #include <QColor>
+#include <QFont>
 #include <QStyle>
 
 class QAbstractButton;
@@ -15,6 +16,9 @@ class QPlainTextEdit;
 // The controls of the mail, licence and mail log windows, which stand on a blue background:
 // white labels and frame captions, light cyan data boxes, list boxes in their
 // own colour and picture buttons.
+// The program's font, never bold: controls inside a frame with a bold caption do not take the
+// caption's weight.
+QFont plainFont();
 QLabel *newWhiteLabel(const QString &name, const QString &caption);
 QGroupBox *newWhiteFrame(const QString &name);
 // A multi-line box of that many lines with a vertical scroll bar (recipients, subject).

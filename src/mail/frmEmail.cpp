@@ -138,6 +138,8 @@ void frmEmail::showSignature()
     });
     m_RichText1->setPlainText(QStringLiteral("\r\n\r\n\r\n\r\n") + signature);
     m_RichText1->moveCursor(QTextCursor::Start);
+    // The recipients are filled in by the caller; the subject comes next.
+    m_subject->setFocus(Qt::OtherFocusReason);
 }
 
 void frmEmail::onBtnSendClick()

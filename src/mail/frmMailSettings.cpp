@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,17 +56,11 @@ void frmMailSettings::createControls()
     m_transport->addItem(QStringLiteral("A mail command on this computer (sendmail, msmtp)"));
     m_transport->addItem(QStringLiteral("An SMTP server"));
 
-    auto *commandPage = new QWidget;
-    auto *commandForm = new QFormLayout(commandPage);
     m_command = namedBox(QStringLiteral("txtCommand"), QStringLiteral("sendmail -t -oi"));
-    commandForm->addRow(QStringLiteral("Command:"), m_command);
-    commandForm->addRow(noteLabel(QStringLiteral(
+    QLabel *commandNote = noteLabel(QStringLiteral(
         "The command reads the whole mail, recipients included, on its input. "
         "\"sendmail -t -oi\" works with any mail server program installed here, and with "
-        "msmtp once it is set up in ~/.msmtprc.")));
-
-    auto *smtpPage = new QWidget;
-    auto *smtpForm = new QFormLayout(smtpPage);
+        "msmtp once it is set up in ~/.msmtprc."));
     m_server = namedBox(QStringLiteral("txtServer"), QStringLiteral("smtp.example.com"));
     m_port = new QSpinBox;
     m_port->setObjectName(QStringLiteral("txtPort"));
@@ -80,31 +73,42 @@ void frmMailSettings::createControls()
     m_user = namedBox(QStringLiteral("txtUser"), QStringLiteral("empty: no log-in"));
     m_password = namedBox(QStringLiteral("txtPassword"), QStringLiteral("kept in the keyring"));
     m_password->setEchoMode(QLineEdit::Password);
-    smtpForm->addRow(QStringLiteral("Server:"), m_server);
-    smtpForm->addRow(QStringLiteral("Port:"), m_port);
-    smtpForm->addRow(QStringLiteral("Encryption:"), m_security);
-    smtpForm->addRow(QStringLiteral("User name:"), m_user);
-    smtpForm->addRow(QStringLiteral("Password:"), m_password);
-    smtpForm->addRow(noteLabel(
+    QLabel *passwordNote = noteLabel(
         QStringLiteral("The password is kept in the desktop keyring, never in a file. Where no "
                        "keyring runs, set the environment variable %1 instead.")
-            .arg(QString::fromLatin1(mail::passwordVariable))));
-
-    m_pages = new QStackedWidget;
-    m_pages->addWidget(commandPage);
-    m_pages->addWidget(smtpPage);
-    connect(m_transport, &QComboBox::currentIndexChanged, m_pages,
-            &QStackedWidget::setCurrentIndex);
-
+            .arg(QString::fromLatin1(mail::passwordVariable)));
     m_sender = namedBox(QStringLiteral("txtSender"),
                         QStringLiteral("empty: the company's address (Files, User)"));
     m_testTo = namedBox(QStringLiteral("txtTestTo"), QStringLiteral("where the test mail goes"));
 
+    // One form, so every label stands in one column; the rows of the transport not chosen are
+    // hidden.
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Send mail through:"), m_transport);
-    auto *common = new QFormLayout;
-    common->addRow(QStringLiteral("Sender address:"), m_sender);
-    common->addRow(QStringLiteral("Test mail to:"), m_testTo);
+    form->addRow(QStringLiteral("Command:"), m_command);
+    form->addRow(QString(), commandNote);
+    form->addRow(QStringLiteral("Server:"), m_server);
+    form->addRow(QStringLiteral("Port:"), m_port);
+    form->addRow(QStringLiteral("Encryption:"), m_security);
+    form->addRow(QStringLiteral("User name:"), m_user);
+    form->addRow(QStringLiteral("Password:"), m_password);
+    form->addRow(QString(), passwordNote);
+    form->addRow(QStringLiteral("Sender address:"), m_sender);
+    form->addRow(QStringLiteral("Test mail to:"), m_testTo);
+    const QList<QWidget *> commandRows { m_command, commandNote };
+    const QList<QWidget *> smtpRows {
+        m_server, m_security, m_port, m_user, m_password, passwordNote
+    };
+    m_showTransport = [form, commandRows, smtpRows](bool smtp) {
+        for (QWidget *row : commandRows) {
+            form->setRowVisible(row, !smtp);
+        }
+        for (QWidget *row : smtpRows) {
+            form->setRowVisible(row, smtp);
+        }
+    };
+    connect(m_transport, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_showTransport(index == 1); });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton *test
@@ -116,8 +120,7 @@ void frmMailSettings::createControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(m_pages);
-    layout->addLayout(common);
+    layout->addStretch();
     layout->addWidget(buttons);
     resize(560, sizeHint().height());
 }
@@ -126,7 +129,7 @@ void frmMailSettings::showSettings(const mail::MailSettings &settings)
 {
     const bool smtp = settings.transport == mail::MailSettings::Transport::Smtp;
     m_transport->setCurrentIndex(smtp ? 1 : 0);
-    m_pages->setCurrentIndex(smtp ? 1 : 0);
+    m_showTransport(smtp);
     m_command->setText(settings.command);
     m_server->setText(settings.server);
     m_port->setValue(settings.port);

@@ -4,11 +4,12 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
-class QStackedWidget;
 class Services;
 
 // The mail settings under Files: which transport mail leaves by (a sendmail-compatible command
@@ -35,7 +36,7 @@ private:
 
     Services &m_services;
     QComboBox *m_transport = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    std::function<void(bool smtp)> m_showTransport;
     QLineEdit *m_command = nullptr;
     QLineEdit *m_server = nullptr;
     QSpinBox *m_port = nullptr;
