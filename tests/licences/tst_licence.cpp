@@ -30,6 +30,7 @@ private slots:
     void projectChosenListsItsUsersAndAddresses();
     void recipientsFollowTheMailingList_data();
     void recipientsFollowTheMailingList();
+    void massMailSendsOneMailAndOneLogRow_data();
     void massMailSendsOneMailAndOneLogRow();
     void massMailFromTheDemoDataArrives();
     void refusedMassMailIsNotLogged();
@@ -183,8 +184,19 @@ void TestLicence::recipientsFollowTheMailingList()
     QCOMPARE(licence()->massMailRecipients(), recipients);
 }
 
+void TestLicence::massMailSendsOneMailAndOneLogRow_data()
+{
+    QTest::addColumn<bool>("msmtp");
+    QTest::newRow("smtp") << false;
+    QTest::newRow("msmtp") << true;
+}
+
 void TestLicence::massMailSendsOneMailAndOneLogRow()
 {
+    QFETCH(bool, msmtp);
+    if (msmtp) {
+        m_peer->useMsmtp();
+    }
     arrangeMailer({ { "Anna", "anna@a.example", true },
                     { "Bent", "bent@b.example", true },
                     { "Carl", "carl@c.example", true } });
