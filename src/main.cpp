@@ -4,6 +4,8 @@
 #include "app/frmMDI.h"
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
+#include "licences/LicenceWindows.h"
+#include "mail/MailWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
@@ -25,6 +27,8 @@ int main(int argc, char *argv[])
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
+    registerLicenceWindows(windows);
+    registerMailWindows(windows);
     registerSnippetWindows(windows);
     registerSettingsWindows(windows);
 

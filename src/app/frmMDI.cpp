@@ -139,6 +139,10 @@ void frmMDI::createMenuBar()
             openChild(QStringLiteral("frmUser"));
         }
     });
+    QAction *mailSettings = files->addAction(QStringLiteral("Mail Settings..."));
+    mailSettings->setObjectName(QStringLiteral("mnuMailSettings"));
+    connect(mailSettings, &QAction::triggered, this,
+            [this] { openModal(QStringLiteral("frmMailSettings")); });
     files->addSeparator();
     QAction *exitAction = files->addAction(QStringLiteral("Exit"));
     exitAction->setObjectName(QStringLiteral("mnuExit"));

@@ -12,6 +12,7 @@
 #include "app/WebAddress.h"
 #include "customers/ListedRecords.h"
 #include "data/RecordSave.h"
+#include "mail/frmEmail.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -387,11 +388,7 @@ void frmCustomer::onBtnMailClick()
         address->setFocus();
         return;
     }
-    services().messageBox(this, QStringLiteral("Mail"),
-                          QStringLiteral("Mail is not set up yet: no mail to %1 can be written "
-                                         "from here.")
-                              .arg(address->text().trimmed()),
-                          QMessageBox::Information, QMessageBox::Ok);
+    frmEmail::open(services(), this, address->text().trimmed());
 }
 
 void frmCustomer::onBtnInternetClick()

@@ -1,4 +1,5 @@
 #include "CustomersFixture.h"
+#include "ModalWindow.h"
 
 #include "app/WebAddress.h"
 #include "customers/frmCustomer.h"
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 // The customer register on the demo data: the list and fields, new customers and their licence
 // rows, the language pick list, Delete, and the mail and web buttons.
@@ -312,11 +314,18 @@ void TestCustomer::mailButtonChecksTheAddress()
     QCOMPARE(QApplication::focusWidget(), text1(9));
     QVERIFY(services().messages.isEmpty());
 
+    // The mail window opens over the register with the address, blanks removed.
     m_customers->choose(QStringLiteral("Aarhus Marina"));
+    text1(9)->setText(QStringLiteral("  office@aarhusmarina.example "));
+    QString recipients;
+    onNextModal([&](QWidget *window) {
+        QCOMPARE(window->objectName(), QStringLiteral("frmEmail"));
+        recipients = findControl<QPlainTextEdit>(window, QStringLiteral("Text1(0)"))->toPlainText();
+        window->close();
+    });
     m_customers->click(QStringLiteral("btnMail"));
-    QCOMPARE(services().messageTitles(), QStringList { "Mail" });
-    QVERIFY(services().messages.first().text.contains("not set up"));
-    QVERIFY(services().messages.first().text.contains("office@aarhusmarina.example"));
+    QCOMPARE(recipients, QStringLiteral("office@aarhusmarina.example"));
+    QVERIFY(services().messages.isEmpty());
 }
 
 void TestCustomer::webAddress_data()

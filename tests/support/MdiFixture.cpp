@@ -2,6 +2,8 @@
 
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
+#include "licences/LicenceWindows.h"
+#include "mail/MailWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
@@ -15,6 +17,8 @@ MdiFixture::MdiFixture(bool demo)
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
+    registerLicenceWindows(windows);
+    registerMailWindows(windows);
     registerSnippetWindows(windows);
     registerSettingsWindows(windows);
 }

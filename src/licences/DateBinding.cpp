@@ -1,0 +1,45 @@
+#include "licences/DateBinding.h"
+
+#include "data/DateText.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+class DateBinding : public data::BoundValue
+{
+public:
+    explicit DateBinding(QLineEdit *edit)
+        : m_edit(edit)
+    {
+    }
+    void show(const QVariant &value, bool) override
+    {
+        m_shown = data::shownDay(value);
+        if (m_edit) {
+            m_edit->setText(m_shown);
+        }
+    }
+    QVariant value() const override
+    {
+        const QString text = m_edit ? m_edit->text().trimmed() : m_shown;
+        if (text.isEmpty()) {
+            return QVariant();
+        }
+        const QDate day = data::dateFromShownText(text);
+        return day.isValid() ? QVariant(day) : QVariant(text);
+    }
+    bool isModified() const override { return m_edit && m_edit->text() != m_shown; }
+
+private:
+    QPointer<QLineEdit> m_edit;
+    QString m_shown;
+};
+
+} // namespace
+
+std::unique_ptr<data::BoundValue> boundDate(QLineEdit *edit)
+{
+    return std::make_unique<DateBinding>(edit);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// Registers the licence register and the mail log.
+void registerLicenceWindows(WindowRegistry &registry);

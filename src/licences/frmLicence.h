@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+#include "app/RecordList.h"
+#include "data/BoundDataSource.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+
+#include <QVector>
+
+#include <memory>
+
+class NewRecordOnLeavingKey;
+class QAbstractButton;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+// The licence register: the projects on the left; for the chosen project its licences listed
+// by customer, the shown licence's fields, and New, Delete and Mass Mail. A new sale is saved
+// when the customer box is left; Mass Mail writes one mail to every licensed customer of the
+// project who is on the mailing list.
+class frmLicence : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit frmLicence(Services &services, QWidget *parent = nullptr);
+
+    data::BoundDataSource &rsLicence() { return m_rsLicence; }
+    bool NewRecordPending() const;
+    QLineEdit *Text1(int index) const;
+    // The recipients text of a mass mail: the collected addresses joined by ";".
+    QString massMailRecipients() const;
+
+protected:
+    ~frmLicence() override;
+    void loadData() override;
+    void activate() override;
+    void unloadData() override;
+
+private:
+    void createControls();
+    QWidget *createFields();
+
+    void FillCustomerList();
+    void FillProjectList();
+    void SelectProjectLicences();
+    void FillUserList();
+    void showFirstUser();
+
+    void onProjectChosen(QListWidgetItem *item);
+    void onUserChosen(QListWidgetItem *item);
+    void onBtnNewClick();
+    void newSale();
+    void onBtnDeleteClick();
+    void onBtnMassMailClick();
+    // One step of the new sale: a failure is reported as "New Sale" and the next step runs.
+    void saleStep(const std::function<void()> &step);
+
+    std::unique_ptr<data::Database> m_database;
+    std::unique_ptr<data::Recordset> m_customers;
+    std::unique_ptr<data::Recordset> m_projects;
+    data::BoundDataSource m_rsLicence;
+    RecordList m_projectList; // ProjectBookmarks
+    RecordList m_customerList; // CustomerBookmarks
+    QVector<data::Bookmark> m_userBookmarks; // UserBookmarks
+    NewRecordOnLeavingKey *m_newSale = nullptr;
+    QString m_shownProject;
+
+    QListWidget *m_List1 = nullptr;
+    QGroupBox *m_Frame1 = nullptr;
+    QComboBox *m_cmbCustomer = nullptr;
+    QList<QLineEdit *> m_Text1; // index 4 is unused and null
+    QListWidget *m_List2 = nullptr;
+    QListWidget *m_List3 = nullptr;
+    QAbstractButton *m_btnMassMail = nullptr;
+    QAbstractButton *m_btnNew = nullptr;
+    QAbstractButton *m_btnDelete = nullptr;
+};

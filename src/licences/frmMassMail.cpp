@@ -1,0 +1,161 @@
+#include "licences/frmMassMail.h"
+
+#include "app/BoundControls.h"
+#include "app/ErrorBox.h"
+#include "app/OwnData.h"
+#include "app/Services.h"
+#include "app/Skip.h"
+#include "data/DateText.h"
+#include "mail/BlueWindowControls.h"
+#include "mail/MailContents.h"
+#include "mail/MailLog.h"
+#include "mail/SendMail.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// "dd.mm.yyyy - hh:mm"
+QVariant mailEntryText(const RecordRow &row)
+{
+    return data::shownDay(row.value(QStringLiteral("MailDate"))) + QStringLiteral(" - ")
+        + row.value(QStringLiteral("MailTime")).toString();
+}
+
+} // namespace
+
+frmMassMail::frmMassMail(Services &services, QWidget *parent)
+    : ChildWindow(services,
+                  maximisedBlueWindow(QStringLiteral("frmMassMail"), QStringLiteral("Mail"),
+                                      QStringLiteral("Form Load")),
+                  parent)
+{
+    createControls();
+}
+
+frmMassMail::~frmMassMail() = default;
+
+void frmMassMail::createControls()
+{
+    QGroupBox *mail = newWhiteFrame(QStringLiteral("Frame1"));
+    mail->setTitle(QStringLiteral("Mail"));
+    m_to = newMultiLineBox(QStringLiteral("Text1(0)"), 2);
+    m_subject = newMultiLineBox(QStringLiteral("Text1(1)"), 2);
+    m_RichTextBox1 = new QTextEdit;
+    m_RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    m_RichTextBox1->setFont(plainFont());
+    m_RichTextBox1->setTabChangesFocus(true);
+    m_btnReSend = newWindowButton(QStringLiteral("btnReSend"), QStringLiteral("Re-send"),
+                                  QStyle::SP_BrowserReload);
+    m_btnReSend->setToolTip(QStringLiteral("Re-send this mail"));
+    m_btnReSend->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_btnReSend, &QAbstractButton::clicked, this, &frmMassMail::onBtnReSendClick);
+
+    auto *fields = new QGridLayout(mail);
+    QLabel *toLabel = newWhiteLabel(QStringLiteral("Label1"), QStringLiteral("To:"));
+    QLabel *subjectLabel = newWhiteLabel(QStringLiteral("Label2"), QStringLiteral("Subject"));
+    fields->addWidget(toLabel, 0, 0, Qt::AlignRight | Qt::AlignTop);
+    fields->addWidget(m_to, 0, 1);
+    fields->addWidget(subjectLabel, 1, 0, Qt::AlignRight | Qt::AlignTop);
+    fields->addWidget(m_subject, 1, 1);
+    fields->addWidget(m_RichTextBox1, 2, 0, 1, 2);
+    fields->addWidget(m_btnReSend, 3, 0, 1, 2);
+    fields->setRowStretch(2, 1);
+
+    QGroupBox *sent = newWhiteFrame(QStringLiteral("Frame2"));
+    sent->setTitle(QStringLiteral("Mails Send"));
+    m_List1 = newRecordListBox(QStringLiteral("List1"), Qt::white);
+    m_List1->setMaximumWidth(220);
+    auto *sentLayout = new QVBoxLayout(sent);
+    sentLayout->addWidget(m_List1);
+    connect(m_List1, &QListWidget::currentItemChanged, this, &frmMassMail::onMailChosen);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(mail, 1);
+    layout->addWidget(sent);
+
+    bindControl(m_rsMassMail, m_to, QStringLiteral("MailTo"));
+    bindControl(m_rsMassMail, m_subject, QStringLiteral("Mailregarding"));
+    m_rsMassMail.bind(mail::boundMailContents(m_RichTextBox1), QStringLiteral("MailContents"));
+}
+
+// --- Load, activation, unload --------------------------------------------------------------
+
+void frmMassMail::loadData()
+{
+    m_rsMassMail.setDatabaseName(databaseFile());
+    m_rsMassMail.setRecordSource(QStringLiteral("MassMail"));
+    m_database = data::Database::OpenDatabase(databaseFile());
+    m_log = m_database->OpenRecordset(QStringLiteral("MassMail"));
+    m_user = m_database->OpenRecordset(QStringLiteral("User"));
+}
+
+void frmMassMail::activate()
+{
+    skip([this] { m_rsMassMail.Refresh(); });
+    FillMailList();
+    if (m_List1->count() > 0) {
+        m_List1->setCurrentRow(0); // shows the mail through onMailChosen
+    } else {
+        skip([this] { m_rsMassMail.showCurrent(); });
+    }
+}
+
+void frmMassMail::unloadData()
+{
+    skip([this] { m_rsMassMail.Close(); });
+    closeOwnData({ &m_log, &m_user }, m_database);
+}
+
+// --- The list ------------------------------------------------------------------------------
+
+void frmMassMail::FillMailList()
+{
+    const QSignalBlocker quiet(m_List1);
+    skip([this] { m_mails.FillList(m_List1, m_rsMassMail.recordset(), mailEntryText); });
+}
+
+void frmMassMail::onMailChosen(QListWidgetItem *item)
+{
+    if (item) {
+        skip([&] { m_mails.select(m_rsMassMail.recordset(), item); });
+    }
+}
+
+// --- Re-send -------------------------------------------------------------------------------
+
+void frmMassMail::onBtnReSendClick()
+{
+    const QString to = m_to->toPlainText();
+    const QString subject = m_subject->toPlainText();
+    mail::Sender from;
+    skip([&] { from = mail::companySender(*m_user); });
+    const mail::SendResult result
+        = mail::SendMail(subject, to, m_RichTextBox1->toPlainText(), from, this);
+    if (!result.sent) {
+        showFailure(services(), this, QStringLiteral("Re-send"), result.reason,
+                    QMessageBox::Warning);
+        return;
+    }
+    // The new row is listed at the next activation.
+    const QString contents = mail::storedContents(*m_RichTextBox1->document());
+    const QString failure
+        = attempt([&] { mail::appendLogRow(*m_log, services().now(), to, subject, contents); });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, QStringLiteral("Re-send"),
+                    QStringLiteral("The mail was sent again, but it could not be written to the "
+                                   "mail log: %1")
+                        .arg(failure),
+                    QMessageBox::Warning);
+        return;
+    }
+    services().showStatus(QStringLiteral("Mail sent again to %1").arg(to.trimmed()));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+#include "app/RecordList.h"
+#include "data/BoundDataSource.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+
+#include <memory>
+
+class QAbstractButton;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QTextEdit;
+
+// The mail log: the mails sent listed by date and time; the chosen one's recipients, subject
+// and message, editable and written back when another is chosen; and Re-send, which sends the
+// shown mail again and logs it as a new row once it has left.
+class frmMassMail : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMassMail(Services &services, QWidget *parent = nullptr);
+
+    data::BoundDataSource &rsMassMail() { return m_rsMassMail; }
+
+protected:
+    ~frmMassMail() override;
+    void loadData() override;
+    void activate() override;
+    void unloadData() override;
+
+private:
+    void createControls();
+    void FillMailList();
+    void onMailChosen(QListWidgetItem *item);
+    void onBtnReSendClick();
+
+    data::BoundDataSource m_rsMassMail;
+    // The window's own connection: the company record (the sender) and the log rows that
+    // re-sending appends, apart from the shown rows.
+    std::unique_ptr<data::Database> m_database;
+    std::unique_ptr<data::Recordset> m_log;
+    std::unique_ptr<data::Recordset> m_user;
+    RecordList m_mails; // MailBookmarks
+
+    QListWidget *m_List1 = nullptr;
+    QPlainTextEdit *m_to = nullptr; // Text1(0)
+    QPlainTextEdit *m_subject = nullptr; // Text1(1)
+    QTextEdit *m_RichTextBox1 = nullptr;
+    QAbstractButton *m_btnReSend = nullptr;
+};

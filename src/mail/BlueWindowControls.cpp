@@ -1,0 +1,108 @@
+#include "mail/BlueWindowControls.h"
+
+#include "widgets/IconResources.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+QFont plainFont()
+{
+    QFont font = QApplication::font();
+    font.setBold(false);
+    return font;
+}
+
+QLabel *newWhiteLabel(const QString &name, const QString &caption)
+{
+    auto *label = new QLabel(caption);
+    label->setObjectName(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setFont(plainFont());
+    return label;
+}
+
+QGroupBox *newWhiteFrame(const QString &name)
+{
+    auto *frame = new QGroupBox;
+    frame->setObjectName(name);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    frame->setPalette(palette);
+    QFont bold = frame->font();
+    bold.setBold(true);
+    frame->setFont(bold);
+    return frame;
+}
+
+QPlainTextEdit *newMultiLineBox(const QString &name, int lines)
+{
+    auto *box = new QPlainTextEdit;
+    box->setObjectName(name);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+    box->setFont(plainFont());
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
+    return box;
+}
+
+QLineEdit *newDataBox(const QString &name)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(name);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
+    box->setPalette(palette);
+    // The frame's bold caption is not the boxes' font.
+    box->setFont(plainFont());
+    return box;
+}
+
+QListWidget *newRecordListBox(const QString &name, const QColor &base)
+{
+    auto *list = new QListWidget;
+    list->setObjectName(name);
+    list->setUniformItemSizes(true);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, base);
+    list->setPalette(palette);
+    list->setFont(plainFont());
+    return list;
+}
+
+QAbstractButton *newWindowButton(const QString &name, const QString &caption,
+                                 QStyle::StandardPixmap picture)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(caption);
+    // The mail button shows the program's own envelope, as the navigation bar does.
+    const QPixmap envelope
+        = picture == QStyle::SP_MessageBoxInformation ? loadIconResource(106) : QPixmap();
+    button->setIcon(envelope.isNull() ? QApplication::style()->standardIcon(picture)
+                                      : QIcon(envelope));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setMinimumSize(84, 52);
+    button->setFont(plainFont());
+    return button;
+}
+
+ChildWindow::Settings maximisedBlueWindow(const QString &name, const QString &caption,
+                                          const QString &loadFailureTitle)
+{
+    ChildWindow::Settings settings;
+    settings.name = name;
+    settings.caption = caption;
+    settings.loadFailureTitle = loadFailureTitle;
+    settings.maximised = true;
+    settings.background = QColor(0, 0, 255);
+    settings.designedSize = QSize(760, 520);
+    return settings;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+
+#include <QColor>
+#include <QFont>
+#include <QStyle>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+// The controls of the mail, licence and mail log windows, which stand on a blue background:
+// white labels and frame captions, light cyan data boxes, list boxes in their
+// own colour and picture buttons.
+// The program's font, never bold: controls inside a frame with a bold caption do not take the
+// caption's weight.
+QFont plainFont();
+QLabel *newWhiteLabel(const QString &name, const QString &caption);
+QGroupBox *newWhiteFrame(const QString &name);
+// A multi-line box of that many lines with a vertical scroll bar (recipients, subject).
+QPlainTextEdit *newMultiLineBox(const QString &name, int lines);
+QLineEdit *newDataBox(const QString &name);
+QListWidget *newRecordListBox(const QString &name, const QColor &base);
+QAbstractButton *newWindowButton(const QString &name, const QString &caption,
+                                 QStyle::StandardPixmap picture);
+
+// The settings of a child window that is maximised on activation and stands on blue.
+ChildWindow::Settings maximisedBlueWindow(const QString &name, const QString &caption,
+                                          const QString &loadFailureTitle);

@@ -1,0 +1,125 @@
+#include "mail/SendMail.h"
+
+#include "mail/MailMessage.h"
+#include "mail/MailPassword.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+
+namespace mail {
+
+namespace {
+
+// While the transport works: a busy cursor, no input to the window, its events going on.
+class BusyWindow
+{
+public:
+    explicit BusyWindow(QWidget *window)
+        : m_window(window)
+    {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        if (m_window) {
+            m_wasEnabled = m_window->isEnabled();
+            m_window->setEnabled(false);
+        }
+    }
+    ~BusyWindow()
+    {
+        if (m_window) {
+            m_window->setEnabled(m_wasEnabled);
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    BusyWindow(const BusyWindow &) = delete;
+    BusyWindow &operator=(const BusyWindow &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    bool m_wasEnabled = true;
+};
+
+SendResult deliverAside(const MailSettings &settings, const QString &password,
+                        const QString &envelopeSender, const QStringList &recipients,
+                        const QByteArray &message, QWidget *window)
+{
+    BusyWindow busy(window);
+    SendResult result;
+    QEventLoop loop;
+    QThread *worker = QThread::create(
+        [&] { result = deliver(settings, password, envelopeSender, recipients, message); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    // Input to the disabled window is refused; painting and the rest go on.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    return result;
+}
+
+} // namespace
+
+QString refusalBeforeSending(const QString &to, const QString &senderAddress)
+{
+    const QStringList recipients = splitRecipients(to);
+    if (recipients.isEmpty()) {
+        return QStringLiteral("There is no recipient address: the mail was not sent.");
+    }
+    for (const QString &recipient : recipients) {
+        if (!isMailAddress(recipient)) {
+            return QStringLiteral("\"%1\" is not a mail address: the mail was not sent. "
+                                  "Separate several addresses with \";\".")
+                .arg(recipient);
+        }
+    }
+    if (!isMailAddress(senderAddress)) {
+        return QStringLiteral("The sender's address \"%1\" is not a mail address: the mail was "
+                              "not sent. Enter the company's mail address under Files, User, "
+                              "or a sender in the mail settings.")
+            .arg(senderAddress);
+    }
+    return QString();
+}
+
+SendResult SendMail(const QString &subject, const QString &to, const QString &body,
+                    const Sender &from, QWidget *window)
+{
+    return SendMail(MailSettings::load(), QString(), subject, to, body, from, window);
+}
+
+SendResult SendMail(const MailSettings &settings, const QString &password, const QString &subject,
+                    const QString &to, const QString &body, const Sender &from, QWidget *window)
+{
+    const QString envelopeSender
+        = settings.sender.trimmed().isEmpty() ? from.address.trimmed() : settings.sender.trimmed();
+    const QString fromAddress
+        = from.address.trimmed().isEmpty() ? envelopeSender : from.address.trimmed();
+    if (const QString refusal = refusalBeforeSending(to, fromAddress); !refusal.isEmpty()) {
+        return { false, refusal };
+    }
+    if (!isMailAddress(envelopeSender)) {
+        return { false, refusalBeforeSending(to, envelopeSender) };
+    }
+    QString secret = password;
+    if (settings.needsPassword() && secret.isEmpty()) {
+        const PasswordResult found = readPassword(settings);
+        if (!found.problem.isEmpty()) {
+            return { false, found.problem };
+        }
+        secret = found.password;
+    }
+    Outgoing mail;
+    mail.fromAddress = fromAddress;
+    mail.fromName = from.name;
+    mail.to = splitRecipients(to);
+    mail.subject = subject;
+    mail.body = body;
+    mail.date = QDateTime::currentDateTime();
+    const QByteArray message = buildMessage(mail, newMessageId(fromAddress));
+    return deliverAside(settings, secret, envelopeSender, mail.to, message, window);
+}
+
+} // namespace mail

@@ -1,0 +1,193 @@
+#include "mail/frmEmail.h"
+
+#include "app/ErrorBox.h"
+#include "app/OwnData.h"
+#include "app/Services.h"
+#include "app/Skip.h"
+#include "mail/BlueWindowControls.h"
+#include "mail/MailContents.h"
+#include "mail/MailLog.h"
+#include "mail/SendMail.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString sendTitle = QStringLiteral("Send Mail");
+
+} // namespace
+
+frmEmail::frmEmail(Services &services, QWidget *parent)
+    : QDialog(parent)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmEmail"));
+    setWindowTitle(QStringLiteral("E-mail"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setModal(true);
+    createControls();
+}
+
+frmEmail::~frmEmail()
+{
+    unloadData();
+}
+
+void frmEmail::createControls()
+{
+    m_to = newMultiLineBox(QStringLiteral("Text1(0)"), 2);
+    m_subject = newMultiLineBox(QStringLiteral("Text1(1)"), 2);
+    auto *frame = new QGroupBox(QStringLiteral("Message"));
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
+    m_RichText1 = new QTextEdit;
+    m_RichText1->setObjectName(QStringLiteral("RichText1"));
+    m_RichText1->setTabChangesFocus(true);
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(m_RichText1);
+
+    auto *send = new QToolButton;
+    send->setObjectName(QStringLiteral("btnSend"));
+    send->setText(QStringLiteral("&Send"));
+    send->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    send->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    send->setToolTip(QStringLiteral("Send this mail"));
+    send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    send->setMinimumHeight(36);
+    m_btnSend = send;
+    connect(m_btnSend, &QAbstractButton::clicked, this, &frmEmail::onBtnSendClick);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(newWhiteLabel(QStringLiteral("Label1"), QStringLiteral("To :")), 0, 0,
+                    Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_to, 0, 1);
+    grid->addWidget(newWhiteLabel(QStringLiteral("Label2"), QStringLiteral("Subject:")), 1, 0,
+                    Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_subject, 1, 1);
+    grid->addWidget(frame, 2, 0, 1, 2);
+    grid->addWidget(m_btnSend, 3, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+    setFixedSize(600, 520);
+}
+
+QPlainTextEdit *frmEmail::Text1(int index) const
+{
+    return index == 0 ? m_to : index == 1 ? m_subject : nullptr;
+}
+
+void frmEmail::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0xC0));
+}
+
+bool frmEmail::load()
+{
+    const QString file = QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
+    const QString failure = attempt([&] {
+        m_database = data::Database::OpenDatabase(file);
+        m_massMail = m_database->OpenRecordset(QStringLiteral("MassMail"));
+        m_user = m_database->OpenRecordset(QStringLiteral("User"));
+    });
+    if (failure.isEmpty()) {
+        return true;
+    }
+    showLoadFailure(m_services, parentWidget(), QStringLiteral("LoadForm"), failure);
+    unloadData();
+    return false;
+}
+
+void frmEmail::unloadData()
+{
+    closeOwnData({ &m_massMail, &m_user }, m_database);
+}
+
+void frmEmail::setRecipients(const QString &text)
+{
+    m_to->setPlainText(text);
+}
+
+void frmEmail::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_signatureShown) {
+        m_signatureShown = true;
+        showSignature();
+    }
+}
+
+void frmEmail::showSignature()
+{
+    // The user types above the signature, four lines up.
+    QString signature;
+    skip([&] {
+        if (m_user && m_user->RecordCount() > 0) {
+            signature = m_user->valueAt(0, m_user->fieldPosition(QStringLiteral("ElectronicSign")))
+                            .toString();
+        }
+    });
+    m_RichText1->setPlainText(QStringLiteral("\r\n\r\n\r\n\r\n") + signature);
+    m_RichText1->moveCursor(QTextCursor::Start);
+    // The recipients are filled in by the caller; the subject comes next.
+    m_subject->setFocus(Qt::OtherFocusReason);
+}
+
+void frmEmail::onBtnSendClick()
+{
+    const QString to = m_to->toPlainText();
+    if (to.isEmpty()) {
+        reject();
+        return;
+    }
+    mail::Sender from;
+    skip([&] {
+        if (m_user) {
+            from = mail::companySender(*m_user);
+        }
+    });
+    const mail::SendResult result
+        = mail::SendMail(m_subject->toPlainText(), to, m_RichText1->toPlainText(), from, this);
+    m_sent = result.sent;
+    if (!result.sent) {
+        // Everything typed stays, so the user can mend it and send again.
+        showFailure(m_services, this, sendTitle, result.reason, QMessageBox::Warning);
+        return;
+    }
+    if (m_massMail) {
+        const QString contents = mail::storedContents(*m_RichText1->document());
+        const QDateTime sentAt = m_services.now();
+        const QString failure = attempt([&] {
+            mail::appendLogRow(*m_massMail, sentAt, to, m_subject->toPlainText(), contents);
+        });
+        if (!failure.isEmpty()) {
+            // The mail has left; only its log row is missing, and the user should know.
+            showFailure(m_services, this, sendTitle,
+                        QStringLiteral("The mail was sent, but it could not be written to the "
+                                       "mail log: %1")
+                            .arg(failure),
+                        QMessageBox::Warning);
+        }
+    }
+    m_services.showStatus(QStringLiteral("Mail sent to %1").arg(to.trimmed()));
+    accept();
+}
+
+void frmEmail::open(Services &services, QWidget *parent, const QString &recipients)
+{
+    frmEmail window(services, parent);
+    if (!window.load()) {
+        return;
+    }
+    window.setRecipients(recipients);
+    window.exec();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/Database.h"
+#include "data/Recordset.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QAbstractButton;
+class QPlainTextEdit;
+class QTextEdit;
+class Services;
+
+// The mail window: recipients, subject and the message with the company's signature under it.
+// Send hands the mail to the transport; only a mail that left is written to the mail log and
+// closes the window. A refused mail shows the transport's reason and keeps what was typed.
+class frmEmail : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmEmail(Services &services, QWidget *parent = nullptr);
+    ~frmEmail() override;
+
+    // Opens the window's connection and its MassMail and User recordsets; on failure reports
+    // "LoadForm" and returns false.
+    bool load();
+    // The recipients box, as callers fill it before showing the window.
+    void setRecipients(const QString &text);
+
+    QPlainTextEdit *Text1(int index) const;
+    QTextEdit *RichText1() const { return m_RichText1; }
+    // Whether the last Send found the mail left (for callers and tests).
+    bool mailSent() const { return m_sent; }
+
+    // The whole round for callers: load, the recipients, shown modally until it closes.
+    static void open(Services &services, QWidget *parent, const QString &recipients);
+
+public slots:
+    void onBtnSendClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createControls();
+    void showSignature();
+    void unloadData();
+
+    Services &m_services;
+    std::unique_ptr<data::Database> m_database;
+    std::unique_ptr<data::Recordset> m_massMail;
+    std::unique_ptr<data::Recordset> m_user;
+    bool m_signatureShown = false;
+    bool m_sent = false;
+
+    QPlainTextEdit *m_to = nullptr; // Text1(0)
+    QPlainTextEdit *m_subject = nullptr; // Text1(1)
+    QTextEdit *m_RichText1 = nullptr;
+    QAbstractButton *m_btnSend = nullptr;
+};

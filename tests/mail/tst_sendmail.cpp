@@ -1,0 +1,223 @@
+#include "SmtpPeer.h"
+
+#include "mail/SendMail.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+// SendMail against a real SMTP server on loopback, by SMTP (libcurl) and through msmtp as the
+// sendmail-compatible command; what arrived is read with Python's email parser.
+class TestSendMail : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void oneMailToSeveralRecipientsArrivesIntact_data();
+    void oneMailToSeveralRecipientsArrivesIntact();
+    void refusedRecipientIsReportedWithTheServersReason_data();
+    void refusedRecipientIsReportedWithTheServersReason();
+    void lineBreaksInTheSubjectAddNoHeader();
+    void badRecipientsAreRefusedBeforeSending_data();
+    void badRecipientsAreRefusedBeforeSending();
+    void unreachableTransportsReportWhy_data();
+    void unreachableTransportsReportWhy();
+    void windowAnswersWhileTheTransportWorks();
+
+private:
+    std::unique_ptr<SmtpPeer> m_peer;
+    const mail::Sender m_from { QStringLiteral("office@nordlys.example"),
+                                QStringLiteral("Nordlys Søftware") };
+};
+
+void TestSendMail::initTestCase()
+{
+    SmtpPeer::isolateSettings();
+}
+
+void TestSendMail::init()
+{
+    m_peer = std::make_unique<SmtpPeer>();
+    QVERIFY(m_peer->isRunning());
+}
+
+void TestSendMail::cleanup()
+{
+    m_peer.reset();
+}
+
+void TestSendMail::oneMailToSeveralRecipientsArrivesIntact_data()
+{
+    QTest::addColumn<bool>("msmtp");
+    QTest::newRow("smtp") << false;
+    QTest::newRow("msmtp") << true;
+}
+
+void TestSendMail::oneMailToSeveralRecipientsArrivesIntact()
+{
+    QFETCH(bool, msmtp);
+    msmtp ? m_peer->useMsmtp() : m_peer->useSmtp();
+    const QString subject
+        = QStringLiteral("Neue Version – größer, schöner: Ærø 😀 ") + QString(40, u'x');
+    const QString body = QStringLiteral("Kære kunde,\r\n\r\n.\r\nversion 2.0 — klar.\r\n");
+    const mail::SendResult result = mail::SendMail(
+        subject, QStringLiteral("a@one.example; b@two.example;c@three.example"), body, m_from);
+    QVERIFY2(result.sent, qPrintable(result.reason));
+
+    const QList<ArrivedMail> arrived = m_peer->arrived();
+    QCOMPARE(arrived.size(), 1);
+    const ArrivedMail &mail = arrived.first();
+    const QStringList three { "a@one.example", "b@two.example", "c@three.example" };
+    QCOMPARE(mail.envelopeTo, three);
+    QCOMPARE(mail.to, three);
+    QCOMPARE(mail.subject, subject);
+    // The body arrives in the canonical form of text: CRLF line ends.
+    QCOMPARE(mail.body, body);
+    QCOMPARE(mail.charset, QStringLiteral("utf-8"));
+    QCOMPARE(mail.from, QStringList { "office@nordlys.example" });
+    QCOMPARE(mail.fromName, QStringLiteral("Nordlys Søftware"));
+    QVERIFY(!mail.date.isEmpty());
+    QVERIFY(mail.messageId.endsWith(QStringLiteral("@nordlys.example>")));
+    QVERIFY2(mail.defects.isEmpty(), qPrintable(mail.defects.join(u',')));
+}
+
+void TestSendMail::refusedRecipientIsReportedWithTheServersReason_data()
+{
+    QTest::addColumn<bool>("msmtp");
+    QTest::newRow("smtp") << false;
+    QTest::newRow("msmtp") << true;
+}
+
+void TestSendMail::refusedRecipientIsReportedWithTheServersReason()
+{
+    QFETCH(bool, msmtp);
+    msmtp ? m_peer->useMsmtp() : m_peer->useSmtp();
+    const mail::SendResult result = mail::SendMail(
+        QStringLiteral("Hello"), QStringLiteral("a@one.example;refused@two.example"),
+        QStringLiteral("Body"), m_from);
+    QVERIFY(!result.sent);
+    QVERIFY2(result.reason.contains(QStringLiteral("550")), qPrintable(result.reason));
+    QVERIFY2(result.reason.contains(QStringLiteral("Recipient address rejected")),
+             qPrintable(result.reason));
+    QVERIFY(m_peer->arrived().isEmpty());
+}
+
+void TestSendMail::lineBreaksInTheSubjectAddNoHeader()
+{
+    m_peer->useSmtp();
+    const mail::SendResult result = mail::SendMail(
+        QStringLiteral("Offer\r\nBcc: evil@x.example\nX-Injected: yes"),
+        QStringLiteral("a@one.example"), QStringLiteral("Body\r\nBcc: body@x.example"), m_from);
+    QVERIFY2(result.sent, qPrintable(result.reason));
+    const QList<ArrivedMail> arrived = m_peer->arrived();
+    QCOMPARE(arrived.size(), 1);
+    QCOMPARE(arrived.first().envelopeTo, QStringList { "a@one.example" });
+    QVERIFY(!arrived.first().headers.contains(QStringLiteral("Bcc")));
+    QVERIFY(!arrived.first().headers.contains(QStringLiteral("X-Injected")));
+    QCOMPARE(arrived.first().subject, QStringLiteral("Offer Bcc: evil@x.example X-Injected: yes"));
+}
+
+void TestSendMail::badRecipientsAreRefusedBeforeSending_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("blanks only") << "   "
+                                 << "no recipient";
+    QTest::newRow("separators only") << " ; "
+                                     << "no recipient";
+    QTest::newRow("not an address") << "a@one.example;Jens Holm"
+                                    << "\"Jens Holm\" is not a mail address";
+    QTest::newRow("header in an address") << "a@one.example\r\nBcc: evil@x.example"
+                                          << "is not a mail address";
+    QTest::newRow("comma instead of semicolon") << "a@one.example, b@two.example"
+                                                << "\"a@one.example, b@two.example\"";
+}
+
+void TestSendMail::badRecipientsAreRefusedBeforeSending()
+{
+    QFETCH(QString, to);
+    QFETCH(QString, reason);
+    m_peer->useSmtp();
+    const mail::SendResult result
+        = mail::SendMail(QStringLiteral("Hello"), to, QStringLiteral("Body"), m_from);
+    QVERIFY(!result.sent);
+    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
+    QVERIFY(m_peer->arrived().isEmpty());
+}
+
+void TestSendMail::unreachableTransportsReportWhy_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no server listening") << "smtp"
+                                         << "did not take the mail";
+    QTest::newRow("command missing") << "/nonexistent/sendmail -t"
+                                     << "could not be started";
+    QTest::newRow("command fails") << "/bin/false"
+                                   << "refused the mail (exit code 1)";
+    QTest::newRow("no sender") << "sender"
+                               << "sender's address";
+}
+
+void TestSendMail::unreachableTransportsReportWhy()
+{
+    QFETCH(QString, transport);
+    QFETCH(QString, reason);
+    mail::MailSettings settings;
+    mail::Sender from = m_from;
+    if (transport == QLatin1String("smtp")) {
+        settings.transport = mail::MailSettings::Transport::Smtp;
+        settings.server = QStringLiteral("127.0.0.1");
+        settings.port = m_peer->port();
+        settings.security = mail::MailSettings::Security::None;
+        m_peer.reset(); // nobody listens there any more
+    } else if (transport == QLatin1String("sender")) {
+        from.address = QStringLiteral("not set");
+    } else {
+        settings.command = transport;
+    }
+    settings.save();
+    const mail::SendResult result = mail::SendMail(
+        QStringLiteral("Hello"), QStringLiteral("a@one.example"), QStringLiteral("Body"), from);
+    QVERIFY(!result.sent);
+    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
+}
+
+void TestSendMail::windowAnswersWhileTheTransportWorks()
+{
+    // A mail command that takes its time before it takes the mail.
+    mail::MailSettings settings;
+    settings.command = QStringLiteral("/bin/sh -c \"sleep 0.6; cat > /dev/null\"");
+    settings.save();
+    QWidget window;
+    window.show();
+    int ticks = 0;
+    bool busyAndLocked = true;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, this, [&] {
+        ++ticks;
+        const QCursor *cursor = QApplication::overrideCursor();
+        busyAndLocked
+            = busyAndLocked && cursor && cursor->shape() == Qt::BusyCursor && !window.isEnabled();
+    });
+    clock.start(50);
+    const mail::SendResult result
+        = mail::SendMail(QStringLiteral("Hello"), QStringLiteral("a@one.example"),
+                         QStringLiteral("Body"), m_from, &window);
+    clock.stop();
+    QVERIFY2(result.sent, qPrintable(result.reason));
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    QVERIFY(busyAndLocked);
+    QVERIFY(window.isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+QTEST_MAIN(TestSendMail)
+#include "tst_sendmail.moc"
