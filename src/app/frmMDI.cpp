@@ -1,6 +1,7 @@
 #include "app/frmMDI.h"
 
 #include "app/ChildWindow.h"
+#include "app/DataLocation.h"
 #include "app/ErrorBox.h"
 #include "app/IntegrityCheck.h"
 #include "app/Navigation.h"
@@ -93,11 +94,15 @@ frmMDI::~frmMDI()
 
 bool frmMDI::load()
 {
-    const QString file = QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
-    const QString failure = attempt([&] {
-        m_database = data::Database::OpenDatabase(file);
-        m_user = m_database->OpenRecordset(QStringLiteral("User"));
-    });
+    const QString file = m_services.databaseFile();
+    // An installed program's first start makes the user's data folder and a new database.
+    QString failure = prepareDataFolder(m_services.dataLocation());
+    if (failure.isEmpty()) {
+        failure = attempt([&] {
+            m_database = data::Database::OpenDatabase(file);
+            m_user = m_database->OpenRecordset(QStringLiteral("User"));
+        });
+    }
     if (failure.isEmpty()) {
         // A damaged file can still open; the engine's quick check finds most damage without
         // holding up the start.
