@@ -20,6 +20,7 @@ private slots:
     void firstStartMakesTheDataFolderAndADatabase();
     void fileThatIsThereButUnreadableIsNeverReplaced();
     void dataFolderThatCannotBeMadeEndsWithLoadForm();
+    void missingFileNamedOnTheCommandLineIsNotMade();
 
 private:
     // An installed layout in a temporary folder: bin/, share/codework/templates/, a user's
@@ -145,6 +146,18 @@ void TestDataLocation::dataFolderThatCannotBeMadeEndsWithLoadForm()
     const QString text = fixture.services.messages.first().text;
     QVERIFY2(text.contains(QStringLiteral("could not be created")), qPrintable(text));
     QVERIFY2(text.contains(path("blocker/Codework")), qPrintable(text));
+}
+
+void TestDataLocation::missingFileNamedOnTheCommandLineIsNotMade()
+{
+    MdiFixture fixture;
+    const QString typo = path("elsewhere/Codwork.mdb");
+    fixture.services.location = locateData(
+        { path("bin"), false, path("data"), path("share/codework/templates"), typo });
+    QVERIFY(!fixture.load());
+    QCOMPARE(fixture.services.messageTitles(), QStringList { QStringLiteral("LoadForm") });
+    QVERIFY(!QFile::exists(typo));
+    QVERIFY(!QFile::exists(path("data/Codework.mdb")));
 }
 
 QTEST_MAIN(TestDataLocation)
