@@ -39,12 +39,13 @@ ConnectionHandle openConnection(const QString &file, int flags)
                               .arg(shown(file), QString::fromUtf8(sqlite3_errstr(rc))),
                           rc);
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, 250);
     return handle;
 }
 
 // Copies every page of the source into the target; a writer holding the file briefly makes the
-// copy wait and try again, a lasting lock or an error fails.
+// copy wait and try again, for about three seconds at most, since the change the user made waits
+// for the copy. A lasting lock or an error fails.
 void copyPages(sqlite3 *source, sqlite3 *target)
 {
     sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
@@ -52,7 +53,7 @@ void copyPages(sqlite3 *source, sqlite3 *target)
         throw EngineError(QString::fromUtf8(sqlite3_errmsg(target)), sqlite3_errcode(target));
     }
     int rc = SQLITE_OK;
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
         rc = sqlite3_backup_step(backup, -1);
         if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) {
             break;
