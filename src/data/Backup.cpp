@@ -113,6 +113,9 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
             ConnectionHandle source = openConnection(databaseFile, SQLITE_OPEN_READONLY);
             ConnectionHandle copy
                 = openConnection(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            // A copy that fails is thrown away whole, so the new file needs no journal of its
+            // own; it is still synced to disk before it takes its name.
+            sqlite3_exec(copy.get(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
             copyPages(source.get(), copy.get());
         }
         QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
