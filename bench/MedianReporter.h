@@ -60,3 +60,12 @@ inline std::vector<char *> withInterleaving(int argc, char **argv)
     arguments.insert(arguments.begin() + 1, interleave);
     return arguments;
 }
+
+// Runs the benchmarks the arguments choose, repetitions interleaved, through the reporter.
+inline void runInterleaved(int argc, char **argv, MedianReporter &reporter)
+{
+    std::vector<char *> arguments = withInterleaving(argc, argv);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}

@@ -6,6 +6,8 @@
 #include "app/frmMDI.h"
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
+#include "snippets/SnippetWindows.h"
+#include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
 
@@ -73,6 +75,8 @@ int main(int argc, char *argv[])
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
+    registerSnippetWindows(windows);
+    registerSettingsWindows(windows);
 
     Services services;
     services.setDataLocation(locateData(installedInputs(commandLine.value(commandLine.database))));

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 using data::Bookmark;
 using data::Recordset;
@@ -91,8 +92,6 @@ void RecordList::appendAll(QListWidget *list, Recordset &recordset, const Displa
     const bool sorted = list->isSortingEnabled();
     list->setSortingEnabled(false);
     list->setUpdatesEnabled(false);
-    QList<QListWidgetItem *> items;
-    items.reserve(entries.size());
     if (sorted) {
         // Sorted here, once, in the order a reader looks names up; the entries keep their
         // keys, so the list's own sorting orders them alike.
@@ -102,17 +101,24 @@ void RecordList::appendAll(QListWidget *list, Recordset &recordset, const Displa
             ReaderOrder::sortByKey(keyed);
         }
         for (const auto &[key, entry] : keyed) {
-            items.append(new ReaderItem(entry.first, key));
-            items.last()->setData(RecordSlotRole, entry.second);
+            auto *item = new ReaderItem(entry.first, key);
+            item->setData(RecordSlotRole, entry.second);
+            list->addItem(item);
         }
     } else {
-        for (const auto &[text, slot] : entries) {
-            items.append(new QListWidgetItem(text));
-            items.last()->setData(RecordSlotRole, slot);
+        // One insertion for all entries: the list's model announces the rows once, not once
+        // per entry.
+        QStringList texts;
+        texts.reserve(entries.size());
+        for (const auto &entry : std::as_const(entries)) {
+            texts.append(entry.first);
         }
-    }
-    for (QListWidgetItem *item : items) {
-        list->addItem(item);
+        list->addItems(texts);
+        // The slots are no shown data: the model need not tell its views of each one.
+        const QSignalBlocker quiet(list->model());
+        for (qsizetype entry = 0; entry < entries.size(); ++entry) {
+            list->item(int(listed + entry))->setData(RecordSlotRole, entries[entry].second);
+        }
     }
     if (sorted) {
         list->setSortingEnabled(true);

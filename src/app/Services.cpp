@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <pwd.h>
 #include <syslog.h>
@@ -57,6 +58,15 @@ bool Services::printerSetup(QWidget *parent, QPrinter *printer)
 {
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<QPrinter> Services::defaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        return nullptr;
+    }
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
 bool Services::openDocument(const QString &path)

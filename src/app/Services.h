@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -44,6 +45,9 @@ public:
                                  const QString &filter);
     virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
     virtual bool printerSetup(QWidget *parent, QPrinter *printer);
+    // The default printer of the system (CUPS), at high resolution; nullptr when no printer is
+    // set up at all.
+    virtual std::unique_ptr<QPrinter> defaultPrinter();
 
     // Hands a finished document to the desktop's default application for it.
     virtual bool openDocument(const QString &path);

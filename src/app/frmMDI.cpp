@@ -140,8 +140,9 @@ void frmMDI::createMenuBar()
     QAction *user = files->addAction(QStringLiteral("User"));
     user->setObjectName(QStringLiteral("mnuUser"));
     connect(user, &QAction::triggered, this, [this] {
-        UnloadOtherForms();
-        openChild(QStringLiteral("frmUser"));
+        if (UnloadOtherForms()) {
+            openChild(QStringLiteral("frmUser"));
+        }
     });
     files->addSeparator();
     QAction *exitAction = files->addAction(QStringLiteral("Exit"));
@@ -293,7 +294,10 @@ void frmMDI::showEvent(QShowEvent *event)
 
 void frmMDI::onMenuItemClick(int menuNumber, int menuItem)
 {
-    UnloadOtherForms();
+    // A window that asked to stay open keeps its place; nothing opens over it.
+    if (!UnloadOtherForms()) {
+        return;
+    }
     if (ChildWindow *window = openChild(navigationWindow(menuNumber, menuItem))) {
         markOpenEntry(menuNumber, menuItem, window);
     }
@@ -319,18 +323,24 @@ void frmMDI::closeActiveChild()
     if (!window) {
         return;
     }
-    clearOpenEntry();
-    m_openWindows.removeAll(QPointer<QWidget>(window));
-    closeWithFrame(window);
+    if (closeWithFrame(window)) {
+        clearOpenEntry();
+        m_openWindows.removeAll(QPointer<QWidget>(window));
+    }
 }
 
-void frmMDI::closeWithFrame(QWidget *window)
+bool frmMDI::closeWithFrame(QWidget *window)
 {
     QWidget *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
-    window->close();
+    // A window may refuse to close (its edits could not be saved and the user stays to mend
+    // them); its frame stays with it.
+    if (!window->close()) {
+        return false;
+    }
     if (frame) {
         frame->close();
     }
+    return true;
 }
 
 ChildWindow *frmMDI::openChild(const QString &name)
@@ -382,17 +392,24 @@ void frmMDI::openModal(const QString &name)
     activate();
 }
 
-void frmMDI::UnloadOtherForms()
+bool frmMDI::UnloadOtherForms()
 {
     const QList<QPointer<QWidget>> windows = m_openWindows;
     m_openWindows.clear();
-    clearOpenEntry();
+    bool allClosed = true;
     for (const QPointer<QWidget> &window : windows) {
         if (!window) {
             continue;
         }
-        closeWithFrame(window);
+        if (!closeWithFrame(window)) {
+            m_openWindows.append(window);
+            allClosed = false;
+        }
     }
+    if (allClosed) {
+        clearOpenEntry();
+    }
+    return allClosed;
 }
 
 ChildWindow *frmMDI::activeChild() const
@@ -435,8 +452,12 @@ void frmMDI::closeEvent(QCloseEvent *event)
     if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
         focused->clearFocus();
     }
-    // Children first, each with its own unload handling; then the main window's own data.
-    UnloadOtherForms();
+    // Children first, each with its own unload handling; then the main window's own data. A
+    // child that stays open keeps the program running.
+    if (!UnloadOtherForms()) {
+        event->ignore();
+        return;
+    }
     closeOwnData();
     event->accept();
 }

@@ -40,8 +40,9 @@ public:
     // The activation steps: rebuilds the navigation bar, which ends on group 1.
     void activate();
     void BuildMenu();
-    // Closes every loaded window but this one, in the order they were opened.
-    void UnloadOtherForms();
+    // Closes every loaded window but this one, in the order they were opened; false when one of
+    // them refused to close and stays open.
+    bool UnloadOtherForms();
     // Opens a window by name as a child window (a name without a window opens nothing).
     ChildWindow *openChild(const QString &name);
     // Opens a window by name as a modal window over whatever is open.
@@ -70,7 +71,7 @@ private:
     // Marks the entry whose window is open until that window goes.
     void markOpenEntry(int menuNumber, int menuItem, ChildWindow *window);
     void clearOpenEntry();
-    void closeWithFrame(QWidget *window);
+    bool closeWithFrame(QWidget *window);
     void createStatusBar();
     void updateStatusPanels();
     void closeOwnData();

@@ -1,20 +1,17 @@
 #include "customers/frmCountry.h"
 
 #include "app/BoundControls.h"
+#include "app/EditablePicture.h"
 #include "app/ErrorBox.h"
+#include "app/FormRows.h"
 #include "app/NewRecordOnLeavingKey.h"
+#include "app/PictureCommands.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
-#include "customers/FlagPicture.h"
-#include "customers/FormRows.h"
 #include "customers/ListedRecords.h"
-#include "customers/PcxPicture.h"
 
 #include <QAbstractButton>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +20,6 @@
 namespace {
 
 const QString programTitle = QStringLiteral("Codework");
-const QString pictureTitle = QStringLiteral("Flag");
 
 ChildWindow::Settings countrySettings()
 {
@@ -42,23 +38,6 @@ QLineEdit *newBox(const QString &name)
     auto *box = new QLineEdit;
     box->setObjectName(name);
     return box;
-}
-
-// A picture file of any kind Qt reads, or a PCX file, told by its content, not its name.
-QImage readPicture(const QString &file, QString &why)
-{
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
-    if (!picture.isNull()) {
-        return picture;
-    }
-    why = reader.errorString();
-    QFile pcx(file);
-    if (pcx.open(QIODevice::ReadOnly)) {
-        picture = readPcxPicture(pcx.readAll());
-    }
-    return picture;
 }
 
 } // namespace
@@ -134,8 +113,13 @@ void frmCountry::createControls()
     bindControl(m_rsCountry, m_Text4, QStringLiteral("ExchangeRate"));
     bindControl(m_rsCountry, m_Text5, QStringLiteral("CountryFix"));
     bindControl(m_rsCountry, m_Text6, QStringLiteral("CountryPrefix"));
-    auto flag = std::make_unique<FlagPicture>(m_Picture1);
-    m_flag = flag.get();
+    auto flag = std::make_unique<EditablePicture>(m_Picture1);
+    m_flagCommands = std::make_unique<PictureCommands>(
+        services(), this, flag.get(),
+        PictureCommands::Texts { QStringLiteral("Flag"),
+                                 QStringLiteral("The flag stays as it was."),
+                                 QStringLiteral("Load Picture from disk"),
+                                 QStringLiteral("(*.bmp);;(*.pcx);;(*.jpg)") });
     m_rsCountry.bind(std::move(flag), QStringLiteral("CountryFlag"));
 
     m_newCountry = new NewRecordOnLeavingKey(m_Text2, this);
@@ -241,46 +225,17 @@ void frmCountry::onBDeleteClick()
 
 // --- The flag ------------------------------------------------------------------------------
 
-void frmCountry::reportPictureNotTaken(const QString &why)
-{
-    showFailure(services(), this, pictureTitle, why + QStringLiteral(" The flag stays as it was."),
-                QMessageBox::Information);
-}
-
 void frmCountry::onBtnPasteClick()
 {
-    const QImage picture = services().clipboardImage();
-    if (picture.isNull()) {
-        reportPictureNotTaken(QStringLiteral("The clipboard holds no picture."));
-        return;
-    }
-    if (!m_flag->setPicture(picture)) {
-        reportPictureNotTaken(QStringLiteral("The picture on the clipboard could not be stored."));
-    }
+    m_flagCommands->paste();
 }
 
 void frmCountry::onBtnOpenClick()
 {
-    const QString file
-        = services().openFileName(this, QStringLiteral("Load Picture from disk"), QString(),
-                                  QStringLiteral("(*.bmp);;(*.pcx);;(*.jpg)"));
-    // Cancelling the dialog keeps the flag; "Delete picture" is there to remove it.
-    if (file.isEmpty()) {
-        return;
-    }
-    QString why;
-    const QImage picture = readPicture(file, why);
-    if (picture.isNull()) {
-        reportPictureNotTaken(QStringLiteral("\"%1\" could not be read as a picture (%2).")
-                                  .arg(QFileInfo(file).fileName(), why));
-        return;
-    }
-    if (!m_flag->setPicture(picture)) {
-        reportPictureNotTaken(QStringLiteral("The picture could not be stored."));
-    }
+    m_flagCommands->readFromFile();
 }
 
 void frmCountry::onBtnDeletePictureClick()
 {
-    m_flag->clear();
+    m_flagCommands->remove();
 }

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-class FlagPicture;
 class ListedRecords;
 class NewRecordOnLeavingKey;
+class PictureCommands;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -43,12 +43,11 @@ private:
     void onBtnPasteClick();
     void onBtnOpenClick();
     void onBtnDeletePictureClick();
-    void reportPictureNotTaken(const QString &why);
 
     data::BoundDataSource m_rsCountry;
     NewRecordOnLeavingKey *m_newCountry = nullptr;
     std::unique_ptr<ListedRecords> m_countries; // List1 and its RecordBookmarks
-    FlagPicture *m_flag = nullptr; // owned by the data source's binding
+    std::unique_ptr<PictureCommands> m_flagCommands; // on the flag the data source binds
 
     QListWidget *m_List1 = nullptr;
     QLineEdit *m_Text2 = nullptr;

@@ -2,15 +2,15 @@
 
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
+#include "app/FormRows.h"
 #include "app/NewRecordOnLeavingKey.h"
 #include "app/RecordWalk.h"
 #include "app/Services.h"
 #include "app/OwnData.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
-#include "customers/FormRows.h"
+#include "app/WebAddress.h"
 #include "customers/ListedRecords.h"
-#include "customers/WebAddress.h"
 #include "data/RecordSave.h"
 
 #include <QAbstractButton>

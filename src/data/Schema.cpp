@@ -337,6 +337,7 @@ void insertDemoRows(Database &database, const QDate &today)
                 "Dear customer,\nnew versions of our programmes are coming in January.\n" },
               { shownDate(today.addDays(-4)), "14:40", "office@aarhusmarina.example",
                 "Harbour Booking 1.2", "Dear customer,\nversion 1.2 is ready for download.\n" } });
+    addRows(database, "CodeType", { "CodeType" }, { { "CMake" }, { "Makefile" } });
     addRows(database, "CodeSnippet", { "CodeType", "CodeText", "Author", "CodeSnippet" },
             { { "C++", "Read a whole file into a QString", "Nordlys",
                 "QFile file(path);\nif (file.open(QIODevice::ReadOnly))\n"
@@ -346,14 +347,29 @@ void insertDemoRows(Database &database, const QDate &today)
               { "Shell", "Back up the database", "Nordlys",
                 "sqlite3 Codework.mdb \".backup 'Codework-$(date +%F).mdb'\"\n" },
               { "Python", "Print a CSV file", "Nordlys",
-                "import csv\nfor row in csv.reader(open('x.csv')):\n    print(row)\n" } });
+                "import csv\nfor row in csv.reader(open('x.csv')):\n    print(row)\n" },
+              { "C++", "Bound parameter in a query", "Nordlys",
+                "sqlite3_stmt *statement = nullptr;\n"
+                "sqlite3_prepare_v2(db, \"SELECT * FROM Customer WHERE CustomerName = ?\",\n"
+                "\t-1, &statement, nullptr);\n"
+                "sqlite3_bind_text(statement, 1, name, -1, SQLITE_TRANSIENT);\n" },
+              { "C++", "clamp a value", "Nordlys",
+                "int clamped(int value, int low, int high)\n{\n"
+                "\treturn std::clamp(value, low, high);\n}\n" },
+              { "Makefile", "Build and test", "Nordlys",
+                "all:\n\tcmake --build build -j 4\n\n"
+                "test: all\n\tctest --test-dir build --output-on-failure\n" },
+              { "CMake", "A static library per folder", "Nordlys",
+                "file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)\n"
+                "add_library(layer STATIC ${sources})\n" },
+              { "SQL", "Invoices per customer", "Nordlys",
+                "SELECT CustomerName, count(*)\n\tFROM Invoice\n\tGROUP BY CustomerName;\n" } });
     addRows(database, "Passwords", { "SiteName", "Password" },
             { { "Domain registrar", "user: nordlys\nnotes: renew in March" },
               { "Bank", "customer no. 123456\nkey card in the safe" } });
 }
 
-void writeNewDatabase(const QString &file, bool demo, const QDate &today,
-                      const QString &partial)
+void writeNewDatabase(const QString &file, bool demo, const QDate &today, const QString &partial)
 {
     if (QFileInfo::exists(file)) {
         throw EngineError(QStringLiteral("'%1' exists already; a new database is never written "

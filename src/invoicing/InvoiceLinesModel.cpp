@@ -1,7 +1,7 @@
 #include "invoicing/InvoiceLinesModel.h"
 
 #include "data/EngineError.h"
-#include "invoicing/TypedNumber.h"
+#include "data/TypedNumber.h"
 
 #include <QLocale>
 
@@ -71,7 +71,8 @@ bool InvoiceLinesModel::setData(const QModelIndex &index, const QVariant &value,
     }
     QVariant stored = value;
     if (isNumberColumn(index.column()) && !value.toString().trimmed().isEmpty()) {
-        const std::optional<double> number = typedNumber(value.toString().trimmed());
+        const std::optional<double> number
+            = data::typedNumber(value.toString().trimmed(), data::GroupSeparators::Accepted);
         if (!number) {
             const QString caption = headerData(index.column(), Qt::Horizontal).toString();
             // The whole row is refused, so a line without its price or quantity is not saved.

@@ -1,14 +1,14 @@
 #include "invoicing/frmInvoice.h"
 
 #include "app/ErrorBox.h"
-#include "app/Services.h"
 #include "app/OwnData.h"
+#include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "data/DateText.h"
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
-#include "invoicing/TypedNumber.h"
+#include "data/TypedNumber.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -843,7 +843,8 @@ void frmInvoice::addHourLinesOrThrow(const HoursRequest &request)
                                          "before the first. No lines were added.")
                               .arg(request.firstDate, request.lastDate));
     }
-    const std::optional<double> rate = typedNumber(request.hourlyRate);
+    const std::optional<double> rate
+        = data::typedNumber(request.hourlyRate, data::GroupSeparators::Accepted);
     if (!rate) {
         throw EngineError(QStringLiteral("The hourly rate '%1' is not a number. No lines were "
                                          "added.")

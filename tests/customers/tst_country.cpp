@@ -1,9 +1,9 @@
 #include "CustomersFixture.h"
+#include "PictureFiles.h"
 
-#include "customers/FlagPicture.h"
+#include "app/EditablePicture.h"
 #include "customers/frmCountry.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -206,23 +206,7 @@ void TestCountry::failedDeleteShowsTheEngineText()
 
 void TestCountry::flagFromClipboardOrFile_data()
 {
-    QTest::addColumn<QString>("button");
-    // "picture", "pcx file", "text file", "nothing", "cancelled"
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<bool>("taken");
-    QTest::addColumn<bool>("reported");
-    QTest::newRow("clipboard picture") << "btnPaste"
-                                       << "picture" << true << false;
-    QTest::newRow("clipboard without one") << "btnPaste"
-                                           << "nothing" << false << true;
-    QTest::newRow("picture file") << "btnOpen"
-                                  << "picture" << true << false;
-    QTest::newRow("pcx picture file") << "btnOpen"
-                                      << "pcx file" << true << false;
-    QTest::newRow("file that is no picture") << "btnOpen"
-                                             << "text file" << false << true;
-    QTest::newRow("dialog cancelled") << "btnOpen"
-                                      << "cancelled" << false << false;
+    addPictureSourceRows(QStringLiteral("btnPaste"), QStringLiteral("btnOpen"));
 }
 
 void TestCountry::flagFromClipboardOrFile()
@@ -232,20 +216,16 @@ void TestCountry::flagFromClipboardOrFile()
     QFETCH(bool, taken);
     QFETCH(bool, reported);
     // Germany starts with a red flag; the new one is green.
-    QImage red(30, 20, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    red.save(&bytes, "PNG");
-    m_countries->fixture.database.exec("UPDATE Country SET CountryFlag = x'" + bytes.data().toHex()
+    m_countries->fixture.database.exec("UPDATE Country SET CountryFlag = x'"
+                                       + filledPng(QSize(30, 20), Qt::red).toHex()
                                        + "' WHERE Country = 'Germany'");
     // Opened again, so that it reads the flag.
     m_countries->window = m_countries->fixture.choose(2, 10);
     QVERIFY(window());
-    QImage green(30, 20, QImage::Format_RGB32);
-    green.fill(Qt::green);
 
     if (button == QLatin1String("btnPaste") && source == QLatin1String("picture")) {
+        QImage green(30, 20, QImage::Format_RGB32);
+        green.fill(Qt::green);
         services().clipboardPicture = green;
     }
     if (button == QLatin1String("btnOpen")) {
@@ -253,28 +233,8 @@ void TestCountry::flagFromClipboardOrFile()
             = m_files.filePath(source == QLatin1String("picture")        ? "flag.jpg"
                                    : source == QLatin1String("pcx file") ? "flag.pcx"
                                                                          : "flag.bmp");
-        if (source == QLatin1String("picture")) {
-            QVERIFY(green.save(file, "JPG", 100));
-        } else if (source == QLatin1String("pcx file")) {
-            // 30 x 20 true colour: per line a run of 30 bytes for red, green and blue each.
-            QByteArray pcx(128, '\0');
-            pcx[0] = char(0x0A);
-            pcx[2] = 1;
-            pcx[3] = 8;
-            pcx[8] = 29;
-            pcx[10] = 19;
-            pcx[65] = 3;
-            pcx[66] = 30;
-            for (int line = 0; line < 20; ++line) {
-                pcx += QByteArray::fromHex("de00deffde00");
-            }
-            QFile written(file);
-            QVERIFY(written.open(QIODevice::WriteOnly));
-            written.write(pcx);
-        } else {
-            QFile text(file);
-            QVERIFY(text.open(QIODevice::WriteOnly));
-            text.write("this is not a picture\n");
+        if (source != QLatin1String("cancelled")) {
+            QVERIFY(writePictureSource(file, source, QSize(30, 20)));
         }
         services().fileAnswers = { source == QLatin1String("cancelled") ? QString() : file };
     }

@@ -1,6 +1,6 @@
 #include "CustomersFixture.h"
 
-#include "customers/WebAddress.h"
+#include "app/WebAddress.h"
 #include "customers/frmCustomer.h"
 
 #include <QCheckBox>

@@ -2,6 +2,8 @@
 
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
+#include "snippets/SnippetWindows.h"
+#include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@ MdiFixture::MdiFixture(bool demo)
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
+    registerSnippetWindows(windows);
+    registerSettingsWindows(windows);
 }
 
 MdiFixture::~MdiFixture()

@@ -1,5 +1,8 @@
 #include "RecordingServices.h"
 
+#include <QPageSize>
+#include <QPrinter>
+
 QMessageBox::StandardButton RecordingServices::messageBox(QWidget *, const QString &title,
                                                           const QString &text,
                                                           QMessageBox::Icon icon,
@@ -70,4 +73,17 @@ QStringList RecordingServices::messageTitles() const
         titles.append(message.title);
     }
     return titles;
+}
+
+std::unique_ptr<QPrinter> RecordingServices::defaultPrinter()
+{
+    if (noPrinter) {
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setOutputFileName(printerOutput.isEmpty() ? folder + QStringLiteral("/printed.pdf")
+                                                       : printerOutput);
+    return printer;
 }

@@ -42,6 +42,8 @@ public:
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString existingFolder(QWidget *, const QString &, const QString &) override;
     bool printerSetup(QWidget *, QPrinter *) override { return printerSetupAnswer; }
+    // A PDF printer writing to printerOutput, or none when noPrinter is set.
+    std::unique_ptr<QPrinter> defaultPrinter() override;
     bool openDocument(const QString &path) override;
     bool openUrl(const QUrl &url) override;
     void logEvent(LogLevel level, const QString &text) override;
@@ -71,6 +73,8 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QStringList fileAnswers;
     bool printerSetupAnswer = true;
+    bool noPrinter = false; // as on a computer without any printer set up
+    QString printerOutput; // the PDF file the default printer writes; empty: none in `folder`
     bool openUrlAnswer = true; // false: the shell could not open the address
     bool openDocumentAnswer = true; // false: no program on the machine opens documents
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(10, 30));

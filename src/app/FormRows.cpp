@@ -1,4 +1,4 @@
-#include "customers/FormRows.h"
+#include "app/FormRows.h"
 
 #include "app/Twips.h"
 #include "widgets/IconResources.h"
@@ -80,6 +80,8 @@ QStyle::StandardPixmap standardPicture(ButtonPicture picture)
         return QStyle::SP_DriveNetIcon;
     case ButtonPicture::Paste:
         return QStyle::SP_DialogApplyButton;
+    case ButtonPicture::Copy:
+        return QStyle::SP_FileDialogContentsView;
     case ButtonPicture::Open:
         return QStyle::SP_DialogOpenButton;
     case ButtonPicture::Remove:
@@ -102,10 +104,14 @@ QIcon buttonIcon(const QWidget *parent, ButtonPicture picture)
         }
     }
     const QIcon standard = parent->style()->standardIcon(standardPicture(picture));
-    // The desktop's paste picture where its icon theme has one.
-    return picture == ButtonPicture::Paste
-        ? QIcon::fromTheme(QStringLiteral("edit-paste"), standard)
-        : standard;
+    // The desktop's paste and copy pictures where its icon theme has them.
+    if (picture == ButtonPicture::Paste) {
+        return QIcon::fromTheme(QStringLiteral("edit-paste"), standard);
+    }
+    if (picture == ButtonPicture::Copy) {
+        return QIcon::fromTheme(QStringLiteral("edit-copy"), standard);
+    }
+    return standard;
 }
 
 } // namespace

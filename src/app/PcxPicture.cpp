@@ -1,4 +1,4 @@
-#include "customers/PcxPicture.h"
+#include "app/PcxPicture.h"
 
 #include <QColor>
 
@@ -8,7 +8,8 @@ namespace {
 
 constexpr int HeaderSize = 128;
 constexpr int PaletteSize = 256 * 3;
-// Pictures larger than this are taken for damaged headers rather than read; a flag is small.
+// Pictures larger than this are taken for damaged headers rather than read; flags and logos
+// are small.
 constexpr int LargestSide = 8192;
 constexpr qint64 MostPixels = 32 * 1024 * 1024;
 // The most bytes that two bytes of run-length data can stand for.

@@ -1,4 +1,4 @@
-#include "customers/PcxPicture.h"
+#include "app/PcxPicture.h"
 
 #include <QTest>
 

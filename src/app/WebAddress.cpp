@@ -1,4 +1,4 @@
-#include "customers/WebAddress.h"
+#include "app/WebAddress.h"
 
 #include <QRegularExpression>
 

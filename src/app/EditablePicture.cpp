@@ -1,33 +1,36 @@
-#include "customers/FlagPicture.h"
+#include "app/EditablePicture.h"
 
 #include <QBuffer>
 #include <QLabel>
 #include <QPixmap>
 
-FlagPicture::FlagPicture(QLabel *label)
+EditablePicture::EditablePicture(QLabel *label, const QSize &largest)
     : m_label(label)
+    , m_largest(largest)
 {
 }
 
-void FlagPicture::show(const QVariant &value, bool)
+void EditablePicture::show(const QVariant &value, bool)
 {
     m_bytes = value.toByteArray();
     m_modified = false;
     display();
 }
 
-QVariant FlagPicture::value() const
+QVariant EditablePicture::value() const
 {
     // An emptied picture clears the column.
     return m_bytes.isEmpty() ? QVariant() : QVariant(m_bytes);
 }
 
-bool FlagPicture::setPicture(const QImage &picture)
+bool EditablePicture::setPicture(const QImage &picture)
 {
     if (picture.isNull()) {
         return false;
     }
-    const QSize frame = m_label ? m_label->size() : picture.size();
+    const QSize frame = m_largest.isValid() ? m_largest
+        : m_label                           ? m_label->size()
+                                            : picture.size();
     const QByteArray bytes = storedPicture(picture, frame);
     if (bytes.isEmpty()) {
         return false;
@@ -38,14 +41,19 @@ bool FlagPicture::setPicture(const QImage &picture)
     return true;
 }
 
-void FlagPicture::clear()
+void EditablePicture::clear()
 {
     m_bytes.clear();
     m_modified = true;
     display();
 }
 
-void FlagPicture::display()
+QImage EditablePicture::picture() const
+{
+    return QImage::fromData(m_bytes);
+}
+
+void EditablePicture::display()
 {
     if (m_label) {
         // No picture, or bytes that are not one, leave the box empty.

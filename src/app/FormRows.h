@@ -50,6 +50,6 @@ QWidget *newCaptionedFrame(QWidget *parent, const QString &name, const QString &
                            int top, int width, int height);
 
 // A picture button with a standard icon above its caption, or the icon alone.
-enum class ButtonPicture { New, Delete, Mail, Internet, Paste, Open, Remove };
+enum class ButtonPicture { New, Delete, Mail, Internet, Paste, Copy, Open, Remove };
 QAbstractButton *newPictureButton(QWidget *parent, const QString &name, ButtonPicture picture,
                                   const QString &caption, int left, int top, int width, int height);

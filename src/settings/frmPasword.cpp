@@ -1,0 +1,35 @@
+#include "settings/frmPasword.h"
+
+#include "app/Services.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+frmPasword::frmPasword(Services &services, QWidget *parent)
+    : SmallToolDialog(QStringLiteral("frmPasword"), QStringLiteral("Password"), 5400, 2400, parent)
+    , m_services(services)
+{
+    newLabel(QStringLiteral("Label1"), QStringLiteral("The Password for this computer is:"),
+             QRect(120, 240, 5160, 360));
+    m_Label2
+        = newLabel(QStringLiteral("Label2"), QString(), QRect(120, 720, 5160, 600), 13.5, true);
+    QPushButton *exit = newButton(QStringLiteral("btnExit"), QStringLiteral("&Exit"),
+                                  QRect(3960, 1740, 1200, 420));
+    exit->setDefault(true);
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+    GetUser();
+}
+
+QString frmPasword::GetUser()
+{
+    QString name = m_services.userName();
+    if (const qsizetype zero = name.indexOf(QChar(0)); zero >= 0) {
+        name.truncate(zero);
+    }
+    while (!name.isEmpty() && name.back().isSpace()) {
+        name.chop(1);
+    }
+    // Without a name from the system the window says so rather than showing nothing.
+    m_Label2->setText(name.isEmpty() ? QStringLiteral("(unknown)") : name);
+    return name;
+}

@@ -1,0 +1,352 @@
+#include "settings/frmUser.h"
+
+#include "app/BoundControls.h"
+#include "app/EditablePicture.h"
+#include "app/FormRows.h"
+#include "app/PictureCommands.h"
+#include "app/Services.h"
+#include "app/Skip.h"
+#include "app/Twips.h"
+#include "settings/LimitedTextEdit.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace {
+
+const QString updateTitle = QStringLiteral("Record Update");
+
+// Every page puts its rows in the same columns, in twips.
+constexpr FormRows::Columns pageColumns {
+    .labelLeft = 120, .labelWidth = 2040, .boxLeft = 2280, .top = 240, .pitch = 375, .height = 315
+};
+constexpr int fullWidth = 4920;
+constexpr int shortWidth = 1200;
+// Logos are kept at a size that prints well; larger pictures are scaled down to it.
+const QSize largestLogo(1024, 1024);
+
+ChildWindow::Settings userSettings()
+{
+    ChildWindow::Settings settings;
+    settings.name = QStringLiteral("frmUser");
+    settings.caption = QStringLiteral("User");
+    settings.loadFailureTitle = QStringLiteral("Load Form");
+    settings.designedSize = QSize(twipsToPixels(7680), twipsToPixels(7560));
+    settings.background = QColor(0, 0, 255);
+    return settings;
+}
+
+QLineEdit *newBox(const QString &column)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(QStringLiteral("txt") + column);
+    return box;
+}
+
+// A label after a box on the row just added ("%", "Days").
+void unitLabel(QWidget *page, const FormRows &rows, const QString &name, const QString &text,
+               int left)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(name);
+    label->setGeometry(
+        twipsRect(left, rows.nextTop() - pageColumns.pitch, 720, pageColumns.height));
+}
+
+} // namespace
+
+frmUser::frmUser(Services &services, QWidget *parent)
+    : ChildWindow(services, userSettings(), parent)
+{
+    createControls();
+}
+
+frmUser::~frmUser() = default;
+
+void frmUser::createControls()
+{
+    m_Tab1 = new QTabWidget(this);
+    m_Tab1->setObjectName(QStringLiteral("Tab1"));
+    m_Tab1->setGeometry(rect());
+    auto *first = new QWidget;
+    first->setObjectName(QStringLiteral("Page1"));
+    auto *second = new QWidget;
+    second->setObjectName(QStringLiteral("Page2"));
+    m_Tab1->addTab(first, QStringLiteral("Page 1"));
+    m_Tab1->addTab(second, QStringLiteral("Page 2"));
+    createFirstPage(first);
+    createSecondPage(second);
+}
+
+QLineEdit *frmUser::numberBox(const QString &column, const QString &label, const NumberRule &rule)
+{
+    QLineEdit *box = newBox(column);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_rsUser.bind(boundNumber(box, rule), column);
+    m_numbers.append({ box, label, rule });
+    return box;
+}
+
+void frmUser::createFirstPage(QWidget *page)
+{
+    FormRows rows(page, pageColumns);
+    const auto textRow = [&](const QString &column, const QString &label, int width) {
+        QLineEdit *box = newBox(column);
+        rows.add(QStringLiteral("lbl") + column, label, box, width);
+        bindControl(m_rsUser, box, column);
+        return box;
+    };
+    textRow(QStringLiteral("CompanyName"), QStringLiteral("User Name:"), fullWidth);
+    textRow(QStringLiteral("CompanyAddress1"), QStringLiteral("Address:"), fullWidth);
+    textRow(QStringLiteral("CompanyAddress2"), QString(), fullWidth);
+    textRow(QStringLiteral("CompanyZip"), QStringLiteral("Zip Code:"), shortWidth);
+    textRow(QStringLiteral("CompanyTown"), QStringLiteral("Town:"), fullWidth);
+    textRow(QStringLiteral("CompanyCountry"), QStringLiteral("Country:"), fullWidth);
+    textRow(QStringLiteral("CompanyPrefixPhone"), QStringLiteral("Phone Prefix:"), shortWidth);
+    textRow(QStringLiteral("CompanyPhoneNo"), QStringLiteral("Phone Number:"), 2400);
+    textRow(QStringLiteral("CompanyFaxNo"), QStringLiteral("Fax Number:"), 2400);
+    textRow(QStringLiteral("CompanyEMail"), QStringLiteral("E-Mail Address:"), fullWidth);
+    textRow(QStringLiteral("CompanyURL"), QStringLiteral("Internet URL:"), fullWidth);
+
+    const QString wageLabel = QStringLiteral("Hourly Wage:");
+    rows.add(QStringLiteral("lblCompanyHourWage"), wageLabel,
+             numberBox(QStringLiteral("CompanyHourWage"), wageLabel, NumberRule::amount()),
+             shortWidth);
+    QLineEdit *currency = newBox(QStringLiteral("CompanyHourWageDim"));
+    rows.addBeside(QStringLiteral("lblCompanyHourWageDim"), QStringLiteral("Currency:"), 1080,
+                   currency, 3600, shortWidth);
+    bindControl(m_rsUser, currency, QStringLiteral("CompanyHourWageDim"));
+
+    const QString invoiceLabel = QStringLiteral("Next free Invoice No.:");
+    QLineEdit *invoiceNo
+        = numberBox(QStringLiteral("NextInvoiceNo"), invoiceLabel, NumberRule::invoiceNumber());
+    invoiceNo->setAlignment(Qt::AlignCenter);
+    rows.add(QStringLiteral("lblNextInvoiceNo"), invoiceLabel, invoiceNo, shortWidth);
+
+    m_signature = new QPlainTextEdit;
+    m_signature->setObjectName(QStringLiteral("txtElectronicSign"));
+    m_signature->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_signature->setTabChangesFocus(true);
+    rows.add(QStringLiteral("lblElectronicSign"), QStringLiteral("Electronic Signature:"),
+             m_signature, fullWidth);
+    m_signature->resize(m_signature->width(), twipsToPixels(1560));
+    bindControl(m_rsUser, m_signature, QStringLiteral("ElectronicSign"));
+}
+
+void frmUser::createSecondPage(QWidget *page)
+{
+    FormRows rows(page, pageColumns);
+    const int unitLeft = pageColumns.boxLeft + shortWidth + 60;
+
+    const QString vatLabel = QStringLiteral("Country VAT:");
+    rows.add(QStringLiteral("lblCompanyVAT"), vatLabel,
+             numberBox(QStringLiteral("CompanyVAT"), vatLabel, NumberRule::percentage()),
+             shortWidth);
+    unitLabel(page, rows, QStringLiteral("lblPercent"), QStringLiteral("%"), unitLeft);
+
+    QLineEdit *payment = newBox(QStringLiteral("CompanyPayment"));
+    payment->setMaxLength(50);
+    rows.add(QStringLiteral("lblCompanyPayment"), QStringLiteral("Payment term:"), payment,
+             fullWidth);
+    bindControl(m_rsUser, payment, QStringLiteral("CompanyPayment"));
+
+    const QString daysLabel = QStringLiteral("Payment days:");
+    rows.add(QStringLiteral("lblCompanyPaymentDays"), daysLabel,
+             numberBox(QStringLiteral("CompanyPaymentDays"), daysLabel, NumberRule::days()),
+             shortWidth);
+    unitLabel(page, rows, QStringLiteral("lblDays"), QStringLiteral("Days"), unitLeft);
+
+    m_latePayment = new LimitedTextEdit(80);
+    m_latePayment->setObjectName(QStringLiteral("txtCompanyLatePayment"));
+    m_latePayment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_latePayment->setTabChangesFocus(true);
+    rows.add(QStringLiteral("lblCompanyLatePayment"), QStringLiteral("Late payment text:"),
+             m_latePayment, fullWidth);
+    m_latePayment->resize(m_latePayment->width(), twipsToPixels(900));
+    bindControl(m_rsUser, static_cast<QPlainTextEdit *>(m_latePayment),
+                QStringLiteral("CompanyLatePayment"));
+
+    QWidget *language = newCaptionedFrame(page, QStringLiteral("fraLanguage"),
+                                          QStringLiteral("Screen Language"), 120, 2520, 7080, 780);
+    m_cmbLanguage = new QComboBox(language);
+    m_cmbLanguage->setObjectName(QStringLiteral("cmbLanguage"));
+    m_cmbLanguage->setEditable(true);
+    m_cmbLanguage->setInsertPolicy(QComboBox::NoInsert);
+    // A code typed into the box is stored as typed, not completed to a country's name.
+    m_cmbLanguage->setCompleter(nullptr);
+    m_cmbLanguage->setGeometry(twipsRect(240, 330, 3000, pageColumns.height));
+    connect(m_cmbLanguage, &QComboBox::activated, this, &frmUser::onLanguageChosen);
+    bindControl(m_rsUser, m_cmbLanguage, QStringLiteral("CountryLanguage"));
+
+    createLogoFrame(page, 3420);
+}
+
+void frmUser::createLogoFrame(QWidget *page, int top)
+{
+    QWidget *frame = newCaptionedFrame(page, QStringLiteral("fraLogo"),
+                                       QStringLiteral("Company Logo"), 120, top, 7080, 3300);
+    struct Button
+    {
+        const char *name;
+        ButtonPicture picture;
+        const char *toolTip;
+        bool (PictureCommands::*command)();
+    };
+    const Button buttons[] = {
+        { "btnPaste", ButtonPicture::Paste, "Paste picture from the Clipboard",
+          &PictureCommands::paste },
+        { "btnCopy", ButtonPicture::Copy, "Copy the picture to the Clipboard",
+          &PictureCommands::copy },
+        { "btnDelete", ButtonPicture::Remove, "Delete this Picture", &PictureCommands::remove },
+        { "btnReadFromFile", ButtonPicture::Open, "Read a picture from a disk file",
+          &PictureCommands::readFromFile },
+    };
+    int buttonTop = 360;
+    for (const Button &button : buttons) {
+        QAbstractButton *made
+            = newPictureButton(frame, QString::fromLatin1(button.name), button.picture, QString(),
+                               240, buttonTop, 540, 540);
+        made->setToolTip(QString::fromLatin1(button.toolTip));
+        const auto command = button.command;
+        connect(made, &QAbstractButton::clicked, this,
+                [this, command] { (m_logo.get()->*command)(); });
+        buttonTop += 660;
+    }
+
+    m_Image1 = new QLabel(frame);
+    m_Image1->setObjectName(QStringLiteral("Image1"));
+    m_Image1->setGeometry(twipsRect(960, 360, 5880, 2760));
+    m_Image1->setScaledContents(true); // the picture stretches to the box
+    m_Image1->setFrameShape(QFrame::Box);
+    auto logo = std::make_unique<EditablePicture>(m_Image1, largestLogo);
+    m_logo = std::make_unique<PictureCommands>(
+        services(), this, logo.get(),
+        PictureCommands::Texts { QStringLiteral("Company Logo"),
+                                 QStringLiteral("The logo stays as it was."),
+                                 QStringLiteral("Load Picture from disk"),
+                                 QStringLiteral("Pictures (*.bmp *.pcx *.jpg *.jpeg *.gif)") });
+    m_rsUser.bind(std::move(logo), QStringLiteral("CompanyLogo"));
+}
+
+// --- Load, activation, unload --------------------------------------------------------------
+
+void frmUser::loadData()
+{
+    m_rsUser.setDatabaseName(databaseFile());
+    m_rsUser.setRecordSource(QStringLiteral("User"));
+    m_database = data::Database::OpenDatabase(databaseFile());
+    m_countries = m_database->OpenRecordset(QStringLiteral("Country"));
+}
+
+void frmUser::activate()
+{
+    FillLanguages();
+    skip([this] {
+        m_rsUser.Refresh();
+        // The table holds the one company record; when it has none, what is typed here
+        // becomes it rather than going nowhere.
+        data::Recordset &user = m_rsUser.recordset();
+        if (user.RecordCount() == 0) {
+            user.AddNew();
+            m_rsUser.showCurrent();
+        }
+    });
+}
+
+void frmUser::unloadData()
+{
+    skip([this] { m_rsUser.Close(); });
+    skip([this] {
+        if (m_countries) {
+            m_countries->Close();
+        }
+    });
+    skip([this] {
+        if (m_database) {
+            m_database->Close();
+        }
+    });
+}
+
+void frmUser::closeEvent(QCloseEvent *event)
+{
+    if (!m_mayClose && !writeOrAskToStay()) {
+        event->ignore();
+        return;
+    }
+    m_mayClose = true;
+    ChildWindow::closeEvent(event);
+}
+
+// --- Writing the record --------------------------------------------------------------------
+
+QStringList frmUser::numberProblems(QLineEdit **first) const
+{
+    QStringList problems;
+    for (const NumberField &field : m_numbers) {
+        const QString problem = numberProblem(field.label, field.rule, field.box->text());
+        if (!problem.isEmpty()) {
+            if (problems.isEmpty() && first) {
+                *first = field.box;
+            }
+            problems.append(problem);
+        }
+    }
+    return problems;
+}
+
+bool frmUser::writeOrAskToStay()
+{
+    QLineEdit *wrongBox = nullptr;
+    QString why = numberProblems(&wrongBox).join(QLatin1Char('\n'));
+    if (why.isEmpty()) {
+        why = attempt([this] { m_rsUser.UpdateRecord(); });
+    }
+    if (why.isEmpty()) {
+        return true;
+    }
+    services().beep();
+    const QMessageBox::StandardButton answer = services().question(
+        this, updateTitle,
+        QStringLiteral("The company settings could not be saved:\n\n%1\n\nKeep the window open "
+                       "to correct them? No closes it, and the changes are lost.")
+            .arg(why),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        if (wrongBox) {
+            m_Tab1->setCurrentWidget(wrongBox->parentWidget());
+            wrongBox->setFocus();
+            wrongBox->selectAll();
+        }
+        return false;
+    }
+    // The changes are given up: the boxes show the record as stored, so closing writes nothing.
+    skip([this] { m_rsUser.showCurrent(); });
+    return true;
+}
+
+// --- The language list ---------------------------------------------------------------------
+
+void frmUser::FillLanguages()
+{
+    if (!m_countries) {
+        return;
+    }
+    // The list follows the table's order; a failing row ends the filling there.
+    m_languages.FillList(m_cmbLanguage, *m_countries, RecordList::column(QStringLiteral("Country")),
+                         RecordList::OnFailure::Stop);
+}
+
+void frmUser::onLanguageChosen(int index)
+{
+    // The list shows country names; the record takes the country's short code.
+    skip([&] {
+        m_languages.select(*m_countries, m_cmbLanguage, index);
+        m_cmbLanguage->setEditText(m_countries->value(QStringLiteral("CountryFix")).toString());
+    });
+}

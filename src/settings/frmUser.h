@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+#include "app/RecordList.h"
+#include "data/BoundDataSource.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+#include "settings/NumberBox.h"
+
+#include <QList>
+
+#include <memory>
+
+class LimitedTextEdit;
+class PictureCommands;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+// The company settings: the business's own record in the User table on two tabs, its invoice
+// language chosen from the countries, and its logo. Every box is bound to the record, which is
+// written when the window closes; a record that cannot be written keeps the window open if the
+// user wants to mend it.
+class frmUser : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit frmUser(Services &services, QWidget *parent = nullptr);
+    ~frmUser() override;
+
+    data::BoundDataSource &rsUser() { return m_rsUser; }
+
+protected:
+    void loadData() override;
+    void activate() override;
+    void unloadData() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct NumberField
+    {
+        QLineEdit *box;
+        QString label;
+        NumberRule rule;
+    };
+
+    void createControls();
+    void createFirstPage(QWidget *page);
+    void createSecondPage(QWidget *page);
+    void createLogoFrame(QWidget *page, int top);
+    // A right-aligned box bound to a number column, checked against its rule on closing.
+    QLineEdit *numberBox(const QString &column, const QString &label, const NumberRule &rule);
+
+    void FillLanguages();
+    void onLanguageChosen(int index);
+    // Writes the record; when it cannot, says why and asks whether to stay. True: the window
+    // may close.
+    bool writeOrAskToStay();
+    QStringList numberProblems(QLineEdit **first) const;
+
+    std::unique_ptr<data::Database> m_database;
+    std::unique_ptr<data::Recordset> m_countries;
+    data::BoundDataSource m_rsUser;
+    RecordList m_languages; // CountryBookmarks
+    std::unique_ptr<PictureCommands> m_logo; // on Image1, bound to CompanyLogo
+    QList<NumberField> m_numbers;
+    bool m_mayClose = false;
+
+    QTabWidget *m_Tab1 = nullptr;
+    QPlainTextEdit *m_signature = nullptr;
+    LimitedTextEdit *m_latePayment = nullptr;
+    QComboBox *m_cmbLanguage = nullptr;
+    QLabel *m_Image1 = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStyle>
+
+class QColor;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class QWidget;
+
+// The controls of the snippet windows, which stand on blue: white texts, frames with white
+// captions that let the blue show through, and square picture buttons. Each is created on its
+// parent with its name at its designed geometry (a twipsRect).
+
+// Names the new control and puts it at its designed geometry.
+template<typename Widget> Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+void setWhiteText(QWidget *widget);
+QLabel *newWhiteLabel(QWidget *parent, const QString &name, const QString &text,
+                      const QRect &geometry);
+QGroupBox *newWhiteFrame(QWidget *parent, const QString &name, const QString &caption,
+                         const QRect &geometry);
+// A square button with an icon from the desktop's theme above its caption; the style's own
+// picture where the theme has none.
+QToolButton *newPictureButton(QWidget *parent, const QString &name, const QString &caption,
+                              const QString &toolTip, const QString &iconName,
+                              QStyle::StandardPixmap fallback, const QRect &geometry);
+// The light yellow of the lists and the code type combo.
+void setBoxColour(QWidget *widget, const QColor &colour);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+#include "app/RecordList.h"
+#include "data/BoundDataSource.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+
+#include <memory>
+
+class NewRecordOnLeavingKey;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+
+// The snippet library: choose a code type, see its snippets as a sorted list of titles, and
+// read, edit, create, delete, copy, print and search them. The title box is the key box of the
+// new-record pattern: a new snippet is saved when the title box is left.
+class frmCodeSnippets : public ChildWindow
+{
+    Q_OBJECT
+public:
+    // Made with ChildWindow::create, which alone destroys it.
+    explicit frmCodeSnippets(Services &services, QWidget *parent = nullptr);
+
+    // The library's data source, which the snippet search reads and moves.
+    data::BoundDataSource &rsCodeSnippet() { return m_rsCodeSnippet; }
+    bool newRecordPending() const;
+    int selectedListIndex() const { return m_selectedListIndex; }
+
+protected:
+    ~frmCodeSnippets() override;
+    void loadData() override;
+    void activate() override;
+    void unloadData() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createButtons();
+    void FillCodeTypes();
+    void SelectCodeType();
+    void FillList();
+    void saveNewSnippet();
+    // The list's tool tip for the pointer at this height in the list's viewport (pixels).
+    void updateListToolTip(int y);
+
+    void onCmbCodeTypeClick();
+    void onList1Click(QListWidgetItem *item);
+    void onBtnNewClick();
+    void onBtnDeleteClick();
+    void onBtnCopyClick();
+    void onBtnPrintClick();
+    void onFrmSearchClick();
+
+    std::unique_ptr<data::Database> m_database;
+    std::unique_ptr<data::Recordset> m_codeTypes;
+    data::BoundDataSource m_rsCodeSnippet;
+    RecordList m_codeTypeList;
+    RecordList m_titleList; // RecordBookmarks
+    int m_selectedListIndex = 0; // SelectedListIndex
+    // LastToolTipRow; none yet, so that the first row pointed at shows its title too.
+    int m_lastToolTipRow = -1;
+
+    QComboBox *m_cmbCodeType = nullptr;
+    QLabel *m_totalLabel = nullptr; // Label1(0)
+    QLabel *m_typeLabel = nullptr; // Label1(1)
+    QListWidget *m_List1 = nullptr;
+    QLineEdit *m_Text2 = nullptr; // the title
+    QLineEdit *m_Text3 = nullptr; // the author
+    QPlainTextEdit *m_Text1 = nullptr; // the code
+    NewRecordOnLeavingKey *m_newSnippet = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "snippets/frmSearchCode.h"
+
+#include "app/ChildWindow.h"
+#include "app/RecordList.h"
+#include "app/Skip.h"
+#include "app/Twips.h"
+#include "snippets/SnippetSearch.h"
+#include "snippets/SnippetWidgets.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+frmSearchCode::frmSearchCode(Services &services, data::BoundDataSource &rsCodeSnippet,
+                             QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_services(services)
+    , m_rsCodeSnippet(rsCodeSnippet)
+{
+    setObjectName(QStringLiteral("frmSearchCode"));
+    setWindowTitle(QStringLiteral("Search"));
+    setModal(true);
+    // What is painted stays as the background; the controls are drawn over it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(twipsToPixels(5220), twipsToPixels(5040));
+    createControls();
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void frmSearchCode::createControls()
+{
+    QLabel *searchLabel
+        = newWhiteLabel(this, QStringLiteral("Label1"), QStringLiteral("Search String:"),
+                        twipsRect(120, 180, 1440, 300));
+    searchLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_txtSearch
+        = placed(new QLineEdit(this), QStringLiteral("txtSearch"), twipsRect(1680, 150, 2700, 345));
+
+    auto *btnSearch
+        = placed(new QToolButton(this), QStringLiteral("btnSearch"), twipsRect(4500, 60, 540, 540));
+    btnSearch->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
+                                        style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    btnSearch->setIconSize(QSize(24, 24));
+    btnSearch->setToolTip(QStringLiteral("Start Search"));
+    connect(btnSearch, &QToolButton::clicked, this, &frmSearchCode::Search);
+
+    m_chkSearchCode = placed(new QCheckBox(QStringLiteral("Search in code too"), this),
+                             QStringLiteral("chkSearchCode"), twipsRect(1680, 600, 2700, 300));
+    setWhiteText(m_chkSearchCode);
+
+    newWhiteLabel(this, QStringLiteral("Label2"), QStringLiteral("Found Entries:"),
+                  twipsRect(120, 1020, 2400, 300));
+    m_List1
+        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 1320, 4920, 2940));
+    m_List1->setUniformItemSizes(true);
+
+    auto *btnShowSelection
+        = placed(new QPushButton(QStringLiteral("Show Selection"), this),
+                 QStringLiteral("btnShowSelection"), twipsRect(120, 4440, 2040, 420));
+    connect(btnShowSelection, &QPushButton::clicked, this, &frmSearchCode::onBtnShowSelectionClick);
+    auto *btnExit = placed(new QPushButton(QStringLiteral("Exit"), this), QStringLiteral("btnExit"),
+                           twipsRect(3000, 4440, 2040, 420));
+    btnExit->setToolTip(QStringLiteral("Exit"));
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmSearchCode::paintEvent(QPaintEvent *)
+{
+    paintBlueGradient(this);
+}
+
+void frmSearchCode::Search()
+{
+    m_List1->clear();
+    m_foundBookmarks.clear();
+    QStringList titles;
+    skip([&] {
+        data::Recordset &snippets = m_rsCodeSnippet.recordset();
+        m_foundBookmarks = QVector<data::Bookmark>(snippets.RecordCount() + 1, data::NoBookmark);
+        searchSnippets(snippets, m_txtSearch->text(), m_chkSearchCode->isChecked(),
+                       [&](const QString &title, data::Bookmark bookmark) {
+                           m_foundBookmarks[titles.size()] = bookmark;
+                           titles.append(title);
+                       });
+    });
+    // Whatever was found before a failure is shown.
+    m_List1->setUpdatesEnabled(false);
+    m_List1->addItems(titles);
+    for (int slot = 0; slot < m_List1->count(); ++slot) {
+        m_List1->item(slot)->setData(RecordSlotRole, slot);
+    }
+    m_List1->setUpdatesEnabled(true);
+}
+
+void frmSearchCode::onBtnShowSelectionClick()
+{
+    skip([this] {
+        const QListWidgetItem *item = m_List1->currentItem();
+        if (!item || !item->isSelected()) {
+            return;
+        }
+        const int slot = item->data(RecordSlotRole).toInt();
+        if (slot < 0 || slot >= m_foundBookmarks.size()) {
+            return;
+        }
+        m_rsCodeSnippet.recordset().setBookmark(m_foundBookmarks[slot]);
+    });
+    accept();
+}

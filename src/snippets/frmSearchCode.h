@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/BoundDataSource.h"
+
+#include <QDialog>
+#include <QVector>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class Services;
+
+// The snippet search: finds the snippets of the library's current recordset whose title holds
+// the search text (case-sensitive), and on "Show Selection" moves the library's data source to
+// the one chosen. "Search in code too" also looks in the snippets' code. A modal window without
+// a connection of its own.
+class frmSearchCode : public QDialog
+{
+    Q_OBJECT
+public:
+    frmSearchCode(Services &services, data::BoundDataSource &rsCodeSnippet,
+                  QWidget *parent = nullptr);
+
+    // What the Search button does.
+    void Search();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createControls();
+    void onBtnShowSelectionClick();
+
+    Services &m_services;
+    data::BoundDataSource &m_rsCodeSnippet;
+    QVector<data::Bookmark> m_foundBookmarks; // FoundBookmarks
+
+    QLineEdit *m_txtSearch = nullptr;
+    QCheckBox *m_chkSearchCode = nullptr;
+    QListWidget *m_List1 = nullptr;
+};
