@@ -126,8 +126,9 @@ void frmMDI::reportDamage(const QString &file, const QString &problems)
         = QStringLiteral("The database file '%1' is damaged. The engine reports:\n\n%2\n\n"
                          "What you enter now may be lost. Close Codework, keep a copy of the "
                          "file, and repair it with the database tools (compaction), or restore "
-                         "it from a backup.")
-              .arg(QDir::toNativeSeparators(file), problems);
+                         "it from one of the daily copies in '%3'.")
+              .arg(QDir::toNativeSeparators(file), problems,
+                   QDir::toNativeSeparators(m_services.dataLocation().backupFolder()));
     m_services.logEvent(Services::LogLevel::Error, text);
     m_services.messageBox(this, QApplication::applicationDisplayName(), text,
                           QMessageBox::Critical);

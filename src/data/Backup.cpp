@@ -70,6 +70,19 @@ void copyPages(sqlite3 *source, sqlite3 *target)
     }
 }
 
+// Whether the engine's quick check finds the copy sound.
+bool isSound(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    const bool sound = sqlite3_step(statement) == SQLITE_ROW
+        && QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))) == "ok";
+    sqlite3_finalize(statement);
+    return sound;
+}
+
 void removeOldCopies(const QString &folder, const QString &base, int keep)
 {
     const QRegularExpression name(
@@ -108,6 +121,7 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
                               .arg(shown(backupFolder)));
     }
     const QString partial = partialNameFor(target);
+    bool sound = false;
     try {
         {
             ConnectionHandle source = openConnection(databaseFile, SQLITE_OPEN_READONLY);
@@ -117,6 +131,7 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
             // own; it is still synced to disk before it takes its name.
             sqlite3_exec(copy.get(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
             copyPages(source.get(), copy.get());
+            sound = isSound(copy.get());
         }
         QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
         moveIntoPlace(partial, target);
@@ -127,7 +142,11 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
                               .arg(shown(databaseFile), shown(backupFolder), error.description()),
                           error.code());
     }
-    removeOldCopies(backupFolder, base, keep);
+    // A damaged database makes damaged copies: the older, sound copies are then kept, however
+    // many days the damage goes unrepaired.
+    if (sound) {
+        removeOldCopies(backupFolder, base, keep);
+    }
     return target;
 }
 

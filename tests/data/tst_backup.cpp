@@ -20,6 +20,7 @@ class TestBackup : public QObject
 private slots:
     void copyIsAConsistentDatabaseOfTheCommittedRows();
     void oneCopyADayAndTheNewestFourteenKept();
+    void damagedDatabaseRemovesNoOlderCopy();
     void fullDiskLeavesNoPartialCopyAndTheDatabaseUntouched();
     void folderThatCannotBeMadeIsReported();
 };
@@ -32,6 +33,24 @@ qint64 projectCount(const QString &file)
 {
     auto database = data::Database::OpenDatabase(file, data::Database::Mode::ReadOnly);
     return database->OpenRecordset(QStringLiteral("Projects"))->RecordCount();
+}
+
+// The name of the copy made `daysBefore` days before the test's day.
+QString copyName(int daysBefore)
+{
+    return QStringLiteral("Codework-%1.mdb").arg(day.addDays(-daysBefore).toString(Qt::ISODate));
+}
+
+// The backups folder of the database with copies of the `count` days before the test's day.
+QDir folderWithCopies(const TempDatabase &database, int count)
+{
+    const QDir folder(QDir(database.folder()).filePath(QStringLiteral("backups")));
+    QDir().mkpath(folder.path());
+    for (int i = 1; i <= count; ++i) {
+        QFile old(folder.filePath(copyName(i)));
+        old.open(QIODevice::WriteOnly);
+    }
+    return folder;
 }
 
 } // namespace
@@ -60,13 +79,8 @@ void TestBackup::copyIsAConsistentDatabaseOfTheCommittedRows()
 void TestBackup::oneCopyADayAndTheNewestFourteenKept()
 {
     TempDatabase database;
-    const QDir folder(QDir(database.folder()).filePath(QStringLiteral("backups")));
-    QVERIFY(QDir().mkpath(folder.path()));
-    for (int i = 1; i <= 20; ++i) {
-        QFile old(folder.filePath(
-            QStringLiteral("Codework-%1.mdb").arg(day.addDays(-i).toString(Qt::ISODate))));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-    }
+    const QDir folder = folderWithCopies(database, 20);
+    QCOMPARE(folder.entryList(QDir::Files).size(), 20);
     QFile foreign(folder.filePath(QStringLiteral("notes.txt")));
     QVERIFY(foreign.open(QIODevice::WriteOnly));
     foreign.close();
@@ -74,8 +88,7 @@ void TestBackup::oneCopyADayAndTheNewestFourteenKept()
     const QString copy = data::backupDatabase(database.file(), folder.path(), day);
     QStringList expected { QStringLiteral("notes.txt") };
     for (int i = 0; i < 14; ++i) {
-        expected.append(
-            QStringLiteral("Codework-%1.mdb").arg(day.addDays(-i).toString(Qt::ISODate)));
+        expected.append(copyName(i));
     }
     expected.sort();
     QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
@@ -89,6 +102,15 @@ void TestBackup::oneCopyADayAndTheNewestFourteenKept()
     QCOMPARE(data::backupDatabase(database.file(), folder.path(), day), copy);
     QVERIFY(made.open(QIODevice::ReadOnly));
     QCOMPARE(made.readAll(), before);
+}
+
+void TestBackup::damagedDatabaseRemovesNoOlderCopy()
+{
+    TempDatabase database;
+    database.damageAnIndex();
+    const QDir folder = folderWithCopies(database, 14);
+    QVERIFY(QFile::exists(data::backupDatabase(database.file(), folder.path(), day)));
+    QCOMPARE(folder.entryList(QDir::Files).size(), 15);
 }
 
 void TestBackup::fullDiskLeavesNoPartialCopyAndTheDatabaseUntouched()
