@@ -26,7 +26,8 @@ void DailyBackup::beforeWrite(const QString &file)
     const QDate today = m_services.today();
     // The status line and the log belong to the window thread; work on other threads changes
     // the files the database tools were pointed at, not the program's own.
-    if (m_triedOn == today || QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (m_triedOn == today || !application || QThread::currentThread() != application->thread()) {
         return;
     }
     const DataLocation location = m_services.dataLocation();
