@@ -20,7 +20,7 @@ public:
         return QMessageBox::Ok;
     }
     void beep() override { }
-    QString programFolder() const override { return m_folder; }
+    DataLocation dataLocation() const override { return DataLocation::inFolder(m_folder); }
     bool openDocument(const QString &path) override
     {
         handedOver = path;

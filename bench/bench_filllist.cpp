@@ -168,7 +168,7 @@ void openGridWindow(benchmark::State &state)
     {
     public:
         QString folder;
-        QString programFolder() const override { return folder; }
+        DataLocation dataLocation() const override { return DataLocation::inFolder(folder); }
     } services;
     services.folder = QFileInfo(file).absolutePath();
     WindowRegistry windows;

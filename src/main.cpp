@@ -1,3 +1,5 @@
+#include "app/DailyBackup.h"
+#include "app/DataLocation.h"
 #include "app/Services.h"
 #include "app/StartMeasurement.h"
 #include "app/WindowRegistry.h"
@@ -12,15 +14,63 @@
 #include "widgets/IconResources.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QScreen>
 
+namespace {
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Codework"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Codework"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CODEWORK_VERSION));
+}
+
+struct CommandLine : QCommandLineParser
+{
+    CommandLine()
+    {
+        setApplicationDescription(QStringLiteral("Administration for a one-person software "
+                                                 "business: hours, customers, invoices."));
+        addHelpOption();
+        addVersionOption();
+        addOption(database);
+    }
+    const QCommandLineOption database { QStringLiteral("database"),
+                                        QStringLiteral("Opens FILE instead of the program's own "
+                                                       "database."),
+                                        QStringLiteral("FILE") };
+};
+
+// --help and --version answer without a display, before the window system is reached.
+void answerWithoutDisplay(int &argc, char *argv[])
+{
+    QCoreApplication console(argc, argv);
+    nameApplication();
+    CommandLine commandLine;
+    // The window system's own options (-platform, -style) are not known yet: only asking for
+    // help or the version is acted on here.
+    commandLine.parse(QCoreApplication::arguments());
+    if (commandLine.isSet(QStringLiteral("help"))) {
+        commandLine.showHelp();
+    }
+    if (commandLine.isSet(QStringLiteral("version"))) {
+        commandLine.showVersion();
+    }
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    answerWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Codework"));
-    QApplication::setOrganizationName(QStringLiteral("Codework"));
+    nameApplication();
+    QApplication::setDesktopFileName(QStringLiteral(CODEWORK_APP_ID));
     QApplication::setWindowIcon(QIcon(applicationIcon()));
+    CommandLine commandLine;
+    commandLine.process(application);
 
     // Every subsystem's windows, by the names the navigation table and the menus use.
     WindowRegistry windows;
@@ -33,6 +83,8 @@ int main(int argc, char *argv[])
     registerSettingsWindows(windows);
 
     Services services;
+    services.setDataLocation(locateData(installedInputs(commandLine.value(commandLine.database))));
+    DailyBackup backup(services);
     frmMDI mainWindow(services, windows);
     if (!mainWindow.load()) {
         return 1;

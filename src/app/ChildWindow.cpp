@@ -58,7 +58,7 @@ QSize ChildWindow::sizeHint() const
 
 QString ChildWindow::databaseFile() const
 {
-    return QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
+    return m_services.databaseFile();
 }
 
 bool ChildWindow::load()

@@ -134,9 +134,17 @@ QImage Services::clipboardImage() const
     return QApplication::clipboard()->image();
 }
 
-QString Services::programFolder() const
+DataLocation Services::dataLocation() const
 {
-    return QCoreApplication::applicationDirPath();
+    if (!m_dataLocation) {
+        m_dataLocation = locateData(installedInputs());
+    }
+    return *m_dataLocation;
+}
+
+void Services::setDataLocation(const DataLocation &location)
+{
+    m_dataLocation = location;
 }
 
 void Services::showStatus(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DataLocation.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QImage>
@@ -9,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -63,8 +66,15 @@ public:
     virtual void setClipboardImage(const QImage &image);
     virtual QImage clipboardImage() const;
 
-    // The folder of the executable, where the database file and the templates lie.
-    virtual QString programFolder() const;
+    // Where the database file and the templates are (see DataLocation). The real services
+    // decide it from this process's installation unless the program sets it.
+    virtual DataLocation dataLocation() const;
+    void setDataLocation(const DataLocation &location);
+    // The folder the templates lie in: beside the executable for a program run from its build
+    // folder, the installed data folder for an installed one.
+    QString programFolder() const { return dataLocation().templateFolder; }
+    // The program's own database file.
+    QString databaseFile() const { return dataLocation().databaseFile; }
 
     // The main window's status line, which says what was just printed, saved or deleted. The
     // main window gives the display; without one the text is only kept.
@@ -73,6 +83,7 @@ public:
     void setStatusDisplay(std::function<void(const QString &)> display);
 
 private:
+    mutable std::optional<DataLocation> m_dataLocation;
     std::function<void(const QString &)> m_statusDisplay;
     QString m_lastStatus;
 };

@@ -1,6 +1,7 @@
 #include "app/frmMDI.h"
 
 #include "app/ChildWindow.h"
+#include "app/DataLocation.h"
 #include "app/ErrorBox.h"
 #include "app/IntegrityCheck.h"
 #include "app/Navigation.h"
@@ -93,11 +94,15 @@ frmMDI::~frmMDI()
 
 bool frmMDI::load()
 {
-    const QString file = QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
-    const QString failure = attempt([&] {
-        m_database = data::Database::OpenDatabase(file);
-        m_user = m_database->OpenRecordset(QStringLiteral("User"));
-    });
+    const QString file = m_services.databaseFile();
+    // An installed program's first start makes the user's data folder and a new database.
+    QString failure = prepareDataFolder(m_services.dataLocation());
+    if (failure.isEmpty()) {
+        failure = attempt([&] {
+            m_database = data::Database::OpenDatabase(file);
+            m_user = m_database->OpenRecordset(QStringLiteral("User"));
+        });
+    }
     if (failure.isEmpty()) {
         // A damaged file can still open; the engine's quick check finds most damage without
         // holding up the start.
@@ -121,8 +126,9 @@ void frmMDI::reportDamage(const QString &file, const QString &problems)
         = QStringLiteral("The database file '%1' is damaged. The engine reports:\n\n%2\n\n"
                          "What you enter now may be lost. Close Codework, keep a copy of the "
                          "file, and repair it with the database tools (compaction), or restore "
-                         "it from a backup.")
-              .arg(QDir::toNativeSeparators(file), problems);
+                         "it from one of the daily copies in '%3'.")
+              .arg(QDir::toNativeSeparators(file), problems,
+                   QDir::toNativeSeparators(m_services.dataLocation().backupFolder()));
     m_services.logEvent(Services::LogLevel::Error, text);
     m_services.messageBox(this, QApplication::applicationDisplayName(), text,
                           QMessageBox::Critical);

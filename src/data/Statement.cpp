@@ -105,8 +105,26 @@ void Statement::bindAll(const QVariantList &values)
     }
 }
 
+namespace {
+
+std::function<void(const QString &)> &beforeWrite()
+{
+    static std::function<void(const QString &)> notice;
+    return notice;
+}
+
+} // namespace
+
+void setBeforeWrite(std::function<void(const QString &file)> notice)
+{
+    beforeWrite() = std::move(notice);
+}
+
 bool Statement::step(const WrittenValue &written)
 {
+    if (beforeWrite() && !sqlite3_stmt_readonly(m_statement)) {
+        beforeWrite()(QString::fromUtf8(sqlite3_db_filename(m_db, "main")));
+    }
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW) {
         return true;

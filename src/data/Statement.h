@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -38,6 +40,11 @@ private:
     sqlite3_stmt *m_statement = nullptr;
     QString m_sql;
 };
+
+// Called before a statement that changes a database file runs, with that file's full name; the
+// program copies its database there before the first change of a day. One for the process:
+// set it before any window opens and clear it before its owner goes (an empty function).
+void setBeforeWrite(std::function<void(const QString &file)> notice);
 
 // Quotes an identifier (table or column name) for SQL, doubling embedded quotes.
 QString quoteIdentifier(const QString &name);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 // Services that record what the program asks for instead of showing or sending it.
 // Message boxes answer with the queued answers (Ok / the first button when none is queued).
 class RecordingServices : public Services
@@ -52,7 +54,10 @@ public:
     QString clipboardText() const override { return clipboard; }
     void setClipboardImage(const QImage &image) override { clipboardPicture = image; }
     QImage clipboardImage() const override { return clipboardPicture; }
-    QString programFolder() const override { return folder; }
+    DataLocation dataLocation() const override
+    {
+        return location ? *location : DataLocation::inFolder(folder);
+    }
 
     // What was asked for.
     QList<Message> messages;
@@ -75,6 +80,8 @@ public:
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(10, 30));
     QString user = QStringLiteral("tester");
     QString folder;
+    // Where the database and templates are when not all in `folder`.
+    std::optional<DataLocation> location;
 
     // The titles of all message boxes shown, in order (handy in assertions).
     QStringList messageTitles() const;

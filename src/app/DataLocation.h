@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// Where the database file and the document templates are. A program run from a folder that
+// holds its database, or that it may write to (a build folder), keeps both beside its
+// executable. An installed program, whose folder belongs to the system, keeps the database in
+// the user's data folder and reads the templates from the installed data folder.
+struct DataLocation
+{
+    QString databaseFile;
+    QString templateFolder;
+    // True when the database lives in the user's data folder, which the program makes and
+    // fills with a new database on its first start.
+    bool inUserDataFolder = false;
+
+    // Everything in one folder, as for a program run from its build folder.
+    static DataLocation inFolder(const QString &folder);
+    // The folder the daily copies of the database are kept in, beside the database.
+    QString backupFolder() const;
+};
+
+// What the decision looks at: the executable's folder and whether the program may write to it,
+// the user's data folder, where an installation keeps the templates, and a database file named
+// on the command line (empty when none was).
+struct DataLocationInputs
+{
+    QString programFolder;
+    bool programFolderWritable = false;
+    QString userDataFolder;
+    QString installedTemplateFolder;
+    QString databaseOption;
+};
+
+// The one place that decides where the database and the templates are; every window asks it
+// through Services. The database stays beside the executable when it is there, and when the
+// folder is writable and no installation lies around it (a build folder); otherwise the
+// program counts as installed, even under a prefix its user may write to.
+DataLocation locateData(const DataLocationInputs &inputs);
+
+// The inputs of this process: its executable's folder, QStandardPaths' application data
+// folder and the templates installed beside the executable's folder.
+DataLocationInputs installedInputs(const QString &databaseOption = QString());
+
+// Makes the user's data folder and a new database in it when the file is not there yet.
+// Returns an empty text on success, else what went wrong in words a person can act on. A file
+// that is there is never touched, readable or not: opening it then reports what is wrong.
+QString prepareDataFolder(const DataLocation &location);

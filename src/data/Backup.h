@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace data {
+
+// A consistent copy of a database file, made through SQLite's online backup while other
+// connections may have the file open. The copy is written under a name of its own and given
+// its final name "<base>-<yyyy-MM-dd>.mdb" only when complete; of those copies in the folder the
+// newest `keep` stay, unless the new copy is damaged, when none is removed. The database file
+// itself is opened read-only and never changed.
+//
+// Returns the copy's path. When a copy of that day exists already it is kept and its path
+// returned. A failure (a folder that cannot be made, a full disk) throws an EngineError and
+// leaves no partial file behind.
+QString backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day,
+                       int keep = 14);
+
+} // namespace data
