@@ -4,6 +4,7 @@
 #include "app/frmMDI.h"
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
+#include "notebook/NotebookWindows.h"
 #include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
+    registerNotebookWindows(windows);
 
     Services services;
     frmMDI mainWindow(services, windows);

@@ -1,5 +1,7 @@
 #include "app/Services.h"
 
+#include "app/PassphraseDialog.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -102,6 +104,11 @@ QString Services::userName() const
         return QString::fromLocal8Bit(entry->pw_name);
     }
     return qEnvironmentVariable("USER");
+}
+
+std::optional<QString> Services::passphrase(QWidget *parent, PassphraseRequest request)
+{
+    return PassphraseDialog::ask(parent, request);
 }
 
 void Services::setClipboardText(const QString &text)

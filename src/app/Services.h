@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -20,6 +21,9 @@ class Services
 {
 public:
     enum class LogLevel { Information, Warning, Error };
+    // What a passphrase is asked for: to unlock, or a new one (typed twice, with a hint of
+    // its strength) for a notebook that has none yet or whose passphrase is being changed.
+    enum class PassphraseRequest { Unlock, Choose, Change };
 
     virtual ~Services();
 
@@ -58,6 +62,10 @@ public:
     virtual QString clipboardText() const;
     virtual void setClipboardImage(const QImage &image);
     virtual QImage clipboardImage() const;
+
+    // Asks for the notebook's passphrase; nothing when the user cancels. The text is never
+    // written anywhere by the services.
+    virtual std::optional<QString> passphrase(QWidget *parent, PassphraseRequest request);
 
     // The folder of the executable, where the database file and the templates lie.
     virtual QString programFolder() const;

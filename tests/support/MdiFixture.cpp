@@ -2,6 +2,7 @@
 
 #include "customers/CustomerWindows.h"
 #include "invoicing/InvoicingWindows.h"
+#include "notebook/NotebookWindows.h"
 #include "time/TimeWindows.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ MdiFixture::MdiFixture(bool demo)
     registerTimeWindows(windows);
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
+    registerNotebookWindows(windows);
 }
 
 MdiFixture::~MdiFixture()

@@ -71,3 +71,12 @@ QStringList RecordingServices::messageTitles() const
     }
     return titles;
 }
+
+std::optional<QString> RecordingServices::passphrase(QWidget *, PassphraseRequest request)
+{
+    passphraseRequests.append(request);
+    if (passphraseAnswers.isEmpty()) {
+        return std::nullopt;
+    }
+    return passphraseAnswers.takeFirst();
+}

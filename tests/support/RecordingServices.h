@@ -51,6 +51,7 @@ public:
     void setClipboardImage(const QImage &image) override { clipboardPicture = image; }
     QImage clipboardImage() const override { return clipboardPicture; }
     QString programFolder() const override { return folder; }
+    std::optional<QString> passphrase(QWidget *, PassphraseRequest request) override;
 
     // What was asked for.
     QList<Message> messages;
@@ -61,6 +62,7 @@ public:
     QList<LogEntry> log;
     QString clipboard;
     QImage clipboardPicture;
+    QList<PassphraseRequest> passphraseRequests;
 
     // How to answer.
     QList<QMessageBox::StandardButton> answers;
@@ -71,6 +73,8 @@ public:
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(10, 30));
     QString user = QStringLiteral("tester");
     QString folder;
+    // Typed at each passphrase request, in order; with none left the user cancels.
+    QStringList passphraseAnswers;
 
     // The titles of all message boxes shown, in order (handy in assertions).
     QStringList messageTitles() const;
