@@ -83,6 +83,9 @@ OpenedNote openStored(const NoteKey &key, const QVariant &stored, const QString 
 NotebookFile::NotebookFile(data::Connection &connection)
     : m_connection(connection)
 {
+    // Space freed when a note is sealed or deleted is overwritten with zeros, so no old text
+    // of a note stays in the file's free pages, whatever the engine was built with.
+    data::executeOn(m_connection, QStringLiteral("PRAGMA secure_delete = ON"));
 }
 
 void NotebookFile::ensureKeyTable()
