@@ -6,6 +6,7 @@
 #include "time/TimeWindows.h"
 
 #include <QApplication>
+#include <QListWidget>
 
 MdiFixture::MdiFixture(bool demo)
     : database(demo)
@@ -44,4 +45,23 @@ ChildWindow *MdiFixture::choose(int group, int item)
     // Closed windows are deleted once control returns to the event loop.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return child();
+}
+
+QStringList listedTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts.append(list->item(row)->text());
+    }
+    return texts;
+}
+
+bool chooseEntry(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    if (found.size() != 1) {
+        return false;
+    }
+    list->setCurrentItem(found.first());
+    return true;
 }
