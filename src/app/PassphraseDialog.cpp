@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 QString passphraseStrengthHint(const QString &passphrase)
@@ -25,13 +26,17 @@ QString passphraseStrengthHint(const QString &passphrase)
         other = other || !(c.isLower() || c.isUpper() || c.isDigit());
     }
     const int pool = (lower ? 26 : 0) + (upper ? 26 : 0) + (digit ? 10 : 0) + (other ? 33 : 0);
-    // An upper bound of the guessing work for random characters; words typed by a person give
-    // less, so the bands are set high.
-    const double bits = passphrase.size() * std::log2(double(pool));
-    if (bits < 50) {
+    // Guessing work for random characters, at most; a phrase of words is guessed word by word,
+    // at about 13 bits a word as for words drawn from a list of several thousand.
+    double bits = passphrase.size() * std::log2(double(pool));
+    const qsizetype words = passphrase.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    if (words >= 2) {
+        bits = std::min(bits, 13.0 * double(words));
+    }
+    if (bits < 45) {
         return QStringLiteral("Weak: use more words or characters.");
     }
-    if (bits < 70) {
+    if (bits < 65) {
         return QStringLiteral("Fair: a few more words would make it hard to guess.");
     }
     if (bits < 90) {

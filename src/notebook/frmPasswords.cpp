@@ -63,7 +63,7 @@ QAbstractButton *newSquareButton(QWidget *parent, const QString &name, QStyle::S
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tip);
-    button->setGeometry(twipsRect(left, 5220, 540, 480));
+    button->setGeometry(twipsRect(left, 5460, 540, 480));
     return button;
 }
 
@@ -109,13 +109,13 @@ void frmPasswords::createControls()
 
     m_Frame1 = new QGroupBox(this);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_Frame1->setGeometry(twipsRect(3300, 120, 6180, 4800));
+    m_Frame1->setGeometry(twipsRect(3300, 120, 6180, 5040));
     QPalette framePalette = m_Frame1->palette();
     framePalette.setColor(QPalette::WindowText, Qt::white);
     m_Frame1->setPalette(framePalette);
     m_Text2 = new NotesBox(m_Frame1);
     m_Text2->setObjectName(QStringLiteral("Text2"));
-    m_Text2->setGeometry(twipsRect(120, 330, 5940, 4350));
+    m_Text2->setGeometry(twipsRect(120, 330, 5940, 4590));
     m_Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     colourLightCyan(m_Text2);
     m_Text2->copy = [this](const QString &text) {
@@ -123,10 +123,10 @@ void frmPasswords::createControls()
     };
 
     newLabel(this, QStringLiteral("Label2"), QStringLiteral("Site Name:"),
-             twipsRect(3300, 5040, 3600, 285));
+             twipsRect(3300, 5280, 3600, 285));
     m_Text1 = new QLineEdit(this);
     m_Text1->setObjectName(QStringLiteral("Text1"));
-    m_Text1->setGeometry(twipsRect(3300, 5340, 3600, 345));
+    m_Text1->setGeometry(twipsRect(3300, 5580, 3600, 345));
     colourLightCyan(m_Text1);
 
     m_btnNew = newSquareButton(this, QStringLiteral("btnNew"), QStyle::SP_FileIcon,
