@@ -36,7 +36,7 @@ QList<StoredNote> allNotes(data::Connection &connection)
     return notes;
 }
 
-// A note kept in the clear, as the older program kept them all.
+// A note kept in the clear, as every note was before the notebook had a key.
 bool isClear(const StoredNote &note)
 {
     return !note.note.toString().isEmpty() && !isSealedText(note.note);
@@ -90,7 +90,7 @@ NotebookFile::NotebookFile(data::Connection &connection)
 
 void NotebookFile::ensureKeyTable()
 {
-    // A file of the older program has no key table; the new file's schema has it already.
+    // A file made before the notebook was sealed has no key table; a new file has it already.
     data::executeOn(m_connection,
                     QStringLiteral("CREATE TABLE IF NOT EXISTS \"NotebookKey\" (\"Salt\" BLOB, "
                                    "\"OpsLimit\" INTEGER, \"MemLimit\" INTEGER, \"KeyCheck\" "

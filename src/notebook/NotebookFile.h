@@ -35,7 +35,7 @@ class NotebookFile
 public:
     explicit NotebookFile(data::Connection &connection);
 
-    // Whether the file holds a key record yet (false for a file of the older program).
+    // Whether the file holds a key record yet (false until it is first unlocked).
     bool hasKey() const;
     KdfParameters parameters() const;
 

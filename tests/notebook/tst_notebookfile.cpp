@@ -21,7 +21,7 @@ namespace {
 const KdfParameters light { 1, 8192 };
 const QString passphrase = QStringLiteral("harbour lights at dusk");
 
-// The notes of the demo file, kept in the clear as the older program kept them.
+// The notes of the demo file, kept in the clear until the notebook is first unlocked.
 const QStringList demoNotes = { QStringLiteral("user: nordlys\nnotes: renew in March"),
                                 QStringLiteral("customer no. 123456\nkey card in the safe") };
 
