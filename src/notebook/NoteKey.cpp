@@ -55,7 +55,7 @@ NoteKey::NoteKey()
 
 NoteKey::~NoteKey()
 {
-    sodium_free(m_key); // wipes the key before giving the memory back
+    sodium_free(m_key); // makes the memory writable, wipes the key and gives the memory back
 }
 
 std::unique_ptr<NoteKey> NoteKey::derive(const QString &passphrase, const QByteArray &salt,
@@ -74,6 +74,8 @@ std::unique_ptr<NoteKey> NoteKey::derive(const QString &passphrase, const QByteA
     if (failed != 0) {
         throw std::runtime_error("There was not enough memory to derive the notebook's key.");
     }
+    // Nothing writes the key after this; a stray write faults instead of changing it.
+    sodium_mprotect_readonly(key->m_key);
     return key;
 }
 
