@@ -121,6 +121,19 @@ QString Services::clipboardText() const
     return QApplication::clipboard()->text();
 }
 
+QString Services::selectionText() const
+{
+    const QClipboard *clipboard = QApplication::clipboard();
+    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
+void Services::clearSelectionText()
+{
+    if (QApplication::clipboard()->supportsSelection()) {
+        QApplication::clipboard()->clear(QClipboard::Selection);
+    }
+}
+
 void Services::setClipboardImage(const QImage &image)
 {
     QApplication::clipboard()->setImage(image);

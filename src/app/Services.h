@@ -60,6 +60,10 @@ public:
 
     virtual void setClipboardText(const QString &text);
     virtual QString clipboardText() const;
+    // The text that selecting puts on the X11 primary selection (empty where there is none),
+    // and taking it away again.
+    virtual QString selectionText() const;
+    virtual void clearSelectionText();
     virtual void setClipboardImage(const QImage &image);
     virtual QImage clipboardImage() const;
 

@@ -10,17 +10,35 @@ NotesBox::NotesBox(QWidget *parent)
 {
 }
 
+QString NotesBox::selection() const
+{
+    // The text cursor gives paragraph separators; the clipboard gets plain line ends.
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 void NotesBox::copySelection(bool cut)
 {
     QTextCursor cursor = textCursor();
     if (!cursor.hasSelection() || !copy) {
         return;
     }
-    // The text cursor gives paragraph separators; the clipboard gets plain line ends.
-    copy(cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    copy(selection());
     if (cut && !isReadOnly()) {
         cursor.removeSelectedText();
     }
+}
+
+void NotesBox::tellSelected()
+{
+    if (selected && textCursor().hasSelection()) {
+        selected(selection());
+    }
+}
+
+void NotesBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    tellSelected();
 }
 
 void NotesBox::keyPressEvent(QKeyEvent *event)
@@ -31,6 +49,7 @@ void NotesBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+    tellSelected();
 }
 
 void NotesBox::contextMenuEvent(QContextMenuEvent *event)
@@ -45,4 +64,5 @@ void NotesBox::contextMenuEvent(QContextMenuEvent *event)
     }
     menu->exec(event->globalPos());
     delete menu;
+    tellSelected(); // "Select All" selects without a key or a mouse button
 }

@@ -121,6 +121,9 @@ void frmPasswords::createControls()
     m_Text2->copy = [this](const QString &text) {
         copyToClipboard(text);
     };
+    m_Text2->selected = [this](const QString &text) {
+        forgetSelection(text);
+    };
 
     newLabel(this, QStringLiteral("Label2"), QStringLiteral("Site Name:"),
              twipsRect(3300, 5280, 3600, 285));
@@ -327,6 +330,14 @@ void frmPasswords::copyToClipboard(const QString &text)
     services().setClipboardText(text);
     m_copied = text;
     m_clipboardTimer.start();
+}
+
+void frmPasswords::forgetSelection(const QString &text)
+{
+    // Notes stay off the primary selection, which nothing would ever clear.
+    if (services().selectionText() == text) {
+        services().clearSelectionText();
+    }
 }
 
 void frmPasswords::clearClipboard()

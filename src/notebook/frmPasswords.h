@@ -60,6 +60,7 @@ private:
     void onBtnCopyClick();
     void copyToClipboard(const QString &text);
     void clearClipboard();
+    void forgetSelection(const QString &text);
     void onBtnPassphraseClick();
 
     data::BoundDataSource m_rsPasswords;

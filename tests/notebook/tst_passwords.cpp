@@ -108,6 +108,7 @@ private slots:
     void damagedNoteIsNeverShownNorWrittenOver_data();
     void damagedNoteIsNeverShownNorWrittenOver();
     void copiedNotesLeaveTheClipboardAfterThirtySeconds();
+    void selectedNotesStayOffThePrimarySelection();
     void changedPassphraseOpensTheNotebook();
     void wrongCurrentPassphraseChangesNothing();
 };
@@ -322,6 +323,22 @@ void TestPasswords::copiedNotesLeaveTheClipboardAfterThirtySeconds()
     notebook.click(QStringLiteral("btnCopy"));
     notebook.fixture.main->close();
     QVERIFY(services.clipboard.isEmpty());
+}
+
+void TestPasswords::selectedNotesStayOffThePrimarySelection()
+{
+    NotebookFixture notebook;
+    QVERIFY(notebook.open());
+    RecordingServices &services = notebook.fixture.services;
+    notebook.notes()->moveCursor(QTextCursor::Start);
+    // What the text box puts on the selection under X11 as Shift+Right selects.
+    services.selection = QStringLiteral("u");
+    QTest::keyClick(notebook.notes(), Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(services.selection.isEmpty());
+    // A selection another program made is left alone.
+    services.selection = QStringLiteral("from a terminal");
+    QTest::keyClick(notebook.notes(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(services.selection, QStringLiteral("from a terminal"));
 }
 
 void TestPasswords::changedPassphraseOpensTheNotebook()

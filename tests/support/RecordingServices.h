@@ -48,6 +48,8 @@ public:
     QString userName() const override { return user; }
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() const override { return clipboard; }
+    QString selectionText() const override { return selection; }
+    void clearSelectionText() override { selection.clear(); }
     void setClipboardImage(const QImage &image) override { clipboardPicture = image; }
     QImage clipboardImage() const override { return clipboardPicture; }
     QString programFolder() const override { return folder; }
@@ -61,6 +63,7 @@ public:
     QList<FileDialog> fileDialogs;
     QList<LogEntry> log;
     QString clipboard;
+    QString selection; // the X11 primary selection
     QImage clipboardPicture;
     QList<PassphraseRequest> passphraseRequests;
 
