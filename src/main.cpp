@@ -8,6 +8,7 @@
 #include "invoicing/InvoicingWindows.h"
 #include "licences/LicenceWindows.h"
 #include "mail/MailWindows.h"
+#include "notebook/NotebookWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
     registerInvoicingWindows(windows);
     registerLicenceWindows(windows);
     registerMailWindows(windows);
+    registerNotebookWindows(windows);
     registerSnippetWindows(windows);
     registerSettingsWindows(windows);
 

@@ -1,5 +1,7 @@
 #include "app/Services.h"
 
+#include "app/PassphraseDialog.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -114,6 +116,11 @@ QString Services::userName() const
     return qEnvironmentVariable("USER");
 }
 
+std::optional<QString> Services::passphrase(QWidget *parent, PassphraseRequest request)
+{
+    return PassphraseDialog::ask(parent, request);
+}
+
 void Services::setClipboardText(const QString &text)
 {
     QApplication::clipboard()->setText(text);
@@ -122,6 +129,19 @@ void Services::setClipboardText(const QString &text)
 QString Services::clipboardText() const
 {
     return QApplication::clipboard()->text();
+}
+
+QString Services::selectionText() const
+{
+    const QClipboard *clipboard = QApplication::clipboard();
+    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
+void Services::clearSelectionText()
+{
+    if (QApplication::clipboard()->supportsSelection()) {
+        QApplication::clipboard()->clear(QClipboard::Selection);
+    }
 }
 
 void Services::setClipboardImage(const QImage &image)

@@ -24,6 +24,9 @@ class Services
 {
 public:
     enum class LogLevel { Information, Warning, Error };
+    // What a passphrase is asked for: to unlock, or a new one (typed twice, with a hint of
+    // its strength) for a notebook that has none yet or whose passphrase is being changed.
+    enum class PassphraseRequest { Unlock, Choose, Change };
 
     virtual ~Services();
 
@@ -63,8 +66,16 @@ public:
 
     virtual void setClipboardText(const QString &text);
     virtual QString clipboardText() const;
+    // The text that selecting puts on the X11 primary selection (empty where there is none),
+    // and taking it away again.
+    virtual QString selectionText() const;
+    virtual void clearSelectionText();
     virtual void setClipboardImage(const QImage &image);
     virtual QImage clipboardImage() const;
+
+    // Asks for the notebook's passphrase; nothing when the user cancels. The text is never
+    // written anywhere by the services.
+    virtual std::optional<QString> passphrase(QWidget *parent, PassphraseRequest request);
 
     // Where the database file and the templates are (see DataLocation). The real services
     // decide it from this process's installation unless the program sets it.

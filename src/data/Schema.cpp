@@ -144,6 +144,12 @@ const QList<TableDefinition> &codeworkSchema()
             { "CodeSnippet", Memo } } },
         { "CodeType", { { "CodeType", Text, 50, true } } },
         { "Passwords", { { "SiteName", Text, Free, true }, { "Password", Memo } } },
+        // The notebook's key derivation parameters, salt and passphrase check.
+        { "NotebookKey",
+          { { "Salt", LongBinary },
+            { "OpsLimit", Long },
+            { "MemLimit", Long },
+            { "KeyCheck", LongBinary } } },
     };
     return schema;
 }

@@ -31,10 +31,11 @@ void TestSchema::sixteenTablesWithPositionalColumnOrder()
     auto database = Database::OpenDatabase(db.file());
     QStringList tables = database->tableNames();
     tables.removeAll(QStringLiteral("sqlite_sequence"));
-    QCOMPARE(tables,
-             QStringList({ "User", "Projects", "ProjectTime", "WishList", "Customer", "Country",
-                           "Payment", "DueDateText", "InvoiceText", "Invoice", "InvoiceLine",
-                           "Licence", "MassMail", "CodeSnippet", "CodeType", "Passwords" }));
+    QCOMPARE(
+        tables,
+        QStringList({ "User", "Projects", "ProjectTime", "WishList", "Customer", "Country",
+                      "Payment", "DueDateText", "InvoiceText", "Invoice", "InvoiceLine", "Licence",
+                      "MassMail", "CodeSnippet", "CodeType", "Passwords", "NotebookKey" }));
     auto names = [&](const QString &table) {
         QStringList result;
         for (const FieldInfo &field : database->fieldsOf(table)) {
@@ -127,6 +128,10 @@ void TestSchema::demoRowsFillEveryTable()
     TempDatabase db(true);
     auto database = Database::OpenDatabase(db.file());
     for (const TableDefinition &table : codeworkSchema()) {
+        // The notebook's key is made when the user first unlocks it, from their passphrase.
+        if (qstrcmp(table.name, "NotebookKey") == 0) {
+            continue;
+        }
         QVERIFY2(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table.name)).toInt()
                      > 0,
                  table.name);

@@ -4,11 +4,13 @@
 #include "invoicing/InvoicingWindows.h"
 #include "licences/LicenceWindows.h"
 #include "mail/MailWindows.h"
+#include "notebook/NotebookWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "settings/SettingsWindows.h"
 #include "time/TimeWindows.h"
 
 #include <QApplication>
+#include <QListWidget>
 
 MdiFixture::MdiFixture(bool demo)
     : database(demo)
@@ -19,6 +21,7 @@ MdiFixture::MdiFixture(bool demo)
     registerInvoicingWindows(windows);
     registerLicenceWindows(windows);
     registerMailWindows(windows);
+    registerNotebookWindows(windows);
     registerSnippetWindows(windows);
     registerSettingsWindows(windows);
 }
@@ -50,4 +53,23 @@ ChildWindow *MdiFixture::choose(int group, int item)
     // Closed windows are deleted once control returns to the event loop.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return child();
+}
+
+QStringList listedTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts.append(list->item(row)->text());
+    }
+    return texts;
+}
+
+bool chooseEntry(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    if (found.size() != 1) {
+        return false;
+    }
+    list->setCurrentItem(found.first());
+    return true;
 }

@@ -17,6 +17,14 @@ template<typename T = QWidget> T *findControl(const QObject *root, const QString
     return root ? root->findChild<T *>(name) : nullptr;
 }
 
+class QListWidget;
+
+// The texts of a list's entries, in the order shown.
+QStringList listedTexts(const QListWidget *list);
+// Makes the one entry with this text current, as a click on it does; false when there is not
+// exactly one.
+bool chooseEntry(QListWidget *list, const QString &text);
+
 // A temporary program folder with a new database, recording services that point at it, and
 // the main window loaded on it. Child windows are opened as the navigation bar opens them.
 class MdiFixture

@@ -87,3 +87,12 @@ std::unique_ptr<QPrinter> RecordingServices::defaultPrinter()
                                                        : printerOutput);
     return printer;
 }
+
+std::optional<QString> RecordingServices::passphrase(QWidget *, PassphraseRequest request)
+{
+    passphraseRequests.append(request);
+    if (passphraseAnswers.isEmpty()) {
+        return std::nullopt;
+    }
+    return passphraseAnswers.takeFirst();
+}

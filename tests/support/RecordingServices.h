@@ -52,12 +52,15 @@ public:
     QString userName() const override { return user; }
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() const override { return clipboard; }
+    QString selectionText() const override { return selection; }
+    void clearSelectionText() override { selection.clear(); }
     void setClipboardImage(const QImage &image) override { clipboardPicture = image; }
     QImage clipboardImage() const override { return clipboardPicture; }
     DataLocation dataLocation() const override
     {
         return location ? *location : DataLocation::inFolder(folder);
     }
+    std::optional<QString> passphrase(QWidget *, PassphraseRequest request) override;
 
     // What was asked for.
     QList<Message> messages;
@@ -67,7 +70,9 @@ public:
     QList<FileDialog> fileDialogs;
     QList<LogEntry> log;
     QString clipboard;
+    QString selection; // the X11 primary selection
     QImage clipboardPicture;
+    QList<PassphraseRequest> passphraseRequests;
 
     // How to answer.
     QList<QMessageBox::StandardButton> answers;
@@ -82,6 +87,8 @@ public:
     QString folder;
     // Where the database and templates are when not all in `folder`.
     std::optional<DataLocation> location;
+    // Typed at each passphrase request, in order; with none left the user cancels.
+    QStringList passphraseAnswers;
 
     // The titles of all message boxes shown, in order (handy in assertions).
     QStringList messageTitles() const;

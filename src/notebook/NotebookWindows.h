@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// Registers the site log-in notebook.
+void registerNotebookWindows(WindowRegistry &registry);
