@@ -87,6 +87,11 @@ QByteArray NoteKey::newSalt()
     return salt;
 }
 
+qsizetype NoteKey::overhead()
+{
+    return crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+}
+
 QByteArray NoteKey::seal(const QString &note, const QString &site) const
 {
     QByteArray plain = note.toUtf8();

@@ -38,6 +38,9 @@ public:
                                            const KdfParameters &parameters);
     static QByteArray newSalt();
 
+    // How many bytes sealing adds to a note: its nonce and its tag.
+    static qsizetype overhead();
+
     // The nonce followed by the ciphertext and its tag.
     QByteArray seal(const QString &note, const QString &site) const;
     // The note, or nothing when the sealed bytes are not a note of this key and site.

@@ -36,10 +36,32 @@ QList<StoredNote> allNotes(data::Connection &connection)
     return notes;
 }
 
+// A text that is a sealed note whose mark was altered: a mark differing in a character or two,
+// followed by Base64 of at least a nonce and a tag. Such a note is damaged, not a note kept in
+// the clear: shown as text it would be garbage, and sealed as text it would be lost for good.
+bool looksLikeDamagedSealedText(const QString &text)
+{
+    if (text.size() <= sealedMark.size() || text.startsWith(sealedMark)) {
+        return false;
+    }
+    int differences = 0;
+    for (qsizetype at = 0; at < sealedMark.size(); ++at) {
+        differences += text[at] != sealedMark[at] ? 1 : 0;
+    }
+    if (differences > 2) {
+        return false;
+    }
+    const auto decoded
+        = QByteArray::fromBase64Encoding(QStringView(text).mid(sealedMark.size()).toLatin1(),
+                                         QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && decoded.decoded.size() >= NoteKey::overhead();
+}
+
 // A note kept in the clear, as every note was before the notebook had a key.
 bool isClear(const StoredNote &note)
 {
-    return !note.note.toString().isEmpty() && !isSealedText(note.note);
+    const QString text = note.note.toString();
+    return !text.isEmpty() && !isSealedText(text) && !looksLikeDamagedSealedText(text);
 }
 
 void writeNote(data::Connection &connection, qint64 rowid, const QString &stored)
@@ -65,6 +87,9 @@ OpenedNote openStored(const NoteKey &key, const QVariant &stored, const QString 
 {
     const QString text = stored.toString();
     if (!isSealedText(text)) {
+        if (looksLikeDamagedSealedText(text)) {
+            return { QString(), true };
+        }
         return { text, false };
     }
     const auto decoded

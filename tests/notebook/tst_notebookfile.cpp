@@ -173,6 +173,9 @@ void TestNotebookFile::damagedOrMovedNoteIsRefusedAndBlocksAChange_data()
     QTest::newRow("cut short") << QStringLiteral(
         "UPDATE Passwords SET Password = substr(Password, 1, 30) "
         "WHERE SiteName = 'Bank'");
+    QTest::newRow("altered mark") << QStringLiteral(
+        "UPDATE Passwords SET Password = substr(Password, 1, 2) || 'X' || substr(Password, 4) "
+        "WHERE SiteName = 'Bank'");
     QTest::newRow("not Base64") << QStringLiteral(
         "UPDATE Passwords SET Password = 'sealed:v1:***' WHERE SiteName = 'Bank'");
     QTest::newRow("moved from another site")
