@@ -217,7 +217,10 @@ void WriteHeader(WordApplication &word, const QString &programFolder,
     selection.MoveRight(wdCell);
     type(word, textOf(texts.value(QStringLiteral("InvoiceNo"))));
     selection.MoveRight(wdCell);
-    type(word, input.number);
+    // The moves after the number (down a line, left two characters) are made for a number of
+    // at least two characters; a shorter one is followed by a figure space, which prints as a
+    // blank, so that they land where they do for every other number.
+    type(word, input.number.size() < 2 ? input.number + QChar(0x2007) : input.number);
     selection.MoveDown(wdLine, 1);
     selection.MoveLeft(wdCharacter, 2);
     type(word, input.deliveryAddress1);

@@ -84,6 +84,7 @@ private slots:
     void withoutLibreOfficeTheDocumentStandsAlone();
     void withoutTemplateNothingIsWrittenAndTheUserIsTold();
     void secondAddressLineAndLogoInTheHeader();
+    void shortInvoiceNumberKeepsTheHeaderInPlace();
     void closingTheWindowStopsTheCopy();
     void printedMeanwhileIsCopiedNext();
 
@@ -458,6 +459,38 @@ void TestInvoicePrint::secondAddressLineAndLogoInTheHeader()
     QCOMPARE(fixture.mdi.services.documents.size(), 2);
     QVERIFY(fixture.mdi.services.documents.at(0) != fixture.mdi.services.documents.at(1));
     QCOMPARE(fixture.window->printedAmounts().invoiceSum, 375);
+}
+
+void TestInvoicePrint::shortInvoiceNumberKeepsTheHeaderInPlace()
+{
+    // The header's texts of invoice 1001, and of the same invoice numbered 7, as a new
+    // business's seventh invoice is: everything after the number stands where it stood.
+    QStringList headers[2];
+    for (const int number : { 1001, 7 }) {
+        InvoiceWindowFixture fixture;
+        prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+        fixture.exec(QStringLiteral("UPDATE Invoice SET CustmerDeliveryAddress1 = 'Kaiweg 3' WHERE "
+                                    "InvoiceNo = 1001"));
+        fixture.exec(QStringLiteral("UPDATE InvoiceLine SET InvoiceNo = ? WHERE InvoiceNo = 1001"),
+                     { number });
+        fixture.exec(QStringLiteral("UPDATE Invoice SET InvoiceNo = ? WHERE InvoiceNo = 1001"),
+                     { number });
+        qputenv("CODEWORK_LIBREOFFICE", "");
+        QVERIFY(fixture.open());
+        fixture.showInvoice(QString::number(number));
+        fixture.click(QStringLiteral("btnPrint"));
+        qunsetenv("CODEWORK_LIBREOFFICE");
+        const Produced produced = readOdt(fixture.mdi.services.documents.value(0));
+        QVERIFY(produced.ok);
+        QStringList header = visibleTexts(produced.styles, QStringLiteral("style:header"));
+        for (QString &text : header) {
+            text = text.trimmed();
+        }
+        headers[number == 7 ? 1 : 0] = header;
+    }
+    const QStringList expected
+        = headers[0].replaceInStrings(QStringLiteral("1001"), QStringLiteral("7"));
+    QCOMPARE(headers[1], expected);
 }
 
 void TestInvoicePrint::closingTheWindowStopsTheCopy()
