@@ -86,10 +86,12 @@ bool isInLayout(const QLayout *layout, const QWidget *widget)
 {
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == widget)
+        if (item->widget() == widget) {
             return true;
-        if (item->layout() && isInLayout(item->layout(), widget))
+        }
+        if (item->layout() && isInLayout(item->layout(), widget)) {
             return true;
+        }
     }
     return false;
 }
@@ -98,16 +100,20 @@ bool isInLayout(const QLayout *layout, const QWidget *widget)
 bool isPlacedByQt(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
-    if (!parent)
+    if (!parent) {
         return true;
-    if (parent->layout() && isInLayout(parent->layout(), widget))
+    }
+    if (parent->layout() && isInLayout(parent->layout(), widget)) {
         return true;
+    }
     if (const auto *area = qobject_cast<const QAbstractScrollArea *>(parent);
-        area && area->viewport() == widget)
+        area && area->viewport() == widget) {
         return true;
+    }
     if (const auto *tabs = qobject_cast<const QTabWidget *>(parent->parentWidget());
-        tabs && tabs->indexOf(const_cast<QWidget *>(widget)) >= 0)
+        tabs && tabs->indexOf(const_cast<QWidget *>(widget)) >= 0) {
         return true;
+    }
     return false;
 }
 
@@ -121,10 +127,12 @@ bool isContainer(const QWidget *widget)
         = { &QWidget::staticMetaObject, &QFrame::staticMetaObject, &QGroupBox::staticMetaObject,
             &QTabWidget::staticMetaObject, &QStackedWidget::staticMetaObject };
     for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
-        if (std::find(std::begin(containers), std::end(containers), meta) != std::end(containers))
+        if (std::find(std::begin(containers), std::end(containers), meta) != std::end(containers)) {
             return true;
-        if (meta->className()[0] == 'Q')
+        }
+        if (meta->className()[0] == 'Q') {
             return false;
+        }
     }
     return false;
 }
@@ -134,13 +142,16 @@ void collectControls(const QWidget *parent, QList<QWidget *> &controls)
 {
     for (QObject *child : parent->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
-        if (!widget || widget->isWindow())
+        if (!widget || widget->isWindow()) {
             continue;
+        }
         const QString name = widget->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !isPlacedByQt(widget))
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !isPlacedByQt(widget)) {
             controls.append(widget);
-        if (isContainer(widget))
+        }
+        if (isContainer(widget)) {
             collectControls(widget, controls);
+        }
     }
 }
 
@@ -244,8 +255,9 @@ QSize designedOuterSize(QWidget *window)
 void setOuterSize(QMdiSubWindow *subWindow, const QSize &size)
 {
     subWindow->resize(size);
-    if (QLayout *layout = subWindow->layout())
+    if (QLayout *layout = subWindow->layout()) {
         layout->setGeometry(subWindow->contentsRect());
+    }
 }
 
 } // namespace
@@ -269,16 +281,18 @@ ControlName parseControlName(const QString &objectName)
 {
     static const QRegularExpression arrayElement(QStringLiteral("^(.+)\\((\\d{1,9})\\)$"));
     const QRegularExpressionMatch match = arrayElement.match(objectName);
-    if (!match.hasMatch())
+    if (!match.hasMatch()) {
         return { objectName, 0, false };
+    }
     return { match.captured(1), match.captured(2).toInt(), true };
 }
 
 QList<QWidget *> controlsOf(QWidget *window)
 {
     QList<QWidget *> controls;
-    if (window)
+    if (window) {
         collectControls(window, controls);
+    }
     return controls;
 }
 
@@ -290,8 +304,9 @@ bool isLine(const QWidget *control)
 
 int scalePercent(int current, int recorded)
 {
-    if (recorded <= 0)
+    if (recorded <= 0) {
         return 100;
+    }
     return clampToInt(qint64(current) * 100 / recorded);
 }
 
@@ -307,8 +322,9 @@ int UnhideLeft(int x)
 
 int FindForm(QWidget *window)
 {
-    if (!window)
+    if (!window) {
         return -1;
+    }
     return registry().formPositions.value(window->objectName(), -1);
 }
 
@@ -321,20 +337,23 @@ int AddForm(QWidget *window)
     entry.ScaleHeight = pixelsToTwips(window->height());
     const int position = int(r.forms.size());
     r.forms.append(entry);
-    if (!r.formPositions.contains(entry.Name))
+    if (!r.formPositions.contains(entry.Name)) {
         r.formPositions.insert(entry.Name, position);
+    }
 
     for (QWidget *control : controlsOf(window)) {
-        if (FindControl(control, entry.Name) < 0)
+        if (FindControl(control, entry.Name) < 0) {
             AddControl(control, entry.Name);
+        }
     }
     return position;
 }
 
 int FindControl(QWidget *control, const QString &windowName)
 {
-    if (!control)
+    if (!control) {
         return -1;
+    }
     const QString key = controlKey(windowName, parseControlName(control->objectName()));
     return registry().controlPositions.value(key, -1);
 }
@@ -351,44 +370,52 @@ int AddControl(QWidget *control, const QString &windowName)
     const int position = int(r.controls.size());
     r.controls.append(entry);
     const QString key = controlKey(windowName, name);
-    if (!r.controlPositions.contains(key))
+    if (!r.controlPositions.contains(key)) {
         r.controlPositions.insert(key, position);
+    }
     return position;
 }
 
 int ScaleFactorX(QWidget *window)
 {
-    if (!window)
+    if (!window) {
         return 100;
+    }
     int k = FindForm(window);
-    if (k < 0)
+    if (k < 0) {
         k = AddForm(window);
+    }
     return scalePercent(pixelsToTwips(window->width()), registry().forms.at(k).ScaleWidth);
 }
 
 int ScaleFactorY(QWidget *window)
 {
-    if (!window)
+    if (!window) {
         return 100;
+    }
     int k = FindForm(window);
-    if (k < 0)
+    if (k < 0) {
         k = AddForm(window);
+    }
     return scalePercent(pixelsToTwips(window->height()), registry().forms.at(k).ScaleHeight);
 }
 
 void ResizeControl(QWidget *control, QWidget *window)
 {
-    if (!control || !window)
+    if (!control || !window) {
         return;
+    }
     const int pY = ScaleFactorY(window);
     const int pX = ScaleFactorX(window);
     const int k = FindControl(control, window->objectName());
-    if (k < 0)
+    if (k < 0) {
         return;
+    }
     const ControlEntry e = registry().controls.at(k);
     if (e.IsLine) {
-        if (isLine(control))
+        if (isLine(control)) {
             placeLine(control, e, pX, pY);
+        }
     } else {
         placeRectangle(control, e, pX, pY);
     }
@@ -396,19 +423,22 @@ void ResizeControl(QWidget *control, QWidget *window)
 
 void ResizeForm(QWidget *window)
 {
-    if (!window || registry().resizing)
+    if (!window || registry().resizing) {
         return;
+    }
     const ResizingScope scope;
 
     const int k = FindForm(window);
     QMdiSubWindow *subWindow = subWindowOf(window);
     const QWidget *outer = subWindow ? static_cast<QWidget *>(subWindow) : window;
-    if (pixelsToTwips(outer->y()) >= ParkedTop)
+    if (pixelsToTwips(outer->y()) >= ParkedTop) {
         return;
+    }
     const bool wasVisible = window->isVisible();
     const QList<QWidget *> controls = controlsOf(window);
-    if (controls.isEmpty())
+    if (controls.isEmpty()) {
         return; // nothing to place, and nothing to register
+    }
 
     // The first layout of a child window registers it at the size its design asks for, not at
     // whatever size the main window gave it, so that the proportions are the designed ones.
@@ -419,18 +449,21 @@ void ResizeForm(QWidget *window)
         setOuterSize(subWindow, designedOuterSize(window));
     }
 
-    for (QWidget *control : controls)
+    for (QWidget *control : controls) {
         ResizeControl(control, window);
+    }
 
     if (!subWindow) {
-        if (window->isVisible() != wasVisible)
+        if (window->isVisible() != wasVisible) {
             window->setVisible(wasVisible);
+        }
         return;
     }
     if (firstChildLayout) {
         setOuterSize(subWindow, realOuterSize);
-        for (QWidget *control : controls)
+        for (QWidget *control : controls) {
             ResizeControl(control, window);
+        }
     }
 }
 

@@ -12,8 +12,9 @@ int readNumber(QStringView text, qsizetype &at, bool exact)
         ++at;
         ++digits;
     }
-    if (digits == 0 || (exact && digits != 2))
+    if (digits == 0 || (exact && digits != 2)) {
         return -1;
+    }
     return value;
 }
 
@@ -36,22 +37,27 @@ std::optional<TimeOfDay> timeOfDayParts(const QString &text)
     qsizetype at = 0;
     TimeOfDay time;
     time.hours = readNumber(view, at, false);
-    if (time.hours < 0 || at >= view.size() || view[at] != QLatin1Char(':'))
+    if (time.hours < 0 || at >= view.size() || view[at] != QLatin1Char(':')) {
         return std::nullopt;
+    }
     ++at;
     time.minutes = readNumber(view, at, true);
-    if (time.minutes < 0)
+    if (time.minutes < 0) {
         return std::nullopt;
+    }
     if (at < view.size()) {
-        if (view[at] != QLatin1Char(':'))
+        if (view[at] != QLatin1Char(':')) {
             return std::nullopt;
+        }
         ++at;
         time.seconds = readNumber(view, at, true);
-        if (time.seconds < 0 || at != view.size())
+        if (time.seconds < 0 || at != view.size()) {
             return std::nullopt;
+        }
     }
-    if (time.hours > 23 || time.minutes > 59 || time.seconds > 59)
+    if (time.hours > 23 || time.minutes > 59 || time.seconds > 59) {
         return std::nullopt;
+    }
     return time;
 }
 
@@ -60,8 +66,9 @@ std::optional<TimeOfDay> timeOfDayParts(const QString &text)
 std::optional<QTime> readTimeOfDay(const QString &text)
 {
     const std::optional<TimeOfDay> time = timeOfDayParts(text);
-    if (!time)
+    if (!time) {
         return std::nullopt;
+    }
     return QTime(time->hours, time->minutes, time->seconds);
 }
 
@@ -69,8 +76,9 @@ std::optional<int> workMinutes(const QString &timeFrom, const QString &timeTo)
 {
     const std::optional<TimeOfDay> from = timeOfDayParts(timeFrom);
     const std::optional<TimeOfDay> to = timeOfDayParts(timeTo);
-    if (!from || !to)
+    if (!from || !to) {
         return std::nullopt;
+    }
     // Whole minutes of each time, so that seconds never shift the count.
     return (to->hours * 60 + to->minutes) - (from->hours * 60 + from->minutes);
 }

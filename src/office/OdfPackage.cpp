@@ -37,8 +37,8 @@ bool OdfPackage::read(const QString &path, QString *error)
         *error = QStringLiteral("%1: %2").arg(path, reason);
         ok = false;
     };
-    const QString tooLarge = QStringLiteral("it unpacks to more than %1 MB")
-                                 .arg(maxUnpackedSize / (1024 * 1024));
+    const QString tooLarge
+        = QStringLiteral("it unpacks to more than %1 MB").arg(maxUnpackedSize / (1024 * 1024));
     for (zip_int64_t i = 0; i < count && ok; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -72,8 +72,8 @@ bool OdfPackage::read(const QString &path, QString *error)
             const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
             if (got < 0) {
                 refuse(QStringLiteral("%1 is damaged: %2")
-                           .arg(entry.name, QString::fromUtf8(zip_error_strerror(
-                                                zip_file_get_error(file)))));
+                           .arg(entry.name,
+                                QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)))));
                 break;
             }
             if (got == 0) {
@@ -115,17 +115,19 @@ bool OdfPackage::write(const QString &path, QString *error) const
     };
     QList<const Entry *> ordered;
     for (const Entry &entry : m_entries) {
-        if (entry.name == QLatin1String("mimetype"))
+        if (entry.name == QLatin1String("mimetype")) {
             ordered.prepend(&entry);
-        else
+        } else {
             ordered.append(&entry);
+        }
     }
     for (const Entry *entry : ordered) {
         // The buffers live in this object until zip_close() has read them.
         zip_source_t *source
             = zip_source_buffer(archive, entry->data.constData(), entry->data.size(), 0);
-        if (!source)
+        if (!source) {
             return fail(entry->name);
+        }
         const zip_int64_t index = zip_file_add(archive, entry->name.toUtf8().constData(), source,
                                                ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (index < 0) {
@@ -134,19 +136,22 @@ bool OdfPackage::write(const QString &path, QString *error) const
         }
         const bool stored = entry->name == QLatin1String("mimetype");
         if (zip_set_file_compression(archive, index, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0)
-            != 0)
+            != 0) {
             return fail(entry->name);
+        }
     }
-    if (zip_close(archive) != 0)
+    if (zip_close(archive) != 0) {
         return fail(QStringLiteral("closing"));
+    }
     return true;
 }
 
 bool OdfPackage::contains(const QString &name) const
 {
     for (const Entry &entry : m_entries) {
-        if (entry.name == name)
+        if (entry.name == name) {
             return true;
+        }
     }
     return false;
 }
@@ -154,8 +159,9 @@ bool OdfPackage::contains(const QString &name) const
 QByteArray OdfPackage::file(const QString &name) const
 {
     for (const Entry &entry : m_entries) {
-        if (entry.name == name)
+        if (entry.name == name) {
             return entry.data;
+        }
     }
     return {};
 }

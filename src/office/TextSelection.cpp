@@ -423,8 +423,9 @@ bool TextSelection::TypeText(const QString &text)
         const QString style = document()->textStyle(m_story, m_format);
         if (!xml::isElement(point.container, "text:span")
             || xml::attribute(point.container, "text:style-name") != style) {
-            Node span = point.before ? point.container.insert_child_before("text:span", point.before)
-                                     : point.container.append_child("text:span");
+            Node span = point.before
+                ? point.container.insert_child_before("text:span", point.before)
+                : point.container.append_child("text:span");
             xml::setAttribute(span, "text:style-name", style);
             point = { span, Node() };
         }
@@ -489,8 +490,8 @@ bool TextSelection::InsertBreak(int type)
     if (inTable()) {
         return fail(QStringLiteral("A page break cannot be put into a table."));
     }
-    const QString style = document()->continuationStyle(
-        m_story, xml::attribute(paragraph(), "text:style-name"));
+    const QString style
+        = document()->continuationStyle(m_story, xml::attribute(paragraph(), "text:style-name"));
     if (!TypeParagraph()) {
         return false;
     }
@@ -501,8 +502,9 @@ bool TextSelection::InsertBreak(int type)
 bool FontFormat::setBold(int value)
 {
     TextSelection &selection = m_selection;
-    if (!selection.document())
+    if (!selection.document()) {
         return selection.fail(QStringLiteral("No document is open."));
+    }
     bool bold;
     if (value == wdToggle) {
         const bool current = selection.m_format.bold
@@ -524,10 +526,12 @@ bool FontFormat::setBold(int value)
 int FontFormat::Bold() const
 {
     const TextSelection &selection = m_selection;
-    if (!selection.document())
+    if (!selection.document()) {
         return wdFalse;
-    if (selection.m_format.bold)
+    }
+    if (selection.m_format.bold) {
         return *selection.m_format.bold ? wdTrue : wdFalse;
+    }
     return selection.document()->isBoldAt(selection.m_story, selection.paragraph(),
                                           selection.m_offset)
         ? wdTrue
@@ -537,11 +541,13 @@ int FontFormat::Bold() const
 bool FontFormat::setSize(double points)
 {
     TextSelection &selection = m_selection;
-    if (!selection.document())
+    if (!selection.document()) {
         return selection.fail(QStringLiteral("No document is open."));
-    if (!(points >= 1.0 && points <= 1638.0))
+    }
+    if (!(points >= 1.0 && points <= 1638.0)) {
         return selection.fail(
             QStringLiteral("%1 is not a font size (1 to 1638 points).").arg(points));
+    }
     selection.m_format.size = points;
     return true;
 }
@@ -554,10 +560,12 @@ double FontFormat::Size() const
 bool TabStopList::Add(double position, int alignment, int leader)
 {
     TextSelection &selection = m_selection;
-    if (!selection.document())
+    if (!selection.document()) {
         return selection.fail(QStringLiteral("No document is open."));
-    if (!(position >= 0.0 && position <= 1584.0))
+    }
+    if (!(position >= 0.0 && position <= 1584.0)) {
         return selection.fail(QStringLiteral("%1 points is not a tab position.").arg(position));
+    }
     TabAlignment tabAlignment;
     switch (alignment) {
     case wdAlignTabLeft:

@@ -10,18 +10,21 @@ namespace office {
 bool DocumentList::Add(const QString &templatePath)
 {
     WordApplication &application = m_application;
-    if (application.m_document)
+    if (application.m_document) {
         return application.fail(QStringLiteral("A document is open already."));
-    if (application.m_released)
+    }
+    if (application.m_released) {
         return application.fail(QStringLiteral("The word processor has been released."));
+    }
     auto document = std::make_unique<OdfDocument>();
     if (templatePath.isEmpty()) {
         document->loadBlank();
         application.m_documentName = QStringLiteral("Document");
     } else {
         QString error;
-        if (!document->load(templatePath, &error))
+        if (!document->load(templatePath, &error)) {
             return application.fail(error);
+        }
         application.m_documentName = QFileInfo(templatePath).completeBaseName();
     }
     application.m_document = std::move(document);
@@ -70,8 +73,9 @@ bool WordApplication::setCaption(const QString &caption)
 
 bool WordApplication::setWindowState(int state)
 {
-    if (state < wdWindowStateNormal || state > wdWindowStateMinimize)
+    if (state < wdWindowStateNormal || state > wdWindowStateMinimize) {
         return fail(QStringLiteral("%1 is not a window state.").arg(state));
+    }
     m_windowState = state;
     return true;
 }
@@ -109,17 +113,20 @@ bool WordApplication::release()
     m_selection.reset();
 
     QString folder = m_outputFolder;
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!QDir().mkpath(folder))
+    }
+    if (!QDir().mkpath(folder)) {
         return fail(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+    }
     // The temporary file reserves a name no other print uses; the package is then written
     // over it.
     QTemporaryFile reserved(QDir(folder).filePath(m_documentName + QStringLiteral("-XXXXXX.odt")));
     reserved.setAutoRemove(false);
-    if (!reserved.open())
+    if (!reserved.open()) {
         return fail(
             QStringLiteral("No file can be made in %1: %2").arg(folder, reserved.errorString()));
+    }
     const QString path = reserved.fileName();
     reserved.close();
     QString error;
@@ -129,8 +136,9 @@ bool WordApplication::release()
     }
     m_writeFailed = false;
     m_outputPath = path;
-    if (m_openDocument && !m_openDocument(path))
+    if (m_openDocument && !m_openDocument(path)) {
         return fail(QStringLiteral("%1 could not be opened in the word processor.").arg(path));
+    }
     return true;
 }
 

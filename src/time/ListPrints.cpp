@@ -14,8 +14,9 @@ namespace {
 // still lands in its own column.
 void typeCell(WordApplication &word, const QString &text)
 {
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         word.Selection().TypeText(text);
+    }
     word.Selection().MoveRight(wdCell);
 }
 
@@ -27,8 +28,9 @@ QString storedText(const QVariant &value)
 // A start or end time as "hh:mm" text: the stored text, or a time value written so.
 QString storedTime(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::QTime)
+    if (value.typeId() == QMetaType::QTime) {
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    }
     return storedText(value);
 }
 
@@ -44,8 +46,9 @@ void putTwoDigits(QChar *out, int value)
 QString timeText(const QVariant &value)
 {
     const std::optional<QTime> time = readTimeOfDay(storedTime(value));
-    if (!time)
+    if (!time) {
         return QString();
+    }
     QString text(8, QLatin1Char(':'));
     putTwoDigits(text.data(), time->hour());
     putTwoDigits(text.data() + 3, time->minute());
@@ -55,8 +58,9 @@ QString timeText(const QVariant &value)
 
 bool isYes(const QVariant &value)
 {
-    if (value.isNull())
+    if (value.isNull()) {
         return false;
+    }
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed();
         bool ok = false;
@@ -102,13 +106,15 @@ double PrintHours(WordApplication &word, const QString &programFolder, const QSt
             typeCell(word, storedText(row.doneWhat));
         }
         if (const std::optional<int> minutes
-            = workMinutes(storedTime(row.timeFrom), storedTime(row.timeTo)))
+            = workMinutes(storedTime(row.timeFrom), storedTime(row.timeTo))) {
             totalHours += *minutes;
+        }
     }
     totalHours /= 60;
 
-    for (int cell = 0; cell < 4; ++cell)
+    for (int cell = 0; cell < 4; ++cell) {
         typeCell(word, QStringLiteral(" "));
+    }
     typeCell(word, QStringLiteral("Sum time:"));
     typeCell(word, QString::number(totalHours, 'g', 15));
     typeCell(word, QStringLiteral("Hours"));
@@ -120,8 +126,9 @@ void PrintWishList(WordApplication &word, const QString &programFolder,
 {
     openWishListDocument(word, programFolder);
     for (const WishListRow &row : rows) {
-        if (isYes(row.changeDone))
+        if (isYes(row.changeDone)) {
             continue;
+        }
         typeCell(word, storedText(row.projectId));
         typeCell(word, data::shownDate(data::dateOf(row.registerDate)));
         typeCell(word, storedText(row.priority));

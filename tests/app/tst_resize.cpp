@@ -87,16 +87,17 @@ public:
         for (const DesignedControl &c : Design) {
             QWidget *control = nullptr;
             const QString controlName = QString::fromLatin1(c.name);
-            if (controlName == QLatin1String("txtName"))
+            if (controlName == QLatin1String("txtName")) {
                 control = new QLineEdit(this);
-            else if (controlName == QLatin1String("Tab1"))
+            } else if (controlName == QLatin1String("Tab1")) {
                 control = tabs = new QTabWidget(this);
-            else if (controlName == QLatin1String("lstItems"))
+            } else if (controlName == QLatin1String("lstItems")) {
                 control = new QListWidget(this);
-            else if (controlName.startsWith(QLatin1String("Label1")))
+            } else if (controlName.startsWith(QLatin1String("Label1"))) {
                 control = new QLabel(controlName, this);
-            else
+            } else {
                 control = new QTextEdit(this);
+            }
             place(control, c);
         }
         auto *line = new QFrame(this);
@@ -125,8 +126,9 @@ public:
     QList<QRect> geometries() const
     {
         QList<QRect> result;
-        for (const QWidget *widget : findChildren<QWidget *>())
+        for (const QWidget *widget : findChildren<QWidget *>()) {
             result.append(widget->geometry());
+        }
         return result;
     }
 
@@ -140,15 +142,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
-        if (!layoutOnResize)
+        if (!layoutOnResize) {
             return;
+        }
         if (!Resize::Resizing()) {
             const bool registered = !Resize::FormList().isEmpty();
             Resize::ResizeForm(this);
             // The sub-window's frame may change later (a maximised sub-window under a menu bar
             // loses it), so keep the one the window was registered inside.
-            if (!registered && !Resize::FormList().isEmpty() && parentWidget())
+            if (!registered && !Resize::FormList().isEmpty() && parentWidget()) {
                 frameAtRegistration = parentWidget()->size() - size();
+            }
             return;
         }
         // A resize raised by the layout itself: it must neither register nor move anything.
@@ -158,8 +162,9 @@ protected:
         const qsizetype controls = Resize::ControlList().size();
         Resize::ResizeForm(this);
         if (geometries() != before || Resize::FormList().size() != forms
-            || Resize::ControlList().size() != controls)
+            || Resize::ControlList().size() != controls) {
             ++nestedCallsThatActed;
+        }
     }
 
 private:
@@ -176,8 +181,9 @@ struct MainWindow
     explicit MainWindow(bool withMenuBar = false)
     {
         // Under a menu bar a maximised sub-window hands its title bar buttons to the menu bar.
-        if (withMenuBar)
+        if (withMenuBar) {
             window.menuBar()->addMenu(QStringLiteral("&File"));
+        }
         window.setCentralWidget(area);
         window.resize(780, 580);
         window.show();
@@ -186,8 +192,9 @@ struct MainWindow
     QMdiSubWindow *open(TestForm *form, bool maximised, QObject *filter = nullptr)
     {
         QMdiSubWindow *sub = area->addSubWindow(form);
-        if (filter)
+        if (filter) {
             sub->installEventFilter(filter);
+        }
         if (maximised) {
             sub->showMaximized();
         } else {
@@ -210,8 +217,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize) {
             sizes.append(static_cast<QResizeEvent *>(event)->size());
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -219,8 +227,9 @@ protected:
 const Resize::FormEntry *formEntry(const QString &name)
 {
     for (const Resize::FormEntry &entry : Resize::FormList()) {
-        if (entry.Name == name)
+        if (entry.Name == name) {
             return &entry;
+        }
     }
     return nullptr;
 }
@@ -381,8 +390,9 @@ void TestResize::controlsLeaveOutWhatQtPlaces()
     new QLabel(QStringLiteral("unnamed"), &form);
 
     QStringList names;
-    for (const QWidget *control : Resize::controlsOf(&form))
+    for (const QWidget *control : Resize::controlsOf(&form)) {
         names.append(control->objectName());
+    }
     QCOMPARE(names,
              QStringList({ "txtName", "txtNotes", "Tab1", "txtHidden", "Label1(0)", "Label1(1)",
                            "lstItems", "Line1", "Line2", "fraButtons", "fraOptions", "chkOption",
@@ -466,10 +476,11 @@ void TestResize::firstLayoutOfChild()
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
     QCoreApplication::processEvents();
 
-    if (!maximised)
+    if (!maximised) {
         QCOMPARE(sub->size(), QSize(700, 500));
-    else
+    } else {
         QCOMPARE(sub->size(), main.area->viewport()->size());
+    }
 
     // Registered at the client size the rebuilt outer size leaves inside the frame.
     const QSize frame = form->frameAtRegistration;

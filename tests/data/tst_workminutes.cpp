@@ -56,8 +56,9 @@ private slots:
         QFETCH(int, minutes);
         const std::optional<int> result = workMinutes(from, to);
         QCOMPARE(result.has_value(), readable);
-        if (readable)
+        if (readable) {
             QCOMPARE(*result, minutes);
+        }
     }
 };
 

@@ -82,8 +82,9 @@ private slots:
             QVERIFY(word.setSeekView(wdSeekCurrentPageHeader));
             QVERIFY(word.Selection().MoveDown(wdLine, headerLines - 1));
             QVERIFY(!word.Selection().MoveDown(wdLine));
-            if (headerLines == 4)
+            if (headerLines == 4) {
                 QCOMPARE(word.Selection().paragraphLength(), 0);
+            }
         }
         const odftest::Produced produced = odftest::readOdt(written);
         QVERIFY(produced.ok);

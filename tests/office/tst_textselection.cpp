@@ -58,8 +58,9 @@ private:
             return true;
         });
         word->setOutputFolder(m_folder.filePath(QStringLiteral("out")));
-        if (!word->Documents().Add(templatePath))
+        if (!word->Documents().Add(templatePath)) {
             qWarning("Add: %s", qPrintable(word->lastError()));
+        }
         return word;
     }
     // Releases the application and reads what it wrote.
@@ -67,8 +68,9 @@ private:
     {
         const qsizetype before = m_handedOver.size();
         word.reset();
-        if (m_handedOver.size() != before + 1)
+        if (m_handedOver.size() != before + 1) {
             return {};
+        }
         odftest::Produced produced = odftest::readOdt(m_handedOver.last());
         const QString contentError = odftest::xmlError(produced.content);
         const QString stylesError = odftest::xmlError(produced.styles);

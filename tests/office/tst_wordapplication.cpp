@@ -33,8 +33,9 @@ private:
     QString writeFile(const QString &name, const QByteArray &data)
     {
         QFile file(m_folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
             qFatal("cannot write %s", qPrintable(file.fileName()));
+        }
         return file.fileName();
     }
 

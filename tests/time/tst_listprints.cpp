@@ -55,8 +55,9 @@ private:
     // The produced document of the last print.
     odftest::Produced lastDocument()
     {
-        if (m_handedOver.isEmpty())
+        if (m_handedOver.isEmpty()) {
             return {};
+        }
         odftest::Produced produced = odftest::readOdt(m_handedOver.last());
         produced.ok = produced.ok && odftest::xmlError(produced.content).isEmpty()
             && odftest::xmlError(produced.styles).isEmpty();
@@ -75,8 +76,9 @@ private:
     {
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (odt.isEmpty() || !QFileInfo::exists(odt))
+        if (odt.isEmpty() || !QFileInfo::exists(odt)) {
             return QString();
+        }
         QTemporaryDir work;
         QProcess convert;
         convert.start(soffice,
@@ -93,8 +95,9 @@ private:
             = work.filePath(QFileInfo(odt).completeBaseName() + QStringLiteral(".pdf"));
         QProcess text;
         text.start(pdftotext, { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-        if (!text.waitForFinished(60000))
+        if (!text.waitForFinished(60000)) {
             return QString();
+        }
         return QString::fromUtf8(text.readAllStandardOutput());
     }
 
@@ -278,8 +281,9 @@ private slots:
 
     void printedHourList()
     {
-        if (!havePrintTools())
+        if (!havePrintTools()) {
             QSKIP("LibreOffice (soffice) or pdftotext is not installed; the PDF is not checked");
+        }
         {
             auto word = newWord();
             PrintHours(*word, templates, QStringLiteral("Codework"),
@@ -293,8 +297,9 @@ private slots:
         const QStringList lines = text.split(QLatin1Char('\n'));
         auto lineWith = [&](const QString &needle) {
             for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (lines.at(i).contains(needle))
+                if (lines.at(i).contains(needle)) {
                     return i;
+                }
             }
             return qsizetype(-1);
         };
@@ -334,8 +339,9 @@ private slots:
 
     void printedWishList()
     {
-        if (!havePrintTools())
+        if (!havePrintTools()) {
             QSKIP("LibreOffice (soffice) or pdftotext is not installed; the PDF is not checked");
+        }
         {
             auto word = newWord();
             PrintWishList(*word, templates,
