@@ -3,6 +3,7 @@
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 #include "customers/CustomerWindows.h"
+#include "dbtools/DbToolsWindows.h"
 #include "invoicing/InvoicingWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "time/TimeWindows.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
     registerSnippetWindows(windows);
+    registerDbToolsWindows(windows);
 
     Services services;
     frmMDI mainWindow(services, windows);

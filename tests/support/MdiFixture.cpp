@@ -1,6 +1,7 @@
 #include "MdiFixture.h"
 
 #include "customers/CustomerWindows.h"
+#include "dbtools/DbToolsWindows.h"
 #include "invoicing/InvoicingWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "time/TimeWindows.h"
@@ -15,6 +16,7 @@ MdiFixture::MdiFixture(bool demo)
     registerCustomerWindows(windows);
     registerInvoicingWindows(windows);
     registerSnippetWindows(windows);
+    registerDbToolsWindows(windows);
 }
 
 MdiFixture::~MdiFixture()
