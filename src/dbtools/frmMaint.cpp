@@ -18,13 +18,13 @@ namespace {
 
 // No data of its own to fail to load, no corner placement: maximised on the blue.
 const ChildWindow::Settings maintSettings { QStringLiteral("frmMaint"),
-                                           QStringLiteral("Repair Database"),
-                                           QString(),
-                                           false,
-                                           false,
-                                           true,
-                                           QSize(twipsToPixels(9600), twipsToPixels(6600)),
-                                           QColor(0, 0, 255) };
+                                            QStringLiteral("Repair Database"),
+                                            QString(),
+                                            false,
+                                            false,
+                                            true,
+                                            QSize(twipsToPixels(9600), twipsToPixels(6600)),
+                                            QColor(0, 0, 255) };
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "ListRows.h"
 #include "MdiFixture.h"
 #include "data/Database.h"
 #include "dbtools/DriveFolderFiles.h"
@@ -34,14 +35,6 @@ void writeFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
-QStringList rowsOf(const QListWidget *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i) {
-        rows.append(list->item(i)->text());
-    }
-    return rows;
-}
 
 } // namespace
 
