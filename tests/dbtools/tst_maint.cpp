@@ -35,7 +35,6 @@ void writeFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
-
 } // namespace
 
 class TestMaint : public QObject

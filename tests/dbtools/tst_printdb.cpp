@@ -21,7 +21,6 @@ namespace {
 
 const QString accessFolder = QStringLiteral("/work/shared/testdata/access");
 
-
 } // namespace
 
 class TestPrintDB : public QObject
