@@ -7,12 +7,6 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
-namespace {
-
-const QString parentEntry = QStringLiteral("..");
-
-} // namespace
-
 DriveFolderFiles::DriveFolderFiles(QComboBox *drives, QListWidget *folders, QListWidget *files,
                                    QObject *parent)
     : QObject(parent)
@@ -66,15 +60,7 @@ bool DriveFolderFiles::setFolder(const QString &path)
         return false;
     }
     m_folder = dir.absolutePath();
-    {
-        const QSignalBlocker quiet(m_folders);
-        m_folders->clear();
-        if (!dir.isRoot()) {
-            m_folders->addItem(parentEntry);
-        }
-        m_folders->addItems(
-            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    }
+    fillFolderList(dir);
     m_fileNames = databaseFilesIn(m_folder);
     if (m_fileList) {
         const QSignalBlocker quiet(m_fileList);
@@ -107,14 +93,40 @@ void DriveFolderFiles::onDriveChosen(int index)
     }
 }
 
+void DriveFolderFiles::fillFolderList(const QDir &dir)
+{
+    // As a folder tree shows it: the folders from the top down to this one, each a step further
+    // in, this one chosen, and its sub-folders under it.
+    const QSignalBlocker quiet(m_folders);
+    m_folders->clear();
+    QStringList chain;
+    for (QDir up = dir;;) {
+        chain.prepend(up.absolutePath());
+        if (up.isRoot() || !up.cdUp()) {
+            break;
+        }
+    }
+    const auto add = [this](const QString &path, qsizetype depth) {
+        const QString name = QDir(path).isRoot() ? path : QFileInfo(path).fileName();
+        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + name, m_folders);
+        item->setData(Qt::UserRole, path);
+        return item;
+    };
+    for (qsizetype depth = 0; depth < chain.size(); ++depth) {
+        m_folders->setCurrentItem(add(chain.at(depth), depth));
+    }
+    const QStringList subFolders
+        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &sub : subFolders) {
+        add(dir.filePath(sub), chain.size());
+    }
+}
+
 void DriveFolderFiles::onFolderEntered(QListWidgetItem *item)
 {
-    if (!item) {
-        return;
+    if (item) {
+        setFolder(item->data(Qt::UserRole).toString());
     }
-    const QString target = item->text() == parentEntry ? QFileInfo(m_folder).absolutePath()
-                                                       : QDir(m_folder).filePath(item->text());
-    setFolder(target);
 }
 
 void DriveFolderFiles::selectDriveOf(const QString &path)

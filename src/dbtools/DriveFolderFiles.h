@@ -5,11 +5,13 @@
 #include <QStringList>
 
 class QComboBox;
+class QDir;
 class QListWidget;
 class QListWidgetItem;
 
 // A drive list, a folder list and an optional file list that work together: choosing a drive
-// shows its folder, entering a folder (double click or Enter) shows its sub-folders and its
+// shows its folder, entering a folder (double click or Enter) shows the way to it, its
+// sub-folders and its
 // database files ("*.mdb", any case, by name). On Linux the drives are the mounted file systems
 // that hold files, and the home folder.
 class DriveFolderFiles : public QObject
@@ -36,6 +38,7 @@ signals:
 
 private:
     void onDriveChosen(int index);
+    void fillFolderList(const QDir &dir);
     void onFolderEntered(QListWidgetItem *item);
     void selectDriveOf(const QString &path);
 

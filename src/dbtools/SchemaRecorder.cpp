@@ -92,10 +92,6 @@ void SchemaRecorder::createControls()
             = named(new QLabel(QString::fromLatin1(captions[i]), this),
                     QStringLiteral("Label9(%1)").arg(i), twipsRect(0, 3780 + i * 480, 2280, 345));
         m_Label9[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette palette = m_Label9[i]->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 220));
-        m_Label9[i]->setPalette(palette);
     }
     m_Text1[0]
         = named(new QLineEdit(this), QStringLiteral("Text1(0)"), twipsRect(2400, 3780, 3960, 345));

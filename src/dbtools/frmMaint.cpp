@@ -159,6 +159,8 @@ void frmMaint::onFileFailed(const QString &name, const QString &description)
     services().beep();
     m_List3->addItem(QStringLiteral("Error Compacting: ") + name);
     m_List2->addItem(description);
+    // The whole reason, also where the list is too narrow for it.
+    m_List2->item(m_List2->count() - 1)->setToolTip(description);
 }
 
 void frmMaint::onFinished(int errorCount, const QString &logFile, const QString &logProblem)
