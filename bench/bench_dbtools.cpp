@@ -1,6 +1,7 @@
 // The database tools against their peers, same run, medians of interleaved repetitions:
 // - compacting a folder of ten 50 MB databases (backup, compacted copy, swap) against the
-//   sqlite3 shell's VACUUM INTO of the same files;
+//   sqlite3 shell's VACUUM INTO of the same files, each run's copy removed before the next as
+//   each compaction replaces the backup of the run before;
 // - listing the fields of a 200-column table in the table definition window ("Open") against
 //   a raw read of the engine's table_info of that table.
 
@@ -95,9 +96,9 @@ void shellVacuumInto(benchmark::State &state)
                         { QDir(folder.path()).filePath(file),
                           QStringLiteral("VACUUM INTO '%1'").arg(target) });
             shell.waitForFinished(-1);
-            state.PauseTiming();
+            // The shell refuses to write over a file: the copy of the last run goes, as a
+            // compaction's older backup goes when the new one takes its name.
             QFile::remove(target);
-            state.ResumeTiming();
         }
     }
 }
