@@ -37,6 +37,7 @@ private slots:
     void printedDefinitionHasItsColumns();
     void printAllGivesEveryTableItsPage();
     void printIntoTheWordProcessor();
+    void printAllIntoTheWordProcessor();
     void printingWithNoTableIsReported();
 
 private:
@@ -247,6 +248,31 @@ void TestPrintDB::printIntoTheWordProcessor()
     QCOMPARE(paragraphs.at(1), QStringLiteral("Table Definition for:  Table1"));
     QVERIFY(paragraphs.contains(QStringLiteral("Pos Nr.\tDescription\tType\tSize")));
     QVERIFY(paragraphs.contains(QStringLiteral("8\tI\tBoolsk\t1")));
+}
+
+void TestPrintDB::printAllIntoTheWordProcessor()
+{
+    openAccess(QStringLiteral("queryTestV2003.mdb"));
+    control<QCheckBox>(QStringLiteral("Check1"))->click();
+    QSignalSpy finished(m_window, &frmPrintDB::printAllFinished);
+    click(QStringLiteral("btnPrintAll"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(m_fixture->services.documents.size(), 1);
+    const odftest::Produced produced = odftest::readOdt(m_fixture->services.documents.first());
+    QVERIFY(produced.ok);
+    const QStringList paragraphs
+        = odftest::paragraphTexts(produced.content, QStringLiteral("office:text"));
+    QStringList headers;
+    for (const QString &paragraph : paragraphs) {
+        if (paragraph.startsWith(QStringLiteral("Table Definition for:  "))) {
+            headers.append(paragraph.mid(23));
+        }
+    }
+    QCOMPARE(headers, QStringList({ "Table1", "Table2", "Table3" }));
+    // Page breaks between the tables; the first table starts the document.
+    QVERIFY(produced.content.contains("fo:break-before=\"page\""));
+    QCOMPARE(paragraphs.at(1), QStringLiteral("Table Definition for:  Table1"));
+    QCOMPARE(m_fixture->services.messages.last().text, QStringLiteral("Printing Finished !!"));
 }
 
 void TestPrintDB::printingWithNoTableIsReported()
