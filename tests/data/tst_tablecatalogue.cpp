@@ -96,6 +96,7 @@ private slots:
     void sqliteTablesWithoutSystemObjects();
     void filesThatCannotBeRead_data();
     void filesThatCannotBeRead();
+    void aCrashingReaderIsAFileThatCannotBeRead();
 };
 
 void TestTableCatalogue::accessFilesListWhatMdbtoolsLists_data()
@@ -206,6 +207,27 @@ void TestTableCatalogue::filesThatCannotBeRead()
         }
     } catch (const EngineError &error) {
         QVERIFY(error.description().contains(QDir::toNativeSeparators(file)));
+    }
+}
+
+void TestTableCatalogue::aCrashingReaderIsAFileThatCannotBeRead()
+{
+    // A reader that dies as libmdb does on some damaged files.
+    QTemporaryDir folder;
+    const QString reader
+        = copyOf(folder, QStringLiteral("crashing-reader"), "#!/bin/sh\nkill -SEGV $$\n");
+    QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+    const QString previous = data::accessReaderProgram();
+    data::setAccessReaderProgram(reader);
+    const QString file = QDir(accessFolder).filePath(QStringLiteral("testV2000.mdb"));
+    try {
+        TableCatalogue::open(file);
+        data::setAccessReaderProgram(previous);
+        QFAIL("opened");
+    } catch (const EngineError &error) {
+        data::setAccessReaderProgram(previous);
+        QVERIFY2(error.description().contains(QStringLiteral("damaged")),
+                 qPrintable(error.description()));
     }
 }
 
