@@ -70,7 +70,12 @@ QJsonObject runReader(const QString &file, const QStringList &extra)
             QStringLiteral("The Access file '%1' is damaged: reading it failed.").arg(shown));
     }
     if (reader.exitCode() != 0) {
-        const QString reason = QString::fromUtf8(reader.readAllStandardError()).trimmed();
+        // libmdb writes its own notes first; the reader's reason is the last line.
+        const QString reason = QString::fromUtf8(reader.readAllStandardError())
+                                   .trimmed()
+                                   .split(u'\n')
+                                   .constLast()
+                                   .trimmed();
         throw EngineError(
             QStringLiteral("The Access file '%1' cannot be read: %2")
                 .arg(shown, reason.isEmpty() ? QStringLiteral("it is damaged.") : reason));

@@ -207,6 +207,8 @@ void TestTableCatalogue::filesThatCannotBeRead()
         }
     } catch (const EngineError &error) {
         QVERIFY(error.description().contains(QDir::toNativeSeparators(file)));
+        // One sentence for the box, without the reading library's own notes.
+        QVERIFY2(!error.description().contains(u'\n'), qPrintable(error.description()));
     }
 }
 
