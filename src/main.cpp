@@ -5,6 +5,7 @@
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 #include "customers/CustomerWindows.h"
+#include "dbtools/DbToolsWindows.h"
 #include "invoicing/InvoicingWindows.h"
 #include "licences/LicenceWindows.h"
 #include "mail/MailWindows.h"
@@ -83,6 +84,7 @@ int main(int argc, char *argv[])
     registerNotebookWindows(windows);
     registerSnippetWindows(windows);
     registerSettingsWindows(windows);
+    registerDbToolsWindows(windows);
 
     Services services;
     services.setDataLocation(locateData(installedInputs(commandLine.value(commandLine.database))));

@@ -1,6 +1,7 @@
 #include "MdiFixture.h"
 
 #include "customers/CustomerWindows.h"
+#include "dbtools/DbToolsWindows.h"
 #include "invoicing/InvoicingWindows.h"
 #include "licences/LicenceWindows.h"
 #include "mail/MailWindows.h"
@@ -24,6 +25,7 @@ MdiFixture::MdiFixture(bool demo)
     registerNotebookWindows(windows);
     registerSnippetWindows(windows);
     registerSettingsWindows(windows);
+    registerDbToolsWindows(windows);
 }
 
 MdiFixture::~MdiFixture()

@@ -1,0 +1,271 @@
+#include "data/TableCatalogue.h"
+
+#include "data/Database.h"
+#include "data/EngineError.h"
+#include "data/Recordset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace data {
+
+namespace {
+
+// A damaged file can make libmdb loop; the reader is given this long before it is stopped.
+constexpr int ReaderTimeoutMs = 30000;
+
+QString &readerProgramSetting()
+{
+    static QString program;
+    return program;
+}
+
+enum class FileKind { Sqlite, Access, Other };
+
+FileKind kindOfFile(const QString &file)
+{
+    QFile probe(file);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        throw EngineError(QStringLiteral("The file '%1' cannot be opened: %2")
+                              .arg(QDir::toNativeSeparators(file), probe.errorString()));
+    }
+    const QByteArray head = probe.read(32);
+    if (head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
+        return FileKind::Sqlite;
+    }
+    // A Jet file names its kind at byte 4 of its first page.
+    const QByteArray signature = head.mid(4, 15);
+    if (signature == QByteArrayLiteral("Standard Jet DB")
+        || signature == QByteArrayLiteral("Standard ACE DB")) {
+        return FileKind::Access;
+    }
+    return FileKind::Other;
+}
+
+// Runs the Access reader and returns its JSON; a reader that fails, crashes or hangs is a
+// file that cannot be read.
+QJsonObject runReader(const QString &file, const QStringList &extra)
+{
+    QProcess reader;
+    reader.start(accessReaderProgram(), QStringList { file } + extra);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!reader.waitForStarted()) {
+        throw EngineError(QStringLiteral("The Access reader '%1' cannot be started: %2")
+                              .arg(accessReaderProgram(), reader.errorString()));
+    }
+    if (!reader.waitForFinished(ReaderTimeoutMs)) {
+        reader.kill();
+        reader.waitForFinished();
+        throw EngineError(
+            QStringLiteral("The Access file '%1' cannot be read: it is damaged.").arg(shown));
+    }
+    if (reader.exitStatus() != QProcess::NormalExit) {
+        throw EngineError(
+            QStringLiteral("The Access file '%1' is damaged: reading it failed.").arg(shown));
+    }
+    if (reader.exitCode() != 0) {
+        // libmdb writes its own notes first; the reader's reason is the last line.
+        const QString reason = QString::fromUtf8(reader.readAllStandardError())
+                                   .trimmed()
+                                   .split(u'\n')
+                                   .constLast()
+                                   .trimmed();
+        throw EngineError(
+            QStringLiteral("The Access file '%1' cannot be read: %2")
+                .arg(shown, reason.isEmpty() ? QStringLiteral("it is damaged.") : reason));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document
+        = QJsonDocument::fromJson(reader.readAllStandardOutput(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        throw EngineError(QStringLiteral("The Access file '%1' is damaged: its contents cannot be "
+                                         "read.")
+                              .arg(shown));
+    }
+    return document.object();
+}
+
+class SqliteCatalogue final : public TableCatalogue
+{
+public:
+    using TableCatalogue::TableCatalogue;
+
+    QList<QVariantList> rows(const QString &tableName) const override
+    {
+        fields(tableName);
+        const auto database = Database::OpenDatabase(file(), Database::Mode::ReadOnly);
+        const auto recordset = database->OpenRecordset(tableName);
+        QList<QVariantList> result;
+        const int count = recordset->rowCount();
+        const int columns = int(fields(tableName).size());
+        for (int row = 0; row < count; ++row) {
+            QVariantList values;
+            for (int column = 0; column < columns; ++column) {
+                values.append(recordset->valueAt(row, column));
+            }
+            result.append(values);
+        }
+        return result;
+    }
+
+    static std::unique_ptr<TableCatalogue> read(const QString &file)
+    {
+        const auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
+        QList<CatalogueTable> tables;
+        for (const TableDef &definition : database->allTableDefs()) {
+            if (definition.isSystemObject()) {
+                continue;
+            }
+            CatalogueTable table { definition.Name, {} };
+            for (const FieldInfo &field : definition.Fields) {
+                table.fields.append({ field.name, int(field.type), field.size });
+            }
+            tables.append(table);
+        }
+        return std::unique_ptr<TableCatalogue>(
+            new SqliteCatalogue(file, Kind::Sqlite, std::move(tables)));
+    }
+};
+
+class AccessCatalogue final : public TableCatalogue
+{
+public:
+    using TableCatalogue::TableCatalogue;
+
+    QList<QVariantList> rows(const QString &tableName) const override
+    {
+        fields(tableName);
+        const QJsonObject read = runReader(file(), { QStringLiteral("--rows"), tableName });
+        QList<QVariantList> result;
+        for (const QJsonValue &row : read.value(QStringLiteral("rows")).toArray()) {
+            QVariantList values;
+            for (const QJsonValue &value : row.toArray()) {
+                values.append(value.isNull() ? QVariant() : QVariant(value.toString()));
+            }
+            result.append(values);
+        }
+        return result;
+    }
+
+    static std::unique_ptr<TableCatalogue> read(const QString &file)
+    {
+        const QJsonObject read = runReader(file, {});
+        QList<CatalogueTable> tables;
+        for (const QJsonValue &tableValue : read.value(QStringLiteral("tables")).toArray()) {
+            const QJsonObject described = tableValue.toObject();
+            CatalogueTable table { described.value(QStringLiteral("name")).toString(), {} };
+            for (const QJsonValue &fieldValue :
+                 described.value(QStringLiteral("fields")).toArray()) {
+                const QJsonObject field = fieldValue.toObject();
+                table.fields.append({ field.value(QStringLiteral("name")).toString(),
+                                      field.value(QStringLiteral("type")).toInt(),
+                                      accessSize(field.value(QStringLiteral("type")).toInt(),
+                                                 field.value(QStringLiteral("size")).toInt()) });
+            }
+            tables.append(table);
+        }
+        return std::unique_ptr<TableCatalogue>(
+            new AccessCatalogue(file, Kind::Access, std::move(tables)));
+    }
+
+private:
+    // Text keeps the file's length; the fixed types report their storage size and long data
+    // none, as the engine does for its own files.
+    static int accessSize(int typeCode, int fileSize)
+    {
+        switch (typeCode) {
+        case int(FieldType::Text):
+            return fileSize;
+        case int(FieldType::Boolean):
+        case int(FieldType::Byte):
+        case int(FieldType::Integer):
+        case int(FieldType::Long):
+        case int(FieldType::Currency):
+        case int(FieldType::Single):
+        case int(FieldType::Double):
+        case int(FieldType::Date):
+        case int(FieldType::LongBinary):
+        case int(FieldType::Memo):
+        case int(FieldType::Guid):
+            return defaultSize(FieldType(typeCode));
+        default:
+            return fileSize;
+        }
+    }
+};
+
+} // namespace
+
+TableCatalogue::TableCatalogue(const QString &file, Kind kind, QList<CatalogueTable> tables)
+    : m_file(file)
+    , m_kind(kind)
+    , m_tables(std::move(tables))
+{
+}
+
+TableCatalogue::~TableCatalogue() = default;
+
+std::unique_ptr<TableCatalogue> TableCatalogue::open(const QString &file)
+{
+    if (!QFileInfo(file).isFile()) {
+        throw EngineError(
+            QStringLiteral("The file '%1' does not exist.").arg(QDir::toNativeSeparators(file)));
+    }
+    switch (kindOfFile(file)) {
+    case FileKind::Sqlite:
+        return SqliteCatalogue::read(file);
+    case FileKind::Access:
+        return AccessCatalogue::read(file);
+    case FileKind::Other:
+        break;
+    }
+    throw EngineError(QStringLiteral("The file '%1' is no database: it is neither an SQLite nor "
+                                     "an Access file.")
+                          .arg(QDir::toNativeSeparators(file)));
+}
+
+QStringList TableCatalogue::tableNames() const
+{
+    QStringList names;
+    for (const CatalogueTable &table : m_tables) {
+        names.append(table.name);
+    }
+    return names;
+}
+
+QList<CatalogueField> TableCatalogue::fields(const QString &tableName) const
+{
+    for (const CatalogueTable &table : m_tables) {
+        if (table.name == tableName) {
+            return table.fields;
+        }
+    }
+    throw EngineError(QStringLiteral("The database has no table '%1'.").arg(tableName));
+}
+
+QString accessReaderProgram()
+{
+    if (!readerProgramSetting().isEmpty()) {
+        return readerProgramSetting();
+    }
+    const QString beside = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("codework-mdbreader"));
+    if (QFileInfo(beside).isExecutable()) {
+        return beside;
+    }
+    return QDir(QStringLiteral(CODEWORK_PROGRAM_DIR))
+        .filePath(QStringLiteral("codework-mdbreader"));
+}
+
+void setAccessReaderProgram(const QString &program)
+{
+    readerProgramSetting() = program;
+}
+
+} // namespace data

@@ -1,0 +1,30 @@
+#include "dbtools/FileSizeText.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 kilo = 1024;
+    if (bytes < kilo) {
+        return QString::number(bytes) + QStringLiteral(" bytes");
+    }
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto scaled = [&](qint64 unit, const char *name) {
+        return locale.toString(double(bytes) / double(unit), 'f', 2) + QLatin1Char(' ')
+            + QLatin1String(name);
+    };
+    if (bytes < kilo * kilo) {
+        return scaled(kilo, "KB");
+    }
+    if (bytes < kilo * kilo * kilo) {
+        return scaled(kilo * kilo, "MB");
+    }
+    return scaled(kilo * kilo * kilo, "GB");
+}
+
+QString FileSizeText(const QString &path)
+{
+    return sizeText(QFileInfo(path).size());
+}

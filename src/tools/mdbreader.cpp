@@ -1,0 +1,153 @@
+// Reads an Access (Jet 3/4) file through libmdb and prints what it holds as JSON on standard
+// output. libmdb trusts the file's page pointers, so a damaged file can crash it; the program
+// therefore reads Access files only through this small process, which may die without taking
+// anything else with it.
+//
+//   codework-mdbreader FILE               the catalogue: {"tables":[{"name", "fields":[
+//                                         {"name", "type", "size"}]}]}
+//   codework-mdbreader FILE --rows TABLE  the rows of one table: {"rows":[["text", ...]]},
+//                                         a null value as JSON null
+//
+// Exit code 0 with the JSON, 2 with a one-line reason on standard error.
+
+#include <glib.h>
+
+#include <mdbtools.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+int fail(const char *reason)
+{
+    std::fprintf(stderr, "%s\n", reason);
+    return 2;
+}
+
+// Jet keeps a text column's length in bytes; Jet 4 stores two bytes a character.
+int characterSize(MdbHandle *mdb, const MdbColumn *column)
+{
+    if (column->col_type == MDB_TEXT && !IS_JET3(mdb)) {
+        return column->col_size / 2;
+    }
+    return column->col_size;
+}
+
+int printJson(const QString &key, const QJsonArray &values)
+{
+    QJsonObject result;
+    result.insert(key, values);
+    std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
+    return 0;
+}
+
+QJsonArray tableFields(MdbHandle *mdb, MdbTableDef *table)
+{
+    QJsonArray fields;
+    for (unsigned int i = 0; i < table->num_cols; ++i) {
+        const auto *column = static_cast<const MdbColumn *>(g_ptr_array_index(table->columns, i));
+        QJsonObject field;
+        field.insert(QStringLiteral("name"), QString::fromUtf8(column->name));
+        field.insert(QStringLiteral("type"), column->col_type);
+        field.insert(QStringLiteral("size"), characterSize(mdb, column));
+        fields.append(field);
+    }
+    return fields;
+}
+
+MdbTableDef *openTable(MdbCatalogEntry *entry)
+{
+    MdbTableDef *table = mdb_read_table(entry);
+    if (table) {
+        mdb_read_columns(table);
+    }
+    return table;
+}
+
+int printCatalogue(MdbHandle *mdb)
+{
+    QJsonArray tables;
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) {
+            continue;
+        }
+        MdbTableDef *table = openTable(entry);
+        if (!table) {
+            return fail("A table definition of the file cannot be read.");
+        }
+        QJsonObject described;
+        described.insert(QStringLiteral("name"), QString::fromUtf8(entry->object_name));
+        described.insert(QStringLiteral("fields"), tableFields(mdb, table));
+        tables.append(described);
+        mdb_free_tabledef(table);
+    }
+    return printJson(QStringLiteral("tables"), tables);
+}
+
+int printRows(MdbHandle *mdb, const char *tableName)
+{
+    MdbCatalogEntry *found = nullptr;
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type == MDB_TABLE && std::strcmp(entry->object_name, tableName) == 0) {
+            found = entry;
+        }
+    }
+    if (!found) {
+        return fail("The file has no table of that name.");
+    }
+    MdbTableDef *table = openTable(found);
+    if (!table) {
+        return fail("The table's definition cannot be read.");
+    }
+    std::vector<QByteArray> values(table->num_cols, QByteArray(MDB_BIND_SIZE, '\0'));
+    std::vector<int> lengths(table->num_cols, 0);
+    for (unsigned int i = 0; i < table->num_cols; ++i) {
+        mdb_bind_column(table, int(i) + 1, values[i].data(), &lengths[i]);
+    }
+    QJsonArray rows;
+    mdb_rewind_table(table);
+    while (mdb_fetch_row(table)) {
+        QJsonArray row;
+        for (unsigned int i = 0; i < table->num_cols; ++i) {
+            if (lengths[i] == 0 && values[i].at(0) == '\0') {
+                row.append(QJsonValue::Null);
+            } else {
+                row.append(QString::fromUtf8(values[i].constData()));
+            }
+        }
+        rows.append(row);
+    }
+    mdb_free_tabledef(table);
+    return printJson(QStringLiteral("rows"), rows);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool rows = argc == 4 && std::strcmp(argv[2], "--rows") == 0;
+    if (argc != 2 && !rows) {
+        return fail("usage: codework-mdbreader FILE [--rows TABLE]");
+    }
+    MdbHandle *mdb = mdb_open(argv[1], MDB_NOFLAGS);
+    if (!mdb) {
+        return fail("The file is no Access database or it is damaged.");
+    }
+    int result = 0;
+    if (!mdb_read_catalog(mdb, MDB_ANY)) {
+        result = fail("The file's catalogue cannot be read: the file is damaged.");
+    } else {
+        result = rows ? printRows(mdb, argv[3]) : printCatalogue(mdb);
+    }
+    mdb_close(mdb);
+    return result;
+}
