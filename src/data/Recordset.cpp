@@ -127,6 +127,12 @@ bool Recordset::readsColumnsApart() const
 
 QVariant Recordset::stored(qsizetype row, int position) const
 {
+    ensureRead(row, position);
+    return m_rows.value(row, position);
+}
+
+void Recordset::ensureRead(qsizetype row, int position) const
+{
     if (!m_rows.isLoaded(row, position) && !m_rows.hasOwnValues(row)) {
         const QString column = quoteIdentifier(m_fields[position].name);
         if (!m_rows.isColumnStarted(position)) {
@@ -149,7 +155,6 @@ QVariant Recordset::stored(qsizetype row, int position) const
             m_rows.loadColumn(position, statement);
         }
     }
-    return m_rows.value(row, position);
 }
 
 void Recordset::ensureOpen() const
@@ -696,6 +701,16 @@ QVariant Recordset::valueAt(int row, int position) const
 {
     fieldInfo(position);
     return presented(position, stored(positionOfRow(row), position));
+}
+
+bool Recordset::sameValueAt(int row, int otherRow, int position) const
+{
+    fieldInfo(position);
+    const qsizetype one = positionOfRow(row);
+    const qsizetype other = positionOfRow(otherRow);
+    ensureRead(one, position);
+    ensureRead(other, position);
+    return m_rows.sameValue(one, other, position);
 }
 
 int Recordset::rowOf(Bookmark bookmark) const

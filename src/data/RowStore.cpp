@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace data {
 
@@ -311,6 +312,36 @@ QVariant RowStore::value(qsizetype row, int column) const
         break;
     }
     return QVariant();
+}
+
+bool RowStore::sameValue(qsizetype row, qsizetype otherRow, int column) const
+{
+    const Column &source = m_columns[size_t(column)];
+    const auto hasCell = [&](qsizetype at) {
+        return !hasOwnValues(at) && isLoaded(at, column) && size_t(at) < source.cells.size();
+    };
+    if (!hasCell(row) || !hasCell(otherRow)) {
+        return value(row, column) == value(otherRow, column);
+    }
+    const Cell &one = source.cells[size_t(row)];
+    const Cell &other = source.cells[size_t(otherRow)];
+    if (one.kind != other.kind) {
+        return false;
+    }
+    switch (one.kind) {
+    case Integer:
+        return one.integer == other.integer;
+    case Real:
+        return one.real == other.real;
+    case Text:
+    case Blob:
+        return one.length == other.length
+            && std::memcmp(m_bytes.data() + one.offset, m_bytes.data() + other.offset, one.length)
+            == 0;
+    case Null:
+        break;
+    }
+    return true;
 }
 
 qsizetype RowStore::find(qint64 rowid) const

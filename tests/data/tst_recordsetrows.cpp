@@ -105,6 +105,7 @@ private slots:
     void gridRemovesARowSet();
     void valuesAreReadAcrossBlocks_data();
     void valuesAreReadAcrossBlocks();
+    void storedValuesAreCompared();
 };
 
 void TestRecordsetRows::rowsAreFoundAfterDeletesAndAdds_data()
@@ -377,6 +378,40 @@ void TestRecordsetRows::valuesAreReadAcrossBlocks()
         read.append(projects->valueAt(row, 0).toString());
     }
     QCOMPARE(read, expected);
+}
+
+void TestRecordsetRows::storedValuesAreCompared()
+{
+    TempDatabase db;
+    db.exec(QStringLiteral("INSERT INTO Projects (ProjectID, ProjectText) VALUES ('A', 'same'), "
+                           "('B', 'same'), ('C', 'other'), ('D', NULL), ('E', NULL), "
+                           "('F', 'sam')"));
+    auto database = Database::OpenDatabase(db.file());
+    // A whole table, read column by column, and a query, read at once.
+    for (const RecordSource &source : { RecordSource::wholeTable(QStringLiteral("Projects")),
+                                        RecordSource { QStringLiteral("Projects"),
+                                                       QStringLiteral("ProjectID <> ''"),
+                                                       {},
+                                                       QStringLiteral("ProjectID") } }) {
+        auto projects = database->OpenRecordset(source);
+        const int text = projects->fieldPosition(QStringLiteral("ProjectText"));
+        QVERIFY(projects->sameValueAt(0, 1, text));
+        QVERIFY(!projects->sameValueAt(1, 2, text));
+        QVERIFY(projects->sameValueAt(3, 4, text));
+        QVERIFY(!projects->sameValueAt(2, 3, text));
+        QVERIFY(!projects->sameValueAt(0, 5, text)); // a prefix is not the same
+        QVERIFY(!projects->sameValueAt(0, 1, 0));
+        // A row this recordset wrote is compared by its own values.
+        projects->setBookmark(projects->bookmarkAt(2));
+        projects->Edit();
+        projects->setValue(text, QStringLiteral("same"));
+        projects->Update();
+        QVERIFY(projects->sameValueAt(2, 0, text));
+        QVERIFY(!projects->sameValueAt(2, 3, text));
+        projects->Edit();
+        projects->setValue(text, QStringLiteral("other"));
+        projects->Update();
+    }
 }
 
 QTEST_MAIN(TestRecordsetRows)
