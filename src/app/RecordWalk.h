@@ -44,6 +44,12 @@ public:
     QVariant value(int position) const { return m_recordset.valueAt(m_row, position); }
     QVariant value(const QString &name) const { return value(m_names.position(name)); }
     data::Bookmark bookmark() const { return m_recordset.bookmarkAt(m_row); }
+    // Whether the row holds the same stored value in the field as the row given by number.
+    bool sameValueAs(int otherRow, int position) const
+    {
+        return m_recordset.sameValueAt(m_row, otherRow, position);
+    }
+    int number() const { return m_row; }
 
 private:
     const data::Recordset &m_recordset;

@@ -127,16 +127,34 @@ bool Recordset::readsColumnsApart() const
 
 QVariant Recordset::stored(qsizetype row, int position) const
 {
-    if (!m_rows.isColumnLoaded(position) && !m_rows.hasOwnValues(row)) {
-        // A whole table's column is read at once, alone, when first asked for: a list or a
-        // grid reads it for many rows, and a list of one column reads no other.
-        Statement statement(
-            m_connection->handle(),
-            selectSql(QStringLiteral("rowid, ") + quoteIdentifier(m_fields[position].name)));
-        statement.bindAll(m_source.parameters);
-        m_rows.loadColumns({ position }, statement);
-    }
+    ensureRead(row, position);
     return m_rows.value(row, position);
+}
+
+void Recordset::ensureRead(qsizetype row, int position) const
+{
+    if (!m_rows.isLoaded(row, position) && !m_rows.hasOwnValues(row)) {
+        const QString column = quoteIdentifier(m_fields[position].name);
+        if (!m_rows.isColumnStarted(position)) {
+            // The first values asked for are read a block of rows around them: a grid opened
+            // on a large table shows a screenful.
+            Statement statement(m_connection->handle(),
+                                QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? "
+                                               "AND ? ORDER BY rowid")
+                                    .arg(column, quoteIdentifier(m_source.table)));
+            const auto [lowest, highest] = m_rows.blockRowids(row);
+            statement.bind(1, lowest);
+            statement.bind(2, highest);
+            m_rows.loadBlock(position, row, statement);
+        } else {
+            // Asked for beyond it, the rest of the column is read at once, alone: a list or a
+            // scrolled grid reads it for many rows, and a list of one column reads no other.
+            Statement statement(m_connection->handle(),
+                                selectSql(QStringLiteral("rowid, ") + column));
+            statement.bindAll(m_source.parameters);
+            m_rows.loadColumn(position, statement);
+        }
+    }
 }
 
 void Recordset::ensureOpen() const
@@ -266,10 +284,11 @@ QVariant Recordset::value(int position) const
         return presented(position, m_buffer[position]);
     }
     requireCurrent();
-    if (!m_rows.isColumnLoaded(position) && !m_rows.hasOwnValues(m_position)) {
+    if (!m_rows.isLoaded(m_position, position) && !m_rows.hasOwnValues(m_position)) {
         // The current record is read alone, whole, when one of its columns has not been read
         // yet: showing one record in its bound controls then reads one row, not every row's
-        // value of each bound column. Walks and grids read by row (valueAt), a column at once.
+        // value of each bound column. Walks and grids read by row (valueAt), a block or a
+        // column at once.
         rereadRow(m_position);
     }
     return presented(position, stored(m_position, position));
@@ -682,6 +701,16 @@ QVariant Recordset::valueAt(int row, int position) const
 {
     fieldInfo(position);
     return presented(position, stored(positionOfRow(row), position));
+}
+
+bool Recordset::sameValueAt(int row, int otherRow, int position) const
+{
+    fieldInfo(position);
+    const qsizetype one = positionOfRow(row);
+    const qsizetype other = positionOfRow(otherRow);
+    ensureRead(one, position);
+    ensureRead(other, position);
+    return m_rows.sameValue(one, other, position);
 }
 
 int Recordset::rowOf(Bookmark bookmark) const

@@ -128,6 +128,9 @@ public:
     int rowCount() const;
     Bookmark bookmarkAt(int row) const;
     QVariant valueAt(int row, int position) const;
+    // Whether two rows hold the same value in the field, as stored: a walk over many rows
+    // can so reuse what it made of the row before.
+    bool sameValueAt(int row, int otherRow, int position) const;
     int rowOf(Bookmark bookmark) const; // -1 when not present
     int currentRow() const; // -1 when no record is current
 
@@ -147,6 +150,8 @@ private:
     WrittenValue writtenValues() const; // the edit buffer's values, for refusal messages
     QString selectSql(const QString &columns) const;
     QVariant stored(qsizetype row, int position) const;
+    // Reads the field's value of the row from the file unless it was read.
+    void ensureRead(qsizetype row, int position) const;
     // Whole tables are read column by column as asked; queries are read whole at once.
     bool readsColumnsApart() const;
 

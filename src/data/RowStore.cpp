@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace data {
 
 namespace {
@@ -162,7 +165,8 @@ void RowStore::appendRowWithValues(qint64 rowid, const Statement &statement, int
 void RowStore::markAllLoaded()
 {
     for (Column &column : m_columns) {
-        column.loaded = true;
+        column.complete = true;
+        column.started = true;
     }
 }
 
@@ -185,7 +189,8 @@ RowStore::Cell RowStore::cellFrom(const Statement &statement, int column)
 {
     sqlite3_stmt *handle = statement.handle();
     Cell cell;
-    switch (sqlite3_column_type(handle, column)) {
+    const int type = sqlite3_column_type(handle, column);
+    switch (type) {
     case SQLITE_INTEGER:
         cell.kind = Integer;
         cell.integer = sqlite3_column_int64(handle, column);
@@ -196,7 +201,7 @@ RowStore::Cell RowStore::cellFrom(const Statement &statement, int column)
         break;
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const bool text = sqlite3_column_type(handle, column) == SQLITE_TEXT;
+        const bool text = type == SQLITE_TEXT;
         const void *bytes = text ? static_cast<const void *>(sqlite3_column_text(handle, column))
                                  : sqlite3_column_blob(handle, column);
         const int length = sqlite3_column_bytes(handle, column);
@@ -215,15 +220,35 @@ RowStore::Cell RowStore::cellFrom(const Statement &statement, int column)
     return cell;
 }
 
-void RowStore::loadColumns(const std::vector<int> &columns, Statement &statement)
+bool RowStore::isLoaded(qsizetype row, int column) const
 {
-    for (int column : columns) {
-        m_columns[size_t(column)].cells.assign(m_rowids.size(), Cell());
+    const Column &source = m_columns[size_t(column)];
+    if (source.complete) {
+        return true;
+    }
+    const size_t block = size_t(row / BlockRows);
+    return block < source.blocks.size() && source.blocks[block];
+}
+
+std::pair<qint64, qint64> RowStore::blockRowids(qsizetype row) const
+{
+    const size_t first = size_t(row / BlockRows * BlockRows);
+    const size_t end = std::min(first + size_t(BlockRows), m_rowids.size());
+    // Rows come in rowid order, but a row added later may have taken a lower id.
+    const auto [lowest, highest] = std::minmax_element(m_rowids.begin() + qsizetype(first),
+                                                       m_rowids.begin() + qsizetype(end));
+    return { *lowest, *highest };
+}
+
+void RowStore::fill(Column &column, size_t next, Statement &statement)
+{
+    // Rows added since the column was first read have values of their own.
+    if (column.cells.size() < m_rowids.size()) {
+        column.cells.resize(m_rowids.size());
     }
     // The statement yields the rows in the order they were listed, so rows are matched in
     // step; should another connection have changed the table meanwhile, the rest is matched
     // by rowid.
-    size_t next = 0;
     while (statement.step()) {
         const qint64 rowid = statement.columnInt64(0);
         size_t row = next;
@@ -236,13 +261,30 @@ void RowStore::loadColumns(const std::vector<int> &columns, Statement &statement
             }
             row = size_t(found);
         }
-        for (size_t i = 0; i < columns.size(); ++i) {
-            m_columns[size_t(columns[i])].cells[row] = cellFrom(statement, int(i) + 1);
-        }
+        column.cells[row] = cellFrom(statement, 1);
     }
-    for (int column : columns) {
-        m_columns[size_t(column)].loaded = true;
+}
+
+void RowStore::loadBlock(int column, qsizetype row, Statement &statement)
+{
+    Column &target = m_columns[size_t(column)];
+    const size_t block = size_t(row / BlockRows);
+    fill(target, block * size_t(BlockRows), statement);
+    if (target.blocks.size() <= block) {
+        target.blocks.resize(block + 1, 0);
     }
+    target.blocks[block] = 1;
+    target.started = true;
+}
+
+void RowStore::loadColumn(int column, Statement &statement)
+{
+    Column &target = m_columns[size_t(column)];
+    target.cells.assign(m_rowids.size(), Cell());
+    fill(target, 0, statement);
+    target.complete = true;
+    target.started = true;
+    target.blocks.clear();
 }
 
 QVariant RowStore::value(qsizetype row, int column) const
@@ -253,7 +295,7 @@ QVariant RowStore::value(qsizetype row, int column) const
         }
     }
     const Column &source = m_columns[size_t(column)];
-    if (!source.loaded) {
+    if (!isLoaded(row, column) || size_t(row) >= source.cells.size()) {
         return QVariant();
     }
     const Cell &cell = source.cells[size_t(row)];
@@ -270,6 +312,36 @@ QVariant RowStore::value(qsizetype row, int column) const
         break;
     }
     return QVariant();
+}
+
+bool RowStore::sameValue(qsizetype row, qsizetype otherRow, int column) const
+{
+    const Column &source = m_columns[size_t(column)];
+    const auto hasCell = [&](qsizetype at) {
+        return !hasOwnValues(at) && isLoaded(at, column) && size_t(at) < source.cells.size();
+    };
+    if (!hasCell(row) || !hasCell(otherRow)) {
+        return value(row, column) == value(otherRow, column);
+    }
+    const Cell &one = source.cells[size_t(row)];
+    const Cell &other = source.cells[size_t(otherRow)];
+    if (one.kind != other.kind) {
+        return false;
+    }
+    switch (one.kind) {
+    case Integer:
+        return one.integer == other.integer;
+    case Real:
+        return one.real == other.real;
+    case Text:
+    case Blob:
+        return one.length == other.length
+            && std::memcmp(m_bytes.data() + one.offset, m_bytes.data() + other.offset, one.length)
+            == 0;
+    case Null:
+        break;
+    }
+    return true;
 }
 
 qsizetype RowStore::find(qint64 rowid) const

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -40,12 +41,13 @@ private:
 };
 
 // The rows of a recordset, their values kept column by column. A recordset may read the row
-// identities (rowids) first and a column only when something first asks for one of its
-// values, so listing one column of a large table reads just that column; or read every value
-// at once. A row that this recordset wrote (added or updated) keeps all its values of its
-// own, read back from the file. Cells have a fixed size; the bytes of texts and blobs sit in
-// one shared buffer, so reading a column allocates nothing per value. A deleted row keeps its
-// position, marked deleted.
+// identities (rowids) first and the values of a column only when something first asks for
+// them: the block of rows around the one asked for, then the whole column. A grid opened on a
+// large table so reads just a screenful, and listing one column reads just that column. Or it
+// reads every value at once. A row that this recordset wrote (added or updated) keeps all its
+// values of its own, read back from the file. Cells have a fixed size; the bytes of texts and
+// blobs sit in one shared buffer, so reading a column allocates nothing per value. A deleted
+// row keeps its position, marked deleted.
 class RowStore
 {
 public:
@@ -61,10 +63,20 @@ public:
     void appendRow(qint64 rowid, const Statement &statement, int first);
     void replaceRow(qsizetype row, const Statement &statement, int first);
 
-    bool isColumnLoaded(int column) const { return m_columns[size_t(column)].loaded; }
-    // Fills columns from a statement that yields (rowid, value of each column) in the rows'
-    // order; rows the statement does not yield stay null.
-    void loadColumns(const std::vector<int> &columns, Statement &statement);
+    // The rows of a block: a column's values are read a block at a time at first.
+    static constexpr qsizetype BlockRows = 2048;
+    // Whether the value of the row in the column was read.
+    bool isLoaded(qsizetype row, int column) const;
+    // Whether any block of the column was read; a column read whole counts too.
+    bool isColumnStarted(int column) const { return m_columns[size_t(column)].started; }
+    // The lowest and highest row id among the rows of the block that holds the row.
+    std::pair<qint64, qint64> blockRowids(qsizetype row) const;
+    // Fills the column's values of the block that holds the row from a statement that yields
+    // (rowid, value) for the rows of blockRowids(row), in the rows' order; rows the
+    // statement does not yield stay null.
+    void loadBlock(int column, qsizetype row, Statement &statement);
+    // Fills a whole column from a statement that yields (rowid, value) in the rows' order.
+    void loadColumn(int column, Statement &statement);
 
     qint64 rowid(qsizetype row) const { return m_rowids[size_t(row)]; }
     bool isDeleted(qsizetype row) const { return m_deleted[size_t(row)] != 0; }
@@ -74,6 +86,9 @@ public:
     // The stored value (qint64, double, QString, QByteArray or null); the column must be
     // loaded unless the row was written by this recordset.
     QVariant value(qsizetype row, int column) const;
+    // Whether two rows hold the same stored value in the column, compared without making
+    // values; the column must be loaded for both, as for value().
+    bool sameValue(qsizetype row, qsizetype otherRow, int column) const;
     bool hasOwnValues(qsizetype row) const { return m_ownValues.count(row) != 0; }
     // The position of the row, deleted or not, in constant time; -1 when not present. A row
     // id that an added row took over from a deleted one finds the added row.
@@ -94,10 +109,15 @@ private:
     };
     struct Column
     {
-        bool loaded = false;
+        bool complete = false; // every row's value was read
+        bool started = false; // some block was read
+        std::vector<char> blocks; // which blocks were read, while not complete
         std::vector<Cell> cells;
     };
     Cell cellFrom(const Statement &statement, int column);
+    // Reads the statement's rows into the column from position `next` on, matching the rest
+    // by rowid when they do not come in step.
+    void fill(Column &column, size_t next, Statement &statement);
 
     std::vector<qint64> m_rowids;
     std::vector<char> m_deleted;

@@ -302,17 +302,17 @@ void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
     const int date = rows.fieldPosition(QStringLiteral("Date"));
     const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
     const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
-    // Rows come in date order, and a day often has several: a row on the day of the one before
-    // shares that row's text.
-    QVariant previousDate;
+    // Rows come in date order, and a day often has several: a row that stores the day of the
+    // one before shares that row's text, and its date is not read again.
+    int previousRow = -1;
     QString previousDateText;
     // A row that cannot be read is left out; the walk goes on with the next one.
     forEachRecord(rows, [&](const RecordRow &row) {
-        const QVariant day = row.value(date);
-        if (day != previousDate || previousDate.isNull()) {
-            previousDateText = data::shownDay(day);
-            previousDate = day;
+        if (previousRow < 0 || !row.sameValueAs(previousRow, date)) {
+            previousRow = -1;
+            previousDateText = data::shownDay(row.value(date));
         }
+        previousRow = row.number();
         const QString &dateText = previousDateText;
         const QString from = row.value(timeFrom).toString();
         const QString to = row.value(timeTo).toString();

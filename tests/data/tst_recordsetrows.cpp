@@ -4,6 +4,7 @@
 #include "data/EngineError.h"
 #include "data/Recordset.h"
 #include "data/RecordsetTableModel.h"
+#include "data/RowStore.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -102,6 +103,9 @@ private slots:
     void refusedRowSetDeletesNothing();
     void gridRemovesARowSet_data();
     void gridRemovesARowSet();
+    void valuesAreReadAcrossBlocks_data();
+    void valuesAreReadAcrossBlocks();
+    void storedValuesAreCompared();
 };
 
 void TestRecordsetRows::rowsAreFoundAfterDeletesAndAdds_data()
@@ -325,6 +329,89 @@ void TestRecordsetRows::gridRemovesARowSet()
     }
     QCOMPARE(shown, expected);
     QCOMPARE(fileOrder(db), expected.join(u','));
+}
+
+void TestRecordsetRows::valuesAreReadAcrossBlocks_data()
+{
+    // The row whose value is asked for first; its block is read before any other.
+    QTest::addColumn<int>("firstAsked");
+
+    QTest::newRow("first row") << 0;
+    QTest::newRow("last row of a block") << int(RowStore::BlockRows - 1);
+    QTest::newRow("middle block") << int(RowStore::BlockRows * 2 + 7);
+    QTest::newRow("last row") << int(RowStore::BlockRows * 3);
+}
+
+void TestRecordsetRows::valuesAreReadAcrossBlocks()
+{
+    QFETCH(int, firstAsked);
+
+    // Three blocks and a row more.
+    const int rows = int(RowStore::BlockRows * 3 + 2);
+    ProjectsFile file(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                                     "FROM n WHERE i < %1) INSERT INTO Projects (ProjectID) "
+                                     "SELECT printf('Q%05d', i) FROM n WHERE i <> 5")
+                          .arg(rows - ProjectCount));
+    auto &projects = file.projects;
+    QStringList expected = projectNames();
+    for (int i = 0; i <= rows - ProjectCount; ++i) {
+        expected.append(QStringLiteral("Q%1").arg(i, 5, 10, QChar(u'0')));
+    }
+    expected.removeAll(QStringLiteral("Q00005"));
+    QCOMPARE(projects->rowCount(), expected.size());
+    QCOMPARE(projects->valueAt(firstAsked, 0).toString(), expected[firstAsked]);
+
+    // Another connection changes rows outside the block read, and adds one; this recordset
+    // adds one of its own.
+    const int changed = firstAsked < RowStore::BlockRows ? int(RowStore::BlockRows) + 1 : 1;
+    file.db.exec(QStringLiteral("UPDATE Projects SET ProjectID = 'Changed' WHERE ProjectID = '%1'")
+                     .arg(expected[changed]));
+    file.db.exec(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES ('Outside')"));
+    expected[changed] = QStringLiteral("Changed");
+    projects->AddNew();
+    projects->setValue(0, QStringLiteral("Added"));
+    projects->Update();
+    expected.append(QStringLiteral("Added"));
+
+    QStringList read;
+    for (int row = 0; row < projects->rowCount(); ++row) {
+        read.append(projects->valueAt(row, 0).toString());
+    }
+    QCOMPARE(read, expected);
+}
+
+void TestRecordsetRows::storedValuesAreCompared()
+{
+    TempDatabase db;
+    db.exec(QStringLiteral("INSERT INTO Projects (ProjectID, ProjectText) VALUES ('A', 'same'), "
+                           "('B', 'same'), ('C', 'other'), ('D', NULL), ('E', NULL), "
+                           "('F', 'sam')"));
+    auto database = Database::OpenDatabase(db.file());
+    // A whole table, read column by column, and a query, read at once.
+    for (const RecordSource &source : { RecordSource::wholeTable(QStringLiteral("Projects")),
+                                        RecordSource { QStringLiteral("Projects"),
+                                                       QStringLiteral("ProjectID <> ''"),
+                                                       {},
+                                                       QStringLiteral("ProjectID") } }) {
+        auto projects = database->OpenRecordset(source);
+        const int text = projects->fieldPosition(QStringLiteral("ProjectText"));
+        QVERIFY(projects->sameValueAt(0, 1, text));
+        QVERIFY(!projects->sameValueAt(1, 2, text));
+        QVERIFY(projects->sameValueAt(3, 4, text));
+        QVERIFY(!projects->sameValueAt(2, 3, text));
+        QVERIFY(!projects->sameValueAt(0, 5, text)); // a prefix is not the same
+        QVERIFY(!projects->sameValueAt(0, 1, 0));
+        // A row this recordset wrote is compared by its own values.
+        projects->setBookmark(projects->bookmarkAt(2));
+        projects->Edit();
+        projects->setValue(text, QStringLiteral("same"));
+        projects->Update();
+        QVERIFY(projects->sameValueAt(2, 0, text));
+        QVERIFY(!projects->sameValueAt(2, 3, text));
+        projects->Edit();
+        projects->setValue(text, QStringLiteral("other"));
+        projects->Update();
+    }
 }
 
 QTEST_MAIN(TestRecordsetRows)
