@@ -227,7 +227,7 @@ void PrinterDocument::makeRoomForLine()
     }
 }
 
-void PrinterDocument::drawLine(const QPointF &from, const QPointF &to)
+void PrinterDocument::drawRule(const QPointF &from, const QPointF &to)
 {
     m_painter.drawLine(QPointF(toDevice(from.x()), toDevice(from.y())),
                        QPointF(toDevice(to.x()), toDevice(to.y())));

@@ -67,7 +67,7 @@ public:
     // Prints the text and ends the line; an empty text prints an empty line.
     void printLine(const QString &text = QString());
     // A straight line between two points, in millimetres; the print position stays.
-    void drawLine(const QPointF &from, const QPointF &to);
+    void drawRule(const QPointF &from, const QPointF &to);
     void newPage();
     // Ends the document, which sends it to the printer.
     void endDoc();

@@ -98,7 +98,7 @@ void DefinitionPrinter::printHeader(const QString &databasePath, const QString &
                QStringLiteral("Size") });
     m_document.setCurrentX(LeftMargin);
     const qreal y = m_document.currentY();
-    m_document.drawLine(QPointF(20, y), QPointF(190, y));
+    m_document.drawRule(QPointF(20, y), QPointF(190, y));
     m_document.printLine();
 }
 

@@ -132,7 +132,7 @@ void TestPrinterDocument::columnsAndLinesArePlacedInMillimetres()
         const double y = document.currentY();
         QVERIFY(y > 0);
         document.print(QStringLiteral("Next"));
-        document.drawLine(QPointF(20, y), QPointF(190, y));
+        document.drawRule(QPointF(20, y), QPointF(190, y));
         document.endDoc();
     }
     const PrintedPdf pdf(m_file);
