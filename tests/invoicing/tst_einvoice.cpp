@@ -1,9 +1,11 @@
 #include "EInvoiceChecks.h"
+#include "InvoiceWindowFixture.h"
 
 #include "invoicing/EInvoice.h"
 #include "invoicing/InvoicePrint.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +92,8 @@ private slots:
     void figuresAreThePrintsOwn();
     void refusedBeforeWriting_data();
     void refusedBeforeWriting();
+    void everyDemoInvoicePasses();
+    void withoutPeriodTheWindowAsksForIt();
 };
 
 void TestEInvoice::passesTheRules_data()
@@ -233,5 +237,43 @@ void TestEInvoice::refusedBeforeWriting()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestEInvoice)
+void TestEInvoice::everyDemoInvoicePasses()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    InvoiceWindowFixture fixture;
+    QVERIFY(fixture.open());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    for (const QString &number : fixture.listed()) {
+        fixture.showInvoice(number);
+        const QString path = QDir(folder).filePath(QStringLiteral("Invoice %1.xml").arg(number));
+        QFile::remove(path);
+        fixture.click(QStringLiteral("btnEInvoice"));
+        QVERIFY2(fixture.lastMessage().contains(QStringLiteral("was written")),
+                 qPrintable(number + QStringLiteral(": ") + fixture.lastMessage()));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        const QString failures = einvoicecheck::failures(path);
+        QVERIFY2(failures.isEmpty(), qPrintable(number + QStringLiteral(": ") + failures));
+    }
+}
+
+void TestEInvoice::withoutPeriodTheWindowAsksForIt()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    InvoiceWindowFixture fixture;
+    QVERIFY(fixture.open());
+    fixture.showInvoice(QStringLiteral("1002"));
+    auto *from = fixture.control<QLineEdit>(QStringLiteral("txtPeriodFrom"));
+    QVERIFY(from);
+    QVERIFY(!from->displayText().startsWith(QLatin1Char('_')));
+    from->clear();
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                             .filePath(QStringLiteral("Invoice 1002.xml"));
+    QFile::remove(path);
+    fixture.click(QStringLiteral("btnEInvoice"));
+    QVERIFY2(fixture.lastMessage().contains(QStringLiteral("no delivery date or service period")),
+             qPrintable(fixture.lastMessage()));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestEInvoice)
 #include "tst_einvoice.moc"
