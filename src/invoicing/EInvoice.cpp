@@ -8,7 +8,6 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -74,6 +73,16 @@ bool isVatId(const QString &vatId)
     static const QRegularExpression pattern(QStringLiteral("^[A-Z]{2}[0-9A-Za-z+*.]{2,}$"));
     return pattern.match(vatId).hasMatch();
 }
+
+// Collects what pugixml writes in one string, without a stream between.
+struct StringWriter : pugi::xml_writer
+{
+    void write(const void *data, size_t size) override
+    {
+        text.append(static_cast<const char *>(data), size);
+    }
+    std::string text;
+};
 
 class XmlWriter
 {
@@ -484,9 +493,9 @@ std::string eInvoiceXml(const EInvoice &invoice)
     }
     writeSettlement(transaction.child("ram:ApplicableHeaderTradeSettlement"), invoice);
 
-    std::ostringstream out;
+    StringWriter out;
     document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+    return std::move(out.text);
 }
 
 QString writeEInvoice(const EInvoice &invoice, const QString &path)
