@@ -238,7 +238,7 @@ QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
         QStringLiteral("BuyerReference"),
         QStringLiteral("The reference the customer asks invoices to carry (e.g. a Leitweg-ID)"));
     rows.addBeside(QStringLiteral("lblBuyerReference"), QStringLiteral("Buyer Reference:"), 1440,
-                   buyerReference, 6000, 1320);
+                   buyerReference, 4560, 1140);
     QLineEdit *vatId = extraBox(QStringLiteral("VatId"),
                                 QStringLiteral("The customer's VAT identifier with its country's "
                                                "two letters, e.g. DE123456789"));
@@ -249,7 +249,7 @@ QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
                                   "(outside the scope of VAT)"));
     category->setMaxLength(2);
     rows.addBeside(QStringLiteral("lblVatCategory"), QStringLiteral("VAT Category:"), 1440,
-                   category, 6000, 600);
+                   category, 4560, 600);
     QLineEdit *exemption = extraBox(QStringLiteral("ExemptionText"),
                                     QStringLiteral("Why an invoice without VAT carries none, as "
                                                    "the invoice states it"));
