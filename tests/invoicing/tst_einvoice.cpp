@@ -5,6 +5,7 @@
 #include "invoicing/InvoicePrint.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,7 @@ private slots:
     void refusedBeforeWriting();
     void everyDemoInvoicePasses();
     void withoutPeriodTheWindowAsksForIt();
+    void printWritesTheSameFiguresBeside();
 };
 
 void TestEInvoice::passesTheRules_data()
@@ -273,6 +275,31 @@ void TestEInvoice::withoutPeriodTheWindowAsksForIt()
     QVERIFY2(fixture.lastMessage().contains(QStringLiteral("no delivery date or service period")),
              qPrintable(fixture.lastMessage()));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestEInvoice::printWritesTheSameFiguresBeside()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    InvoiceWindowFixture fixture;
+    fixture.mdi.database.installTemplates();
+    QVERIFY(fixture.open());
+    fixture.showInvoice(QStringLiteral("1004"));
+    // Without LibreOffice no PDF copy is made; the e-invoice does not wait for one.
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    fixture.click(QStringLiteral("btnPrint"));
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    const QString document = fixture.mdi.services.documents.value(0);
+    QVERIFY2(!document.isEmpty(), qPrintable(fixture.lastMessage()));
+    const QFileInfo written(document);
+    const QString xml = written.dir().filePath(written.completeBaseName() + ".xml");
+    QVERIFY2(QFile::exists(xml), qPrintable(xml));
+    QCOMPARE(einvoicecheck::failures(xml), QString());
+    pugi::xml_document parsed;
+    QVERIFY(parsed.load_file(xml.toLocal8Bit().constData()));
+    QCOMPARE(text(parsed, "//ram:GrandTotalAmount"),
+             QString::number(fixture.window->printedAmounts().invoiceSum) + ".00");
+    QCOMPARE(text(parsed, "//ram:BillingSpecifiedPeriod/ram:StartDateTime/udt:DateTimeString"),
+             fixture.mdi.services.today().addDays(-20).toString("yyyyMMdd"));
 }
 
 QTEST_MAIN(TestEInvoice)
