@@ -16,9 +16,9 @@ const QString countryWindow = QStringLiteral("the country window");
 const QString customerWindow = QStringLiteral("the customer window");
 const QString invoiceWindow = QStringLiteral("the invoice window");
 
-std::string utf8(const QString &text)
+QByteArray utf8(const QString &text)
 {
-    return text.toStdString();
+    return text.toUtf8();
 }
 
 QString trimmed(const QVariant &value)
@@ -55,7 +55,7 @@ QString rateText(double rate)
     return text;
 }
 
-std::string dateText(const QDate &date)
+QByteArray dateText(const QDate &date)
 {
     return utf8(date.toString(QStringLiteral("yyyyMMdd")));
 }
@@ -94,22 +94,22 @@ public:
     XmlWriter child(const char *name) { return XmlWriter(m_node.append_child(name)); }
     XmlWriter &text(const char *name, const QString &value)
     {
-        m_node.append_child(name).text().set(utf8(value).c_str());
+        m_node.append_child(name).text().set(utf8(value).constData());
         return *this;
     }
     XmlWriter &attributed(const char *name, const QString &value, const char *attribute,
                           const QString &attributeValue)
     {
         pugi::xml_node node = m_node.append_child(name);
-        node.append_attribute(attribute).set_value(utf8(attributeValue).c_str());
-        node.text().set(utf8(value).c_str());
+        node.append_attribute(attribute).set_value(utf8(attributeValue).constData());
+        node.text().set(utf8(value).constData());
         return *this;
     }
     XmlWriter &date(const char *name, const QDate &value)
     {
         pugi::xml_node string = m_node.append_child(name).append_child("udt:DateTimeString");
         string.append_attribute("format").set_value("102");
-        string.text().set(dateText(value).c_str());
+        string.text().set(dateText(value).constData());
         return *this;
     }
 
@@ -149,7 +149,8 @@ void writeParty(XmlWriter party, const EInvoiceParty &who, bool withVatId)
 }
 
 // The tax of a line or of the breakdown: a category outside the scope of VAT has no rate.
-void writeTax(XmlWriter tax, const EInvoice &invoice, bool breakdown)
+// `rate` is the invoice's rate as text, made once for all lines.
+void writeTax(XmlWriter tax, const EInvoice &invoice, const QString &rate, bool breakdown)
 {
     if (breakdown) {
         tax.text("ram:CalculatedAmount", centsText(invoice.vatCents));
@@ -163,11 +164,12 @@ void writeTax(XmlWriter tax, const EInvoice &invoice, bool breakdown)
     }
     tax.text("ram:CategoryCode", vatCategoryCode(invoice.category));
     if (invoice.category != VatCategory::OutsideScope) {
-        tax.text("ram:RateApplicablePercent", rateText(invoice.vatRate));
+        tax.text("ram:RateApplicablePercent", rate);
     }
 }
 
-void writeLine(XmlWriter item, const EInvoice &invoice, const EInvoiceLine &line, int number)
+void writeLine(XmlWriter item, const EInvoice &invoice, const QString &rate,
+               const EInvoiceLine &line, int number)
 {
     item.child("ram:AssociatedDocumentLineDocument").text("ram:LineID", QString::number(number));
     XmlWriter product = item.child("ram:SpecifiedTradeProduct");
@@ -182,7 +184,7 @@ void writeLine(XmlWriter item, const EInvoice &invoice, const EInvoiceLine &line
         .attributed("ram:BilledQuantity", QString::number(line.quantity.value_or(0)), "unitCode",
                     QStringLiteral("C62"));
     XmlWriter settlement = item.child("ram:SpecifiedLineTradeSettlement");
-    writeTax(settlement.child("ram:ApplicableTradeTax"), invoice, false);
+    writeTax(settlement.child("ram:ApplicableTradeTax"), invoice, rate, false);
     settlement.child("ram:SpecifiedTradeSettlementLineMonetarySummation")
         .text("ram:LineTotalAmount", centsText(line.netCents));
 }
@@ -199,7 +201,7 @@ void writeSettlement(XmlWriter settlement, const EInvoice &invoice)
     XmlWriter means = settlement.child("ram:SpecifiedTradeSettlementPaymentMeans");
     means.text("ram:TypeCode", QStringLiteral("58"));
     means.child("ram:PayeePartyCreditorFinancialAccount").text("ram:IBANID", invoice.iban);
-    writeTax(settlement.child("ram:ApplicableTradeTax"), invoice, true);
+    writeTax(settlement.child("ram:ApplicableTradeTax"), invoice, rateText(invoice.vatRate), true);
     if (hasPeriod(invoice)) {
         settlement.child("ram:BillingSpecifiedPeriod")
             .date("ram:StartDateTime", invoice.periodStart)
@@ -474,8 +476,9 @@ std::string eInvoiceXml(const EInvoice &invoice)
         .date("ram:IssueDateTime", invoice.issueDate);
 
     XmlWriter transaction = top.child("rsm:SupplyChainTradeTransaction");
+    const QString rate = rateText(invoice.vatRate);
     for (qsizetype index = 0; index < invoice.lines.size(); ++index) {
-        writeLine(transaction.child("ram:IncludedSupplyChainTradeLineItem"), invoice,
+        writeLine(transaction.child("ram:IncludedSupplyChainTradeLineItem"), invoice, rate,
                   invoice.lines[index], int(index + 1));
     }
     XmlWriter agreement = transaction.child("ram:ApplicableHeaderTradeAgreement");
