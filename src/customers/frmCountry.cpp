@@ -3,6 +3,7 @@
 #include "app/BoundControls.h"
 #include "app/EditablePicture.h"
 #include "app/ErrorBox.h"
+#include "app/ExtraFieldBox.h"
 #include "app/FormRows.h"
 #include "app/NewRecordOnLeavingKey.h"
 #include "app/PictureCommands.h"
@@ -10,6 +11,7 @@
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "customers/ListedRecords.h"
+#include "data/ExtraFields.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -29,7 +31,7 @@ ChildWindow::Settings countrySettings()
     settings.loadFailureTitle = QStringLiteral("Load Form");
     settings.corner = true;
     settings.gradient = true;
-    settings.designedSize = QSize(twipsToPixels(7800), twipsToPixels(5280));
+    settings.designedSize = QSize(twipsToPixels(7800), twipsToPixels(5670));
     return settings;
 }
 
@@ -59,11 +61,11 @@ void frmCountry::createControls()
 {
     m_List1 = new QListWidget(this);
     m_List1->setObjectName(QStringLiteral("List1"));
-    m_List1->setGeometry(twipsRect(120, 120, 2400, 5040));
+    m_List1->setGeometry(twipsRect(120, 120, 2400, 5430));
     m_List1->setUniformItemSizes(true);
 
     QWidget *fields
-        = newCaptionedFrame(this, QStringLiteral("Frame1"), QString(), 2640, 120, 5040, 2220);
+        = newCaptionedFrame(this, QStringLiteral("Frame1"), QString(), 2640, 120, 5040, 2610);
     // A fixed-size window is never scaled up, so its rows get room between them here.
     FormRows rows(fields, { .top = 240, .pitch = 390 });
     m_Text2 = newBox(QStringLiteral("Text2"));
@@ -77,9 +79,14 @@ void frmCountry::createControls()
     rows.add(QStringLiteral("Label1(2)"), QStringLiteral("Exchange Rate:"), m_Text4, 1200);
     rows.add(QStringLiteral("Label1(3)"), QStringLiteral("Country Short:"), m_Text5, 1200);
     rows.add(QStringLiteral("Label1(4)"), QStringLiteral("Telephone Prefix:"), m_Text6, 1200);
+    m_isoCode = newBox(QStringLiteral("txtIsoCode"));
+    m_isoCode->setMaxLength(2);
+    m_isoCode->setToolTip(QStringLiteral("The country's two-letter ISO 3166 code (DK, DE, NO), "
+                                         "which electronic invoices give for an address"));
+    rows.add(QStringLiteral("lblIsoCode"), QStringLiteral("ISO Code:"), m_isoCode, 600);
 
     QWidget *flagFrame = newCaptionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("Flag"),
-                                           2640, 2460, 5040, 1920);
+                                           2640, 2850, 5040, 1920);
     m_Picture1 = new QLabel(flagFrame);
     m_Picture1->setObjectName(QStringLiteral("Picture1"));
     m_Picture1->setGeometry(twipsRect(120, 300, 2880, 1500));
@@ -101,10 +108,10 @@ void frmCountry::createControls()
             &frmCountry::onBtnDeletePictureClick);
 
     m_bNew = newPictureButton(this, QStringLiteral("bNew"), ButtonPicture::New,
-                              QStringLiteral("New"), 5160, 4500, 1200, 660);
+                              QStringLiteral("New"), 5160, 4890, 1200, 660);
     m_bNew->setToolTip(QStringLiteral("New Country Allowance"));
     m_bDelete = newPictureButton(this, QStringLiteral("bDelete"), ButtonPicture::Delete,
-                                 QStringLiteral("Delete"), 6480, 4500, 1200, 660);
+                                 QStringLiteral("Delete"), 6480, 4890, 1200, 660);
     m_bDelete->setToolTip(QStringLiteral("Delete this Country Allowance"));
     connect(m_bDelete, &QAbstractButton::clicked, this, &frmCountry::onBDeleteClick);
 
@@ -113,6 +120,10 @@ void frmCountry::createControls()
     bindControl(m_rsCountry, m_Text4, QStringLiteral("ExchangeRate"));
     bindControl(m_rsCountry, m_Text5, QStringLiteral("CountryFix"));
     bindControl(m_rsCountry, m_Text6, QStringLiteral("CountryPrefix"));
+    m_rsCountry.bind(boundExtraField(
+                         m_isoCode, [this] { return databaseFile(); }, data::extra::country,
+                         QStringLiteral("IsoCode")),
+                     QStringLiteral("Country"));
     auto flag = std::make_unique<EditablePicture>(m_Picture1);
     m_flagCommands = std::make_unique<PictureCommands>(
         services(), this, flag.get(),

@@ -14,8 +14,8 @@ class QLineEdit;
 class QListWidget;
 
 // The country register: the countries in table order on the left; on the right the country's
-// name, currency, exchange rate, short code (also its language code) and telephone prefix, and
-// its flag, which is pasted from the clipboard, read from a picture file or removed.
+// name, currency, exchange rate, short code (also its language code), telephone prefix and
+// ISO code, and its flag, which is pasted from the clipboard, read from a picture file or removed.
 class frmCountry : public ChildWindow
 {
     Q_OBJECT
@@ -55,6 +55,7 @@ private:
     QLineEdit *m_Text4 = nullptr;
     QLineEdit *m_Text5 = nullptr;
     QLineEdit *m_Text6 = nullptr;
+    QLineEdit *m_isoCode = nullptr; // an extra field: the ISO 3166 code
     QLabel *m_Picture1 = nullptr;
     QAbstractButton *m_btnPaste = nullptr;
     QAbstractButton *m_btnOpen = nullptr;

@@ -2,15 +2,17 @@
 
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
+#include "app/ExtraFieldBox.h"
 #include "app/FormRows.h"
 #include "app/NewRecordOnLeavingKey.h"
+#include "app/OwnData.h"
 #include "app/RecordWalk.h"
 #include "app/Services.h"
-#include "app/OwnData.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "app/WebAddress.h"
 #include "customers/ListedRecords.h"
+#include "data/ExtraFields.h"
 #include "data/RecordSave.h"
 #include "mail/frmEmail.h"
 
@@ -33,7 +35,7 @@ ChildWindow::Settings customerSettings()
     settings.loadFailureTitle = QStringLiteral("Load Form");
     settings.corner = true;
     settings.maximised = true;
-    settings.designedSize = QSize(twipsToPixels(10800), twipsToPixels(7800));
+    settings.designedSize = QSize(twipsToPixels(10800), twipsToPixels(8520));
     settings.background = QColor(0, 0, 255);
     return settings;
 }
@@ -94,7 +96,7 @@ void frmCustomer::createControls()
 {
     m_List1 = new QListWidget(this);
     m_List1->setObjectName(QStringLiteral("List1"));
-    m_List1->setGeometry(twipsRect(120, 120, 3000, 7560));
+    m_List1->setGeometry(twipsRect(120, 120, 3000, 8280));
     m_List1->setSortingEnabled(true);
     m_List1->setUniformItemSizes(true);
     QPalette green = m_List1->palette();
@@ -112,13 +114,13 @@ void frmCustomer::createControls()
     project.add(QStringLiteral("Label2"), QStringLiteral("Project:"), m_cmbProject, 5160);
 
     QWidget *fields
-        = newCaptionedFrame(this, QStringLiteral("Frame2"), QString(), 3240, 960, 7440, 5880);
+        = newCaptionedFrame(this, QStringLiteral("Frame2"), QString(), 3240, 960, 7440, 6600);
     createFields(fields);
 
     m_btnNew = newPictureButton(this, QStringLiteral("btnNew"), ButtonPicture::New,
-                                QStringLiteral("New"), 8040, 6960, 1200, 720);
+                                QStringLiteral("New"), 8040, 7680, 1200, 720);
     m_btnDelete = newPictureButton(this, QStringLiteral("btnDelete"), ButtonPicture::Delete,
-                                   QStringLiteral("Delete"), 9360, 6960, 1200, 720);
+                                   QStringLiteral("Delete"), 9360, 7680, 1200, 720);
     connect(m_btnDelete, &QAbstractButton::clicked, this, &frmCustomer::onBtnDeleteClick);
 
     m_newCustomer = new NewRecordOnLeavingKey(Text1(0), this);
@@ -191,6 +193,7 @@ void frmCustomer::createFields(QWidget *frame)
     rows.add(next(), QStringLiteral("VAT Calculation:"), m_vatCalculation, 345);
     rows.add(next(), QStringLiteral("Language:"), m_cmbLanguage, 2400);
     connect(m_cmbLanguage, &QComboBox::activated, this, &frmCustomer::onLanguageChosen);
+    const QList<QWidget *> extras = createEInvoiceFields(rows);
 
     // Tab order as the rows read, the buttons beside their boxes included.
     QWidget *previous = m_cmbProject;
@@ -198,7 +201,7 @@ void frmCustomer::createFields(QWidget *frame)
         = { Text1(0),  Text1(1),      Text1(2),  Text1(3),     Text1(4),         m_cmbCountry,
             Text1(6),  m_cmbPayment,  Text1(7),  Text1(8),     Text1(9),         m_btnMail,
             Text1(10), m_btnInternet, Text1(11), m_onMailList, m_vatCalculation, m_cmbLanguage };
-    for (QWidget *widget : order) {
+    for (QWidget *widget : order + extras) {
         setTabOrder(previous, widget);
         previous = widget;
     }
@@ -216,6 +219,43 @@ void frmCustomer::createFields(QWidget *frame)
     bindControl(m_rsCustomer, m_cmbLanguage, QStringLiteral("Language"));
     bindControl(m_rsCustomer, m_onMailList, QStringLiteral("CustomerOnMailList"));
     bindControl(m_rsCustomer, m_vatCalculation, QStringLiteral("CustomerVAT"));
+}
+
+QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
+{
+    // What electronic invoices need of the customer beyond its record, kept as extra fields
+    // under the customer's number.
+    const auto extraBox = [this](const QString &field, const QString &toolTip) {
+        auto *box = new QLineEdit;
+        box->setObjectName(QStringLiteral("txt") + field);
+        box->setToolTip(toolTip);
+        m_rsCustomer.bind(boundExtraField(
+                              box, [this] { return databaseFile(); }, data::extra::customer, field),
+                          QStringLiteral("AutoLine"));
+        return box;
+    };
+    QLineEdit *buyerReference = extraBox(
+        QStringLiteral("BuyerReference"),
+        QStringLiteral("The reference the customer asks invoices to carry (e.g. a Leitweg-ID)"));
+    rows.addBeside(QStringLiteral("lblBuyerReference"), QStringLiteral("Buyer Reference:"), 1440,
+                   buyerReference, 4560, 1140);
+    QLineEdit *vatId = extraBox(QStringLiteral("VatId"),
+                                QStringLiteral("The customer's VAT identifier with its country's "
+                                               "two letters, e.g. DE123456789"));
+    rows.add(QStringLiteral("lblVatId"), QStringLiteral("VAT ID:"), vatId, 2400);
+    QLineEdit *category
+        = extraBox(QStringLiteral("VatCategory"),
+                   QStringLiteral("Without VAT calculation: E (exempt), AE (reverse charge) or O "
+                                  "(outside the scope of VAT)"));
+    category->setMaxLength(2);
+    rows.addBeside(QStringLiteral("lblVatCategory"), QStringLiteral("VAT Category:"), 1440,
+                   category, 4560, 600);
+    QLineEdit *exemption = extraBox(QStringLiteral("ExemptionText"),
+                                    QStringLiteral("Why an invoice without VAT carries none, as "
+                                                   "the invoice states it"));
+    rows.add(QStringLiteral("lblExemptionText"), QStringLiteral("Exemption Text:"), exemption,
+             5160);
+    return { buyerReference, vatId, category, exemption };
 }
 
 // --- Load, activation, unload --------------------------------------------------------------

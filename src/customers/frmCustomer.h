@@ -10,6 +10,7 @@
 
 class ListedRecords;
 class NewRecordOnLeavingKey;
+class FormRows;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,7 @@ protected:
 private:
     void createControls();
     void createFields(QWidget *frame);
+    QList<QWidget *> createEInvoiceFields(FormRows &rows);
 
     void FillPayments();
     void FillCountries();

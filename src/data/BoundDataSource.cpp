@@ -91,6 +91,9 @@ bool BoundDataSource::anyModified() const
 void BoundDataSource::writeInto(Recordset &recordset, bool all)
 {
     for (Binding &binding : m_bindings) {
+        if (!binding.control->writesColumn()) {
+            continue;
+        }
         if (all || binding.control->isModified()) {
             QVariant value = binding.control->value();
             if (value.metaType().id() == QMetaType::QString && value.toString().isEmpty()) {

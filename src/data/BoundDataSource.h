@@ -21,6 +21,9 @@ public:
     virtual void show(const QVariant &value, bool hasRecord) = 0;
     virtual QVariant value() const = 0;
     virtual bool isModified() const = 0;
+    // False for a control that only follows the column (it keeps its value elsewhere): the
+    // source never writes its value into the record, not even into a new one.
+    virtual bool writesColumn() const { return true; }
 };
 
 // A window's link to one table or one-table query: it opens its own connection to the file

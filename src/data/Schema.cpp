@@ -150,6 +150,13 @@ const QList<TableDefinition> &codeworkSchema()
             { "OpsLimit", Long },
             { "MemLimit", Long },
             { "KeyCheck", LongBinary } } },
+        // What an electronic invoice needs beyond the columns above: VAT identifiers, ISO
+        // codes, VAT categories; see ExtraFields.h.
+        { "ExtraField",
+          { { "Owner", Text, 50 },
+            { "OwnerKey", Text, Free },
+            { "Field", Text, 50 },
+            { "Value", Text, Free } } },
     };
     return schema;
 }
@@ -172,8 +179,8 @@ void createSchema(Database &database)
     }
     // The invoice window reads one invoice's lines at a time: they are found through this
     // index, not by a walk over every line of every invoice.
-    database.execute(QStringLiteral(
-        "CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
+    database.execute(
+        QStringLiteral("CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
 }
 
 namespace {
@@ -233,6 +240,13 @@ void insertReferenceRows(Database &database)
               { "Denmark", "DKK", 7.46, "DAN", "+45" },
               { "Norway", "NOK", 11.5, "NOR", "+47" },
               { "Sweden", "SEK", 11.2, "SWE", "+46" } });
+    // Their ISO 3166 codes, which an electronic invoice gives for every address.
+    addRows(database, "ExtraField", { "Owner", "OwnerKey", "Field", "Value" },
+            { { "Country", "United Kingdom", "IsoCode", "GB" },
+              { "Country", "Germany", "IsoCode", "DE" },
+              { "Country", "Denmark", "IsoCode", "DK" },
+              { "Country", "Norway", "IsoCode", "NO" },
+              { "Country", "Sweden", "IsoCode", "SE" } });
 }
 
 void insertDemoRows(Database &database, const QDate &today)
@@ -288,6 +302,29 @@ void insertDemoRows(Database &database, const QDate &today)
               { "Fjord Sailing Club", "Bryggen 2", "5003", "Bergen", "Norway", "+47", "55 12 34 56",
                 QVariant(), "https://fjordsailing.example", "Ole Nilsen", false, false,
                 "Net 8 days", "ENG" } });
+    // The electronic invoice's identifiers: a Danish seller; a Danish customer taxed as usual,
+    // a German one invoiced under reverse charge, a Norwegian one outside the scope of VAT.
+    addRows(database, "ExtraField", { "Owner", "OwnerKey", "Field", "Value" },
+            { { "User", "", "VatId", "DK12345678" },
+              { "User", "", "TaxNumber", "12345678" },
+              { "User", "", "CurrencyCode", "EUR" },
+              { "Customer", "1", "VatId", "DK87654321" },
+              { "Customer", "1", "BuyerReference", "HARBOUR-OFFICE" },
+              { "Customer", "2", "VatId", "DE123456789" },
+              { "Customer", "2", "VatCategory", "AE" },
+              { "Customer", "2", "ExemptionText",
+                "Reverse charge: the recipient accounts for "
+                "the VAT" },
+              { "Customer", "3", "VatCategory", "O" },
+              { "Customer", "3", "ExemptionText",
+                "Not subject to VAT: service supplied outside "
+                "the EU" },
+              // Delivery dates, and the service period of the invoice for hours.
+              { "Invoice", "1001", "PeriodStart", shownDate(today.addDays(-40)) },
+              { "Invoice", "1002", "PeriodStart", shownDate(today.addDays(-7)) },
+              { "Invoice", "1003", "PeriodStart", shownDate(today.addDays(-4)) },
+              { "Invoice", "1004", "PeriodStart", shownDate(today.addDays(-20)) },
+              { "Invoice", "1004", "PeriodEnd", shownDate(today.addDays(-19)) } });
     addRows(database, "WishList",
             { "ProjectID", "RegisterDate", "ChangeWish", "Priority", "ChangeDone", "ChangeDoneDate",
               "WishedByCustomerName", "WishedByCustomerCounter" },
@@ -332,8 +369,9 @@ void insertDemoRows(Database &database, const QDate &today)
             shownDate(today.addDays(-20)) + ": 4.00 hours at 95.00 EUR: Database design", 380.0,
             "EUR", 1 },
           { 1004, 2, "Harbour Booking",
-            shownDate(today.addDays(-19)) + ": 7.75 hours at 95.00 EUR: Booking window and "
-                                            "calendar",
+            shownDate(today.addDays(-19))
+                + ": 7.75 hours at 95.00 EUR: Booking window and "
+                  "calendar",
             736.25, "EUR", 1 },
           { 1004, 3, "HOUR", "Travel to Aarhus, hours", 95.0, "EUR", 2 } });
     addRows(database, "MassMail",

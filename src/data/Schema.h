@@ -28,8 +28,9 @@ struct TableDefinition
     QList<ColumnDefinition> columns;
 };
 
-// The sixteen tables of the business's database and the notebook's key table, in creation
-// order, with their columns in the order that the windows address by position.
+// The sixteen tables of the business's database, the notebook's key table and the table of
+// extra fields, in creation order, with their columns in the order that the windows address
+// by position.
 const QList<TableDefinition> &codeworkSchema();
 
 // Creates the tables in an empty database.

@@ -136,6 +136,7 @@ void addLine(InvoiceAmounts &amounts, const InvoicePrintLine &line)
     const LineValues values = lineValues(line);
     if (!values.price || !values.quantity) {
         amounts.lineAmount = 0;
+        amounts.lines.append({ values.price, values.quantity, 0 });
         return;
     }
     const double product = *values.price * double(*values.quantity);
@@ -145,6 +146,7 @@ void addLine(InvoiceAmounts &amounts, const InvoicePrintLine &line)
     if (const std::optional<int> sum = roundToWhole(product + double(amounts.invoiceSum))) {
         amounts.invoiceSum = *sum;
     }
+    amounts.lines.append({ values.price, values.quantity, amounts.lineAmount });
 }
 
 void addVat(InvoiceAmounts &amounts, const InvoicePrintInput &input)

@@ -78,9 +78,19 @@ struct InvoicePrintInput
     QByteArray paymentCode;
 };
 
+// One line as the print reads and prices it: the price and the whole quantity when they could
+// be read, and the amount printed in its row.
+struct PricedLine
+{
+    std::optional<double> price;
+    std::optional<int> quantity;
+    int amount = 0;
+};
+
 struct InvoiceAmounts
 {
     int lineAmount = 0;
+    QList<PricedLine> lines; // every line in its order, as printed
     int invoiceSum = 0; // after the VAT row, the total
     int vatAmount = 0;
     QDate dueDate;

@@ -12,12 +12,14 @@
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
 #include "data/TypedNumber.h"
+#include "invoicing/EInvoiceFields.h"
 #include "invoicing/EpcPayment.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -43,6 +46,7 @@ const QString saveTitle = QStringLiteral("Save");
 const QString linesTitle = QStringLiteral("Invoice Lines");
 const QString hoursTitle = QStringLiteral("Lines from Hours");
 const QString printTitle = QStringLiteral("Printing");
+const QString eInvoiceTitle = QStringLiteral("E-Invoice");
 
 ChildWindow::Settings invoiceSettings()
 {
@@ -122,6 +126,13 @@ QDate requestedDate(const QString &text, const QString &which)
     return date;
 }
 
+// A date box's date as shown, or an empty text when it holds none.
+QString shownDateIn(const QLineEdit *box)
+{
+    const QDate date = data::dateFromShownText(box->displayText());
+    return date.isValid() ? data::shownDate(date) : QString();
+}
+
 QString textOrBlank(const QString &text)
 {
     return text.isEmpty() ? QStringLiteral(" ") : text;
@@ -161,7 +172,12 @@ void frmInvoice::createControls()
                            twipsRect(240, 4740, 9360, 2940)));
 
     m_btnPrint = named(new QPushButton(QStringLiteral("&Print"), m_Frame1),
-                       QStringLiteral("btnPrint"), twipsRect(240, 7800, 9360, 480));
+                       QStringLiteral("btnPrint"), twipsRect(240, 7800, 7200, 480));
+    m_btnEInvoice = named(new QPushButton(QStringLiteral("&E-Invoice..."), m_Frame1),
+                          QStringLiteral("btnEInvoice"), twipsRect(7560, 7800, 2040, 480));
+    m_btnEInvoice->setToolTip(QStringLiteral("Write the invoice as an electronic invoice "
+                                             "(EN 16931 CII XML)"));
+    connect(m_btnEInvoice, &QAbstractButton::clicked, this, &frmInvoice::onBtnEInvoiceClick);
     QFont bold = m_btnPrint->font();
     bold.setBold(true);
     m_btnPrint->setFont(bold);
@@ -205,6 +221,22 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
         = named(new QLineEdit(invoice), QStringLiteral("Mask1"), twipsRect(1740, 1170, 1500, 345));
     m_Mask1->setInputMask(QStringLiteral("99.99.9999;_"));
     m_Mask1->installEventFilter(this);
+
+    // The delivery date, or the first and last day of the service period, that an electronic
+    // invoice states; kept beside the invoice as extra fields.
+    caption(invoice, QStringLiteral("lblServicePeriod"), QStringLiteral("Service Period:"),
+            twipsRect(3480, 1170, 1500, 345));
+    m_periodFrom = named(new QLineEdit(invoice), QStringLiteral("txtPeriodFrom"),
+                         twipsRect(5040, 1170, 1500, 345));
+    caption(invoice, QStringLiteral("lblPeriodTo"), QStringLiteral("to"),
+            twipsRect(6600, 1170, 300, 345));
+    m_periodTo = named(new QLineEdit(invoice), QStringLiteral("txtPeriodTo"),
+                       twipsRect(6960, 1170, 1500, 345));
+    for (QLineEdit *box : { m_periodFrom, m_periodTo }) {
+        box->setInputMask(QStringLiteral("99.99.9999;_"));
+        box->setToolTip(QStringLiteral("The delivery date, or the first and last day of the "
+                                       "service period"));
+    }
 
     caption(invoice, QStringLiteral("Label2(2)"), QStringLiteral("Customer:"),
             twipsRect(240, 1650, 1440, 345));
@@ -281,13 +313,29 @@ void frmInvoice::createLinesFrame(QGroupBox *lines)
 void frmInvoice::setTabOrder()
 {
     // As the eye reads the window: the list, then the invoice from the top down, left to right.
-    const QList<QWidget *> order = { m_List1,         m_Check1,           m_Text1[6],
-                                     m_btnNewInvoice, m_btnUpdateInvoice, m_btnDeleteInvoice,
-                                     m_Mask1,         m_cmbCustomer,      m_Text1[7],
-                                     m_cmbPayment,    m_Text1[8],         m_Text1[0],
-                                     m_Text1[1],      m_Text1[2],         m_Text1[3],
-                                     m_Text1[4],      m_Text1[5],         m_Grid1,
-                                     m_btnHours,      m_btnPrint };
+    const QList<QWidget *> order = { m_List1,
+                                     m_Check1,
+                                     m_Text1[6],
+                                     m_btnNewInvoice,
+                                     m_btnUpdateInvoice,
+                                     m_btnDeleteInvoice,
+                                     m_Mask1,
+                                     m_periodFrom,
+                                     m_periodTo,
+                                     m_cmbCustomer,
+                                     m_Text1[7],
+                                     m_cmbPayment,
+                                     m_Text1[8],
+                                     m_Text1[0],
+                                     m_Text1[1],
+                                     m_Text1[2],
+                                     m_Text1[3],
+                                     m_Text1[4],
+                                     m_Text1[5],
+                                     m_Grid1,
+                                     m_btnHours,
+                                     m_btnPrint,
+                                     m_btnEInvoice };
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -458,6 +506,10 @@ void frmInvoice::ShowInvoice()
                     [this](const QVariant &v) { m_Text1[8]->setText(QString::number(v.toInt())); });
     skip([&] { m_cmbPayment->setEditText(invoice.value(QStringLiteral("Payment")).toString()); });
     skip([&] { m_Check1->setChecked(invoice.value(QStringLiteral("CalcVAT")).toBool()); });
+    ServicePeriod period;
+    skip([&] { period = readServicePeriod(*m_database, m_Text1[6]->text().trimmed()); });
+    m_periodFrom->setText(period.first);
+    m_periodTo->setText(period.last);
 }
 
 data::RecordSource frmInvoice::linesOfInvoice(int invoiceNo)
@@ -492,6 +544,8 @@ void frmInvoice::ClearInvoice()
     for (int box : { 0, 1, 2, 3, 4, 5, 7 }) {
         m_Text1[box]->setText(QStringLiteral(" "));
     }
+    m_periodFrom->clear();
+    m_periodTo->clear();
     // No lines of the invoice shown before while the new one is pending.
     m_lines.showLines(nullptr);
 }
@@ -931,6 +985,72 @@ void frmInvoice::onBtnPrintClick()
     }
     presentDocument(services(), this, printTitle, QStringLiteral("invoice"), written);
     m_pdfCopy->make(written, QStringLiteral("invoice"));
+    // The electronic invoice lies beside the document and its PDF copy; what keeps it from
+    // being written is told in the status line, so that a print is never held up by it.
+    const QFileInfo document(written);
+    const QString xml
+        = document.dir().filePath(document.completeBaseName() + QStringLiteral(".xml"));
+    const QString failure = writeEInvoiceTo(xml, input, m_printedAmounts);
+    services().showStatus(failure.isEmpty()
+                              ? QStringLiteral("The e-invoice was written beside the PDF copy to "
+                                               "%1; it is not embedded in the PDF.")
+                                    .arg(QDir::toNativeSeparators(xml))
+                              : QStringLiteral("No e-invoice was written: ")
+                                  + QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+QString frmInvoice::writeEInvoiceTo(const QString &path, const InvoicePrintInput &input,
+                                    const InvoiceAmounts &amounts)
+{
+    EInvoiceExtras extras;
+    const QString failure = attempt([&] {
+        const std::unique_ptr<data::Recordset> invoice = currentInvoiceRow();
+        const QVariant customerNo = invoice->value(QStringLiteral("CustomerAutoLineNo"));
+        // The period as the boxes hold it, kept for the next time the invoice is shown.
+        const ServicePeriod period { shownDateIn(m_periodFrom), shownDateIn(m_periodTo) };
+        keepServicePeriod(*m_database, input.number.trimmed(), period);
+        extras = readEInvoiceExtras(*m_database, input, customerNo);
+    });
+    if (!failure.isEmpty()) {
+        return failure;
+    }
+    return writeEInvoice(eInvoiceOf(input, amounts, extras), path);
+}
+
+void frmInvoice::onBtnEInvoiceClick()
+{
+    skip([this] { m_lines.commitLine(); });
+    if (m_newRecordPending) {
+        services().messageBox(this, eInvoiceTitle,
+                              QStringLiteral("The new invoice is not saved yet: choose its "
+                                             "customer first."),
+                              QMessageBox::Information);
+        return;
+    }
+    const InvoicePrintInput input = printInput();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(folder);
+    const QString path
+        = QDir(folder).filePath(QStringLiteral("Invoice %1.xml").arg(input.number.trimmed()));
+    const QString failure = writeEInvoiceTo(path, input, computeAmounts(input));
+    if (!failure.isEmpty()) {
+        services().messageBox(this, eInvoiceTitle,
+                              QStringLiteral("No e-invoice was written. Mend these first:\n\n")
+                                  + failure,
+                              QMessageBox::Information);
+        if (!data::dateFromShownText(m_periodFrom->displayText()).isValid()) {
+            m_periodFrom->setFocus();
+        }
+        return;
+    }
+    services().showStatus(
+        QStringLiteral("The e-invoice was written to %1.").arg(QDir::toNativeSeparators(path)));
+    services().messageBox(this, eInvoiceTitle,
+                          QStringLiteral("The e-invoice was written to\n%1\n\nIt passes the "
+                                         "EN 16931 checks this program makes; it is a file of "
+                                         "its own, not embedded in the PDF.")
+                              .arg(QDir::toNativeSeparators(path)),
+                          QMessageBox::Information);
 }
 
 LanguageRow frmInvoice::FindInvoiceText(const QString &language)

@@ -105,6 +105,11 @@ private:
     LanguageRow FindDueDateText(const QString &language);
     InvoicePrintInput printInput();
     QByteArray paymentCode(const InvoicePrintInput &input);
+    void onBtnEInvoiceClick();
+    // Writes the electronic invoice of the shown invoice; empty on success, otherwise what
+    // kept it from being written (then no file is left at path).
+    QString writeEInvoiceTo(const QString &path, const InvoicePrintInput &input,
+                            const InvoiceAmounts &amounts);
     void onBtnHoursClick();
 
     std::unique_ptr<data::Database> m_database;
@@ -137,5 +142,8 @@ private:
     QAbstractButton *m_btnDeleteInvoice = nullptr;
     QAbstractButton *m_btnHours = nullptr;
     QAbstractButton *m_btnPrint = nullptr;
+    QAbstractButton *m_btnEInvoice = nullptr;
+    QLineEdit *m_periodFrom = nullptr;
+    QLineEdit *m_periodTo = nullptr;
     QTableView *m_Grid1 = nullptr;
 };

@@ -2,11 +2,13 @@
 
 #include "app/BoundControls.h"
 #include "app/EditablePicture.h"
+#include "app/ExtraFieldBox.h"
 #include "app/FormRows.h"
 #include "app/PictureCommands.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/ExtraFields.h"
 #include "settings/LimitedTextEdit.h"
 
 #include <QAbstractButton>
@@ -79,8 +81,37 @@ void frmUser::createControls()
     second->setObjectName(QStringLiteral("Page2"));
     m_Tab1->addTab(first, QStringLiteral("Page 1"));
     m_Tab1->addTab(second, QStringLiteral("Page 2"));
+    auto *third = new QWidget;
+    third->setObjectName(QStringLiteral("PageEInvoice"));
+    m_Tab1->addTab(third, QStringLiteral("E-Invoice"));
     createFirstPage(first);
     createSecondPage(second);
+    createEInvoicePage(third);
+}
+
+void frmUser::createEInvoicePage(QWidget *page)
+{
+    // What electronic invoices need of the company beyond its record: kept as extra fields.
+    FormRows rows(page, pageColumns);
+    const auto extraRow
+        = [&](const QString &field, const QString &label, int width, const QString &toolTip) {
+              QLineEdit *box = newBox(field);
+              box->setToolTip(toolTip);
+              rows.add(QStringLiteral("lbl") + field, label, box, width);
+              m_rsUser.bind(
+                  boundExtraField(
+                      box, [this] { return databaseFile(); }, data::extra::company, field, false),
+                  QStringLiteral("CompanyName"));
+              return box;
+          };
+    extraRow(QStringLiteral("VatId"), QStringLiteral("VAT ID:"), 2400,
+             QStringLiteral("The company's VAT identifier with its country's two letters, "
+                            "e.g. DK12345678"));
+    extraRow(QStringLiteral("TaxNumber"), QStringLiteral("Tax Number:"), 2400,
+             QStringLiteral("The company's national tax number"));
+    extraRow(QStringLiteral("CurrencyCode"), QStringLiteral("ISO Currency:"), shortWidth,
+             QStringLiteral("The invoices' currency as its ISO 4217 code, e.g. EUR"))
+        ->setMaxLength(3);
 }
 
 QLineEdit *frmUser::numberBox(const QString &column, const QString &label, const NumberRule &rule)

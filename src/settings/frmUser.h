@@ -49,6 +49,7 @@ private:
     void createControls();
     void createFirstPage(QWidget *page);
     void createSecondPage(QWidget *page);
+    void createEInvoicePage(QWidget *page);
     void createLogoFrame(QWidget *page, int top);
     // A right-aligned box bound to a number column, checked against its rule on closing.
     QLineEdit *numberBox(const QString &column, const QString &label, const NumberRule &rule);

@@ -31,11 +31,11 @@ void TestSchema::sixteenTablesWithPositionalColumnOrder()
     auto database = Database::OpenDatabase(db.file());
     QStringList tables = database->tableNames();
     tables.removeAll(QStringLiteral("sqlite_sequence"));
-    QCOMPARE(
-        tables,
-        QStringList({ "User", "Projects", "ProjectTime", "WishList", "Customer", "Country",
-                      "Payment", "DueDateText", "InvoiceText", "Invoice", "InvoiceLine", "Licence",
-                      "MassMail", "CodeSnippet", "CodeType", "Passwords", "NotebookKey" }));
+    QCOMPARE(tables,
+             QStringList({ "User", "Projects", "ProjectTime", "WishList", "Customer", "Country",
+                           "Payment", "DueDateText", "InvoiceText", "Invoice", "InvoiceLine",
+                           "Licence", "MassMail", "CodeSnippet", "CodeType", "Passwords",
+                           "NotebookKey", "ExtraField" }));
     auto names = [&](const QString &table) {
         QStringList result;
         for (const FieldInfo &field : database->fieldsOf(table)) {

@@ -97,9 +97,10 @@ void TestUser::opensFromTheFilesMenuOverTheOpenWindow()
     QCOMPARE(box(QStringLiteral("txtCompanyName"))->text(), stored("CompanyName").toString());
     QCOMPARE(box(QStringLiteral("txtNextInvoiceNo"))->text(), stored("NextInvoiceNo").toString());
     const auto *tabs = m_fixture->control<QTabWidget>(QStringLiteral("Tab1"));
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Page 1"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Page 2"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("E-Invoice"));
 }
 
 void TestUser::editsAreWrittenWhenTheWindowCloses_data()

@@ -1,0 +1,314 @@
+// Writing the electronic invoice of an invoice of 1,000 lines as CII XML, against a plain
+// string builder that appends the same text (the same elements, indentation and escaping) in
+// the same run. The builder's text is compared with the writer's before timing; the ratio of
+// the medians is printed at the end and should be at most 2.
+
+#include "MedianReporter.h"
+#include "invoicing/EInvoice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int InvoiceLines = 1000;
+
+EInvoice largeInvoice()
+{
+    EInvoice invoice;
+    invoice.number = QStringLiteral("1001");
+    invoice.issueDate = QDate(2026, 12, 22);
+    invoice.dueDate = QDate(2027, 1, 5);
+    invoice.paymentTerms = QStringLiteral("Net 14 days");
+    invoice.currencyCode = QStringLiteral("EUR");
+    invoice.seller = { QStringLiteral("Nordlys Software"),
+                       QStringLiteral("Havnegade 12"),
+                       QString(),
+                       QStringLiteral("1058"),
+                       QStringLiteral("Copenhagen"),
+                       QStringLiteral("DK"),
+                       QStringLiteral("DK12345678"),
+                       QString() };
+    invoice.buyer = { QStringLiteral("Bäckerei Brot & Söhne"),
+                      QStringLiteral("Hauptstraße 9"),
+                      QString(),
+                      QStringLiteral("20095"),
+                      QStringLiteral("Hamburg"),
+                      QStringLiteral("DE"),
+                      QString(),
+                      QString() };
+    invoice.iban = QStringLiteral("DK5000400440116243");
+    invoice.periodStart = QDate(2026, 12, 1);
+    invoice.periodEnd = QDate(2026, 12, 21);
+    invoice.vatRate = 25.0;
+    for (int line = 0; line < InvoiceLines; ++line) {
+        invoice.lines.append(
+            { QStringLiteral("HOUR"),
+              QStringLiteral("Work on the invoice window & <grid>, day %1").arg(line), 1, 95.0,
+              9500 });
+    }
+    invoice.lineTotalCents = qint64(InvoiceLines) * 9500;
+    invoice.vatCents = invoice.lineTotalCents / 4;
+    invoice.grandTotalCents = invoice.lineTotalCents + invoice.vatCents;
+    return invoice;
+}
+
+const EInvoice &invoice()
+{
+    static const EInvoice instance = largeInvoice();
+    return instance;
+}
+
+// The peer: appends to one string, escaping as XML text needs.
+class Builder
+{
+public:
+    void open(const char *name)
+    {
+        indent();
+        m_text += '<';
+        m_text += name;
+        m_text += ">\n";
+        ++m_depth;
+    }
+    void close(const char *name)
+    {
+        --m_depth;
+        indent();
+        m_text += "</";
+        m_text += name;
+        m_text += ">\n";
+    }
+    void leaf(const char *name, const QString &value, const char *attribute = nullptr,
+              const QString &attributeValue = QString())
+    {
+        indent();
+        m_text += '<';
+        m_text += name;
+        if (attribute) {
+            m_text += ' ';
+            m_text += attribute;
+            m_text += "=\"";
+            escaped(attributeValue);
+            m_text += '"';
+        }
+        m_text += '>';
+        escaped(value);
+        m_text += "</";
+        m_text += name;
+        m_text += ">\n";
+    }
+    void empty(const char *name)
+    {
+        indent();
+        m_text += '<';
+        m_text += name;
+        m_text += " />\n";
+    }
+    void date(const char *name, const QDate &value)
+    {
+        open(name);
+        leaf("udt:DateTimeString", value.toString(QStringLiteral("yyyyMMdd")), "format",
+             QStringLiteral("102"));
+        close(name);
+    }
+    std::string &text() { return m_text; }
+
+private:
+    void indent()
+    {
+        for (int level = 0; level < m_depth; ++level) {
+            m_text += "  ";
+        }
+    }
+    void escaped(const QString &value)
+    {
+        for (char c : value.toStdString()) {
+            switch (c) {
+            case '&':
+                m_text += "&amp;";
+                break;
+            case '<':
+                m_text += "&lt;";
+                break;
+            case '>':
+                m_text += "&gt;";
+                break;
+            case '"':
+                m_text += "&quot;";
+                break;
+            default:
+                m_text += c;
+            }
+        }
+    }
+    std::string m_text;
+    int m_depth = 1; // inside the document element
+};
+
+QString cents(qint64 value)
+{
+    return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
+void party(Builder &out, const char *name, const EInvoiceParty &who)
+{
+    out.open(name);
+    out.leaf("ram:Name", who.name);
+    out.open("ram:PostalTradeAddress");
+    out.leaf("ram:PostcodeCode", who.zip);
+    out.leaf("ram:LineOne", who.address1);
+    out.leaf("ram:CityName", who.town);
+    out.leaf("ram:CountryID", who.countryCode);
+    out.close("ram:PostalTradeAddress");
+    if (!who.vatId.isEmpty()) {
+        out.open("ram:SpecifiedTaxRegistration");
+        out.leaf("ram:ID", who.vatId, "schemeID", QStringLiteral("VA"));
+        out.close("ram:SpecifiedTaxRegistration");
+    }
+    out.close(name);
+}
+
+std::string builtText(const EInvoice &in)
+{
+    Builder out;
+    out.text() = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rsm:CrossIndustryInvoice "
+                 "xmlns:rsm=\"urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100\" "
+                 "xmlns:ram=\"urn:un:unece:uncefact:data:standard:"
+                 "ReusableAggregateBusinessInformationEntity:100\" "
+                 "xmlns:udt=\"urn:un:unece:uncefact:data:standard:UnqualifiedDataType:100\">\n";
+    Builder &b = out;
+    b.open("rsm:ExchangedDocumentContext");
+    b.open("ram:GuidelineSpecifiedDocumentContextParameter");
+    b.leaf("ram:ID", QStringLiteral("urn:cen.eu:en16931:2017"));
+    b.close("ram:GuidelineSpecifiedDocumentContextParameter");
+    b.close("rsm:ExchangedDocumentContext");
+    b.open("rsm:ExchangedDocument");
+    b.leaf("ram:ID", in.number);
+    b.leaf("ram:TypeCode", QStringLiteral("380"));
+    b.date("ram:IssueDateTime", in.issueDate);
+    b.close("rsm:ExchangedDocument");
+    b.open("rsm:SupplyChainTradeTransaction");
+    for (qsizetype index = 0; index < in.lines.size(); ++index) {
+        const EInvoiceLine &line = in.lines[index];
+        b.open("ram:IncludedSupplyChainTradeLineItem");
+        b.open("ram:AssociatedDocumentLineDocument");
+        b.leaf("ram:LineID", QString::number(index + 1));
+        b.close("ram:AssociatedDocumentLineDocument");
+        b.open("ram:SpecifiedTradeProduct");
+        b.leaf("ram:SellerAssignedID", line.id);
+        b.leaf("ram:Name", line.text);
+        b.close("ram:SpecifiedTradeProduct");
+        b.open("ram:SpecifiedLineTradeAgreement");
+        b.open("ram:NetPriceProductTradePrice");
+        b.leaf("ram:ChargeAmount", QString::number(*line.unitPrice, 'f', 2));
+        b.close("ram:NetPriceProductTradePrice");
+        b.close("ram:SpecifiedLineTradeAgreement");
+        b.open("ram:SpecifiedLineTradeDelivery");
+        b.leaf("ram:BilledQuantity", QString::number(*line.quantity), "unitCode",
+               QStringLiteral("C62"));
+        b.close("ram:SpecifiedLineTradeDelivery");
+        b.open("ram:SpecifiedLineTradeSettlement");
+        b.open("ram:ApplicableTradeTax");
+        b.leaf("ram:TypeCode", QStringLiteral("VAT"));
+        b.leaf("ram:CategoryCode", QStringLiteral("S"));
+        b.leaf("ram:RateApplicablePercent", QStringLiteral("25"));
+        b.close("ram:ApplicableTradeTax");
+        b.open("ram:SpecifiedTradeSettlementLineMonetarySummation");
+        b.leaf("ram:LineTotalAmount", cents(line.netCents));
+        b.close("ram:SpecifiedTradeSettlementLineMonetarySummation");
+        b.close("ram:SpecifiedLineTradeSettlement");
+        b.close("ram:IncludedSupplyChainTradeLineItem");
+    }
+    b.open("ram:ApplicableHeaderTradeAgreement");
+    party(b, "ram:SellerTradeParty", in.seller);
+    party(b, "ram:BuyerTradeParty", in.buyer);
+    b.close("ram:ApplicableHeaderTradeAgreement");
+    b.empty("ram:ApplicableHeaderTradeDelivery");
+    b.open("ram:ApplicableHeaderTradeSettlement");
+    b.leaf("ram:PaymentReference", in.number);
+    b.leaf("ram:InvoiceCurrencyCode", in.currencyCode);
+    b.open("ram:SpecifiedTradeSettlementPaymentMeans");
+    b.leaf("ram:TypeCode", QStringLiteral("58"));
+    b.open("ram:PayeePartyCreditorFinancialAccount");
+    b.leaf("ram:IBANID", in.iban);
+    b.close("ram:PayeePartyCreditorFinancialAccount");
+    b.close("ram:SpecifiedTradeSettlementPaymentMeans");
+    b.open("ram:ApplicableTradeTax");
+    b.leaf("ram:CalculatedAmount", cents(in.vatCents));
+    b.leaf("ram:TypeCode", QStringLiteral("VAT"));
+    b.leaf("ram:BasisAmount", cents(in.lineTotalCents));
+    b.leaf("ram:CategoryCode", QStringLiteral("S"));
+    b.leaf("ram:RateApplicablePercent", QStringLiteral("25"));
+    b.close("ram:ApplicableTradeTax");
+    b.open("ram:BillingSpecifiedPeriod");
+    b.date("ram:StartDateTime", in.periodStart);
+    b.date("ram:EndDateTime", in.periodEnd);
+    b.close("ram:BillingSpecifiedPeriod");
+    b.open("ram:SpecifiedTradePaymentTerms");
+    b.leaf("ram:Description", in.paymentTerms);
+    b.date("ram:DueDateDateTime", in.dueDate);
+    b.close("ram:SpecifiedTradePaymentTerms");
+    b.open("ram:SpecifiedTradeSettlementHeaderMonetarySummation");
+    b.leaf("ram:LineTotalAmount", cents(in.lineTotalCents));
+    b.leaf("ram:TaxBasisTotalAmount", cents(in.lineTotalCents));
+    b.leaf("ram:TaxTotalAmount", cents(in.vatCents), "currencyID", in.currencyCode);
+    b.leaf("ram:GrandTotalAmount", cents(in.grandTotalCents));
+    b.leaf("ram:DuePayableAmount", cents(in.grandTotalCents));
+    b.close("ram:SpecifiedTradeSettlementHeaderMonetarySummation");
+    b.close("ram:ApplicableHeaderTradeSettlement");
+    b.close("rsm:SupplyChainTradeTransaction");
+    b.text() += "</rsm:CrossIndustryInvoice>\n";
+    return out.text();
+}
+
+void BM_EInvoiceXml(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::string xml = eInvoiceXml(invoice());
+        benchmark::DoNotOptimize(xml);
+    }
+}
+
+void BM_PlainStringBuilder(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::string xml = builtText(invoice());
+        benchmark::DoNotOptimize(xml);
+    }
+}
+
+BENCHMARK(BM_EInvoiceXml)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_PlainStringBuilder)->Unit(benchmark::kMillisecond)->Repetitions(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<char *> arguments = withInterleaving(argc, argv);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    const bool same = eInvoiceXml(invoice()) == builtText(invoice());
+    if (!same && qEnvironmentVariableIsSet("EINVOICE_BENCH_DUMP")) {
+        std::FILE *a = std::fopen("/tmp/einv_a.xml", "w");
+        std::fputs(eInvoiceXml(invoice()).c_str(), a);
+        std::fclose(a);
+        std::FILE *b = std::fopen("/tmp/einv_b.xml", "w");
+        std::fputs(builtText(invoice()).c_str(), b);
+        std::fclose(b);
+    }
+    std::printf("the builder writes the same text as the e-invoice writer: %s\n",
+                same ? "yes" : "NO");
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double writer = reporter.median("BM_EInvoiceXml");
+    const double builder = reporter.median("BM_PlainStringBuilder");
+    if (writer > 0 && builder > 0) {
+        std::printf("\nwriting the XML of an invoice of %d lines: %.2f ms; plain string builder "
+                    "%.2f ms; ratio of medians %.2f (limit 2.00)\n",
+                    InvoiceLines, writer * 1e3, builder * 1e3, writer / builder);
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace data {
+
+class Database;
+
+// Values the program keeps beside the records of the tables whose columns are fixed: each is
+// found by its owner (the table it belongs to), the owner's key (the record's key, as text;
+// empty for the single company record) and the field's name. The electronic invoice keeps
+// its identifiers and codes here.
+namespace extra {
+
+inline const QString company = QStringLiteral("User");
+inline const QString country = QStringLiteral("Country");
+inline const QString customer = QStringLiteral("Customer");
+
+} // namespace extra
+
+// The value, or an empty text when none is kept (nor the table, in a file older than it).
+QString extraField(Database &database, const QString &owner, const QString &key,
+                   const QString &field);
+// Keeps the value, replacing the one kept before; an empty value removes it. Creates the
+// table in a file that has none yet.
+void setExtraField(Database &database, const QString &owner, const QString &key,
+                   const QString &field, const QString &value);
+
+} // namespace data

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "invoicing/InvoicePrint.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <string>
+
+// A seller or buyer as the electronic invoice names them.
+struct EInvoiceParty
+{
+    QString name;
+    QString address1;
+    QString address2;
+    QString zip;
+    QString town;
+    QString countryCode; // ISO 3166-1 alpha-2
+    QString vatId; // with its country prefix, e.g. DK12345678
+    QString taxNumber; // the seller's national tax number; empty for none
+};
+
+// The VAT treatment of a whole invoice. An invoice with VAT is taxed at the standard rate; one
+// without carries the category chosen for its customer.
+enum class VatCategory { Standard, Exempt, ReverseCharge, OutsideScope };
+
+// The category's code in the UNTDID 5305 list (S, E, AE, O); nothing for an unknown code.
+QString vatCategoryCode(VatCategory category);
+std::optional<VatCategory> vatCategoryFromCode(const QString &code);
+
+struct EInvoiceLine
+{
+    QString id;
+    QString text;
+    std::optional<qint64> quantity;
+    std::optional<double> unitPrice;
+    qint64 netCents = 0;
+};
+
+// Everything one electronic invoice holds, in cents where it is money.
+struct EInvoice
+{
+    QString number;
+    QDate issueDate;
+    QDate dueDate;
+    QString paymentTerms;
+    QString currencyCode; // ISO 4217
+    EInvoiceParty seller;
+    EInvoiceParty buyer;
+    QString buyerReference;
+    QString iban;
+    // The delivery date, or the first and last day of the service period.
+    QDate periodStart;
+    QDate periodEnd;
+    QList<EInvoiceLine> lines;
+    VatCategory category = VatCategory::Standard;
+    double vatRate = 0.0; // percent; 0 unless the category is Standard
+    QString exemptionText;
+    qint64 lineTotalCents = 0;
+    qint64 vatCents = 0;
+    qint64 grandTotalCents = 0;
+};
+
+// What the print's figures lack for an electronic invoice and the company, country and
+// customer windows hold.
+struct EInvoiceExtras
+{
+    QString sellerVatId;
+    QString sellerTaxNumber;
+    QString sellerCountryCode;
+    QString currencyCode;
+    QString buyerCountryCode;
+    QString buyerVatId;
+    VatCategory buyerCategory = VatCategory::Exempt; // for an invoice without VAT
+    QString exemptionText;
+    QString buyerReference;
+    QDate periodStart;
+    QDate periodEnd;
+};
+
+// The electronic invoice of a print: its figures are the print's own, line by line.
+EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amounts,
+                    const EInvoiceExtras &extras);
+
+// One thing the invoice lacks, and the window and field where it is mended.
+struct EInvoiceProblem
+{
+    QString what;
+    QString where;
+};
+
+// What keeps the invoice from passing a receiver's checks; empty when nothing does.
+QList<EInvoiceProblem> eInvoiceProblems(const EInvoice &invoice);
+// The problems as one text for a message box, one a line.
+QString problemsText(const QList<EInvoiceProblem> &problems);
+
+// The invoice as UN/CEFACT Cross Industry Invoice XML (D16B, EN 16931 profile), UTF-8.
+std::string eInvoiceXml(const EInvoice &invoice);
+
+// Checks the invoice and writes its XML to path, replacing the file only when all of it was
+// written. Empty on success, otherwise what kept it from being written; then no file is left.
+QString writeEInvoice(const EInvoice &invoice, const QString &path);

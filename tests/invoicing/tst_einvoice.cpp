@@ -1,0 +1,306 @@
+#include "EInvoiceChecks.h"
+#include "InvoiceWindowFixture.h"
+
+#include "invoicing/EInvoice.h"
+#include "invoicing/InvoicePrint.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pugixml.hpp>
+
+Q_DECLARE_METATYPE(VatCategory)
+
+namespace {
+
+struct Line
+{
+    const char *id;
+    const char *text;
+    QVariant price;
+    QVariant quantity;
+};
+
+InvoicePrintInput printInput(bool vat, const QList<Line> &lines, const QString &customer)
+{
+    InvoicePrintInput input;
+    input.company.name = QStringLiteral("Nordlys Software");
+    input.company.address1 = QStringLiteral("Havnegade 12");
+    input.company.zip = QStringLiteral("1058");
+    input.company.town = QStringLiteral("Copenhagen");
+    input.company.country = QStringLiteral("Denmark");
+    input.company.currency = QStringLiteral("EUR");
+    input.company.vat = 25.0;
+    input.company.bankAccount = QStringLiteral("DK50 0040 0440 1162 43");
+    input.payment = QStringLiteral("Net 14 days");
+    input.paymentDays = 14;
+    input.customer = customer;
+    input.number = QStringLiteral("1001");
+    input.date = QStringLiteral("15.03.2026");
+    input.deliveryAddress1 = QStringLiteral("Hauptstraße 9");
+    input.deliveryZip = QStringLiteral("20095");
+    input.deliveryTown = QStringLiteral("Hamburg");
+    input.deliveryCountry = QStringLiteral("Germany");
+    input.vat = vat;
+    for (const Line &line : lines) {
+        input.lines.append({ QString::fromUtf8(line.id), QString::fromUtf8(line.text), line.price,
+                             line.quantity });
+    }
+    return input;
+}
+
+EInvoiceExtras extras(VatCategory category)
+{
+    EInvoiceExtras values;
+    values.sellerVatId = QStringLiteral("DK12345678");
+    values.sellerTaxNumber = QStringLiteral("12345678");
+    values.sellerCountryCode = QStringLiteral("DK");
+    values.currencyCode = QStringLiteral("EUR");
+    values.buyerCountryCode = QStringLiteral("DE");
+    values.buyerVatId = QStringLiteral("DE123456789");
+    values.buyerCategory = category;
+    values.exemptionText = category == VatCategory::ReverseCharge
+        ? QStringLiteral("Reverse charge")
+        : QStringLiteral("Exempt from VAT");
+    values.periodStart = QDate(2026, 3, 1);
+    values.periodEnd = QDate(2026, 3, 14);
+    return values;
+}
+
+EInvoice eInvoice(const InvoicePrintInput &input, const EInvoiceExtras &values)
+{
+    return eInvoiceOf(input, computeAmounts(input), values);
+}
+
+QString text(const pugi::xml_document &document, const char *path)
+{
+    return QString::fromUtf8(document.select_node(path).node().text().get());
+}
+
+} // namespace
+
+// The electronic invoice: written from the print's figures, passing the schema and the
+// EN 16931 rules, and refused before anything is written when the rules could not pass.
+class TestEInvoice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void passesTheRules_data();
+    void passesTheRules();
+    void figuresAreThePrintsOwn();
+    void refusedBeforeWriting_data();
+    void refusedBeforeWriting();
+    void everyDemoInvoicePasses();
+    void withoutPeriodTheWindowAsksForIt();
+    void printWritesTheSameFiguresBeside();
+};
+
+void TestEInvoice::passesTheRules_data()
+{
+    QTest::addColumn<bool>("vat");
+    QTest::addColumn<VatCategory>("category");
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("buyerCountry");
+    QTest::addColumn<bool>("period");
+    QTest::addColumn<QList<Line>>("lines");
+
+    const QList<Line> two = { { "HB-LIC", "Harbour Booking licence", 1200.0, 1 },
+                              { "HOUR", "Installation and training, hours", 95.0, 4 } };
+    QTest::newRow("with VAT, two lines")
+        << true << VatCategory::Standard << QStringLiteral("Aarhus Marina") << QStringLiteral("DK")
+        << true << two;
+    QTest::newRow("exempt, another country")
+        << false << VatCategory::Exempt << QStringLiteral("Fjord Sailing Club")
+        << QStringLiteral("NO") << false << two;
+    QTest::newRow("reverse charge, umlauts and ampersand")
+        << false << VatCategory::ReverseCharge << QStringLiteral("Bäckerei Brot & Söhne <GmbH>")
+        << QStringLiteral("DE") << true
+        << QList<Line> { { "ST-LIC", "Shop Till Lizenz für Bäckereien & Cafés", 450.0, 3 } };
+    QTest::newRow("outside scope")
+        << false << VatCategory::OutsideScope << QStringLiteral("Fjord Sailing Club")
+        << QStringLiteral("NO") << true << two;
+    // Amounts in fractions of a cent and VAT that is not a whole amount: the print rounds
+    // both, and the rules accept that rounding.
+    QTest::newRow("rounding") << true << VatCategory::Standard << QStringLiteral("Aarhus Marina")
+                              << QStringLiteral("DK") << false
+                              << QList<Line> { { "HOUR", "Hours", 33.335, 3 },
+                                               { "HB-UPD", "Update", 736.25, 1 },
+                                               { "ADJ", "Credit for a missed hour", 95.0, -1 },
+                                               { "X", "One more", 165.0049, 1 } };
+    QList<Line> many;
+    for (int index = 0; index < 12; ++index) {
+        many.append({ "HOUR", "Hour", 95.25, index + 1 });
+    }
+    QTest::newRow("many lines") << true << VatCategory::Standard << QStringLiteral("Aarhus Marina")
+                                << QStringLiteral("DK") << true << many;
+}
+
+void TestEInvoice::passesTheRules()
+{
+    QFETCH(bool, vat);
+    QFETCH(VatCategory, category);
+    QFETCH(QString, customer);
+    QFETCH(QString, buyerCountry);
+    QFETCH(bool, period);
+    QFETCH(QList<Line>, lines);
+
+    EInvoiceExtras values = extras(category);
+    values.buyerCountryCode = buyerCountry;
+    if (!period) {
+        values.periodEnd = QDate();
+    }
+    const EInvoice invoice = eInvoice(printInput(vat, lines, customer), values);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("invoice.xml"));
+    QCOMPARE(writeEInvoice(invoice, path), QString());
+    QCOMPARE(einvoicecheck::failures(path), QString());
+}
+
+void TestEInvoice::figuresAreThePrintsOwn()
+{
+    // 33.335 × 3 prints as 100, 736.25 as 736; 836 at 25 % is 209 VAT, 1045 in all.
+    const InvoicePrintInput input
+        = printInput(true, { { "HOUR", "Hours", 33.335, 3 }, { "HB-UPD", "Update", 736.25, 1 } },
+                     QStringLiteral("Aarhus Marina"));
+    const InvoiceAmounts printed = computeAmounts(input);
+    const EInvoice invoice = eInvoiceOf(input, printed, extras(VatCategory::Standard));
+    pugi::xml_document document;
+    const std::string xml = eInvoiceXml(invoice);
+    QVERIFY(document.load_string(xml.c_str()));
+    const char *sums = "//ram:SpecifiedTradeSettlementHeaderMonetarySummation/";
+    QCOMPARE(text(document, (std::string(sums) + "ram:LineTotalAmount").c_str()),
+             QStringLiteral("836.00"));
+    QCOMPARE(text(document, (std::string(sums) + "ram:TaxTotalAmount").c_str()),
+             QStringLiteral("209.00"));
+    QCOMPARE(text(document, (std::string(sums) + "ram:GrandTotalAmount").c_str()),
+             QString::number(printed.invoiceSum) + QStringLiteral(".00"));
+    const pugi::xpath_node_set lineTotals = document.select_nodes(
+        "//ram:SpecifiedTradeSettlementLineMonetarySummation/ram:LineTotalAmount");
+    QCOMPARE(lineTotals.size(), size_t(2));
+    QCOMPARE(QString::fromUtf8(lineTotals[0].node().text().get()), QStringLiteral("100.00"));
+    QCOMPARE(QString::fromUtf8(lineTotals[1].node().text().get()), QStringLiteral("736.00"));
+    QCOMPARE(text(document, "//ram:NetPriceProductTradePrice/ram:ChargeAmount"),
+             QStringLiteral("33.335"));
+    QCOMPARE(text(document, "//ram:IBANID"), QStringLiteral("DK5000400440116243"));
+    QCOMPARE(text(document, "//ram:DueDateDateTime/udt:DateTimeString"),
+             QStringLiteral("20260329"));
+    QCOMPARE(text(document, "//ram:BuyerTradeParty/ram:PostalTradeAddress/ram:LineOne"),
+             QStringLiteral("Hauptstraße 9"));
+}
+
+void TestEInvoice::refusedBeforeWriting_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no seller VAT identifier")
+        << QStringLiteral("sellerVatId") << QStringLiteral("VAT ID in the company window");
+    QTest::newRow("no country code")
+        << QStringLiteral("buyerCountry") << QStringLiteral("ISO Code in the country window");
+    QTest::newRow("line without quantity")
+        << QStringLiteral("quantity") << QStringLiteral("Quantity, line 2");
+    QTest::newRow("reverse charge without the customer's VAT identifier")
+        << QStringLiteral("buyerVatId") << QStringLiteral("VAT ID in the customer window");
+    // 1 and 0.5: the print rounds the line to 0 but the sum 1.5 to 2, so its lines and its sum
+    // disagree; data that disagree with the paper are not written.
+    QTest::newRow("sum that does not add up")
+        << QStringLiteral("sum")
+        << QStringLiteral("The lines add up to 1.00, but the invoice's sum is 2.00.");
+}
+
+void TestEInvoice::refusedBeforeWriting()
+{
+    QFETCH(QString, broken);
+    QFETCH(QString, named);
+    QList<Line> lines = { { "HB-LIC", "Licence", 1200.0, 1 }, { "HOUR", "Hours", 95.0, 4 } };
+    EInvoiceExtras values = extras(VatCategory::ReverseCharge);
+    bool vat = true;
+    if (broken == QLatin1String("sellerVatId")) {
+        values.sellerVatId.clear();
+    } else if (broken == QLatin1String("buyerCountry")) {
+        values.buyerCountryCode = QStringLiteral("Germany");
+    } else if (broken == QLatin1String("quantity")) {
+        lines[1].quantity = QVariant();
+    } else if (broken == QLatin1String("buyerVatId")) {
+        vat = false;
+        values.buyerVatId.clear();
+    } else {
+        lines = { { "A", "One", 1.0, 1 }, { "B", "Half", 0.5, 1 } };
+        vat = false;
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("invoice.xml"));
+    const QString refusal
+        = writeEInvoice(eInvoice(printInput(vat, lines, QStringLiteral("Kunde")), values), path);
+    QVERIFY2(refusal.contains(named), qPrintable(refusal));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestEInvoice::everyDemoInvoicePasses()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    InvoiceWindowFixture fixture;
+    QVERIFY(fixture.open());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    for (const QString &number : fixture.listed()) {
+        fixture.showInvoice(number);
+        const QString path = QDir(folder).filePath(QStringLiteral("Invoice %1.xml").arg(number));
+        QFile::remove(path);
+        fixture.click(QStringLiteral("btnEInvoice"));
+        QVERIFY2(fixture.lastMessage().contains(QStringLiteral("was written")),
+                 qPrintable(number + QStringLiteral(": ") + fixture.lastMessage()));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        const QString failures = einvoicecheck::failures(path);
+        QVERIFY2(failures.isEmpty(), qPrintable(number + QStringLiteral(": ") + failures));
+    }
+}
+
+void TestEInvoice::withoutPeriodTheWindowAsksForIt()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    InvoiceWindowFixture fixture;
+    QVERIFY(fixture.open());
+    fixture.showInvoice(QStringLiteral("1002"));
+    auto *from = fixture.control<QLineEdit>(QStringLiteral("txtPeriodFrom"));
+    QVERIFY(from);
+    QVERIFY(!from->displayText().startsWith(QLatin1Char('_')));
+    from->clear();
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                             .filePath(QStringLiteral("Invoice 1002.xml"));
+    QFile::remove(path);
+    fixture.click(QStringLiteral("btnEInvoice"));
+    QVERIFY2(fixture.lastMessage().contains(QStringLiteral("no delivery date or service period")),
+             qPrintable(fixture.lastMessage()));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestEInvoice::printWritesTheSameFiguresBeside()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    InvoiceWindowFixture fixture;
+    fixture.mdi.database.installTemplates();
+    QVERIFY(fixture.open());
+    fixture.showInvoice(QStringLiteral("1004"));
+    // Without LibreOffice no PDF copy is made; the e-invoice does not wait for one.
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    fixture.click(QStringLiteral("btnPrint"));
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    const QString document = fixture.mdi.services.documents.value(0);
+    QVERIFY2(!document.isEmpty(), qPrintable(fixture.lastMessage()));
+    const QFileInfo written(document);
+    const QString xml = written.dir().filePath(written.completeBaseName() + ".xml");
+    QVERIFY2(QFile::exists(xml), qPrintable(xml));
+    QCOMPARE(einvoicecheck::failures(xml), QString());
+    pugi::xml_document parsed;
+    QVERIFY(parsed.load_file(xml.toLocal8Bit().constData()));
+    QCOMPARE(text(parsed, "//ram:GrandTotalAmount"),
+             QString::number(fixture.window->printedAmounts().invoiceSum) + ".00");
+    QCOMPARE(text(parsed, "//ram:BillingSpecifiedPeriod/ram:StartDateTime/udt:DateTimeString"),
+             fixture.mdi.services.today().addDays(-20).toString("yyyyMMdd"));
+}
+
+QTEST_MAIN(TestEInvoice)
+#include "tst_einvoice.moc"
