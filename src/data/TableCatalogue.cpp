@@ -249,6 +249,33 @@ QList<CatalogueField> TableCatalogue::fields(const QString &tableName) const
     throw EngineError(QStringLiteral("The database has no table '%1'.").arg(tableName));
 }
 
+QList<QVariantList> accessTableValues(const QString &file, const QString &tableName,
+                                      const QList<CatalogueField> &fields)
+{
+    const QJsonObject read = runReader(file, { QStringLiteral("--values"), tableName });
+    QList<bool> binary;
+    for (const CatalogueField &field : fields) {
+        binary.append(field.typeCode == int(FieldType::LongBinary));
+    }
+    QList<QVariantList> result;
+    for (const QJsonValue &row : read.value(QStringLiteral("rows")).toArray()) {
+        QVariantList values;
+        const QJsonArray cells = row.toArray();
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QJsonValue &value = cells.at(i);
+            if (value.isNull()) {
+                values.append(QVariant());
+            } else if (binary.value(i)) {
+                values.append(QByteArray::fromBase64(value.toString().toLatin1()));
+            } else {
+                values.append(value.toString());
+            }
+        }
+        result.append(values);
+    }
+    return result;
+}
+
 QString accessReaderProgram()
 {
     if (!readerProgramSetting().isEmpty()) {
