@@ -151,14 +151,13 @@ QString convert(const CatalogueField &old, QVariant &value)
 class Importer
 {
 public:
-    Importer(Database &database, const TableCatalogue &catalogue, ImportReport &report)
+    Importer(Database &database, ImportReport &report)
         : m_database(database)
-        , m_catalogue(catalogue)
         , m_report(report)
     {
     }
 
-    void importTable(const CatalogueTable &table)
+    void importTable(const CatalogueTable &table, const QList<QVariantList> &rows)
     {
         ImportedTable imported { table.name, 0, 0, false, {} };
         const TableDef made = prepareTable(table, imported);
@@ -170,14 +169,14 @@ public:
             names.append(quoteIdentifier(targets.constLast().name));
             places.append(QStringLiteral("?"));
         }
-        const QList<QVariantList> rows
-            = accessTableValues(m_catalogue.file(), table.name, table.fields);
         imported.rowsRead = rows.size();
         Statement insert(m_database.connection()->handle(),
                          QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                              .arg(quoteIdentifier(made.Name), names.join(u','), places.join(u',')));
         for (qsizetype row = 0; row < rows.size(); ++row) {
+            // A row the reader gave short is filled with nulls rather than read beyond.
             QVariantList values = rows.at(row);
+            values.resize(table.fields.size());
             for (qsizetype column = 0; column < table.fields.size(); ++column) {
                 convertCell(table, row, column, targets.at(column), values[column]);
             }
@@ -242,7 +241,6 @@ private:
     }
 
     Database &m_database;
-    const TableCatalogue &m_catalogue;
     ImportReport &m_report;
 };
 
@@ -349,11 +347,15 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
             QStringLiteral("The file '%1' is no Access database.").arg(shown(accessFile)));
     }
     checkWholePages(accessFile);
-    const auto catalogue = TableCatalogue::open(accessFile);
+    const QList<AccessTableContents> tables = accessDatabaseValues(accessFile);
+    QStringList names;
+    for (const AccessTableContents &contents : tables) {
+        names.append(contents.table.name);
+    }
     ImportReport report;
     for (const TableDefinition &table : codeworkSchema()) {
         const QString name = QString::fromUtf8(table.name);
-        if (!catalogue->tableNames().contains(name, Qt::CaseInsensitive)) {
+        if (!names.contains(name, Qt::CaseInsensitive)) {
             report.missingTables.append(name);
         }
     }
@@ -365,13 +367,12 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
     try {
         database->transaction([&] {
             createSchema(*database);
-            Importer importer(*database, *catalogue, report);
-            const QList<CatalogueTable> &tables = catalogue->tables();
+            Importer importer(*database, report);
             for (qsizetype i = 0; i < tables.size(); ++i) {
                 if (progress) {
-                    progress(int(i), int(tables.size()), tables.at(i).name);
+                    progress(int(i), int(tables.size()), names.at(i));
                 }
-                importer.importTable(tables.at(i));
+                importer.importTable(tables.at(i).table, tables.at(i).rows);
             }
             if (progress) {
                 progress(int(tables.size()), int(tables.size()), QString());

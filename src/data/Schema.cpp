@@ -172,8 +172,8 @@ void createSchema(Database &database)
     }
     // The invoice window reads one invoice's lines at a time: they are found through this
     // index, not by a walk over every line of every invoice.
-    database.execute(QStringLiteral(
-        "CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
+    database.execute(
+        QStringLiteral("CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
 }
 
 namespace {
@@ -332,8 +332,9 @@ void insertDemoRows(Database &database, const QDate &today)
             shownDate(today.addDays(-20)) + ": 4.00 hours at 95.00 EUR: Database design", 380.0,
             "EUR", 1 },
           { 1004, 2, "Harbour Booking",
-            shownDate(today.addDays(-19)) + ": 7.75 hours at 95.00 EUR: Booking window and "
-                                            "calendar",
+            shownDate(today.addDays(-19))
+                + ": 7.75 hours at 95.00 EUR: Booking window and "
+                  "calendar",
             736.25, "EUR", 1 },
           { 1004, 3, "HOUR", "Travel to Aarhus, hours", 95.0, "EUR", 2 } });
     addRows(database, "MassMail",

@@ -59,12 +59,16 @@ private:
     QList<CatalogueTable> m_tables;
 };
 
-// Every row of a table of an Access file, for bringing it across: values in field order as
-// text, dates as "yyyy-MM-dd HH:mm:ss", yes/no as "1"/"0", numbers in the C locale's form, long
-// binary values whole as bytes; null where the file holds none. `fields` are the table's fields
-// as the catalogue lists them. Throws EngineError when the file or the table cannot be read.
-QList<QVariantList> accessTableValues(const QString &file, const QString &tableName,
-                                      const QList<CatalogueField> &fields);
+// Every table of an Access file with its rows, read in one pass for bringing them across:
+// values in field order as text, dates as "yyyy-MM-dd HH:mm:ss", yes/no as "1"/"0", numbers
+// in the C locale's form, long binary values whole as bytes; null where the file holds none.
+// Throws EngineError when the file cannot be read.
+struct AccessTableContents
+{
+    CatalogueTable table;
+    QList<QVariantList> rows;
+};
+QList<AccessTableContents> accessDatabaseValues(const QString &file);
 
 // The program that reads Access files (codework-mdbreader beside the executable, or in the
 // build's program folder); a test may name another.

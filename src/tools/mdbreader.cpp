@@ -12,6 +12,8 @@
 //                                         "yyyy-mm-dd hh:mm:ss", yes/no as 1/0, long binary
 //                                         (OLE) values whole and in base64, memos up to
 //                                         ValuesBindSize bytes
+//   codework-mdbreader FILE --all-values  the catalogue with each table's "rows" as --values
+//                                         gives them, for reading a whole file in one pass
 //
 // Exit code 0 with the JSON, 2 with a one-line reason on standard error.
 
@@ -76,46 +78,11 @@ MdbTableDef *openTable(MdbCatalogEntry *entry)
     return table;
 }
 
-int printCatalogue(MdbHandle *mdb)
-{
-    QJsonArray tables;
-    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-        auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
-        if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) {
-            continue;
-        }
-        MdbTableDef *table = openTable(entry);
-        if (!table) {
-            return fail("A table definition of the file cannot be read.");
-        }
-        QJsonObject described;
-        described.insert(QStringLiteral("name"), QString::fromUtf8(entry->object_name));
-        described.insert(QStringLiteral("fields"), tableFields(mdb, table));
-        tables.append(described);
-        mdb_free_tabledef(table);
-    }
-    return printJson(QStringLiteral("tables"), tables);
-}
-
 // A value buffer this large takes any memo a user typed; libmdb cuts longer texts there.
 constexpr size_t ValuesBindSize = 200000;
 
-int printRows(MdbHandle *mdb, const char *tableName, bool typed)
+QJsonArray tableRows(MdbHandle *mdb, MdbTableDef *table, bool typed)
 {
-    MdbCatalogEntry *found = nullptr;
-    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-        auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
-        if (entry->object_type == MDB_TABLE && std::strcmp(entry->object_name, tableName) == 0) {
-            found = entry;
-        }
-    }
-    if (!found) {
-        return fail("The file has no table of that name.");
-    }
-    MdbTableDef *table = openTable(found);
-    if (!table) {
-        return fail("The table's definition cannot be read.");
-    }
     if (typed) {
         mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
         mdb_set_boolean_fmt_numbers(mdb);
@@ -154,6 +121,51 @@ int printRows(MdbHandle *mdb, const char *tableName, bool typed)
         }
         rows.append(row);
     }
+    return rows;
+}
+
+// The catalogue; with `withValues` each table also carries its rows as --values gives them.
+int printCatalogue(MdbHandle *mdb, bool withValues)
+{
+    QJsonArray tables;
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) {
+            continue;
+        }
+        MdbTableDef *table = openTable(entry);
+        if (!table) {
+            return fail("A table definition of the file cannot be read.");
+        }
+        QJsonObject described;
+        described.insert(QStringLiteral("name"), QString::fromUtf8(entry->object_name));
+        described.insert(QStringLiteral("fields"), tableFields(mdb, table));
+        if (withValues) {
+            described.insert(QStringLiteral("rows"), tableRows(mdb, table, true));
+        }
+        tables.append(described);
+        mdb_free_tabledef(table);
+    }
+    return printJson(QStringLiteral("tables"), tables);
+}
+
+int printRows(MdbHandle *mdb, const char *tableName, bool typed)
+{
+    MdbCatalogEntry *found = nullptr;
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type == MDB_TABLE && std::strcmp(entry->object_name, tableName) == 0) {
+            found = entry;
+        }
+    }
+    if (!found) {
+        return fail("The file has no table of that name.");
+    }
+    MdbTableDef *table = openTable(found);
+    if (!table) {
+        return fail("The table's definition cannot be read.");
+    }
+    const QJsonArray rows = tableRows(mdb, table, typed);
     mdb_free_tabledef(table);
     return printJson(QStringLiteral("rows"), rows);
 }
@@ -164,8 +176,10 @@ int main(int argc, char *argv[])
 {
     const bool typed = argc == 4 && std::strcmp(argv[2], "--values") == 0;
     const bool rows = typed || (argc == 4 && std::strcmp(argv[2], "--rows") == 0);
-    if (argc != 2 && !rows) {
-        return fail("usage: codework-mdbreader FILE [--rows TABLE | --values TABLE]");
+    const bool all = argc == 3 && std::strcmp(argv[2], "--all-values") == 0;
+    if (argc != 2 && !rows && !all) {
+        return fail(
+            "usage: codework-mdbreader FILE [--rows TABLE | --values TABLE | --all-values]");
     }
     MdbHandle *mdb = mdb_open(argv[1], MDB_NOFLAGS);
     if (!mdb) {
@@ -175,7 +189,7 @@ int main(int argc, char *argv[])
     if (!mdb_read_catalog(mdb, MDB_ANY)) {
         result = fail("The file's catalogue cannot be read: the file is damaged.");
     } else {
-        result = rows ? printRows(mdb, argv[3], typed) : printCatalogue(mdb);
+        result = rows ? printRows(mdb, argv[3], typed) : printCatalogue(mdb, all);
     }
     mdb_close(mdb);
     return result;

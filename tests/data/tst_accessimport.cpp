@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,28 +104,23 @@ QString oldNormalised(const QString &old)
 
 // A stand-in reader that answers for an Access-like file from JSON files beside it, for cases
 // the real files do not hold (the program's own tables, counters with gaps, wrapped pictures).
-QString fakeReader(const QTemporaryDir &folder, const QByteArray &catalogue,
-                   const QList<std::pair<QString, QByteArray>> &tables)
+QString fakeReader(const QTemporaryDir &folder, const QByteArray &contents)
 {
     auto write = [&](const QString &name, const QByteArray &content) {
         QFile file(folder.filePath(name));
         file.open(QIODevice::WriteOnly);
         file.write(content);
     };
-    write(QStringLiteral("catalogue.json"), catalogue);
-    for (const auto &[name, rows] : tables) {
-        write(QStringLiteral("rows-%1.json").arg(name), rows);
-    }
+    write(QStringLiteral("contents.json"), contents);
     const QString program = folder.filePath(QStringLiteral("reader"));
     write(QStringLiteral("reader"),
-          QStringLiteral("#!/bin/sh\ncd '%1'\nif [ \"$2\" = --values ]; then cat \"rows-$3.json\"; "
-                         "else cat catalogue.json; fi\n")
-              .arg(folder.path())
+          QStringLiteral("#!/bin/sh\ncat '%1'\n")
+              .arg(folder.filePath(QStringLiteral("contents.json")))
               .toUtf8());
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The file's first page names it a Jet file; the reader never looks further.
     write(QStringLiteral("Old.mdb"),
-          QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(2028, '\0'));
+          QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(4076, '\0'));
     return program;
 }
 
@@ -197,27 +195,33 @@ private slots:
     {
         QTemporaryDir folder;
         const QByteArray picture = wrappedBitmap();
+        auto field = [](const char *name, int type, int size) {
+            return QJsonObject { { QStringLiteral("name"), QString::fromUtf8(name) },
+                                 { QStringLiteral("type"), type },
+                                 { QStringLiteral("size"), size } };
+        };
+        auto table = [](const char *name, const QJsonArray &fields, const QJsonArray &rows) {
+            return QJsonObject { { QStringLiteral("name"), QString::fromUtf8(name) },
+                                 { QStringLiteral("fields"), fields },
+                                 { QStringLiteral("rows"), rows } };
+        };
+        const QString bitmap = QString::fromLatin1(picture.toBase64());
+        const QJsonArray tables {
+            table("customer",
+                  { field("AutoLine", 4, 4), field("CustomerName", 10, 50),
+                    field("CustomerVAT", 1, 1), field("Notes", 12, 0) },
+                  { QJsonArray { "3", "Alpha", "1", "a memo\nover lines" },
+                    QJsonArray { "7", "Beta", "0", QJsonValue::Null },
+                    QJsonArray { "12", "Gamma", "1", "{\\rtf1 rich}" } }),
+            table("Country", { field("Country", 10, 50), field("CountryFlag", 11, 0) },
+                  { QJsonArray { "Denmark", bitmap }, QJsonArray { "Norway", "AAEC" } }),
+            table("ProjectTime", { field("ProjectID", 10, 50), field("Date", 8, 8) },
+                  { QJsonArray { "P", "2004-02-29 00:00:00" },
+                    QJsonArray { "P", "2004-03-01 13:45:10" }, QJsonArray { "P", "soon" } }),
+            table("Extra", { field("Amount", 5, 8) }, { QJsonValue(QJsonArray { "12.5000" }) }),
+        };
         data::setAccessReaderProgram(fakeReader(
-            folder,
-            "{\"tables\":[{\"name\":\"customer\",\"fields\":[{\"name\":\"AutoLine\",\"type\":4,"
-            "\"size\":4},{\"name\":\"CustomerName\",\"type\":10,\"size\":50},{\"name\":"
-            "\"CustomerVAT\",\"type\":1,\"size\":1},{\"name\":\"Notes\",\"type\":12,\"size\":0}]},{"
-            "\"name\":\"Country\",\"fields\":[{\"name\":\"Country\",\"type\":10,\"size\":50},{"
-            "\"name\":\"CountryFlag\",\"type\":11,\"size\":0}]},{\"name\":\"ProjectTime\","
-            "\"fields\":[{\"name\":\"ProjectID\",\"type\":10,\"size\":50},{\"name\":\"Date\","
-            "\"type\":8,\"size\":8}]},{\"name\":\"Extra\",\"fields\":[{\"name\":\"Amount\","
-            "\"type\":5,\"size\":8}]}]}",
-            { { QStringLiteral("customer"),
-                "{\"rows\":[[\"3\",\"Alpha\",\"1\",\"a memo\\nover "
-                "lines\"],[\"7\",\"Beta\",\"0\",null],[\"12\",\"Gamma\",\"1\",\"{\\\\rtf1 "
-                "rich}\"]]}" },
-              { QStringLiteral("Country"),
-                QByteArray("{\"rows\":[[\"Denmark\",\"") + picture.toBase64()
-                    + "\"],[\"Norway\",\"AAEC\"]]}" },
-              { QStringLiteral("ProjectTime"),
-                "{\"rows\":[[\"P\",\"2004-02-29 00:00:00\"],[\"P\",\"2004-03-01 "
-                "13:45:10\"],[\"P\",\"soon\"]]}" },
-              { QStringLiteral("Extra"), "{\"rows\":[[\"12.5000\"]]}" } }));
+            folder, QJsonDocument(QJsonObject { { QStringLiteral("tables"), tables } }).toJson()));
         const QString made = folder.filePath(QStringLiteral("New.mdb"));
         const data::ImportReport report
             = data::importAccessDatabase(folder.filePath(QStringLiteral("Old.mdb")), made);
