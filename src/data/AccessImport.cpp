@@ -17,6 +17,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 namespace data {
 
 namespace {
@@ -211,13 +213,14 @@ private:
             return m_database.TableDefs(table.name);
         }
         const QString name = QString::fromUtf8(known->name);
+        const TableDef schema = m_database.TableDefs(name);
         for (const CatalogueField &field : table.fields) {
-            if (targetField(m_database.TableDefs(name), field).name.isEmpty()) {
+            if (targetField(schema, field).name.isEmpty()) {
                 imported.unknownColumns.append(field.name);
                 m_database.appendField(name, fieldForOldColumn(field));
             }
         }
-        return m_database.TableDefs(name);
+        return imported.unknownColumns.isEmpty() ? schema : m_database.TableDefs(name);
     }
 
     void convertCell(const CatalogueTable &table, qsizetype row, qsizetype column,
@@ -320,6 +323,15 @@ void checkWholePages(const QString &file)
     }
 }
 
+void syncToDisk(const QString &file)
+{
+    QFile written(file);
+    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) {
+        throw EngineError(
+            QStringLiteral("'%1' could not be written to the disk.").arg(shown(file)));
+    }
+}
+
 } // namespace
 
 bool isAccessFile(const QString &file)
@@ -365,6 +377,10 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
     }
     std::unique_ptr<Database> database = Database::CreateDatabase(partial);
     try {
+        // The partial file is removed on any failure and named only when complete, so the
+        // engine need not journal or sync each step; the whole file is synced once at the end.
+        database->execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        database->execute(QStringLiteral("PRAGMA synchronous = OFF"));
         database->transaction([&] {
             createSchema(*database);
             Importer importer(*database, report);
@@ -379,6 +395,7 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
             }
         });
         database->Close();
+        syncToDisk(partial);
     } catch (...) {
         database->Close();
         QFile::remove(partial);

@@ -89,7 +89,14 @@ QJsonArray tableRows(MdbHandle *mdb, MdbTableDef *table, bool typed)
         mdb_set_bind_size(mdb, ValuesBindSize);
     }
     const size_t bindSize = typed ? ValuesBindSize : MDB_BIND_SIZE;
-    std::vector<QByteArray> values(table->num_cols, QByteArray(qsizetype(bindSize), '\0'));
+    // libmdb writes each bound value as a terminated string before it is read; the buffers
+    // (wide tables times a large bind size) are left unfilled, so that untouched pages cost
+    // nothing.
+    std::vector<QByteArray> values;
+    values.reserve(table->num_cols);
+    for (unsigned int i = 0; i < table->num_cols; ++i) {
+        values.emplace_back(qsizetype(bindSize), Qt::Uninitialized);
+    }
     std::vector<int> lengths(table->num_cols, 0);
     for (unsigned int i = 0; i < table->num_cols; ++i) {
         mdb_bind_column(table, int(i) + 1, values[i].data(), &lengths[i]);
