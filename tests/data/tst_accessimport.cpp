@@ -124,18 +124,30 @@ QString fakeReader(const QTemporaryDir &folder, const QByteArray &contents)
     return program;
 }
 
-QByteArray wrappedBitmap()
+QByteArray pictureFile(const char *format)
 {
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(QColor(10, 200, 30));
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    // An OLE header, a Paintbrush object's class name and the bitmap file, then a trailer.
-    return QByteArray("\x15\x1c\x2f\x00\x02\x00\x00\x00PBrush\0Paintbrush Picture\0", 34) + bmp
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// An OLE header and the class name of the object around the picture file, then a trailer, as
+// Access stores a picture pasted into a form.
+QByteArray oleWrapped(const QByteArray &picture)
+{
+    return QByteArray("\x15\x1c\x2f\x00\x02\x00\x00\x00PBrush\0Paintbrush Picture\0", 34) + picture
         + QByteArray(16, '\x01');
 }
+
+// A one-pixel GIF (Qt writes no GIF files).
+const QByteArray oneGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                        "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00"
+                        "\x00\x02\x02D\x01\x00;",
+                        43);
 
 } // namespace
 
@@ -194,7 +206,9 @@ private slots:
     void programTablesKeepCountersDatesYesNoAndPictures()
     {
         QTemporaryDir folder;
-        const QByteArray picture = wrappedBitmap();
+        auto base64 = [](const QByteArray &bytes) {
+            return QString::fromLatin1(bytes.toBase64());
+        };
         auto field = [](const char *name, int type, int size) {
             return QJsonObject { { QStringLiteral("name"), QString::fromUtf8(name) },
                                  { QStringLiteral("type"), type },
@@ -205,7 +219,6 @@ private slots:
                                  { QStringLiteral("fields"), fields },
                                  { QStringLiteral("rows"), rows } };
         };
-        const QString bitmap = QString::fromLatin1(picture.toBase64());
         const QJsonArray tables {
             table("customer",
                   { field("AutoLine", 4, 4), field("CustomerName", 10, 50),
@@ -214,7 +227,10 @@ private slots:
                     QJsonArray { "7", "Beta", "0", QJsonValue::Null },
                     QJsonArray { "12", "Gamma", "1", "{\\rtf1 rich}" } }),
             table("Country", { field("Country", 10, 50), field("CountryFlag", 11, 0) },
-                  { QJsonArray { "Denmark", bitmap }, QJsonArray { "Norway", "AAEC" } }),
+                  { QJsonArray { "Denmark", base64(oleWrapped(pictureFile("BMP"))) },
+                    QJsonArray { "Norway", "AAEC" },
+                    QJsonArray { "Sweden", base64(oleWrapped(pictureFile("JPEG"))) },
+                    QJsonArray { "Finland", base64(oneGif) } }),
             table("ProjectTime", { field("ProjectID", 10, 50), field("Date", 8, 8) },
                   { QJsonArray { "P", "2004-02-29 00:00:00" },
                     QJsonArray { "P", "2004-03-01 13:45:10" }, QJsonArray { "P", "soon" } }),
@@ -226,8 +242,8 @@ private slots:
         const data::ImportReport report
             = data::importAccessDatabase(folder.filePath(QStringLiteral("Old.mdb")), made);
 
-        QCOMPARE(report.rowsRead(), 9);
-        QCOMPARE(report.rowsWritten(), 9);
+        QCOMPARE(report.rowsRead(), 11);
+        QCOMPARE(report.rowsWritten(), 11);
         QCOMPARE(report.tables.at(0).unknownColumns, QStringList { QStringLiteral("Notes") });
         QVERIFY(report.tables.at(3).unknownTable);
         QVERIFY(report.missingTables.contains(QStringLiteral("User")));
@@ -262,6 +278,11 @@ private slots:
         QCOMPARE(flagImage.size(), QSize(3, 2));
         QCOMPARE(flagImage.pixelColor(2, 1), QColor(10, 200, 30));
         QCOMPARE(countries->valueAt(1, flag).toByteArray(), QByteArray("\0\1\2", 3));
+        const QImage jpeg = QImage::fromData(countries->valueAt(2, flag).toByteArray(), "PNG");
+        QCOMPARE(jpeg.size(), QSize(3, 2));
+        const QImage gif = QImage::fromData(countries->valueAt(3, flag).toByteArray(), "PNG");
+        QCOMPARE(gif.size(), QSize(1, 1));
+        QCOMPARE(gif.pixelColor(0, 0), QImage::fromData(oneGif, "GIF").pixelColor(0, 0));
 
         const auto hours = database->OpenRecordset(QStringLiteral("ProjectTime"));
         const int date = hours->fieldPosition(QStringLiteral("Date"));
