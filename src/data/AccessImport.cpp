@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
 #include <optional>
 
 #include <unistd.h>
@@ -74,32 +75,31 @@ std::optional<QByteArray> pictureAsPng(const QByteArray &bytes)
     static const QList<QByteArray> signatures
         = { QByteArrayLiteral("\x89PNG\r\n\x1a\n"), QByteArrayLiteral("\xff\xd8\xff"),
             QByteArrayLiteral("GIF87a"), QByteArrayLiteral("GIF89a"), QByteArrayLiteral("BM") };
-    qsizetype best = -1;
+    // The headers before the picture are a few hundred bytes; searching no further keeps a
+    // large object that holds no picture (a document, a sound) from being decoded over and over.
+    constexpr qsizetype HeaderLimit = 8192;
+    QList<qsizetype> starts;
     for (const QByteArray &signature : signatures) {
-        qsizetype at = bytes.indexOf(signature);
-        while (at >= 0) {
-            QImage image;
-            if ((best < 0 || at < best) && image.loadFromData(bytes.mid(at))) {
-                best = at;
-                break;
-            }
-            at = bytes.indexOf(signature, at + 1);
-            if (best >= 0 && at > best) {
-                break;
-            }
+        for (qsizetype at = bytes.indexOf(signature); at >= 0 && at < HeaderLimit;
+             at = bytes.indexOf(signature, at + 1)) {
+            starts.append(at);
         }
     }
-    if (best < 0) {
-        return std::nullopt;
+    std::sort(starts.begin(), starts.end());
+    for (const qsizetype at : starts) {
+        const QImage image
+            = QImage::fromData(QByteArray::fromRawData(bytes.constData() + at, bytes.size() - at));
+        if (image.isNull()) {
+            continue;
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (image.save(&buffer, "PNG")) {
+            return png;
+        }
     }
-    const QImage image = QImage::fromData(bytes.mid(best));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        return std::nullopt;
-    }
-    return png;
+    return std::nullopt;
 }
 
 // A value of the old file as the new file stores it: numbers and yes/no as numbers, dates as
