@@ -24,6 +24,9 @@ namespace data {
 
 namespace {
 
+// The size of codework-mdbreader's value buffer (ValuesBindSize there).
+constexpr qsizetype ReaderMemoBytes = 200000;
+
 // Access names tables and columns without regard to case.
 const TableDefinition *schemaTable(const QString &name)
 {
@@ -138,6 +141,14 @@ QString convert(const CatalogueField &old, QVariant &value)
     case FieldType::LongBinary:
         if (const auto png = pictureAsPng(value.toByteArray())) {
             value = *png;
+        }
+        break;
+    case FieldType::Memo:
+        // The reader holds a memo in a buffer of ReaderMemoBytes bytes; a memo that fills it
+        // was cut there.
+        if (text.toUtf8().size() >= ReaderMemoBytes - 1) {
+            return QStringLiteral("a memo of %1 bytes or more; only the first %1 came across")
+                .arg(ReaderMemoBytes - 1);
         }
         break;
     default:

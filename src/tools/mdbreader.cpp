@@ -79,7 +79,7 @@ MdbTableDef *openTable(MdbCatalogEntry *entry)
 }
 
 // A value buffer this large takes any memo a user typed; libmdb cuts longer texts there.
-constexpr size_t ValuesBindSize = 200000;
+constexpr size_t ValuesBindSize = 200000; // ReaderMemoBytes of the import
 
 QJsonArray tableRows(MdbHandle *mdb, MdbTableDef *table, bool typed)
 {

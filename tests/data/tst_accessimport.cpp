@@ -224,7 +224,7 @@ private slots:
                   { field("AutoLine", 4, 4), field("CustomerName", 10, 50),
                     field("CustomerVAT", 1, 1), field("Notes", 12, 0) },
                   { QJsonArray { "3", "Alpha", "1", "a memo\nover lines" },
-                    QJsonArray { "7", "Beta", "0", QJsonValue::Null },
+                    QJsonArray { "7", "Beta", "0", QString(199999, u'm') },
                     QJsonArray { "12", "Gamma", "1", "{\\rtf1 rich}" } }),
             table("Country", { field("Country", 10, 50), field("CountryFlag", 11, 0) },
                   { QJsonArray { "Denmark", base64(oleWrapped(pictureFile("BMP"))) },
@@ -247,9 +247,11 @@ private slots:
         QCOMPARE(report.tables.at(0).unknownColumns, QStringList { QStringLiteral("Notes") });
         QVERIFY(report.tables.at(3).unknownTable);
         QVERIFY(report.missingTables.contains(QStringLiteral("User")));
-        QCOMPARE(report.problems.size(), 1);
-        QVERIFY2(report.problems.first().contains(QStringLiteral("ProjectTime, row 3, Date")),
-                 qPrintable(report.problems.first()));
+        QCOMPARE(report.problems.size(), 2);
+        QVERIFY2(report.problems.at(0).contains(QStringLiteral("customer, row 2, Notes")),
+                 qPrintable(report.problems.at(0)));
+        QVERIFY2(report.problems.at(1).contains(QStringLiteral("ProjectTime, row 3, Date")),
+                 qPrintable(report.problems.at(1)));
         QVERIFY(report.text().contains(QStringLiteral("Extra: 1 rows read, 1 written; a table")));
 
         const auto database = data::Database::OpenDatabase(made);
