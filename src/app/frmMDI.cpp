@@ -1,5 +1,6 @@
 #include "app/frmMDI.h"
 
+#include "app/AccessFileImport.h"
 #include "app/ChildWindow.h"
 #include "app/DataLocation.h"
 #include "app/ErrorBox.h"
@@ -9,6 +10,7 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/WindowRegistry.h"
+#include "data/AccessImport.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "widgets/IconResources.h"
@@ -97,6 +99,9 @@ bool frmMDI::load()
     const QString file = m_services.databaseFile();
     // An installed program's first start makes the user's data folder and a new database.
     QString failure = prepareDataFolder(m_services.dataLocation());
+    if (failure.isEmpty() && data::isAccessFile(file)) {
+        failure = importAccessDatabaseFile(m_services, this, file);
+    }
     if (failure.isEmpty()) {
         failure = attempt([&] {
             m_database = data::Database::OpenDatabase(file);

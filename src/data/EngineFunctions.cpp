@@ -59,9 +59,8 @@ void clng(sqlite3_context *context, int, sqlite3_value **arguments)
 
 void registerEngineFunctions(sqlite3 *db)
 {
-    sqlite3_create_function_v2(db, "Clng", 1,
-                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                               clng, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "Clng", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, clng, nullptr, nullptr, nullptr);
 }
 
 } // namespace data

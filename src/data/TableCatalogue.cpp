@@ -91,6 +91,64 @@ QJsonObject runReader(const QString &file, const QStringList &extra)
     return document.object();
 }
 
+// Text keeps the file's length; the fixed types report their storage size and long data
+// none, as the engine does for its own files.
+int accessSize(int typeCode, int fileSize)
+{
+    switch (typeCode) {
+    case int(FieldType::Text):
+        return fileSize;
+    case int(FieldType::Boolean):
+    case int(FieldType::Byte):
+    case int(FieldType::Integer):
+    case int(FieldType::Long):
+    case int(FieldType::Currency):
+    case int(FieldType::Single):
+    case int(FieldType::Double):
+    case int(FieldType::Date):
+    case int(FieldType::LongBinary):
+    case int(FieldType::Memo):
+    case int(FieldType::Guid):
+        return defaultSize(FieldType(typeCode));
+    default:
+        return fileSize;
+    }
+}
+
+CatalogueTable tableFromJson(const QJsonObject &described)
+{
+    CatalogueTable table { described.value(QStringLiteral("name")).toString(), {} };
+    for (const QJsonValue &fieldValue : described.value(QStringLiteral("fields")).toArray()) {
+        const QJsonObject field = fieldValue.toObject();
+        const int type = field.value(QStringLiteral("type")).toInt();
+        table.fields.append({ field.value(QStringLiteral("name")).toString(), type,
+                              accessSize(type, field.value(QStringLiteral("size")).toInt()) });
+    }
+    return table;
+}
+
+// The reader's typed rows: long binary values decoded from base64, the rest as text.
+QList<QVariantList> valuesFromJson(const QJsonArray &rows, const QList<CatalogueField> &fields)
+{
+    QList<QVariantList> result;
+    for (const QJsonValue &row : rows) {
+        QVariantList values;
+        const QJsonArray cells = row.toArray();
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QJsonValue &value = cells.at(i);
+            if (value.isNull()) {
+                values.append(QVariant());
+            } else if (i < fields.size() && fields.at(i).typeCode == int(FieldType::LongBinary)) {
+                values.append(QByteArray::fromBase64(value.toString().toLatin1()));
+            } else {
+                values.append(value.toString());
+            }
+        }
+        result.append(values);
+    }
+    return result;
+}
+
 class SqliteCatalogue final : public TableCatalogue
 {
 public:
@@ -158,45 +216,10 @@ public:
         const QJsonObject read = runReader(file, {});
         QList<CatalogueTable> tables;
         for (const QJsonValue &tableValue : read.value(QStringLiteral("tables")).toArray()) {
-            const QJsonObject described = tableValue.toObject();
-            CatalogueTable table { described.value(QStringLiteral("name")).toString(), {} };
-            for (const QJsonValue &fieldValue :
-                 described.value(QStringLiteral("fields")).toArray()) {
-                const QJsonObject field = fieldValue.toObject();
-                table.fields.append({ field.value(QStringLiteral("name")).toString(),
-                                      field.value(QStringLiteral("type")).toInt(),
-                                      accessSize(field.value(QStringLiteral("type")).toInt(),
-                                                 field.value(QStringLiteral("size")).toInt()) });
-            }
-            tables.append(table);
+            tables.append(tableFromJson(tableValue.toObject()));
         }
         return std::unique_ptr<TableCatalogue>(
             new AccessCatalogue(file, Kind::Access, std::move(tables)));
-    }
-
-private:
-    // Text keeps the file's length; the fixed types report their storage size and long data
-    // none, as the engine does for its own files.
-    static int accessSize(int typeCode, int fileSize)
-    {
-        switch (typeCode) {
-        case int(FieldType::Text):
-            return fileSize;
-        case int(FieldType::Boolean):
-        case int(FieldType::Byte):
-        case int(FieldType::Integer):
-        case int(FieldType::Long):
-        case int(FieldType::Currency):
-        case int(FieldType::Single):
-        case int(FieldType::Double):
-        case int(FieldType::Date):
-        case int(FieldType::LongBinary):
-        case int(FieldType::Memo):
-        case int(FieldType::Guid):
-            return defaultSize(FieldType(typeCode));
-        default:
-            return fileSize;
-        }
     }
 };
 
@@ -247,6 +270,20 @@ QList<CatalogueField> TableCatalogue::fields(const QString &tableName) const
         }
     }
     throw EngineError(QStringLiteral("The database has no table '%1'.").arg(tableName));
+}
+
+QList<AccessTableContents> accessDatabaseValues(const QString &file)
+{
+    const QJsonObject read = runReader(file, { QStringLiteral("--all-values") });
+    QList<AccessTableContents> tables;
+    for (const QJsonValue &tableValue : read.value(QStringLiteral("tables")).toArray()) {
+        const QJsonObject described = tableValue.toObject();
+        CatalogueTable table = tableFromJson(described);
+        QList<QVariantList> rows
+            = valuesFromJson(described.value(QStringLiteral("rows")).toArray(), table.fields);
+        tables.append({ std::move(table), std::move(rows) });
+    }
+    return tables;
 }
 
 QString accessReaderProgram()

@@ -59,6 +59,17 @@ private:
     QList<CatalogueTable> m_tables;
 };
 
+// Every table of an Access file with its rows, read in one pass for bringing them across:
+// values in field order as text, dates as "yyyy-MM-dd HH:mm:ss", yes/no as "1"/"0", numbers
+// in the C locale's form, long binary values whole as bytes; null where the file holds none.
+// Throws EngineError when the file cannot be read.
+struct AccessTableContents
+{
+    CatalogueTable table;
+    QList<QVariantList> rows;
+};
+QList<AccessTableContents> accessDatabaseValues(const QString &file);
+
 // The program that reads Access files (codework-mdbreader beside the executable, or in the
 // build's program folder); a test may name another.
 QString accessReaderProgram();

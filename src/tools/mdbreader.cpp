@@ -7,6 +7,13 @@
 //                                         {"name", "type", "size"}]}]}
 //   codework-mdbreader FILE --rows TABLE  the rows of one table: {"rows":[["text", ...]]},
 //                                         a null value as JSON null
+//   codework-mdbreader FILE --values TABLE
+//                                         the same rows for bringing them across: dates as
+//                                         "yyyy-mm-dd hh:mm:ss", yes/no as 1/0, long binary
+//                                         (OLE) values whole and in base64, memos up to
+//                                         ValuesBindSize bytes
+//   codework-mdbreader FILE --all-values  the catalogue with each table's "rows" as --values
+//                                         gives them, for reading a whole file in one pass
 //
 // Exit code 0 with the JSON, 2 with a one-line reason on standard error.
 
@@ -71,7 +78,61 @@ MdbTableDef *openTable(MdbCatalogEntry *entry)
     return table;
 }
 
-int printCatalogue(MdbHandle *mdb)
+// A value buffer this large takes any memo a user typed; libmdb cuts longer texts there.
+constexpr size_t ValuesBindSize = 200000; // ReaderMemoBytes of the import
+
+QJsonArray tableRows(MdbHandle *mdb, MdbTableDef *table, bool typed)
+{
+    if (typed) {
+        mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
+        mdb_set_boolean_fmt_numbers(mdb);
+        mdb_set_bind_size(mdb, ValuesBindSize);
+    }
+    const size_t bindSize = typed ? ValuesBindSize : MDB_BIND_SIZE;
+    // libmdb writes each bound value as a terminated string before it is read; the buffers
+    // (wide tables times a large bind size) are left unfilled, so that untouched pages cost
+    // nothing.
+    std::vector<QByteArray> values;
+    values.reserve(table->num_cols);
+    for (unsigned int i = 0; i < table->num_cols; ++i) {
+        values.emplace_back(qsizetype(bindSize), Qt::Uninitialized);
+    }
+    std::vector<int> lengths(table->num_cols, 0);
+    for (unsigned int i = 0; i < table->num_cols; ++i) {
+        mdb_bind_column(table, int(i) + 1, values[i].data(), &lengths[i]);
+    }
+    QJsonArray rows;
+    mdb_rewind_table(table);
+    while (mdb_fetch_row(table)) {
+        QJsonArray row;
+        for (unsigned int i = 0; i < table->num_cols; ++i) {
+            auto *column = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, i));
+            if (typed && column->col_type == MDB_OLE) {
+                // The bound text of a long binary value is no measure of it; its length in
+                // the row is.
+                if (column->cur_value_len == 0) {
+                    row.append(QJsonValue::Null);
+                    continue;
+                }
+                size_t size = 0;
+                void *whole = mdb_ole_read_full(mdb, column, &size);
+                row.append(QString::fromLatin1(
+                    QByteArray(static_cast<const char *>(whole), whole ? qsizetype(size) : 0)
+                        .toBase64()));
+                g_free(whole);
+            } else if (lengths[i] == 0 && values[i].at(0) == '\0') {
+                row.append(QJsonValue::Null);
+            } else {
+                row.append(QString::fromUtf8(values[i].constData()));
+            }
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+// The catalogue; with `withValues` each table also carries its rows as --values gives them.
+int printCatalogue(MdbHandle *mdb, bool withValues)
 {
     QJsonArray tables;
     for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
@@ -86,13 +147,16 @@ int printCatalogue(MdbHandle *mdb)
         QJsonObject described;
         described.insert(QStringLiteral("name"), QString::fromUtf8(entry->object_name));
         described.insert(QStringLiteral("fields"), tableFields(mdb, table));
+        if (withValues) {
+            described.insert(QStringLiteral("rows"), tableRows(mdb, table, true));
+        }
         tables.append(described);
         mdb_free_tabledef(table);
     }
     return printJson(QStringLiteral("tables"), tables);
 }
 
-int printRows(MdbHandle *mdb, const char *tableName)
+int printRows(MdbHandle *mdb, const char *tableName, bool typed)
 {
     MdbCatalogEntry *found = nullptr;
     for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
@@ -108,24 +172,7 @@ int printRows(MdbHandle *mdb, const char *tableName)
     if (!table) {
         return fail("The table's definition cannot be read.");
     }
-    std::vector<QByteArray> values(table->num_cols, QByteArray(MDB_BIND_SIZE, '\0'));
-    std::vector<int> lengths(table->num_cols, 0);
-    for (unsigned int i = 0; i < table->num_cols; ++i) {
-        mdb_bind_column(table, int(i) + 1, values[i].data(), &lengths[i]);
-    }
-    QJsonArray rows;
-    mdb_rewind_table(table);
-    while (mdb_fetch_row(table)) {
-        QJsonArray row;
-        for (unsigned int i = 0; i < table->num_cols; ++i) {
-            if (lengths[i] == 0 && values[i].at(0) == '\0') {
-                row.append(QJsonValue::Null);
-            } else {
-                row.append(QString::fromUtf8(values[i].constData()));
-            }
-        }
-        rows.append(row);
-    }
+    const QJsonArray rows = tableRows(mdb, table, typed);
     mdb_free_tabledef(table);
     return printJson(QStringLiteral("rows"), rows);
 }
@@ -134,9 +181,12 @@ int printRows(MdbHandle *mdb, const char *tableName)
 
 int main(int argc, char *argv[])
 {
-    const bool rows = argc == 4 && std::strcmp(argv[2], "--rows") == 0;
-    if (argc != 2 && !rows) {
-        return fail("usage: codework-mdbreader FILE [--rows TABLE]");
+    const bool typed = argc == 4 && std::strcmp(argv[2], "--values") == 0;
+    const bool rows = typed || (argc == 4 && std::strcmp(argv[2], "--rows") == 0);
+    const bool all = argc == 3 && std::strcmp(argv[2], "--all-values") == 0;
+    if (argc != 2 && !rows && !all) {
+        return fail(
+            "usage: codework-mdbreader FILE [--rows TABLE | --values TABLE | --all-values]");
     }
     MdbHandle *mdb = mdb_open(argv[1], MDB_NOFLAGS);
     if (!mdb) {
@@ -146,7 +196,7 @@ int main(int argc, char *argv[])
     if (!mdb_read_catalog(mdb, MDB_ANY)) {
         result = fail("The file's catalogue cannot be read: the file is damaged.");
     } else {
-        result = rows ? printRows(mdb, argv[3]) : printCatalogue(mdb);
+        result = rows ? printRows(mdb, argv[3], typed) : printCatalogue(mdb, all);
     }
     mdb_close(mdb);
     return result;

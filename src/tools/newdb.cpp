@@ -1,7 +1,9 @@
 // Writes a new Codework database file with the schema and the reference rows a new business
-// needs to start; with --demo also sample data for every window. Never overwrites a file.
+// needs to start; with --demo also sample data for every window; with --from-access the rows of
+// an old Access file instead, with a report of what came across. Never overwrites a file.
 
 #include "DemoFlags.h"
+#include "data/AccessImport.h"
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 #include "data/Schema.h"
@@ -31,6 +33,38 @@ extern "C" void removePartialAndExit(int signalNumber)
     std::raise(signalNumber);
 }
 
+void watchSignals(const QString &file)
+{
+    partialFile = QFile::encodeName(file);
+    partialJournal = partialFile + "-journal";
+    for (const int signalNumber : { SIGINT, SIGTERM, SIGHUP }) {
+        std::signal(signalNumber, removePartialAndExit);
+    }
+}
+
+int importFromAccess(const QString &accessFile, const QString &file)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    try {
+        const data::ImportReport report = data::importAccessDatabase(
+            accessFile, file,
+            [&](int done, int total, const QString &table) {
+                if (!table.isEmpty()) {
+                    err << "codework-newdb: table " << done + 1 << " of " << total << ": " << table
+                        << '\n';
+                    err.flush();
+                }
+            },
+            watchSignals);
+        out << report.text() << '\n';
+    } catch (const data::EngineError &error) {
+        err << "codework-newdb: " << error.description() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -39,17 +73,17 @@ int main(int argc, char *argv[])
     QStringList arguments = application.arguments().mid(1);
     const bool demo = arguments.removeAll(QStringLiteral("--demo")) > 0;
     QTextStream err(stderr);
+    if (arguments.size() == 3 && arguments.first() == QStringLiteral("--from-access") && !demo) {
+        return importFromAccess(arguments.at(1), arguments.at(2));
+    }
     if (arguments.size() != 1 || arguments.first().startsWith(u'-')) {
-        err << "usage: codework-newdb [--demo] FILE\n";
+        err << "usage: codework-newdb [--demo] FILE\n"
+               "       codework-newdb --from-access OLD.mdb FILE\n";
         return 2;
     }
     const QString file = arguments.first();
     const QString partial = data::partialNameFor(file);
-    partialFile = QFile::encodeName(partial);
-    partialJournal = partialFile + "-journal";
-    for (const int signalNumber : { SIGINT, SIGTERM, SIGHUP }) {
-        std::signal(signalNumber, removePartialAndExit);
-    }
+    watchSignals(partial);
     try {
         data::writeNewDatabase(file, demo, QDate::currentDate(), partial);
         if (demo) {

@@ -1,11 +1,15 @@
 #include "MdiFixture.h"
 
 #include "app/Navigation.h"
+#include "data/AccessImport.h"
 #include "time/frmProjects.h"
 #include "widgets/MenuItem.h"
 #include "widgets/VMenu.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -21,6 +25,8 @@ private slots:
     void startsOnAUsableDatabase();
     void unusableDatabaseEndsWithLoadForm_data();
     void unusableDatabaseEndsWithLoadForm();
+    void accessDatabaseIsImportedWhenAsked_data();
+    void accessDatabaseIsImportedWhenAsked();
     void navigationTableHasFifteenEntries();
     void menuBarAndStatusBar();
     void choosingAnEntryClosesTheOpenChild();
@@ -80,6 +86,46 @@ void TestMainWindow::unusableDatabaseEndsWithLoadForm()
     QVERIFY2(fixture.services.messages.first().text.contains(expected),
              qPrintable(fixture.services.messages.first().text));
     QCOMPARE(fixture.database.digest(), before);
+}
+
+void TestMainWindow::accessDatabaseIsImportedWhenAsked_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("imported") << true;
+    QTest::newRow("declined") << false;
+}
+
+// An Access file in the database's place is imported into a new file of that name when the
+// user agrees; the Access file itself stays unchanged under a name of its own, or in place.
+void TestMainWindow::accessDatabaseIsImportedWhenAsked()
+{
+    QFETCH(bool, yes);
+    MdiFixture fixture;
+    const QString file = fixture.database.file();
+    QFile::remove(file);
+    QVERIFY(QFile::copy(QStringLiteral("/work/shared/testdata/access/testV2000.mdb"), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray before = fixture.database.digest();
+    fixture.services.answers = { yes ? QMessageBox::Yes : QMessageBox::No };
+    QCOMPARE(fixture.load(), yes);
+    QVERIFY(fixture.services.messages.first().text.contains(
+        QStringLiteral("Import it into a new file?")));
+    const QString kept = QFileInfo(file).dir().filePath(QStringLiteral("Codework (Access).mdb"));
+    if (yes) {
+        QCOMPARE(fixture.services.messageTitles(),
+                 QStringList({ QStringLiteral("LoadForm"), QStringLiteral("LoadForm") }));
+        QVERIFY2(fixture.services.messages.at(1).text.contains(QStringLiteral("2 rows written")),
+                 qPrintable(fixture.services.messages.at(1).text));
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(QCryptographicHash::hash(keptFile.readAll(), QCryptographicHash::Sha256), before);
+        QVERIFY(!data::isAccessFile(file));
+    } else {
+        QCOMPARE(fixture.services.messages.size(), 2);
+        QCOMPARE(fixture.services.messages.at(1).icon, QMessageBox::Critical);
+        QCOMPARE(fixture.database.digest(), before);
+        QVERIFY(!QFileInfo::exists(kept));
+    }
 }
 
 void TestMainWindow::navigationTableHasFifteenEntries()

@@ -1,0 +1,91 @@
+#include "app/AccessFileImport.h"
+
+#include "app/Services.h"
+#include "data/AccessImport.h"
+#include "data/EngineError.h"
+#include "data/NewFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace {
+
+QString shown(const QString &file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
+
+} // namespace
+
+QString accessKeptName(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.dir().filePath(
+        QStringLiteral("%1 (Access).%2").arg(info.completeBaseName(), info.suffix()));
+}
+
+QString importAccessDatabaseFile(Services &services, QWidget *parent, const QString &file)
+{
+    const QString kept = accessKeptName(file);
+    const QString title = QStringLiteral("LoadForm");
+    if (services.question(parent, title,
+                          QStringLiteral("'%1' is an Access database of the older program.\n\n"
+                                         "Import it into a new file? The Access file is kept, "
+                                         "unchanged, as '%2'.")
+                              .arg(shown(file), shown(kept)),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        != QMessageBox::Yes) {
+        return QStringLiteral("The database file '%1' is an Access database; it was not "
+                              "imported.")
+            .arg(shown(file));
+    }
+    if (QFileInfo::exists(kept)) {
+        return QStringLiteral("'%1' exists already; the Access file cannot be kept under that "
+                              "name. Move it away and start again.")
+            .arg(shown(kept));
+    }
+    // The new file is made under a name of its own; the names change only when it is complete.
+    const QString imported = data::partialNameFor(file);
+    QProgressDialog progress(QStringLiteral("Importing the Access database…"), QString(), 0, 1,
+                             parent);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    try {
+        const data::ImportReport report = data::importAccessDatabase(
+            file, imported, [&](int done, int total, const QString &table) {
+                progress.setMaximum(total);
+                progress.setValue(done);
+                if (!table.isEmpty()) {
+                    progress.setLabelText(QStringLiteral("Importing table '%1'…").arg(table));
+                }
+                QApplication::processEvents();
+            });
+        progress.close();
+        // The Access file only changes its name (QFile::rename never replaces a file); should
+        // the new file fail to take the name, the Access file gets its name back.
+        QFile old(file);
+        if (!old.rename(kept)) {
+            throw data::EngineError(QStringLiteral("'%1' cannot be renamed to '%2': %3")
+                                        .arg(shown(file), shown(kept), old.errorString()));
+        }
+        try {
+            data::moveIntoPlace(imported, file);
+        } catch (const data::EngineError &) {
+            QFile::rename(kept, file);
+            throw;
+        }
+        services.messageBox(parent, title,
+                            QStringLiteral("The Access database was imported; it is kept as "
+                                           "'%1'.\n\n%2")
+                                .arg(shown(kept), report.text()),
+                            QMessageBox::Information);
+    } catch (const data::EngineError &error) {
+        QFile::remove(imported);
+        return error.description();
+    }
+    return {};
+}
