@@ -84,11 +84,48 @@ void RecordList::appendAll(QListWidget *list, Recordset &recordset, const Displa
         // Entries already listed keep their slots; the new ones follow.
         RecordBookmarks = previous + RecordBookmarks;
     }
-    QList<QPair<QString, int>> entries;
+    Entries entries;
     walk(recordset, RecordBookmarks, displayText, onFailure, listed,
          [&entries](const QString &text, int slot) {
              entries.append({ text, slot });
          });
+    addEntries(list, std::move(entries), listed);
+}
+
+void RecordList::FillList(QListWidget *list, Recordset &recordset, const QString &columnName,
+                          OnFailure onFailure)
+{
+    list->clear();
+    RecordBookmarks.clear();
+    QStringList texts;
+    QVector<Bookmark> bookmarks;
+    const bool read = skip([&] {
+        standPastLastRow(recordset);
+        const int position = recordset.fieldPosition(columnName);
+        if (position < 0) {
+            throw data::EngineError(
+                QStringLiteral("Item not found in this collection: no field '%1'.").arg(columnName));
+        }
+        recordset.shownColumn(position, texts, bookmarks);
+    });
+    if (!read) {
+        // Row by row, each failing row on its own.
+        appendAll(list, recordset, column(columnName), onFailure);
+        return;
+    }
+    Entries entries;
+    entries.reserve(texts.size());
+    for (qsizetype entry = 0; entry < texts.size(); ++entry) {
+        entries.append({ texts[entry], int(entry) });
+    }
+    // As many slots as a walk leaves: one per record and one spare.
+    bookmarks.append(data::NoBookmark);
+    RecordBookmarks = std::move(bookmarks);
+    addEntries(list, std::move(entries), 0);
+}
+
+void RecordList::addEntries(QListWidget *list, Entries entries, int listed)
+{
     const bool sorted = list->isSortingEnabled();
     list->setSortingEnabled(false);
     list->setUpdatesEnabled(false);

@@ -32,6 +32,10 @@ public:
                   OnFailure onFailure = OnFailure::SkipRecord);
     void FillList(QComboBox *combo, data::Recordset &recordset, const DisplayText &displayText,
                   OnFailure onFailure = OnFailure::SkipRecord);
+    // The same for a list that shows one column as it is: its values and bookmarks are read
+    // for the whole column at once. A column that cannot be read so is walked row by row.
+    void FillList(QListWidget *list, data::Recordset &recordset, const QString &columnName,
+                  OnFailure onFailure = OnFailure::SkipRecord);
     // Adds entries without clearing the list first (lists filled once per opening).
     void appendAll(QListWidget *list, data::Recordset &recordset, const DisplayText &displayText,
                    OnFailure onFailure = OnFailure::SkipRecord);
@@ -48,6 +52,9 @@ public:
     static DisplayText column(const QString &name);
 
 private:
+    using Entries = QList<QPair<QString, int>>;
+    // Puts the entries (text, slot) into the list after the `listed` entries it holds.
+    static void addEntries(QListWidget *list, Entries entries, int listed);
     data::Bookmark bookmarkInSlot(const QVariant &itemData) const;
 };
 

@@ -1,6 +1,7 @@
 #include "data/Recordset.h"
 
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "data/EngineError.h"
 #include "data/Statement.h"
 
@@ -711,6 +712,39 @@ bool Recordset::sameValueAt(int row, int otherRow, int position) const
     ensureRead(one, position);
     ensureRead(other, position);
     return m_rows.sameValue(one, other, position);
+}
+
+void Recordset::shownColumn(int position, QStringList &texts, QVector<Bookmark> &bookmarks) const
+{
+    const FieldType type = fieldInfo(position).type;
+    const bool textField
+        = type == FieldType::Text || type == FieldType::Memo || type == FieldType::Guid;
+    const bool wholeNumbers
+        = type == FieldType::Byte || type == FieldType::Integer || type == FieldType::Long;
+    const int rows = rowCount();
+    texts.reserve(texts.size() + rows);
+    bookmarks.reserve(bookmarks.size() + rows);
+    bool isText = false;
+    QString text;
+    qint64 integer = 0;
+    for (int row = 0; row < rows; ++row) {
+        const qsizetype at = m_rows.liveRows().positionOf(row);
+        ensureRead(at, position);
+        // Text in a text field and whole numbers in a number or text field are written here
+        // as presented() and shownDateText() would; every other value goes through them.
+        if ((textField || wholeNumbers)
+            && m_rows.plainValue(at, position, isText, text, integer)) {
+            if (isText) {
+                texts.append(text);
+            } else {
+                texts.append(wholeNumbers ? QString::number(int(integer))
+                                          : QString::number(integer));
+            }
+        } else {
+            texts.append(shownDateText(presented(position, m_rows.value(at, position))));
+        }
+        bookmarks.append(m_rows.rowid(at));
+    }
 }
 
 int Recordset::rowOf(Bookmark bookmark) const

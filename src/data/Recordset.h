@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -131,6 +132,9 @@ public:
     // Whether two rows hold the same value in the field, as stored: a walk over many rows
     // can so reuse what it made of the row before.
     bool sameValueAt(int row, int otherRow, int position) const;
+    // Every row's value of the field as a list shows it (shownDateText of valueAt), with the
+    // row's bookmark, in row order: one pass over the column instead of a value per row.
+    void shownColumn(int position, QStringList &texts, QVector<Bookmark> &bookmarks) const;
     int rowOf(Bookmark bookmark) const; // -1 when not present
     int currentRow() const; // -1 when no record is current
 

@@ -314,6 +314,29 @@ QVariant RowStore::value(qsizetype row, int column) const
     return QVariant();
 }
 
+bool RowStore::plainValue(qsizetype row, int column, bool &isText, QString &text,
+                          qint64 &integer) const
+{
+    if (!m_ownValues.empty() && m_ownValues.count(row) != 0) {
+        return false;
+    }
+    const Column &source = m_columns[size_t(column)];
+    if (!isLoaded(row, column) || size_t(row) >= source.cells.size()) {
+        return false;
+    }
+    const Cell &cell = source.cells[size_t(row)];
+    isText = cell.kind == Text;
+    if (isText) {
+        text = QString::fromUtf8(m_bytes.data() + cell.offset, qsizetype(cell.length));
+        return true;
+    }
+    if (cell.kind == Integer) {
+        integer = cell.integer;
+        return true;
+    }
+    return false;
+}
+
 bool RowStore::sameValue(qsizetype row, qsizetype otherRow, int column) const
 {
     const Column &source = m_columns[size_t(column)];

@@ -94,6 +94,12 @@ public:
     // id that an added row took over from a deleted one finds the added row.
     qsizetype find(qint64 rowid) const;
 
+    // A loaded text or integer value without a QVariant, for walks over a whole column:
+    // true with `isText` and `text` set for text, true with `integer` set for an integer;
+    // false for anything else, which value() then gives.
+    bool plainValue(qsizetype row, int column, bool &isText, QString &text,
+                    qint64 &integer) const;
+
 private:
     enum Kind : quint8 { Null, Integer, Real, Text, Blob };
     struct Cell

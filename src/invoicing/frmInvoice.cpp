@@ -396,7 +396,7 @@ void frmInvoice::FillList()
     skip([this] {
         // A copy of the invoices, so that walking it leaves the current invoice where it is.
         std::unique_ptr<data::Recordset> copy = m_rsInvoice.recordset().Clone();
-        m_invoiceList.FillList(m_List1, *copy, RecordList::column(QStringLiteral("InvoiceNo")));
+        m_invoiceList.FillList(m_List1, *copy, QStringLiteral("InvoiceNo"));
     });
 }
 

@@ -65,11 +65,12 @@ Node insertElement(Node container, Node before, const char *name)
     return before ? container.insert_child_before(name, before) : container.append_child(name);
 }
 
-Node insertText(Node container, Node before, const QString &text)
+Node insertText(Node container, Node before, QStringView text)
 {
     Node node = before ? container.insert_child_before(pugi::node_pcdata, before)
                        : container.append_child(pugi::node_pcdata);
-    node.set_value(text.toUtf8().constData());
+    const QByteArray utf8 = text.toUtf8();
+    node.set_value(utf8.constData(), size_t(utf8.size()));
     return node;
 }
 
@@ -268,14 +269,25 @@ void moveContentAfter(Node paragraph, int offset, Node target)
 int appendTypedText(Node container, Node before, QStringView text)
 {
     int positions = 0;
-    QString run;
+    // The text run waiting to become a text node: a piece of `text` itself, so that typing
+    // copies the characters once, into the node. A dropped character ends the run.
+    qsizetype runStart = 0;
+    qsizetype runEnd = 0;
     int blanks = 0;
     bool afterBlank = true; // a blank at the start of the typed text must not collapse
     auto flushRun = [&] {
-        if (!run.isEmpty()) {
-            insertText(container, before, run);
-            run.clear();
+        if (runEnd > runStart) {
+            insertText(container, before, text.sliced(runStart, runEnd - runStart));
         }
+        runStart = runEnd;
+    };
+    // Adds text[from, to) to the run, starting a new run when it does not follow on.
+    auto extendRun = [&](qsizetype from, qsizetype to) {
+        if (from != runEnd) {
+            flushRun();
+            runStart = from;
+        }
+        runEnd = to;
     };
     auto flushBlanks = [&] {
         while (blanks > 0) {
@@ -306,14 +318,13 @@ int appendTypedText(Node container, Node before, QStringView text)
                 flushRun();
                 ++blanks;
             } else {
-                run += QLatin1Char(' ');
+                extendRun(i, i + 1);
                 afterBlank = true;
             }
         } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()
                    && text.at(i + 1).isLowSurrogate()) {
             flushBlanks();
-            run += text.at(i);
-            run += text.at(i + 1);
+            extendRun(i, i + 2);
             ++i;
             positions += 2;
             afterBlank = false;
@@ -329,7 +340,7 @@ int appendTypedText(Node container, Node before, QStringView text)
                 ++end;
             }
             flushBlanks();
-            run += text.mid(i, end - i);
+            extendRun(i, end);
             positions += int(end - i);
             afterBlank = false;
             i = end - 1;

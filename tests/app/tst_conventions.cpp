@@ -89,6 +89,8 @@ private slots:
     void readerOrderFollowsTheLocale_data();
     void readerOrderFollowsTheLocale();
     void emptyTableGivesEmptyListAndOneSlot();
+    void columnFillShowsWhatTheRowWalkShows_data();
+    void columnFillShowsWhatTheRowWalkShows();
     void stopOnFailureKeepsEntriesAddedSoFar();
     void comboPickListMovesSideRecordset();
     void walkReadsEveryRowWithoutMovingRowByRow();
@@ -215,6 +217,41 @@ void TestConventions::emptyTableGivesEmptyListAndOneSlot()
     QCOMPARE(list.count(), 0);
     QCOMPARE(records.RecordBookmarks.size(), 1);
     QVERIFY_THROWS_EXCEPTION(EngineError, records.select(*sites, list.item(0)));
+}
+
+void TestConventions::columnFillShowsWhatTheRowWalkShows_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("text field") << QStringLiteral("Payment");
+    QTest::newRow("number field") << QStringLiteral("PaymentDays");
+}
+
+// A list over one column, read for the whole column at once, shows the same texts and finds
+// the same records as one filled row by row, whatever the cells hold: text in a number
+// field, nothing, an empty text, a number too large for the field, a fraction.
+void TestConventions::columnFillShowsWhatTheRowWalkShows()
+{
+    QFETCH(QString, field);
+    TempDatabase db;
+    db.exec(QStringLiteral("INSERT INTO Payment (Payment, PaymentDays) VALUES ('Net 9x', 14), "
+                           "('Cash 1', '30 days'), ('', NULL), ('Big 1', 3000000000), "
+                           "('Half 1', 2.5), (5, -1)"));
+    auto database = Database::OpenDatabase(db.file());
+    auto payments = database->OpenRecordset(QStringLiteral("Payment"));
+    QListWidget byRow;
+    QListWidget byColumn;
+    RecordList walked;
+    RecordList read;
+    walked.FillList(&byRow, *payments, RecordList::column(field));
+    read.FillList(&byColumn, *payments, field);
+    QVERIFY(byRow.count() >= 6);
+    QCOMPARE(byColumn.count(), byRow.count());
+    QCOMPARE(read.RecordBookmarks, walked.RecordBookmarks);
+    for (int row = 0; row < byRow.count(); ++row) {
+        QCOMPARE(byColumn.item(row)->text(), byRow.item(row)->text());
+        QCOMPARE(read.bookmarkOf(byColumn.item(row)), walked.bookmarkOf(byRow.item(row)));
+    }
+    QVERIFY(!payments->hasCurrentRecord());
 }
 
 void TestConventions::stopOnFailureKeepsEntriesAddedSoFar()
