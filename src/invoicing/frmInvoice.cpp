@@ -67,7 +67,7 @@ template<typename Widget> Widget *named(Widget *widget, const QString &name, con
 }
 
 // A caption beside a box, on the box's line and of its height, so both keep one line.
-QLabel *caption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+QLabel *newCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
     auto *label = named(new QLabel(text, parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -75,7 +75,8 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, const
     return label;
 }
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
+QGroupBox *newGroup(QWidget *parent, const QString &name, const QString &title,
+                    const QRect &geometry)
 {
     auto *box = named(new QGroupBox(title, parent), name, geometry);
     box->setAutoFillBackground(true);
@@ -155,21 +156,21 @@ frmInvoice::frmInvoice(Services &services, QWidget *parent)
 
 void frmInvoice::createControls()
 {
-    caption(this, QStringLiteral("Label1(0)"), QStringLiteral("Invoice No."),
-            twipsRect(120, 120, 1800, 285));
+    newCaption(this, QStringLiteral("Label1(0)"), QStringLiteral("Invoice No."),
+               twipsRect(120, 120, 1800, 285));
     m_List1
         = named(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 8100));
     m_List1->setUniformItemSizes(true);
     connect(m_List1, &QListWidget::itemClicked, this, &frmInvoice::onList1Click);
 
-    m_Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
-                     twipsRect(2040, 60, 9840, 8460));
+    m_Frame1 = newGroup(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
+                        twipsRect(2040, 60, 9840, 8460));
     createInvoiceBoxes(m_Frame1);
-    createDeliveryFrame(frame(m_Frame1, QStringLiteral("Frame2"),
-                              QStringLiteral("Delivery Address"),
-                              twipsRect(240, 2100, 9360, 2520)));
-    createLinesFrame(frame(m_Frame1, QStringLiteral("Frame3"), QStringLiteral("Invoice Lines"),
-                           twipsRect(240, 4740, 9360, 2940)));
+    createDeliveryFrame(newGroup(m_Frame1, QStringLiteral("Frame2"),
+                                 QStringLiteral("Delivery Address"),
+                                 twipsRect(240, 2100, 9360, 2520)));
+    createLinesFrame(newGroup(m_Frame1, QStringLiteral("Frame3"), QStringLiteral("Invoice Lines"),
+                              twipsRect(240, 4740, 9360, 2940)));
 
     m_btnPrint = named(new QPushButton(QStringLiteral("&Print"), m_Frame1),
                        QStringLiteral("btnPrint"), twipsRect(240, 7800, 7200, 480));
@@ -195,8 +196,8 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
         box->setObjectName(QStringLiteral("Text1(%1)").arg(index));
         m_Text1.append(box);
     }
-    caption(invoice, QStringLiteral("Label2(0)"), QStringLiteral("Invoice No:"),
-            twipsRect(240, 690, 1440, 345));
+    newCaption(invoice, QStringLiteral("Label2(0)"), QStringLiteral("Invoice No:"),
+               twipsRect(240, 690, 1440, 345));
     m_Text1[6]->setGeometry(twipsRect(1740, 690, 1500, 345));
     m_btnNewInvoice = pictureButton(invoice, QStringLiteral("btnNewInvoice"), QStyle::SP_FileIcon,
                                     QStringLiteral("document-new"), QStringLiteral("New Invoice"),
@@ -215,8 +216,8 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     connect(m_btnDeleteInvoice, &QAbstractButton::clicked, this,
             &frmInvoice::onBtnDeleteInvoiceClick);
 
-    caption(invoice, QStringLiteral("Label2(1)"), QStringLiteral("Invoice Date:"),
-            twipsRect(240, 1170, 1440, 345));
+    newCaption(invoice, QStringLiteral("Label2(1)"), QStringLiteral("Invoice Date:"),
+               twipsRect(240, 1170, 1440, 345));
     m_Mask1
         = named(new QLineEdit(invoice), QStringLiteral("Mask1"), twipsRect(1740, 1170, 1500, 345));
     m_Mask1->setInputMask(QStringLiteral("99.99.9999;_"));
@@ -224,12 +225,12 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 
     // The delivery date, or the first and last day of the service period, that an electronic
     // invoice states; kept beside the invoice as extra fields.
-    caption(invoice, QStringLiteral("lblServicePeriod"), QStringLiteral("Service Period:"),
-            twipsRect(3480, 1170, 1500, 345));
+    newCaption(invoice, QStringLiteral("lblServicePeriod"), QStringLiteral("Service Period:"),
+               twipsRect(3480, 1170, 1500, 345));
     m_periodFrom = named(new QLineEdit(invoice), QStringLiteral("txtPeriodFrom"),
                          twipsRect(5040, 1170, 1500, 345));
-    caption(invoice, QStringLiteral("lblPeriodTo"), QStringLiteral("to"),
-            twipsRect(6600, 1170, 300, 345));
+    newCaption(invoice, QStringLiteral("lblPeriodTo"), QStringLiteral("to"),
+               twipsRect(6600, 1170, 300, 345));
     m_periodTo = named(new QLineEdit(invoice), QStringLiteral("txtPeriodTo"),
                        twipsRect(6960, 1170, 1500, 345));
     for (QLineEdit *box : { m_periodFrom, m_periodTo }) {
@@ -238,8 +239,8 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
                                        "service period"));
     }
 
-    caption(invoice, QStringLiteral("Label2(2)"), QStringLiteral("Customer:"),
-            twipsRect(240, 1650, 1440, 345));
+    newCaption(invoice, QStringLiteral("Label2(2)"), QStringLiteral("Customer:"),
+               twipsRect(240, 1650, 1440, 345));
     m_cmbCustomer = named(new QComboBox(invoice), QStringLiteral("cmbCustomer"),
                           twipsRect(1740, 1650, 3540, 345));
     m_cmbCustomer->setEditable(true);
@@ -248,8 +249,8 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     m_cmbCustomer->installEventFilter(this);
     connect(m_cmbCustomer, &QComboBox::activated, this, &frmInvoice::onCustomerChosen);
 
-    caption(invoice, QStringLiteral("Label2(3)"), QStringLiteral("Language:"),
-            twipsRect(5520, 1650, 1080, 345));
+    newCaption(invoice, QStringLiteral("Label2(3)"), QStringLiteral("Language:"),
+               twipsRect(5520, 1650, 1080, 345));
     m_Text1[7]->setGeometry(twipsRect(6600, 1650, 900, 345));
     m_Text1[7]->setAlignment(Qt::AlignCenter);
 }
@@ -257,34 +258,34 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 void frmInvoice::createDeliveryFrame(QGroupBox *delivery)
 {
     // The payment terms on the left, the address on the right.
-    caption(delivery, QStringLiteral("Label3(0)"), QStringLiteral("Payment Terms:"),
-            twipsRect(120, 330, 1500, 345));
+    newCaption(delivery, QStringLiteral("Label3(0)"), QStringLiteral("Payment Terms:"),
+               twipsRect(120, 330, 1500, 345));
     m_cmbPayment = named(new QComboBox(delivery), QStringLiteral("cmbPayment"),
                          twipsRect(1620, 330, 2400, 345));
     m_cmbPayment->setEditable(true);
     m_cmbPayment->setInsertPolicy(QComboBox::NoInsert);
-    caption(delivery, QStringLiteral("Label3(1)"), QStringLiteral("Payment Days:"),
-            twipsRect(120, 780, 1500, 345));
+    newCaption(delivery, QStringLiteral("Label3(1)"), QStringLiteral("Payment Days:"),
+               twipsRect(120, 780, 1500, 345));
     m_Text1[8]->setParent(delivery);
     m_Text1[8]->setGeometry(twipsRect(1620, 780, 900, 345));
     m_Text1[8]->setAlignment(Qt::AlignCenter);
 
-    caption(delivery, QStringLiteral("Label3(2)"), QStringLiteral("Address:"),
-            twipsRect(4320, 330, 1080, 345));
+    newCaption(delivery, QStringLiteral("Label3(2)"), QStringLiteral("Address:"),
+               twipsRect(4320, 330, 1080, 345));
     for (int line = 0; line < 3; ++line) {
         m_Text1[line]->setParent(delivery);
         m_Text1[line]->setGeometry(twipsRect(5460, 330 + line * 420, 3720, 345));
     }
-    caption(delivery, QStringLiteral("Label3(3)"), QStringLiteral("Zip Code:"),
-            twipsRect(4320, 1590, 1080, 345));
+    newCaption(delivery, QStringLiteral("Label3(3)"), QStringLiteral("Zip Code:"),
+               twipsRect(4320, 1590, 1080, 345));
     m_Text1[3]->setParent(delivery);
     m_Text1[3]->setGeometry(twipsRect(5460, 1590, 1200, 345));
-    caption(delivery, QStringLiteral("Label3(4)"), QStringLiteral("Town:"),
-            twipsRect(6780, 1590, 720, 345));
+    newCaption(delivery, QStringLiteral("Label3(4)"), QStringLiteral("Town:"),
+               twipsRect(6780, 1590, 720, 345));
     m_Text1[4]->setParent(delivery);
     m_Text1[4]->setGeometry(twipsRect(7500, 1590, 1680, 345));
-    caption(delivery, QStringLiteral("Label3(5)"), QStringLiteral("Country:"),
-            twipsRect(4320, 2010, 1080, 345));
+    newCaption(delivery, QStringLiteral("Label3(5)"), QStringLiteral("Country:"),
+               twipsRect(4320, 2010, 1080, 345));
     m_Text1[5]->setParent(delivery);
     m_Text1[5]->setGeometry(twipsRect(5460, 2010, 3720, 345));
 }
