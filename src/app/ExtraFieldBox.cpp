@@ -47,6 +47,24 @@ public:
         m_edit->setText(text);
         m_edit->setModified(false);
     }
+    // A new record's key is known once it is saved, and a renamed record's fields follow it: what
+    // was typed for the record is kept under the key it was written with.
+    void written(data::Database &database, const QVariant &value) override
+    {
+        if (!m_state->keyed || value.isNull()) {
+            return;
+        }
+        const QString key = value.toString();
+        if (m_state->hasRecord && key != m_state->key) {
+            data::renameExtraFields(database, m_state->owner, m_state->key, key);
+        }
+        m_state->hasRecord = true;
+        m_state->key = key;
+        if (m_edit && m_edit->isModified()) {
+            data::setExtraField(database, m_state->owner, key, m_state->field, m_edit->text());
+            m_edit->setModified(false);
+        }
+    }
     // The key column's value as it was shown: the record is never changed through this box.
     QVariant value() const override { return m_shown; }
     bool isModified() const override { return false; }

@@ -142,6 +142,20 @@ void BoundDataSource::beforeUpdate(Recordset &recordset)
     writeInto(recordset, recordset.editMode() == Recordset::EditMode::Adding);
 }
 
+void BoundDataSource::afterWrite(Recordset &recordset)
+{
+    const int row = recordset.rowOf(recordset.LastModified());
+    if (row < 0 || !m_database) {
+        return;
+    }
+    for (Binding &binding : m_bindings) {
+        const int position = recordset.fieldPosition(binding.column);
+        if (position >= 0) {
+            binding.control->written(*m_database, recordset.valueAt(row, position));
+        }
+    }
+}
+
 void BoundDataSource::Close()
 {
     // Everything is closed even when writing the last edits back fails; the failure is

@@ -24,6 +24,10 @@ public:
     // False for a control that only follows the column (it keeps its value elsewhere): the
     // source never writes its value into the record, not even into a new one.
     virtual bool writesColumn() const { return true; }
+    // After the source wrote the record this control belongs to, through the source's own
+    // connection: `value` is the bound column as written (a new record's key, a renamed key). A
+    // control keeping its value elsewhere keeps it under that key here.
+    virtual void written(Database &, const QVariant &) { }
 };
 
 // A window's link to one table or one-table query: it opens its own connection to the file
@@ -69,6 +73,7 @@ private:
     void beforeMove(Recordset &recordset) override;
     void afterMove(Recordset &recordset) override;
     void beforeUpdate(Recordset &recordset) override;
+    void afterWrite(Recordset &recordset) override;
     bool anyModified() const;
     void writeInto(Recordset &recordset, bool all);
 

@@ -62,4 +62,17 @@ void setExtraField(Database &database, const QString &owner, const QString &key,
     }
 }
 
+void renameExtraFields(Database &database, const QString &owner, const QString &oldKey,
+                       const QString &newKey)
+{
+    if (oldKey == newKey || !hasTable(database)) {
+        return;
+    }
+    database.execute(QStringLiteral("DELETE FROM ExtraField WHERE Owner = ? AND OwnerKey = ?"),
+                     { owner, newKey });
+    database.execute(
+        QStringLiteral("UPDATE ExtraField SET OwnerKey = ? WHERE Owner = ? AND OwnerKey = ?"),
+        { newKey, owner, oldKey });
+}
+
 } // namespace data

@@ -26,4 +26,9 @@ QString extraField(Database &database, const QString &owner, const QString &key,
 void setExtraField(Database &database, const QString &owner, const QString &key,
                    const QString &field, const QString &value);
 
+// Moves every value kept under the owner's old key to its new key (a renamed record), replacing
+// any kept under the new key before.
+void renameExtraFields(Database &database, const QString &owner, const QString &oldKey,
+                       const QString &newKey);
+
 } // namespace data

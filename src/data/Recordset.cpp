@@ -546,6 +546,7 @@ void Recordset::Update()
     }
     m_editMode = EditMode::None;
     if (m_observer) {
+        m_observer->afterWrite(*this);
         m_observer->afterMove(*this);
     }
 }

@@ -35,6 +35,8 @@ public:
     virtual void afterMove(Recordset &recordset) = 0;
     // Before a pending AddNew or Edit is saved: bound controls put their values in it.
     virtual void beforeUpdate(Recordset &) { }
+    // After it is written (LastModified names the row), before the current record shows again.
+    virtual void afterWrite(Recordset &) { }
 };
 
 // A field of the current record, addressed by name or position.
