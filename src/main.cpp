@@ -8,7 +8,7 @@
 #include "dbtools/DbToolsWindows.h"
 #include "invoicing/InvoicingWindows.h"
 #include "licences/LicenceWindows.h"
-#include "mail/MailWindows.h"
+#include "app/MailWindows.h"
 #include "notebook/NotebookWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "settings/SettingsWindows.h"

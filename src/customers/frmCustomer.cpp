@@ -14,7 +14,7 @@
 #include "customers/ListedRecords.h"
 #include "data/ExtraFields.h"
 #include "data/RecordSave.h"
-#include "mail/frmEmail.h"
+#include "app/frmEmail.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -10,8 +10,8 @@
 #include "data/DateText.h"
 #include "data/RecordSave.h"
 #include "licences/DateBinding.h"
-#include "mail/BlueWindowControls.h"
-#include "mail/frmEmail.h"
+#include "app/BlueWindowControls.h"
+#include "app/frmEmail.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "data/DateText.h"
-#include "mail/BlueWindowControls.h"
+#include "app/BlueWindowControls.h"
 #include "mail/MailContents.h"
 #include "mail/MailLog.h"
 #include "mail/SendMail.h"

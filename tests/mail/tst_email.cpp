@@ -2,7 +2,7 @@
 #include "SmtpPeer.h"
 #include "TempDatabase.h"
 
-#include "mail/frmEmail.h"
+#include "app/frmEmail.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>

@@ -4,7 +4,7 @@
 
 #include "mail/MailPassword.h"
 #include "mail/MailSettings.h"
-#include "mail/frmMailSettings.h"
+#include "app/frmMailSettings.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "mail/frmMailSettings.h"
+#include "app/frmMailSettings.h"
 
 #include "app/Services.h"
 #include "app/Skip.h"

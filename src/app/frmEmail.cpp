@@ -1,10 +1,10 @@
-#include "mail/frmEmail.h"
+#include "app/frmEmail.h"
 
 #include "app/ErrorBox.h"
 #include "app/OwnData.h"
 #include "app/Services.h"
 #include "app/Skip.h"
-#include "mail/BlueWindowControls.h"
+#include "app/BlueWindowControls.h"
 #include "mail/MailContents.h"
 #include "mail/MailLog.h"
 #include "mail/SendMail.h"

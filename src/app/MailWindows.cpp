@@ -1,8 +1,8 @@
-#include "mail/MailWindows.h"
+#include "app/MailWindows.h"
 
 #include "app/WindowRegistry.h"
-#include "mail/frmEmail.h"
-#include "mail/frmMailSettings.h"
+#include "app/frmEmail.h"
+#include "app/frmMailSettings.h"
 
 void registerMailWindows(WindowRegistry &registry)
 {

@@ -1,4 +1,4 @@
-#include "mail/BlueWindowControls.h"
+#include "app/BlueWindowControls.h"
 
 #include "widgets/IconResources.h"
 
