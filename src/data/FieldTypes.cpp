@@ -188,7 +188,7 @@ QDateTime storedIsoDateTime(QStringView text)
 QDateTime dateTimeFromStored(const QVariant &stored)
 {
     // A stored date and time of day belongs to no time zone: it is read as a zone-less
-    // (UTC-spec) value, so no time of day falls into a daylight-saving gap and no zone has to
+    // (UTC) value, so no time of day falls into a daylight-saving gap and no zone has to
     // be looked up for every value read.
     if (stored.metaType().id() == QMetaType::QDateTime) {
         const QDateTime dateTime = stored.toDateTime();

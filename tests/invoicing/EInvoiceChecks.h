@@ -14,7 +14,7 @@ namespace einvoicecheck {
 
 inline QString rulesFolder()
 {
-    return QStringLiteral(CODEWORK_SOURCE_DIR "/tests/invoicing/en16931");
+    return QStringLiteral("/work/shared/testdata/en16931");
 }
 
 inline QString saxonJar()
