@@ -5,7 +5,8 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/BlueWindowControls.h"
-#include "mail/MailContents.h"
+#include "app/BusyWindow.h"
+#include "app/MailContents.h"
 #include "mail/MailLog.h"
 #include "mail/SendMail.h"
 
@@ -155,8 +156,11 @@ void frmEmail::onBtnSendClick()
             from = mail::companySender(*m_user);
         }
     });
-    const mail::SendResult result
-        = mail::SendMail(m_subject->toPlainText(), to, m_RichText1->toPlainText(), from, this);
+    mail::SendResult result;
+    {
+        BusyWindow busy(this);
+        result = mail::SendMail(m_subject->toPlainText(), to, m_RichText1->toPlainText(), from);
+    }
     m_sent = result.sent;
     if (!result.sent) {
         // Everything typed stays, so the user can mend it and send again.
@@ -164,7 +168,7 @@ void frmEmail::onBtnSendClick()
         return;
     }
     if (m_massMail) {
-        const QString contents = mail::storedContents(*m_RichText1->document());
+        const QString contents = storedMailContents(*m_RichText1->document());
         const QDateTime sentAt = m_services.now();
         const QString failure = attempt([&] {
             mail::appendLogRow(*m_massMail, sentAt, to, m_subject->toPlainText(), contents);

@@ -1,5 +1,6 @@
 #include "app/frmMailSettings.h"
 
+#include "app/BusyWindow.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "data/Database.h"
@@ -171,10 +172,14 @@ void frmMailSettings::sendTestMail()
     const mail::MailSettings settings = shownSettings();
     mail::Sender from { companyAddress(), QStringLiteral("Codework") };
     const QString to = m_testTo->text();
-    const mail::SendResult result = mail::SendMail(
-        settings, m_password->text(), QStringLiteral("Codework test mail"), to,
-        QStringLiteral("This test mail shows that Codework can send mail with these settings."),
-        from, this);
+    mail::SendResult result;
+    {
+        BusyWindow busy(this);
+        result = mail::SendMail(
+            settings, m_password->text(), QStringLiteral("Codework test mail"), to,
+            QStringLiteral("This test mail shows that Codework can send mail with these settings."),
+            from);
+    }
     if (result.sent) {
         m_services.messageBox(this, settingsTitle,
                               QStringLiteral("The test mail to %1 has left. If it does not "

@@ -7,7 +7,8 @@
 #include "app/Skip.h"
 #include "data/DateText.h"
 #include "app/BlueWindowControls.h"
-#include "mail/MailContents.h"
+#include "app/BusyWindow.h"
+#include "app/MailContents.h"
 #include "mail/MailLog.h"
 #include "mail/SendMail.h"
 
@@ -84,7 +85,7 @@ void frmMassMail::createControls()
 
     bindControl(m_rsMassMail, m_to, QStringLiteral("MailTo"));
     bindControl(m_rsMassMail, m_subject, QStringLiteral("Mailregarding"));
-    m_rsMassMail.bind(mail::boundMailContents(m_RichTextBox1), QStringLiteral("MailContents"));
+    m_rsMassMail.bind(boundMailContents(m_RichTextBox1), QStringLiteral("MailContents"));
 }
 
 // --- Load, activation, unload --------------------------------------------------------------
@@ -138,15 +139,18 @@ void frmMassMail::onBtnReSendClick()
     const QString subject = m_subject->toPlainText();
     mail::Sender from;
     skip([&] { from = mail::companySender(*m_user); });
-    const mail::SendResult result
-        = mail::SendMail(subject, to, m_RichTextBox1->toPlainText(), from, this);
+    mail::SendResult result;
+    {
+        BusyWindow busy(this);
+        result = mail::SendMail(subject, to, m_RichTextBox1->toPlainText(), from);
+    }
     if (!result.sent) {
         showFailure(services(), this, QStringLiteral("Re-send"), result.reason,
                     QMessageBox::Warning);
         return;
     }
     // The new row is listed at the next activation.
-    const QString contents = mail::storedContents(*m_RichTextBox1->document());
+    const QString contents = storedMailContents(*m_RichTextBox1->document());
     const QString failure
         = attempt([&] { mail::appendLogRow(*m_log, services().now(), to, subject, contents); });
     if (!failure.isEmpty()) {

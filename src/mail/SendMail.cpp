@@ -3,57 +3,25 @@
 #include "mail/MailMessage.h"
 #include "mail/MailPassword.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QPointer>
 #include <QThread>
-#include <QWidget>
 
 namespace mail {
 
 namespace {
 
-// While the transport works: a busy cursor, no input to the window, its events going on.
-class BusyWindow
-{
-public:
-    explicit BusyWindow(QWidget *window)
-        : m_window(window)
-    {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        if (m_window) {
-            m_wasEnabled = m_window->isEnabled();
-            m_window->setEnabled(false);
-        }
-    }
-    ~BusyWindow()
-    {
-        if (m_window) {
-            m_window->setEnabled(m_wasEnabled);
-        }
-        QApplication::restoreOverrideCursor();
-    }
-    BusyWindow(const BusyWindow &) = delete;
-    BusyWindow &operator=(const BusyWindow &) = delete;
-
-private:
-    QPointer<QWidget> m_window;
-    bool m_wasEnabled = true;
-};
-
 SendResult deliverAside(const MailSettings &settings, const QString &password,
                         const QString &envelopeSender, const QStringList &recipients,
-                        const QByteArray &message, QWidget *window)
+                        const QByteArray &message)
 {
-    BusyWindow busy(window);
     SendResult result;
     QEventLoop loop;
     QThread *worker = QThread::create(
         [&] { result = deliver(settings, password, envelopeSender, recipients, message); });
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
-    // Input to the disabled window is refused; painting and the rest go on.
+    // User input waits until the mail has gone; painting and the rest go on.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     delete worker;
@@ -85,13 +53,13 @@ QString refusalBeforeSending(const QString &to, const QString &senderAddress)
 }
 
 SendResult SendMail(const QString &subject, const QString &to, const QString &body,
-                    const Sender &from, QWidget *window)
+                    const Sender &from)
 {
-    return SendMail(MailSettings::load(), QString(), subject, to, body, from, window);
+    return SendMail(MailSettings::load(), QString(), subject, to, body, from);
 }
 
 SendResult SendMail(const MailSettings &settings, const QString &password, const QString &subject,
-                    const QString &to, const QString &body, const Sender &from, QWidget *window)
+                    const QString &to, const QString &body, const Sender &from)
 {
     const QString envelopeSender
         = settings.sender.trimmed().isEmpty() ? from.address.trimmed() : settings.sender.trimmed();
@@ -119,7 +87,7 @@ SendResult SendMail(const MailSettings &settings, const QString &password, const
     mail.body = body;
     mail.date = QDateTime::currentDateTime();
     const QByteArray message = buildMessage(mail, newMessageId(fromAddress));
-    return deliverAside(settings, secret, envelopeSender, mail.to, message, window);
+    return deliverAside(settings, secret, envelopeSender, mail.to, message);
 }
 
 } // namespace mail

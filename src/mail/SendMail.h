@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace mail {
 
 // Who a mail is from: the company's mail address and name (the company record).
@@ -22,14 +20,14 @@ struct Sender
 QString refusalBeforeSending(const QString &to, const QString &senderAddress);
 
 // Sends one mail through the transport of the mail settings and says whether it left. The
-// transport works on a thread of its own while the window shows a busy cursor and takes no
-// input, but repaints and answers the desktop; `window` may be null.
+// transport works on a thread of its own while the calling thread goes on handling its events,
+// all but user input, so a window repaints and answers the desktop meanwhile; showing that it
+// is busy is the caller's part.
 SendResult SendMail(const QString &subject, const QString &to, const QString &body,
-                    const Sender &from, QWidget *window = nullptr);
+                    const Sender &from);
 // The same over settings that need not be the stored ones (the settings dialog's test mail);
 // an empty password is looked up as for a stored setting.
 SendResult SendMail(const MailSettings &settings, const QString &password, const QString &subject,
-                    const QString &to, const QString &body, const Sender &from,
-                    QWidget *window = nullptr);
+                    const QString &to, const QString &body, const Sender &from);
 
 } // namespace mail

@@ -2,13 +2,11 @@
 
 #include "mail/SendMail.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
-#include <QWidget>
 
 // SendMail against a real SMTP server on loopback, by SMTP (libcurl) and through msmtp as the
 // sendmail-compatible command; what arrived is read with Python's email parser.
@@ -29,7 +27,7 @@ private slots:
     void badRecipientsAreRefusedBeforeSending();
     void unreachableTransportsReportWhy_data();
     void unreachableTransportsReportWhy();
-    void windowAnswersWhileTheTransportWorks();
+    void eventsGoOnWhileTheTransportWorks();
 
 private:
     std::unique_ptr<SmtpPeer> m_peer;
@@ -190,34 +188,22 @@ void TestSendMail::unreachableTransportsReportWhy()
     QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
 }
 
-void TestSendMail::windowAnswersWhileTheTransportWorks()
+void TestSendMail::eventsGoOnWhileTheTransportWorks()
 {
     // A mail command that takes its time before it takes the mail.
     mail::MailSettings settings;
     settings.command = QStringLiteral("/bin/sh -c \"sleep 0.6; cat > /dev/null\"");
     settings.save();
-    QWidget window;
-    window.show();
     int ticks = 0;
-    bool busyAndLocked = true;
     QTimer clock;
-    connect(&clock, &QTimer::timeout, this, [&] {
-        ++ticks;
-        const QCursor *cursor = QApplication::overrideCursor();
-        busyAndLocked
-            = busyAndLocked && cursor && cursor->shape() == Qt::BusyCursor && !window.isEnabled();
-    });
+    connect(&clock, &QTimer::timeout, this, [&] { ++ticks; });
     clock.start(50);
-    const mail::SendResult result
-        = mail::SendMail(QStringLiteral("Hello"), QStringLiteral("a@one.example"),
-                         QStringLiteral("Body"), m_from, &window);
+    const mail::SendResult result = mail::SendMail(
+        QStringLiteral("Hello"), QStringLiteral("a@one.example"), QStringLiteral("Body"), m_from);
     clock.stop();
     QVERIFY2(result.sent, qPrintable(result.reason));
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
-    QVERIFY(busyAndLocked);
-    QVERIFY(window.isEnabled());
-    QVERIFY(!QApplication::overrideCursor());
 }
 
-QTEST_MAIN(TestSendMail)
+QTEST_GUILESS_MAIN(TestSendMail)
 #include "tst_sendmail.moc"

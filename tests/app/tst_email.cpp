@@ -3,12 +3,15 @@
 #include "TempDatabase.h"
 
 #include "app/frmEmail.h"
+#include "mail/MailSettings.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 // The mail window on the demo data, sending through a loopback SMTP server.
 class TestEmail : public QObject
@@ -25,6 +28,7 @@ private slots:
     void mailNotSentIsNotLoggedAndKeepsWhatWasTyped_data();
     void mailNotSentIsNotLoggedAndKeepsWhatWasTyped();
     void emptyRecipientsCloseWithoutSending();
+    void windowIsBusyWhileTheMailLeaves();
     void missingDatabaseReportsLoadForm();
 
 private:
@@ -178,6 +182,33 @@ void TestEmail::emptyRecipientsCloseWithoutSending()
     QVERIFY(m_services.messages.isEmpty());
     QCOMPARE(loggedMails(), before);
     QVERIFY(m_peer->arrived().isEmpty());
+}
+
+void TestEmail::windowIsBusyWhileTheMailLeaves()
+{
+    // A mail command that takes its time before it takes the mail.
+    mail::MailSettings settings;
+    settings.command = QStringLiteral("/bin/sh -c \"sleep 0.6; cat > /dev/null\"");
+    settings.save();
+    const auto window = openWindow(QStringLiteral("a@one.example"));
+    window->Text1(1)->setPlainText(QStringLiteral("Offer"));
+    int ticks = 0;
+    bool busyAndLocked = true;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, this, [&] {
+        ++ticks;
+        const QCursor *cursor = QApplication::overrideCursor();
+        busyAndLocked = busyAndLocked && cursor && cursor->shape() == Qt::BusyCursor
+            && !window->isEnabled();
+    });
+    clock.start(50);
+    window->findChild<QAbstractButton *>(QStringLiteral("btnSend"))->click();
+    clock.stop();
+    QVERIFY2(window->mailSent(), qPrintable(m_services.messageTitles().join(u',')));
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    QVERIFY(busyAndLocked);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestEmail::missingDatabaseReportsLoadForm()

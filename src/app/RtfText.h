@@ -4,8 +4,6 @@
 
 class QTextDocument;
 
-namespace mail {
-
 // Whether a stored text is RTF ("{\rtf...").
 bool isRtf(const QString &text);
 
@@ -14,5 +12,3 @@ bool isRtf(const QString &text);
 // other destinations are passed over; an unknown control word is ignored, so any RTF shows its
 // text.
 void readRtf(const QString &rtf, QTextDocument &document);
-
-} // namespace mail

@@ -1,11 +1,9 @@
-#include "mail/RtfText.h"
+#include "app/RtfText.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <vector>
-
-namespace mail {
 
 namespace {
 
@@ -209,5 +207,3 @@ void readRtf(const QString &rtf, QTextDocument &document)
     document.clear();
     RtfReader(rtf, document).read();
 }
-
-} // namespace mail

@@ -1,12 +1,10 @@
-#include "mail/MailContents.h"
+#include "app/MailContents.h"
 
-#include "mail/RtfText.h"
+#include "app/RtfText.h"
 
 #include <QPointer>
 #include <QTextDocument>
 #include <QTextEdit>
-
-namespace mail {
 
 namespace {
 
@@ -29,13 +27,13 @@ public:
         m_changed = false;
         if (m_edit) {
             m_showing = true;
-            showStoredContents(value.toString(), *m_edit->document());
+            showStoredMailContents(value.toString(), *m_edit->document());
             m_showing = false;
         }
     }
     QVariant value() const override
     {
-        return isModified() ? QVariant(storedContents(*m_edit->document())) : m_shown;
+        return isModified() ? QVariant(storedMailContents(*m_edit->document())) : m_shown;
     }
     bool isModified() const override { return m_edit && m_changed; }
 
@@ -48,12 +46,12 @@ private:
 
 } // namespace
 
-QString storedContents(const QTextDocument &document)
+QString storedMailContents(const QTextDocument &document)
 {
     return document.toHtml();
 }
 
-void showStoredContents(const QString &stored, QTextDocument &document)
+void showStoredMailContents(const QString &stored, QTextDocument &document)
 {
     if (isRtf(stored)) {
         readRtf(stored, document);
@@ -68,5 +66,3 @@ std::unique_ptr<data::BoundValue> boundMailContents(QTextEdit *edit)
 {
     return std::make_unique<MailContentsBinding>(edit);
 }
-
-} // namespace mail
