@@ -1,12 +1,12 @@
 #include "app/frmEmail.h"
 
+#include "app/BlueWindowControls.h"
+#include "app/BusyWindow.h"
 #include "app/ErrorBox.h"
+#include "app/MailContents.h"
 #include "app/OwnData.h"
 #include "app/Services.h"
 #include "app/Skip.h"
-#include "app/BlueWindowControls.h"
-#include "app/BusyWindow.h"
-#include "app/MailContents.h"
 #include "mail/MailLog.h"
 #include "mail/SendMail.h"
 

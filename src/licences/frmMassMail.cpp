@@ -1,14 +1,14 @@
 #include "licences/frmMassMail.h"
 
+#include "app/BlueWindowControls.h"
 #include "app/BoundControls.h"
+#include "app/BusyWindow.h"
 #include "app/ErrorBox.h"
+#include "app/MailContents.h"
 #include "app/OwnData.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "data/DateText.h"
-#include "app/BlueWindowControls.h"
-#include "app/BusyWindow.h"
-#include "app/MailContents.h"
 #include "mail/MailLog.h"
 #include "mail/SendMail.h"
 

@@ -198,8 +198,8 @@ void TestEmail::windowIsBusyWhileTheMailLeaves()
     connect(&clock, &QTimer::timeout, this, [&] {
         ++ticks;
         const QCursor *cursor = QApplication::overrideCursor();
-        busyAndLocked = busyAndLocked && cursor && cursor->shape() == Qt::BusyCursor
-            && !window->isEnabled();
+        busyAndLocked
+            = busyAndLocked && cursor && cursor->shape() == Qt::BusyCursor && !window->isEnabled();
     });
     clock.start(50);
     window->findChild<QAbstractButton *>(QStringLiteral("btnSend"))->click();
