@@ -58,8 +58,7 @@ QString notebookFile(bool cheapKey = false)
     });
     notebook::NotebookFile(*database->connection())
         .create(passphrase,
-                cheapKey ? notebook::KdfParameters { 1, 8192 }
-                         : notebook::KdfParameters::standard());
+                cheapKey ? crypto::KdfParameters { 1, 8192 } : crypto::KdfParameters::standard());
     return file;
 }
 
@@ -235,7 +234,7 @@ int main(int argc, char **argv)
     if (sodium_init() < 0) {
         return 1;
     }
-    const notebook::KdfParameters parameters = notebook::KdfParameters::standard();
+    const crypto::KdfParameters parameters = crypto::KdfParameters::standard();
     std::printf("Argon2id: %llu passes, %llu MiB; %d sites\n",
                 static_cast<unsigned long long>(parameters.opsLimit),
                 static_cast<unsigned long long>(parameters.memLimit >> 20), sites);

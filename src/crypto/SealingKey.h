@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-namespace notebook {
+namespace crypto {
 
-// The cost of turning a passphrase into the notebook's key (Argon2id). The values are kept in
-// the database file beside the notes, so a file made with other values still opens.
+// The cost of turning a passphrase into a sealing key (Argon2id). The values are kept in the
+// database file beside the notes, so a file made with other values still opens.
 struct KdfParameters
 {
     quint64 opsLimit = 0;
@@ -23,19 +23,22 @@ struct KdfParameters
 };
 
 // The key that seals and opens the notes of one notebook. It lives in locked memory that is
-// never swapped out and is wiped when the object goes. Each note is sealed with
-// XChaCha20-Poly1305 under a fresh random nonce, with its site's name as associated data, so
-// that a sealed note moved to another site, or altered in any byte, does not open.
-class NoteKey
+// never swapped out, is read-only once derived, and is wiped when the object goes. Each note is
+// sealed with XChaCha20-Poly1305 under a fresh random nonce, with its site's name as associated
+// data, so that a sealed note moved to another site, or altered in any byte, does not open.
+class SealingKey
 {
 public:
-    ~NoteKey();
-    NoteKey(const NoteKey &) = delete;
-    NoteKey &operator=(const NoteKey &) = delete;
+    ~SealingKey();
+    SealingKey(const SealingKey &) = delete;
+    SealingKey &operator=(const SealingKey &) = delete;
 
-    // Derives the key from the passphrase; throws when the memory for it cannot be had.
-    static std::unique_ptr<NoteKey> derive(const QString &passphrase, const QByteArray &salt,
-                                           const KdfParameters &parameters);
+    // Derives the key from the passphrase's UTF-8 bytes, which are written only into locked
+    // memory and wiped as soon as the key is made; the caller wipes its own copy of the
+    // passphrase (see wipe). Throws when the parameters or the salt are damaged or the memory
+    // for the key cannot be had.
+    static std::unique_ptr<SealingKey> derive(const QString &passphrase, const QByteArray &salt,
+                                              const KdfParameters &parameters);
     static QByteArray newSalt();
 
     // How many bytes sealing adds to a note: its nonce and its tag.
@@ -47,11 +50,16 @@ public:
     std::optional<QString> open(const QByteArray &sealed, const QString &site) const;
 
 private:
-    NoteKey();
+    SealingKey();
     unsigned char *m_key = nullptr;
 };
 
-// Overwrites the characters of a passphrase once it has been used.
+// Overwrites the characters of a secret once it has been used, and empties it. Qt's strings
+// share their characters with their copies, and overwriting shared characters would only
+// overwrite a fresh copy of them; so they are overwritten where this string is their only
+// holder, and otherwise merely let go. A copy kept elsewhere (a text box's own text, its undo
+// steps) is beyond the reach of this function.
 void wipe(QString &secret);
+void wipe(QByteArray &secret);
 
-} // namespace notebook
+} // namespace crypto

@@ -54,7 +54,7 @@ bool looksLikeDamagedSealedText(const QString &text)
     const auto decoded
         = QByteArray::fromBase64Encoding(QStringView(text).mid(sealedMark.size()).toLatin1(),
                                          QByteArray::AbortOnBase64DecodingErrors);
-    return decoded && decoded.decoded.size() >= NoteKey::overhead();
+    return decoded && decoded.decoded.size() >= crypto::SealingKey::overhead();
 }
 
 // A note kept in the clear, as every note was before the notebook had a key.
@@ -78,12 +78,12 @@ bool isSealedText(const QVariant &stored)
     return stored.toString().startsWith(sealedMark);
 }
 
-QString sealedText(const NoteKey &key, const QString &note, const QString &site)
+QString sealedText(const crypto::SealingKey &key, const QString &note, const QString &site)
 {
     return sealedMark + QString::fromLatin1(key.seal(note, site).toBase64());
 }
 
-OpenedNote openStored(const NoteKey &key, const QVariant &stored, const QString &site)
+OpenedNote openStored(const crypto::SealingKey &key, const QVariant &stored, const QString &site)
 {
     const QString text = stored.toString();
     if (!isSealedText(text)) {
@@ -156,7 +156,7 @@ NotebookFile::KeyRecord NotebookFile::readKey() const
     return record;
 }
 
-KdfParameters NotebookFile::parameters() const
+crypto::KdfParameters NotebookFile::parameters() const
 {
     return readKey().parameters;
 }
@@ -171,13 +171,13 @@ void NotebookFile::writeKey(const KeyRecord &record)
                       qint64(record.parameters.memLimit), record.check });
 }
 
-bool NotebookFile::checks(const NoteKey &key, const KeyRecord &record) const
+bool NotebookFile::checks(const crypto::SealingKey &key, const KeyRecord &record) const
 {
     const std::optional<QString> opened = key.open(record.check, checkSite);
     return opened && *opened == checkText;
 }
 
-void NotebookFile::sealClearNotes(const NoteKey &key)
+void NotebookFile::sealClearNotes(const crypto::SealingKey &key)
 {
     for (const StoredNote &note : allNotes(m_connection)) {
         if (isClear(note)) {
@@ -186,21 +186,23 @@ void NotebookFile::sealClearNotes(const NoteKey &key)
     }
 }
 
-std::unique_ptr<NoteKey> NotebookFile::newKey(const QString &passphrase,
-                                              const KdfParameters &parameters, KeyRecord &record)
+std::unique_ptr<crypto::SealingKey> NotebookFile::newKey(const QString &passphrase,
+                                                         const crypto::KdfParameters &parameters,
+                                                         KeyRecord &record)
 {
-    record.salt = NoteKey::newSalt();
+    record.salt = crypto::SealingKey::newSalt();
     record.parameters = parameters;
-    std::unique_ptr<NoteKey> key = NoteKey::derive(passphrase, record.salt, parameters);
+    std::unique_ptr<crypto::SealingKey> key
+        = crypto::SealingKey::derive(passphrase, record.salt, parameters);
     record.check = key->seal(checkText, checkSite);
     return key;
 }
 
-std::unique_ptr<NoteKey> NotebookFile::create(const QString &passphrase,
-                                              const KdfParameters &parameters)
+std::unique_ptr<crypto::SealingKey> NotebookFile::create(const QString &passphrase,
+                                                         const crypto::KdfParameters &parameters)
 {
     KeyRecord record;
-    std::unique_ptr<NoteKey> key = newKey(passphrase, parameters, record);
+    std::unique_ptr<crypto::SealingKey> key = newKey(passphrase, parameters, record);
     data::runTransaction(m_connection, [&] {
         ensureKeyTable();
         writeKey(record);
@@ -209,10 +211,11 @@ std::unique_ptr<NoteKey> NotebookFile::create(const QString &passphrase,
     return key;
 }
 
-std::unique_ptr<NoteKey> NotebookFile::unlock(const QString &passphrase)
+std::unique_ptr<crypto::SealingKey> NotebookFile::unlock(const QString &passphrase)
 {
     const KeyRecord record = readKey();
-    std::unique_ptr<NoteKey> key = NoteKey::derive(passphrase, record.salt, record.parameters);
+    std::unique_ptr<crypto::SealingKey> key
+        = crypto::SealingKey::derive(passphrase, record.salt, record.parameters);
     if (!checks(*key, record)) {
         return nullptr;
     }
@@ -226,9 +229,9 @@ std::unique_ptr<NoteKey> NotebookFile::unlock(const QString &passphrase)
     return key;
 }
 
-std::unique_ptr<NoteKey> NotebookFile::changePassphrase(const NoteKey &current,
-                                                        const QString &newPassphrase,
-                                                        const KdfParameters &parameters)
+std::unique_ptr<crypto::SealingKey>
+NotebookFile::changePassphrase(const crypto::SealingKey &current, const QString &newPassphrase,
+                               const crypto::KdfParameters &parameters)
 {
     QList<StoredNote> notes = allNotes(m_connection);
     QStringList damaged;
@@ -245,7 +248,7 @@ std::unique_ptr<NoteKey> NotebookFile::changePassphrase(const NoteKey &current,
                                     .arg(damaged.join(QStringLiteral(", "))));
     }
     KeyRecord record;
-    std::unique_ptr<NoteKey> key = newKey(newPassphrase, parameters, record);
+    std::unique_ptr<crypto::SealingKey> key = newKey(newPassphrase, parameters, record);
     data::runTransaction(m_connection, [&] {
         writeKey(record);
         for (StoredNote &note : notes) {

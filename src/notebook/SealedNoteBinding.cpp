@@ -18,7 +18,7 @@ void SealedNoteBinding::show(const QVariant &value, bool hasRecord)
     m_damaged = false;
     m_shownSite = hasRecord ? m_sources.storedSite() : QString();
     QString text;
-    const NoteKey *key = m_sources.key();
+    const crypto::SealingKey *key = m_sources.key();
     if (hasRecord && key) {
         const OpenedNote opened = openStored(*key, value, m_shownSite);
         m_damaged = opened.damaged;
@@ -37,7 +37,7 @@ void SealedNoteBinding::show(const QVariant &value, bool hasRecord)
 
 QVariant SealedNoteBinding::value() const
 {
-    const NoteKey *key = m_sources.key();
+    const crypto::SealingKey *key = m_sources.key();
     const QString text = m_box ? m_box->toPlainText() : QString();
     if (text.isEmpty() || !key) {
         return QVariant();

@@ -8,9 +8,11 @@
 
 class QPlainTextEdit;
 
-namespace notebook {
+namespace crypto {
+class SealingKey;
+}
 
-class NoteKey;
+namespace notebook {
 
 // The notes box bound to the Password column: it shows the stored note opened with the
 // notebook's key and gives back the note sealed for the site it will be stored under. A note
@@ -21,7 +23,7 @@ class SealedNoteBinding : public data::BoundValue
 public:
     struct Sources
     {
-        std::function<const NoteKey *()> key;
+        std::function<const crypto::SealingKey *()> key;
         // The site name stored in the record being shown.
         std::function<QString()> storedSite;
         // The site name the record will be saved with.

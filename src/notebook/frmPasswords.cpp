@@ -69,14 +69,19 @@ QAbstractButton *newSquareButton(QWidget *parent, const QString &name, QStyle::S
 
 // An unlocked key or a refusal in words a person can act on; the passphrase is wiped either
 // way.
-std::unique_ptr<notebook::NoteKey> keyFrom(notebook::NotebookFile &file, QString passphrase,
-                                           bool first)
+std::unique_ptr<crypto::SealingKey> keyFrom(notebook::NotebookFile &file, QString passphrase,
+                                            bool first)
 {
-    std::unique_ptr<notebook::NoteKey> key = first
-        ? file.create(passphrase, notebook::KdfParameters::standard())
-        : file.unlock(passphrase);
-    notebook::wipe(passphrase);
-    return key;
+    try {
+        std::unique_ptr<crypto::SealingKey> key = first
+            ? file.create(passphrase, crypto::KdfParameters::standard())
+            : file.unlock(passphrase);
+        crypto::wipe(passphrase);
+        return key;
+    } catch (...) {
+        crypto::wipe(passphrase);
+        throw;
+    }
 }
 
 } // namespace
@@ -350,7 +355,7 @@ void frmPasswords::clearClipboard()
     if (services().clipboardText() == m_copied) {
         services().setClipboardText(QString());
     }
-    notebook::wipe(m_copied);
+    crypto::wipe(m_copied);
 }
 
 // --- Passphrase ----------------------------------------------------------------------------
@@ -373,7 +378,7 @@ void frmPasswords::onBtnPassphraseClick()
     std::optional<QString> changed;
     failure = attempt([&] {
         notebook::NotebookFile file(m_rsPasswords.recordset().connection());
-        std::unique_ptr<notebook::NoteKey> confirmed = keyFrom(file, std::move(*current), false);
+        std::unique_ptr<crypto::SealingKey> confirmed = keyFrom(file, std::move(*current), false);
         if (!confirmed) {
             throw data::EngineError(QStringLiteral("The passphrase is wrong; it was not "
                                                    "changed."));
@@ -382,13 +387,13 @@ void frmPasswords::onBtnPassphraseClick()
         if (!changed || changed->isEmpty()) {
             return;
         }
-        std::unique_ptr<notebook::NoteKey> key
-            = file.changePassphrase(*m_key, *changed, notebook::KdfParameters::standard());
-        notebook::wipe(*changed);
+        std::unique_ptr<crypto::SealingKey> key
+            = file.changePassphrase(*m_key, *changed, crypto::KdfParameters::standard());
+        crypto::wipe(*changed);
         m_key = std::move(key);
     });
     if (changed) {
-        notebook::wipe(*changed);
+        crypto::wipe(*changed);
     }
     if (!failure.isEmpty()) {
         showFailure(services(), this, passphraseTitle, failure);

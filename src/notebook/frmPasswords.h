@@ -2,8 +2,8 @@
 
 #include "app/ChildWindow.h"
 #include "app/RecordList.h"
+#include "crypto/SealingKey.h"
 #include "data/BoundDataSource.h"
-#include "notebook/NoteKey.h"
 
 #include <QTimer>
 
@@ -65,7 +65,7 @@ private:
 
     data::BoundDataSource m_rsPasswords;
     RecordList m_records; // RecordBookmarks
-    std::unique_ptr<notebook::NoteKey> m_key;
+    std::unique_ptr<crypto::SealingKey> m_key;
     notebook::SealedNoteBinding *m_notes = nullptr; // owned by the data source's binding
     NewRecordOnLeavingKey *m_newSite = nullptr;
     QTimer m_clipboardTimer;

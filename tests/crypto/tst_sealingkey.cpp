@@ -1,30 +1,34 @@
-#include "notebook/NoteKey.h"
+#include "crypto/SealingKey.h"
 
 #include <QTest>
 
-using notebook::KdfParameters;
-using notebook::NoteKey;
+#include <sodium.h>
+
+using crypto::KdfParameters;
+using crypto::SealingKey;
 
 namespace {
 
 // The cheapest parameters the library takes: these tests are about sealing, not cost.
 const KdfParameters light { 1, 8192 };
 
-std::unique_ptr<NoteKey> keyOf(const QString &passphrase, const QByteArray &salt)
+std::unique_ptr<SealingKey> keyOf(const QString &passphrase, const QByteArray &salt)
 {
-    return NoteKey::derive(passphrase, salt, light);
+    return SealingKey::derive(passphrase, salt, light);
 }
 
 } // namespace
 
 // Sealing and opening one note: only the same passphrase, salt and site open it, and any
 // change to the sealed bytes is refused.
-class TestNoteKey : public QObject
+class TestSealingKey : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void opensWhatItSealed();
+    void keyIsArgon2idOfThePassphrasesUtf8_data();
+    void keyIsArgon2idOfThePassphrasesUtf8();
     void refusesAnotherKey_data();
     void refusesAnotherKey();
     void refusesOneAlteredByte();
@@ -35,16 +39,16 @@ private slots:
 
 private:
     QByteArray m_salt;
-    std::unique_ptr<NoteKey> m_key;
+    std::unique_ptr<SealingKey> m_key;
 };
 
-void TestNoteKey::initTestCase()
+void TestSealingKey::initTestCase()
 {
-    m_salt = NoteKey::newSalt();
+    m_salt = SealingKey::newSalt();
     m_key = keyOf(QStringLiteral("correct horse"), m_salt);
 }
 
-void TestNoteKey::opensWhatItSealed()
+void TestSealingKey::opensWhatItSealed()
 {
     const QString note = QStringLiteral("user: nordlys\npassword: Æø-ß 🔑");
     const auto opened
@@ -57,7 +61,44 @@ void TestNoteKey::opensWhatItSealed()
     QVERIFY(empty->isEmpty());
 }
 
-void TestNoteKey::refusesAnotherKey_data()
+void TestSealingKey::keyIsArgon2idOfThePassphrasesUtf8_data()
+{
+    QTest::addColumn<QString>("passphrase");
+    QTest::newRow("ASCII") << QStringLiteral("correct horse");
+    QTest::newRow("Latin-1 and beyond") << QStringLiteral("Kære hilsner, größer – €");
+    QTest::newRow("outside the BMP") << QStringLiteral("🔑 moon 😀");
+    QTest::newRow("lone surrogate at the end") << QString(QChar(0xd83d));
+    QTest::newRow("lone surrogates within") << QString::fromUtf16(u"\xdc00|\xd83d|\xd83d\xde00");
+    QTest::newRow("empty") << QString();
+}
+
+// Notebooks sealed before keep opening: the key is Argon2id of exactly the passphrase's UTF-8
+// bytes, as the library derives it on its own.
+void TestSealingKey::keyIsArgon2idOfThePassphrasesUtf8()
+{
+    QFETCH(QString, passphrase);
+    const QByteArray utf8 = passphrase.toUtf8();
+    unsigned char raw[crypto_aead_xchacha20poly1305_ietf_KEYBYTES];
+    QCOMPARE(crypto_pwhash(raw, sizeof raw, utf8.constData(), quint64(utf8.size()),
+                           reinterpret_cast<const unsigned char *>(m_salt.constData()),
+                           light.opsLimit, size_t(light.memLimit), crypto_pwhash_ALG_ARGON2ID13),
+             0);
+    const QByteArray sealed = keyOf(passphrase, m_salt)->seal(QStringLiteral("note"), "Bank");
+    const QByteArray site("Bank");
+    QByteArray plain(sealed.size(), '\0');
+    unsigned long long read = 0;
+    const auto *in = reinterpret_cast<const unsigned char *>(sealed.constData());
+    constexpr int nonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+    QCOMPARE(crypto_aead_xchacha20poly1305_ietf_decrypt(
+                 reinterpret_cast<unsigned char *>(plain.data()), &read, nullptr, in + nonceSize,
+                 quint64(sealed.size() - nonceSize),
+                 reinterpret_cast<const unsigned char *>(site.constData()), quint64(site.size()),
+                 in, raw),
+             0);
+    QCOMPARE(plain.left(qsizetype(read)), QByteArray("note"));
+}
+
+void TestSealingKey::refusesAnotherKey_data()
 {
     QTest::addColumn<QString>("passphrase");
     QTest::addColumn<bool>("sameSalt");
@@ -65,16 +106,16 @@ void TestNoteKey::refusesAnotherKey_data()
     QTest::newRow("right passphrase, other salt") << QStringLiteral("correct horse") << false;
 }
 
-void TestNoteKey::refusesAnotherKey()
+void TestSealingKey::refusesAnotherKey()
 {
     QFETCH(QString, passphrase);
     QFETCH(bool, sameSalt);
     const QByteArray sealed = m_key->seal(QStringLiteral("secret"), QStringLiteral("Bank"));
-    const auto other = keyOf(passphrase, sameSalt ? m_salt : NoteKey::newSalt());
+    const auto other = keyOf(passphrase, sameSalt ? m_salt : SealingKey::newSalt());
     QVERIFY(!other->open(sealed, QStringLiteral("Bank")));
 }
 
-void TestNoteKey::refusesOneAlteredByte()
+void TestSealingKey::refusesOneAlteredByte()
 {
     const QByteArray sealed
         = m_key->seal(QStringLiteral("key card in the safe"), QStringLiteral("Bank"));
@@ -89,7 +130,7 @@ void TestNoteKey::refusesOneAlteredByte()
     QVERIFY(!m_key->open(QByteArray(), QStringLiteral("Bank")));
 }
 
-void TestNoteKey::refusesANoteMovedToAnotherSite()
+void TestSealingKey::refusesANoteMovedToAnotherSite()
 {
     const QByteArray sealed = m_key->seal(QStringLiteral("secret"), QStringLiteral("Bank"));
     QVERIFY(!m_key->open(sealed, QStringLiteral("Domain registrar")));
@@ -97,7 +138,7 @@ void TestNoteKey::refusesANoteMovedToAnotherSite()
     QVERIFY(!m_key->open(sealed, QString()));
 }
 
-void TestNoteKey::everyWriteHasAFreshNonce()
+void TestSealingKey::everyWriteHasAFreshNonce()
 {
     const QString note = QStringLiteral("the same note");
     const QByteArray first = m_key->seal(note, QStringLiteral("Bank"));
@@ -107,7 +148,7 @@ void TestNoteKey::everyWriteHasAFreshNonce()
     QVERIFY(first.mid(nonceSize) != second.mid(nonceSize));
 }
 
-void TestNoteKey::parametersFromAFileAreBounded_data()
+void TestSealingKey::parametersFromAFileAreBounded_data()
 {
     QTest::addColumn<quint64>("opsLimit");
     QTest::addColumn<quint64>("memLimit");
@@ -121,7 +162,7 @@ void TestNoteKey::parametersFromAFileAreBounded_data()
     QTest::newRow("endless passes") << 0xffffffffffffffffull << 64 * mebibyte << false;
 }
 
-void TestNoteKey::parametersFromAFileAreBounded()
+void TestSealingKey::parametersFromAFileAreBounded()
 {
     QFETCH(quint64, opsLimit);
     QFETCH(quint64, memLimit);
@@ -132,9 +173,9 @@ void TestNoteKey::parametersFromAFileAreBounded()
     QVERIFY(KdfParameters::standard().memLimit >= 64 * 1024 * 1024);
     if (!acceptable) {
         QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 NoteKey::derive(QStringLiteral("x"), m_salt, parameters));
+                                 SealingKey::derive(QStringLiteral("x"), m_salt, parameters));
     }
 }
 
-QTEST_GUILESS_MAIN(TestNoteKey)
-#include "tst_notekey.moc"
+QTEST_GUILESS_MAIN(TestSealingKey)
+#include "tst_sealingkey.moc"

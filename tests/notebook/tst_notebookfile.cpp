@@ -12,9 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using notebook::KdfParameters;
+using crypto::KdfParameters;
+using crypto::SealingKey;
 using notebook::NotebookFile;
-using notebook::NoteKey;
 
 namespace {
 
@@ -44,7 +44,7 @@ QList<Site> sites(data::Connection &connection)
 }
 
 // The texts of every note, or an empty list when one of them does not open.
-QStringList openedNotes(data::Connection &connection, const NoteKey &key)
+QStringList openedNotes(data::Connection &connection, const SealingKey &key)
 {
     QStringList notes;
     for (const Site &site : sites(connection)) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-const notebook::KdfParameters light { 1, 8192 };
+const crypto::KdfParameters light { 1, 8192 };
 const QString passphrase = QStringLiteral("harbour lights at dusk");
 
 // The main window on the demo file, whose notebook already has a key (cheap to derive), with
