@@ -23,11 +23,20 @@ int digitsValue(QStringView text)
     return value;
 }
 
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-QByteArray csvField(const QString &text)
+} // namespace
+
+QByteArray csvTextField(const QString &text)
 {
     QByteArray field = text.toUtf8();
-    if (field.contains(',') || field.contains('"') || field.contains('\n')
+    // A spreadsheet takes a cell that starts with one of these for a formula, and a formula in
+    // a project name typed by anyone could run when the file is opened: such a text starts with
+    // an apostrophe, which shows it as text.
+    static const QByteArray formulaStarts("=+-@\t\r");
+    const bool formulaLike = !field.isEmpty() && formulaStarts.contains(field.at(0));
+    if (formulaLike) {
+        field.prepend('\'');
+    }
+    if (formulaLike || field.contains(',') || field.contains('"') || field.contains('\n')
         || field.contains('\r')) {
         field.replace("\"", "\"\"");
         field.prepend('"');
@@ -35,8 +44,6 @@ QByteArray csvField(const QString &text)
     }
     return field;
 }
-
-} // namespace
 
 HoursPeriod::HoursPeriod(const QDate &first, int months)
     : m_first(first)
@@ -174,7 +181,7 @@ QByteArray HoursOverview::csv() const
 {
     QByteArray text("Project,Month,Hours\r\n");
     for (int project = 0; project < m_projects.size(); ++project) {
-        const QByteArray name = csvField(m_projects[project]);
+        const QByteArray name = csvTextField(m_projects[project]);
         for (int month = 0; month < monthCount(); ++month) {
             text += name + ',' + m_period.month(month).toString(QStringLiteral("yyyy-MM")).toUtf8()
                 + ',' + hoursFigure(minutes(project, month)).toUtf8() + "\r\n";

@@ -64,9 +64,9 @@ public:
     // Rows in the period whose start or end time could not be read.
     int unreadableRows() const { return m_unreadable; }
 
-    // The figures as CSV: a header line, then one line per project and month (projects in
-    // order, each with every month of the period), hours with two decimals and a decimal
-    // point, CRLF line ends, fields quoted where they hold a comma, quote or line break.
+    // The figures as CSV (RFC 4180): a header line, then one line per project and month
+    // (projects in order, each with every month of the period), hours as plain numbers with two
+    // decimals and a decimal point, CRLF line ends; names as csvTextField writes them.
     QByteArray csv() const;
 
 private:
@@ -82,6 +82,12 @@ private:
     std::vector<int> m_minutes; // project-major, one cell per project and month
     int m_unreadable = 0;
 };
+
+// A text cell of a CSV file: quoted where it holds a comma, quote or line break, its quotes
+// doubled. A text a spreadsheet would take for a formula (starting with "=", "+", "-", "@", a tab
+// or a carriage return) starts with an apostrophe and is quoted, so that it shows as the text it
+// is and never runs. Numbers are not text cells: a negative figure is written as it is.
+QByteArray csvTextField(const QString &text);
 
 // Hours from minutes as the hours window shows them: two decimals, a decimal point.
 QString hoursFigure(int minutes);

@@ -26,6 +26,8 @@ private slots:
     void projectsAreListedByName();
     void agreesWithTheHoursTab();
     void csvReadsBackThroughPythonsReader();
+    void csvTextNeverReadsAsAFormula_data();
+    void csvTextNeverReadsAsAFormula();
     void tabShowsTableAndNote_data();
     void tabShowsTableAndNote();
     void aChosenYearShowsItsMonths();
@@ -70,6 +72,29 @@ HoursOverview overviewOf(const TempDatabase &database, const HoursPeriod &period
 {
     auto connection = data::Database::OpenDatabase(database.file());
     return HoursOverview::read(*connection, period);
+}
+
+// The rows of a CSV file as Python's csv module reads them, strictly.
+QJsonArray readBack(const QByteArray &csv)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("hours.csv"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size()) {
+        return {};
+    }
+    out.close();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 { QStringLiteral("-c"),
+                   QStringLiteral("import csv, json, sys\n"
+                                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                  "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                   file });
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
 // The recording services' clock stands at 22.12.2026: the last twelve months are 2026's.
@@ -190,24 +215,8 @@ void TestOverview::csvReadsBackThroughPythonsReader()
                { { awkward, "2026-01-05", "08:00", "09:20" },
                  { "Plain", "2026-12-05", "23:00", "01:00" } });
     const HoursOverview overview = overviewOf(database, year2026);
-
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("hours.csv"));
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(overview.csv());
-    out.close();
-
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 { QStringLiteral("-c"),
-                   QStringLiteral("import csv, json, sys\n"
-                                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                  "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
-                   file });
-    QVERIFY(python.waitForFinished(30000));
-    QCOMPARE(python.exitCode(), 0);
-    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    const QByteArray csv = overview.csv();
+    const QJsonArray rows = readBack(csv);
 
     QCOMPARE(rows.size(), 1 + 2 * 12);
     QCOMPARE(rows[0].toArray().toVariantList(), QVariantList({ "Project", "Month", "Hours" }));
@@ -219,6 +228,39 @@ void TestOverview::csvReadsBackThroughPythonsReader()
     for (const QJsonValue &row : rows) {
         QCOMPARE(row.toArray().size(), 3);
     }
+    // A negative figure is a number: written bare, neither quoted nor marked as text.
+    QVERIFY(csv.contains("\r\nPlain,2026-12,-22.00\r\n"));
+}
+
+void TestOverview::csvTextNeverReadsAsAFormula_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("plain") << "Website" << QByteArray("Website");
+    QTest::newRow("formula") << "=HYPERLINK(\"http://x.example\")"
+                             << QByteArray("\"'=HYPERLINK(\"\"http://x.example\"\")\"");
+    QTest::newRow("plus") << "+1+2" << QByteArray("\"'+1+2\"");
+    QTest::newRow("minus") << "-2+3" << QByteArray("\"'-2+3\"");
+    QTest::newRow("a negative number typed as a name") << "-5" << QByteArray("\"'-5\"");
+    QTest::newRow("at") << "@SUM(A1:A9)" << QByteArray("\"'@SUM(A1:A9)\"");
+    QTest::newRow("tab") << "\t=1" << QByteArray("\"'\t=1\"");
+    QTest::newRow("carriage return") << "\r=1" << QByteArray("\"'\r=1\"");
+    QTest::newRow("sign inside") << "C++ = fun" << QByteArray("C++ = fun");
+    QTest::newRow("comma and quote") << "Café, \"Süd\"" << QByteArray("\"Café, \"\"Süd\"\"\"");
+    QTest::newRow("empty") << "" << QByteArray();
+}
+
+void TestOverview::csvTextNeverReadsAsAFormula()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    const QByteArray field = csvTextField(text);
+    QCOMPARE(field, written);
+    // Read back, the cell is the text itself, after the apostrophe where one was put.
+    const QJsonArray rows = readBack(field + ',' + hoursFigure(-90).toUtf8() + "\r\n");
+    QCOMPARE(rows.size(), 1);
+    const QString expected = written.startsWith("\"'") ? u'\'' + text : text;
+    QCOMPARE(rows[0].toArray().toVariantList(), QVariantList({ expected, "-1.50" }));
 }
 
 void TestOverview::tabShowsTableAndNote_data()
