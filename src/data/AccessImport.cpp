@@ -305,7 +305,7 @@ QString ImportReport::text() const
         lines.append(line + u'.');
     }
     if (!missingTables.isEmpty()) {
-        lines.append(QStringLiteral("Not in the old file, made empty: %1.")
+        lines.append(QStringLiteral("Not in the old file, made as in a new database: %1.")
                          .arg(missingTables.join(QStringLiteral(", "))));
     }
     if (!problems.isEmpty()) {
@@ -401,6 +401,9 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
                 }
                 importer.importTable(tables.at(i).table, tables.at(i).rows);
             }
+            // A table the old file lacks is made as a new database has it, starting rows and
+            // all: a file without the company record could number no invoice.
+            insertReferenceRows(*database, report.missingTables);
             if (progress) {
                 progress(int(tables.size()), int(tables.size()), QString());
             }

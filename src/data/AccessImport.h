@@ -24,7 +24,8 @@ struct ImportedTable
 struct ImportReport
 {
     QList<ImportedTable> tables;
-    // Tables of the program's schema that the old file does not hold: they are made empty.
+    // Tables of the program's schema that the old file does not hold: they are made as a new
+    // database has them, with the starting rows of a new business (see insertReferenceRows).
     QStringList missingTables;
     // Values or rows that could not be converted or written, each with its place and reason.
     QStringList problems;
@@ -43,7 +44,9 @@ using ImportProgress = std::function<void(int done, int total, const QString &ta
 // into a new database `newFile` with the program's schema. Counters keep their values; dates
 // become ISO texts, yes/no 0/1; pictures in long binary columns (OLE-wrapped bitmaps, JPEG,
 // GIF, PNG) are stored as PNG, other long binary values as they are; tables and columns that
-// the schema does not know are made as the old file has them and named in the report.
+// the schema does not know are made as the old file has them and named in the report. The
+// schema's tables that the old file lacks are made as in a new database, reference rows and all,
+// and named in the report.
 //
 // The old file is only read. The new file is written under a partial name beside `newFile`
 // and takes its name when complete; on any failure nothing is left under `newFile`. Throws

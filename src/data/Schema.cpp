@@ -6,6 +6,7 @@
 #include "data/NewFile.h"
 #include "data/RecordSave.h"
 #include "data/Recordset.h"
+#include "data/Statement.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,29 +211,62 @@ void addRows(Database &database, const char *table, const QStringList &columns,
 
 } // namespace
 
-void insertReferenceRows(Database &database)
+namespace {
+
+// The number the next invoice gets: one after the highest the file holds, so that a company
+// record made for a file that already has invoices never numbers a new one as an old one.
+qint64 nextInvoiceNumber(Database &database)
 {
+    Statement highest(database.connection()->handle(),
+                      QStringLiteral("SELECT max(\"InvoiceNo\") FROM \"Invoice\" WHERE "
+                                     "typeof(\"InvoiceNo\") = 'integer'"));
+    return highest.step() && !highest.column(0).isNull() ? highest.columnInt64(0) + 1 : 1;
+}
+
+void insertCompanyRow(Database &database)
+{
+    const qint64 nextInvoice = nextInvoiceNumber(database);
     auto user = database.OpenRecordset(QStringLiteral("User"));
     addRow(*user,
            { { "CompanyName", QStringLiteral("My Software Business") },
-             { "NextInvoiceNo", 1 },
+             { "NextInvoiceNo", nextInvoice },
              { "CompanyVAT", 25.0 },
              { "CompanyPayment", QStringLiteral("Net 14 days") },
              { "CompanyPaymentDays", 14 },
              { "CountryLanguage", QStringLiteral("ENG") },
              { "CompanyHourWageDim", QStringLiteral("EUR") },
              { "CompanyCurrency", QStringLiteral("EUR") } });
+}
+
+void insertInvoiceTexts(Database &database)
+{
     addRows(database, "InvoiceText",
             { "Language", "Invoice", "To", "InvoiceNo", "Date", "InvoiceDate", "InvoiceDueDate",
               "SumThisInvoice", "SumTotalInvoice" },
             { { "ENG", "INVOICE", "To:", "Invoice No.:", "Date:", "Invoice date:", "Due date:",
                 "Sum this invoice:", "Total:" } });
+}
+
+void insertDueDateTexts(Database &database)
+{
     addRows(database, "DueDateText", { "Language", "DueDateText" },
             { { "ENG", "Please pay the amount by the due date stated above." } });
+}
+
+void insertPaymentTerms(Database &database)
+{
     addRows(database, "Payment", { "Payment", "PaymentDays" },
             { { "Cash", 0 }, { "Net 8 days", 8 }, { "Net 14 days", 14 }, { "Net 30 days", 30 } });
+}
+
+void insertCodeTypes(Database &database)
+{
     addRows(database, "CodeType", { "CodeType" },
             { { "C++" }, { "Python" }, { "Shell" }, { "SQL" }, { "Visual Basic" } });
+}
+
+void insertCountries(Database &database)
+{
     addRows(database, "Country",
             { "Country", "Currency", "ExchangeRate", "CountryFix", "CountryPrefix" },
             { { "United Kingdom", "GBP", 1.0, "ENG", "+44" },
@@ -240,13 +274,63 @@ void insertReferenceRows(Database &database)
               { "Denmark", "DKK", 7.46, "DAN", "+45" },
               { "Norway", "NOK", 11.5, "NOR", "+47" },
               { "Sweden", "SEK", 11.2, "SWE", "+46" } });
-    // Their ISO 3166 codes, which an electronic invoice gives for every address.
-    addRows(database, "ExtraField", { "Owner", "OwnerKey", "Field", "Value" },
-            { { "Country", "United Kingdom", "IsoCode", "GB" },
-              { "Country", "Germany", "IsoCode", "DE" },
-              { "Country", "Denmark", "IsoCode", "DK" },
-              { "Country", "Norway", "IsoCode", "NO" },
-              { "Country", "Sweden", "IsoCode", "SE" } });
+}
+
+// The ISO 3166 codes of the countries above, which an electronic invoice gives for every
+// address; only for those of them that the file's country table holds, so that no code is kept
+// for a country that is not there.
+void insertCountryCodes(Database &database)
+{
+    static const QList<QPair<QString, QString>> codes
+        = { { QStringLiteral("United Kingdom"), QStringLiteral("GB") },
+            { QStringLiteral("Germany"), QStringLiteral("DE") },
+            { QStringLiteral("Denmark"), QStringLiteral("DK") },
+            { QStringLiteral("Norway"), QStringLiteral("NO") },
+            { QStringLiteral("Sweden"), QStringLiteral("SE") } };
+    Statement present(database.connection()->handle(),
+                      QStringLiteral("SELECT count(*) FROM \"Country\" WHERE \"Country\" = ?"));
+    QList<QVariantList> rows;
+    for (const auto &[country, code] : codes) {
+        present.reset();
+        present.bind(1, country);
+        if (present.step() && present.columnInt64(0) > 0) {
+            rows.append({ QStringLiteral("Country"), country, QStringLiteral("IsoCode"), code });
+        }
+    }
+    addRows(database, "ExtraField", { "Owner", "OwnerKey", "Field", "Value" }, rows);
+}
+
+// Each table's starting rows, in the order they are written: the country codes follow the
+// countries, the company record the invoices it numbers after.
+struct ReferenceRows
+{
+    const char *table;
+    void (*insert)(Database &);
+};
+
+const ReferenceRows referenceRows[] = {
+    { "User", insertCompanyRow },          { "InvoiceText", insertInvoiceTexts },
+    { "DueDateText", insertDueDateTexts }, { "Payment", insertPaymentTerms },
+    { "CodeType", insertCodeTypes },       { "Country", insertCountries },
+    { "ExtraField", insertCountryCodes },
+};
+
+} // namespace
+
+void insertReferenceRows(Database &database)
+{
+    for (const ReferenceRows &rows : referenceRows) {
+        rows.insert(database);
+    }
+}
+
+void insertReferenceRows(Database &database, const QStringList &tables)
+{
+    for (const ReferenceRows &rows : referenceRows) {
+        if (tables.contains(QString::fromUtf8(rows.table), Qt::CaseInsensitive)) {
+            rows.insert(database);
+        }
+    }
 }
 
 void insertDemoRows(Database &database, const QDate &today)

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace data {
 
@@ -36,8 +37,13 @@ const QList<TableDefinition> &codeworkSchema();
 // Creates the tables in an empty database.
 void createSchema(Database &database);
 // The rows a new business needs to start: the company record with invoice number 1, English
-// invoice labels and due-date text, a few payment terms, code types and countries.
+// invoice labels and due-date text, a few payment terms, code types and countries with their
+// ISO codes.
 void insertReferenceRows(Database &database);
+// The same rows for the named tables only, as a new database has them, into a file whose other
+// tables may hold rows already: the company record's next invoice number follows the highest
+// invoice number the file holds, and country codes are written for the countries it holds.
+void insertReferenceRows(Database &database, const QStringList &tables);
 // Sample projects, hours, wishes, customers, licences, invoices, mails, snippets and site
 // notes, so that every window has something to show. Dates are counted back from `today`.
 void insertDemoRows(Database &database, const QDate &today);

@@ -3,6 +3,7 @@
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
 #include "data/Recordset.h"
+#include "data/Schema.h"
 #include "data/TableCatalogue.h"
 
 #include <QBuffer>
@@ -124,6 +125,36 @@ QString fakeReader(const QTemporaryDir &folder, const QByteArray &contents)
     return program;
 }
 
+QJsonObject jsonField(const char *name, int type, int size)
+{
+    return QJsonObject { { QStringLiteral("name"), QString::fromUtf8(name) },
+                         { QStringLiteral("type"), type },
+                         { QStringLiteral("size"), size } };
+}
+
+QJsonObject jsonTable(const char *name, const QJsonArray &fields, const QJsonArray &rows)
+{
+    return QJsonObject { { QStringLiteral("name"), QString::fromUtf8(name) },
+                         { QStringLiteral("fields"), fields },
+                         { QStringLiteral("rows"), rows } };
+}
+
+// Every row of a table, each as its values in column order.
+QList<QVariantList> rowsOf(data::Database &database, const QString &table)
+{
+    const auto rows = database.OpenRecordset(table);
+    const qsizetype columns = database.fieldsOf(table).size();
+    QList<QVariantList> values;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QVariantList line;
+        for (int column = 0; column < columns; ++column) {
+            line.append(rows->valueAt(row, column));
+        }
+        values.append(line);
+    }
+    return values;
+}
+
 QByteArray pictureFile(const char *format)
 {
     QImage image(3, 2, QImage::Format_RGB32);
@@ -209,32 +240,23 @@ private slots:
         auto base64 = [](const QByteArray &bytes) {
             return QString::fromLatin1(bytes.toBase64());
         };
-        auto field = [](const char *name, int type, int size) {
-            return QJsonObject { { QStringLiteral("name"), QString::fromUtf8(name) },
-                                 { QStringLiteral("type"), type },
-                                 { QStringLiteral("size"), size } };
-        };
-        auto table = [](const char *name, const QJsonArray &fields, const QJsonArray &rows) {
-            return QJsonObject { { QStringLiteral("name"), QString::fromUtf8(name) },
-                                 { QStringLiteral("fields"), fields },
-                                 { QStringLiteral("rows"), rows } };
-        };
         const QJsonArray tables {
-            table("customer",
-                  { field("AutoLine", 4, 4), field("CustomerName", 10, 50),
-                    field("CustomerVAT", 1, 1), field("Notes", 12, 0) },
-                  { QJsonArray { "3", "Alpha", "1", "a memo\nover lines" },
-                    QJsonArray { "7", "Beta", "0", QString(199999, u'm') },
-                    QJsonArray { "12", "Gamma", "1", "{\\rtf1 rich}" } }),
-            table("Country", { field("Country", 10, 50), field("CountryFlag", 11, 0) },
-                  { QJsonArray { "Denmark", base64(oleWrapped(pictureFile("BMP"))) },
-                    QJsonArray { "Norway", "AAEC" },
-                    QJsonArray { "Sweden", base64(oleWrapped(pictureFile("JPEG"))) },
-                    QJsonArray { "Finland", base64(oneGif) } }),
-            table("ProjectTime", { field("ProjectID", 10, 50), field("Date", 8, 8) },
-                  { QJsonArray { "P", "2004-02-29 00:00:00" },
-                    QJsonArray { "P", "2004-03-01 13:45:10" }, QJsonArray { "P", "soon" } }),
-            table("Extra", { field("Amount", 5, 8) }, { QJsonValue(QJsonArray { "12.5000" }) }),
+            jsonTable("customer",
+                      { jsonField("AutoLine", 4, 4), jsonField("CustomerName", 10, 50),
+                        jsonField("CustomerVAT", 1, 1), jsonField("Notes", 12, 0) },
+                      { QJsonArray { "3", "Alpha", "1", "a memo\nover lines" },
+                        QJsonArray { "7", "Beta", "0", QString(199999, u'm') },
+                        QJsonArray { "12", "Gamma", "1", "{\\rtf1 rich}" } }),
+            jsonTable("Country", { jsonField("Country", 10, 50), jsonField("CountryFlag", 11, 0) },
+                      { QJsonArray { "Denmark", base64(oleWrapped(pictureFile("BMP"))) },
+                        QJsonArray { "Norway", "AAEC" },
+                        QJsonArray { "Sweden", base64(oleWrapped(pictureFile("JPEG"))) },
+                        QJsonArray { "Finland", base64(oneGif) } }),
+            jsonTable("ProjectTime", { jsonField("ProjectID", 10, 50), jsonField("Date", 8, 8) },
+                      { QJsonArray { "P", "2004-02-29 00:00:00" },
+                        QJsonArray { "P", "2004-03-01 13:45:10" }, QJsonArray { "P", "soon" } }),
+            jsonTable("Extra", { jsonField("Amount", 5, 8) },
+                      { QJsonValue(QJsonArray { "12.5000" }) }),
         };
         data::setAccessReaderProgram(fakeReader(
             folder, QJsonDocument(QJsonObject { { QStringLiteral("tables"), tables } }).toJson()));
@@ -292,6 +314,81 @@ private slots:
         QCOMPARE(hours->valueAt(1, date).toDateTime(),
                  QDateTime(QDate(2004, 3, 1), QTime(13, 45, 10)));
         QCOMPARE(hours->valueAt(2, date).toString(), QStringLiteral("soon"));
+    }
+
+    void missingTablesAreMadeAsInANewDatabase_data()
+    {
+        QTest::addColumn<QJsonArray>("tables");
+        QTest::addColumn<int>("nextInvoiceNo");
+        QTest::addColumn<QStringList>("coded");
+        const QJsonArray extra { jsonTable("Extra", { jsonField("Amount", 5, 8) },
+                                           { QJsonValue(QJsonArray { "12.5000" }) }) };
+        QTest::newRow("none of the program's tables")
+            << extra << 1
+            << QStringList { "United Kingdom", "Germany", "Denmark", "Norway", "Sweden" };
+        QJsonArray some = extra;
+        some.append(jsonTable("Invoice", { jsonField("InvoiceNo", 4, 4) },
+                              { QJsonArray { "3" }, QJsonArray { "41" }, QJsonArray { "7" } }));
+        some.append(jsonTable("Country", { jsonField("Country", 10, 50) },
+                              { QJsonArray { "Denmark" }, QJsonArray { "Atlantis" } }));
+        some.append(jsonTable("Payment",
+                              { jsonField("Payment", 10, 50), jsonField("PaymentDays", 3, 2) },
+                              { QJsonValue(QJsonArray { "Net 60 days", "60" }) }));
+        QTest::newRow("no company record, invoices and countries kept")
+            << some << 42 << QStringList { "Denmark" };
+    }
+
+    void missingTablesAreMadeAsInANewDatabase()
+    {
+        QFETCH(QJsonArray, tables);
+        QFETCH(int, nextInvoiceNo);
+        QFETCH(QStringList, coded);
+        QTemporaryDir folder;
+        data::setAccessReaderProgram(fakeReader(
+            folder, QJsonDocument(QJsonObject { { QStringLiteral("tables"), tables } }).toJson()));
+        const QString made = folder.filePath(QStringLiteral("New.mdb"));
+        const data::ImportReport report
+            = data::importAccessDatabase(folder.filePath(QStringLiteral("Old.mdb")), made);
+        const QString fresh = folder.filePath(QStringLiteral("Fresh.mdb"));
+        data::writeNewDatabase(fresh, false, QDate(2026, 12, 22));
+
+        QStringList old;
+        for (const QJsonValue &table : tables) {
+            old.append(table[QStringLiteral("name")].toString());
+        }
+        QStringList missing;
+        for (const data::TableDefinition &table : data::codeworkSchema()) {
+            if (!old.contains(QString::fromUtf8(table.name))) {
+                missing.append(QString::fromUtf8(table.name));
+            }
+        }
+        QCOMPARE(report.missingTables, missing);
+        QVERIFY2(report.text().contains(QStringLiteral("Not in the old file, made as in a new "
+                                                       "database: ")
+                                        + missing.join(QStringLiteral(", ")) + u'.'),
+                 qPrintable(report.text()));
+
+        const auto imported = data::Database::OpenDatabase(made, data::Database::Mode::ReadOnly);
+        const auto newFile = data::Database::OpenDatabase(fresh, data::Database::Mode::ReadOnly);
+        for (const QString &table : missing) {
+            QList<QVariantList> expected = rowsOf(*newFile, table);
+            if (table == QLatin1String("User")) {
+                // The next invoice follows the invoices kept.
+                expected[0][newFile->OpenRecordset(table)->fieldPosition(
+                    QStringLiteral("NextInvoiceNo"))]
+                    = nextInvoiceNo;
+            } else if (table == QLatin1String("ExtraField")) {
+                // Codes only for the countries there are.
+                expected.removeIf(
+                    [&](const QVariantList &row) { return !coded.contains(row.at(1)); });
+            }
+            QCOMPARE(rowsOf(*imported, table), expected);
+        }
+        // The tables the old file holds keep just its rows.
+        for (const QJsonValue &table : tables) {
+            QCOMPARE(rowsOf(*imported, table[QStringLiteral("name")].toString()).size(),
+                     table[QStringLiteral("rows")].toArray().size());
+        }
     }
 
     void unreadableFilesLeaveNothingBehind_data()
