@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace crypto {
 
@@ -15,7 +16,8 @@ void requireSodium()
     }
 }
 
-// Bytes in memory that is locked against swapping and wiped when the object goes.
+// Bytes in memory of libsodium's: between guard pages, locked against swapping as far as the
+// system's limit on locked memory allows, and wiped when the object goes.
 class LockedBytes
 {
 public:
@@ -23,7 +25,7 @@ public:
         : m_bytes(static_cast<unsigned char *>(sodium_malloc(size > 0 ? size : 1)))
     {
         if (!m_bytes) {
-            throw std::runtime_error("No locked memory could be had for the notebook's key.");
+            throw std::runtime_error("No locked memory could be had for the notebook's secrets.");
         }
     }
     ~LockedBytes() { sodium_free(m_bytes); }

@@ -22,10 +22,11 @@ struct KdfParameters
     bool isAcceptable() const;
 };
 
-// The key that seals and opens the notes of one notebook. It lives in locked memory that is
-// never swapped out, is read-only once derived, and is wiped when the object goes. Each note is
-// sealed with XChaCha20-Poly1305 under a fresh random nonce, with its site's name as associated
-// data, so that a sealed note moved to another site, or altered in any byte, does not open.
+// The key that seals and opens the notes of one notebook. It lives in libsodium's guarded memory,
+// locked against swapping as far as the system's limit on locked memory allows, is read-only
+// once derived, and is wiped when the object goes. Each note is sealed with XChaCha20-Poly1305
+// under a fresh random nonce, with its site's name as associated data, so that a sealed note
+// moved to another site, or altered in any byte, does not open.
 class SealingKey
 {
 public:
