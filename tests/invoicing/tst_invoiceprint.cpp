@@ -226,16 +226,7 @@ QString TestInvoicePrint::printWithoutPdf(InvoiceWindowFixture &fixture)
 
 QString TestInvoicePrint::printToPdf(InvoiceWindowFixture &fixture)
 {
-    const QString document = print(fixture);
-    if (document.isEmpty()) {
-        return QString();
-    }
-    PdfCopy &copy = fixture.window->pdfCopy();
-    if (copy.isRunning()) {
-        QSignalSpy done(&copy, &PdfCopy::done);
-        done.wait(180000);
-    }
-    return copy.lastPdf();
+    return print(fixture).isEmpty() ? QString() : fixture.waitForPdfCopy();
 }
 
 void TestInvoicePrint::invoiceInPdf()

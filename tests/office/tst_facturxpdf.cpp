@@ -145,7 +145,8 @@ void TestFacturXPdf::embedsTheInvoice()
     const QString xml = folder.filePath(QStringLiteral("invoice.xml"));
     writeAll(xml, invoiceXml);
     QCOMPARE(embedFacturX(pdf, xml), QString());
-    QCOMPARE(facturxcheck::failures(pdf, invoiceXml), QStringList());
+    const QStringList failures = facturxcheck::failures(pdf, invoiceXml);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     // What LibreOffice wrote into the metadata is still there.
     const QMultiMap<QString, QString> xmp
         = facturxcheck::xmpValues(facturxcheck::metadata(facturxcheck::PdfObjects(pdf)));
@@ -168,7 +169,8 @@ void TestFacturXPdf::embeddingAgainReplacesTheInvoice()
     QCOMPARE(embedFacturX(pdf, FacturXInvoice { invoiceXml, QDateTime::currentDateTimeUtc() }),
              QString());
     // One invoice, one associated file, one description and one schema entry: the second.
-    QCOMPARE(facturxcheck::failures(pdf, invoiceXml), QStringList());
+    const QStringList failures = facturxcheck::failures(pdf, invoiceXml);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     const QList<QByteArray> listed
         = facturxcheck::run(QStringLiteral("qpdf"), { "--list-attachments", pdf })
               .trimmed()
