@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QProgressDialog>
 
-#include <utility>
-
 PdfCopy::PdfCopy(Services &services, QWidget *window, const QString &title)
     : QObject(window)
     , m_services(services)
@@ -40,9 +38,10 @@ void PdfCopy::make(const QString &documentPath, const QString &what)
 
 void PdfCopy::make(const Request &request)
 {
-    // A document printed while the copy of the one before is made waits for its turn.
+    // A document printed while the copy of the one before is made waits for its turn; each
+    // gets its copy, however many are printed meanwhile.
     if (isRunning()) {
-        m_waiting = request;
+        m_waiting.append(request);
         return;
     }
     m_request = request;
@@ -91,8 +90,7 @@ void PdfCopy::finish(const QString &pdfPath, const QString &note)
     }
     m_services.showStatus(status);
     emit done(pdfPath);
-    if (m_waiting) {
-        const Request next = *std::exchange(m_waiting, std::nullopt);
-        make(next);
+    if (!m_waiting.isEmpty()) {
+        make(m_waiting.takeFirst());
     }
 }

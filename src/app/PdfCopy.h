@@ -2,12 +2,12 @@
 
 #include "office/PdfConversion.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QProgressDialog;
 class QWidget;
@@ -57,5 +57,5 @@ private:
     QString m_lastPdf;
     office::PdfConversion *m_conversion;
     QPointer<QProgressDialog> m_progress;
-    std::optional<Request> m_waiting; // a document printed meanwhile
+    QList<Request> m_waiting; // documents printed meanwhile, in their order
 };
