@@ -85,8 +85,9 @@ void PdfCopy::finish(const QString &pdfPath, const QString &note)
               .arg(m_request.what, document, note)
         : QStringLiteral("The %1 was written to %2, its PDF copy to %3.")
               .arg(m_request.what, document, QDir::toNativeSeparators(pdfPath));
+    // What followed leads, so that the narrow status line shows it before the paths.
     if (!after.isEmpty()) {
-        status += QLatin1Char(' ') + after;
+        status.prepend(after + QLatin1Char(' '));
     }
     m_services.showStatus(status);
     emit done(pdfPath);

@@ -22,8 +22,8 @@ class PdfCopy : public QObject
     Q_OBJECT
 public:
     // What follows a copy before anyone hears of it: it gets the copy's path, or an empty
-    // one when no copy was made, and may change the copy in place; what it returns is added
-    // to the status line.
+    // one when no copy was made, and may change the copy in place; what it returns leads the
+    // status line.
     using AfterCopy = std::function<QString(const QString &pdfPath)>;
 
     struct Request

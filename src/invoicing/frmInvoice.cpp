@@ -154,16 +154,16 @@ QString embedInCopy(const QString &pdfPath, const QString &xmlPath, const QStrin
     if (!failure.isEmpty()) {
         return pdfPath.isEmpty()
             ? QStringLiteral("No e-invoice was written: %1").arg(failure)
-            : QStringLiteral("It carries no e-invoice, as none was written: %1").arg(failure);
+            : QStringLiteral("The PDF copy carries no e-invoice, as none was written: %1")
+                  .arg(failure);
     }
     if (pdfPath.isEmpty()) {
-        return QStringLiteral("The e-invoice lies beside it at %1.").arg(xml);
+        return QStringLiteral("The e-invoice lies beside the invoice at %1.").arg(xml);
     }
     const QString refusal = office::embedFacturX(pdfPath, xmlPath);
     if (refusal.isEmpty()) {
-        return QStringLiteral("The PDF copy carries the e-invoice as factur-x.xml; it lies "
-                              "beside it at %1 as well.")
-            .arg(xml);
+        return QStringLiteral("The PDF copy carries the e-invoice as factur-x.xml (the XML lies "
+                              "beside it as well).");
     }
     return QStringLiteral("%1 The e-invoice lies beside it at %2.").arg(oneLine(refusal), xml);
 }

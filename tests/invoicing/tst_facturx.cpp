@@ -73,7 +73,7 @@ void TestFacturX::everyDemoInvoiceCarriesItsEInvoice()
         const QString pdf = fixture.waitForPdfCopy();
         const QString status = fixture.mdi.services.lastStatus();
         QVERIFY2(!pdf.isEmpty(), qPrintable(number + QStringLiteral(": ") + status));
-        QVERIFY2(status.contains(QStringLiteral("The PDF copy carries the e-invoice")),
+        QVERIFY2(status.startsWith(QStringLiteral("The PDF copy carries the e-invoice")),
                  qPrintable(status));
         const QByteArray xml = readAll(xmlBeside(fixture.mdi.services.documents.last()));
         QVERIFY(!xml.isEmpty());
@@ -110,7 +110,8 @@ void TestFacturX::invoiceFailingItsChecksGetsACopyWithout()
     const QString pdf = fixture.waitForPdfCopy();
     QVERIFY(!pdf.isEmpty());
     const QString status = fixture.mdi.services.lastStatus();
-    QVERIFY2(status.contains(QStringLiteral("It carries no e-invoice, as none was written: "))
+    QVERIFY2(status.startsWith(
+                 QStringLiteral("The PDF copy carries no e-invoice, as none was written: "))
                  && status.contains(QStringLiteral("no delivery date or service period")),
              qPrintable(status));
     QVERIFY(!QFile::exists(xmlBeside(fixture.mdi.services.documents.last())));
@@ -150,9 +151,9 @@ void TestFacturX::plainCopyKeepsTheEInvoiceBeside()
     QVERIFY(!pdf.isEmpty());
     const QString xml = xmlBeside(fixture.mdi.services.documents.last());
     const QString status = fixture.mdi.services.lastStatus();
-    QVERIFY2(status.contains(QStringLiteral("The e-invoice cannot be embedded in "))
-                 && status.contains(QStringLiteral("it is a plain PDF, not a PDF/A-3 file."))
-                 && status.endsWith(QStringLiteral("The e-invoice lies beside it at %1.")
+    QVERIFY2(status.startsWith(QStringLiteral("The e-invoice cannot be embedded in "))
+                 && status.contains(QStringLiteral("it is a plain PDF, not a PDF/A-3 file. The "
+                                                   "e-invoice lies beside it at %1.")
                                         .arg(QDir::toNativeSeparators(xml))),
              qPrintable(status));
     QVERIFY(QFile::exists(xml));
