@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,6 +206,21 @@ void TestFacturXPdf::refusedPdfsAreLeftAsTheyWere_data()
     QTest::newRow("cross-reference table damaged")
         << Damage([](const QByteArray &pdf) { return replaced(pdf, "\nxref\n", "\nxreg\n"); })
         << "qpdf cannot read it";
+    QTest::newRow("stream length wrong") << Damage([](const QByteArray &pdf) {
+        // The first stream's length, kept in an object of its own, five bytes short.
+        const QString text = QString::fromLatin1(pdf);
+        const QRegularExpressionMatch length
+            = QRegularExpression(QStringLiteral("/Length (\\d+) 0 R")).match(text);
+        const QRegularExpressionMatch value
+            = QRegularExpression(QStringLiteral("\n%1 0 obj\n(\\d+)").arg(length.captured(1)))
+                  .match(text);
+        if (!length.hasMatch() || !value.hasMatch()) {
+            return QByteArray();
+        }
+        const QByteArray shorter = QByteArray::number(value.captured(1).toInt() - 5)
+                                       .rightJustified(value.capturedLength(1), '0');
+        return QByteArray(pdf).replace(value.capturedStart(1), shorter.size(), shorter);
+    }) << "qpdf found it damaged";
     QTest::newRow("no PDF at all")
         << Damage([](const QByteArray &) { return QByteArray("Invoice 1001\n"); })
         << "qpdf cannot read it";
