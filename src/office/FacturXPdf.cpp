@@ -90,17 +90,6 @@ bool isElementIn(Node node, const char *ns, const char *local)
         && std::strcmp(namespaceOf(node, prefixOf(node.name())), ns) == 0;
 }
 
-bool declares(Node node, const char *ns)
-{
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-        if (std::strncmp(attribute.name(), "xmlns", 5) == 0
-            && std::strcmp(attribute.value(), ns) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 Node firstElementIn(Node root, const char *ns, const char *local)
 {
     for (Node node = root.first_child(); node; node = xml::following(node, root, true)) {
@@ -183,20 +172,71 @@ void appendFacturXSchema(Node bag, const RdfNames &rdf)
     }
 }
 
-// Takes out what an earlier embedding wrote: the Factur-X description and its schema entry.
+bool inNamespace(Node element, const char *qualified, const char *ns)
+{
+    const QByteArray prefix = prefixOf(qualified);
+    return !prefix.isEmpty() && prefix != "xmlns"
+        && std::strcmp(namespaceOf(element, prefix), ns) == 0;
+}
+
+// Whether a description says anything: a property element, or a property attribute beside
+// its namespace declarations and its subject.
+bool saysAnything(Node description)
+{
+    for (Node child = description.first_child(); child; child = child.next_sibling()) {
+        if (xml::isElement(child)) {
+            return true;
+        }
+    }
+    for (const pugi::xml_attribute attribute : description.attributes()) {
+        if (std::strncmp(attribute.name(), "xmlns", 5) != 0
+            && !inNamespace(description, attribute.name(), rdfNamespace)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Takes out what an earlier embedding wrote, the Factur-X properties and their schema entry,
+// and the descriptions that held nothing else.
 void removeFacturX(Node rdf)
 {
     std::vector<Node> gone;
-    for (Node node = rdf.first_child(); node; node = xml::following(node, rdf, true)) {
-        if (isElementIn(node, rdfNamespace, "Description") && declares(node, facturXNamespace)) {
-            gone.push_back(node);
-        } else if (isElementIn(node, schemaNamespace, "namespaceURI")
-                   && std::strcmp(node.text().get(), facturXNamespace) == 0) {
+    for (Node node = rdf.first_child(); node;) {
+        if (isElementIn(node, schemaNamespace, "namespaceURI")
+            && std::strcmp(node.text().get(), facturXNamespace) == 0) {
+            // The schema entry goes whole; the walk goes on after it.
             gone.push_back(node.parent());
+            node = xml::following(node.parent(), rdf, false);
+        } else if (xml::isElement(node) && inNamespace(node, node.name(), facturXNamespace)) {
+            gone.push_back(node);
+            node = xml::following(node, rdf, false);
+        } else {
+            node = xml::following(node, rdf, true);
         }
     }
     for (Node node : gone) {
         node.parent().remove_child(node);
+    }
+    std::vector<Node> empty;
+    for (Node description = rdf.first_child(); description;
+         description = description.next_sibling()) {
+        if (!isElementIn(description, rdfNamespace, "Description")) {
+            continue;
+        }
+        for (pugi::xml_attribute attribute = description.first_attribute(); attribute;) {
+            const pugi::xml_attribute next = attribute.next_attribute();
+            if (inNamespace(description, attribute.name(), facturXNamespace)) {
+                description.remove_attribute(attribute);
+            }
+            attribute = next;
+        }
+        if (!saysAnything(description)) {
+            empty.push_back(description);
+        }
+    }
+    for (Node description : empty) {
+        rdf.remove_child(description);
     }
 }
 

@@ -172,6 +172,10 @@ void TestFacturXPdf::embeddingAgainReplacesTheInvoice()
     // One invoice, one associated file, one description and one schema entry: the second.
     const QStringList failures = facturxcheck::failures(pdf, invoiceXml);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+    const QMultiMap<QString, QString> xmp
+        = facturxcheck::xmpValues(facturxcheck::metadata(facturxcheck::PdfObjects(pdf)));
+    QCOMPARE(xmp.values(QStringLiteral("http://ns.adobe.com/xap/1.0/CreatorTool")),
+             QStringList { "Writer" });
     const QList<QByteArray> listed
         = facturxcheck::run(QStringLiteral("qpdf"), { "--list-attachments", pdf })
               .trimmed()
