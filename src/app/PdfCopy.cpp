@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QProgressDialog>
 
-#include <utility>
-
 PdfCopy::PdfCopy(Services &services, QWidget *window, const QString &title)
     : QObject(window)
     , m_services(services)
@@ -35,28 +33,34 @@ bool PdfCopy::isRunning() const
 
 void PdfCopy::make(const QString &documentPath, const QString &what)
 {
-    // A document printed while the copy of the one before is made waits for its turn.
+    make(Request { documentPath, what, office::PdfConversion::Kind::Plain, {} });
+}
+
+void PdfCopy::make(const Request &request)
+{
+    // A document printed while the copy of the one before is made waits for its turn; each
+    // gets its copy, however many are printed meanwhile.
     if (isRunning()) {
-        m_waiting = { documentPath, what };
+        m_waiting.append(request);
         return;
     }
-    m_what = what;
-    m_documentPath = documentPath;
+    m_request = request;
     m_lastPdf.clear();
-    if (!m_conversion->start(documentPath)) {
-        const QString shown = QDir::toNativeSeparators(documentPath);
+    if (!m_conversion->start(request.documentPath, request.kind)) {
+        const QString shown = QDir::toNativeSeparators(request.documentPath);
         m_services.messageBox(
             m_window, m_title,
             QStringLiteral("The %1 was written to\n%2\n\nNo PDF copy was made: %3 Install "
                            "LibreOffice Writer to get a PDF copy beside every %1.")
-                .arg(what, shown, m_conversion->lastError()),
+                .arg(request.what, shown, m_conversion->lastError()),
             QMessageBox::Information);
-        emit done(QString());
+        finish(QString(), m_conversion->lastError());
         return;
     }
     delete m_progress;
-    m_progress = new QProgressDialog(QStringLiteral("Making a PDF copy of the %1…").arg(what),
-                                     QStringLiteral("Cancel"), 0, 0, m_window);
+    m_progress
+        = new QProgressDialog(QStringLiteral("Making a PDF copy of the %1…").arg(request.what),
+                              QStringLiteral("Cancel"), 0, 0, m_window);
     m_progress->setWindowTitle(m_title);
     m_progress->setWindowModality(Qt::NonModal);
     m_progress->setMinimumDuration(0);
@@ -72,18 +76,22 @@ void PdfCopy::finish(const QString &pdfPath, const QString &note)
         m_progress->hide();
         m_progress->deleteLater();
     }
+    // Whoever hears of the copy gets it as it is meant to be, with what follows done.
+    const QString after = m_request.after ? m_request.after(pdfPath) : QString();
     m_lastPdf = pdfPath;
-    if (pdfPath.isEmpty()) {
-        m_services.showStatus(QStringLiteral("The %1 was written to %2; no PDF copy was made: %3")
-                                  .arg(m_what, QDir::toNativeSeparators(m_documentPath), note));
-    } else {
-        m_services.showStatus(QStringLiteral("The %1 was written to %2, its PDF copy to %3.")
-                                  .arg(m_what, QDir::toNativeSeparators(m_documentPath),
-                                       QDir::toNativeSeparators(pdfPath)));
+    const QString document = QDir::toNativeSeparators(m_request.documentPath);
+    QString status = pdfPath.isEmpty()
+        ? QStringLiteral("The %1 was written to %2; no PDF copy was made: %3")
+              .arg(m_request.what, document, note)
+        : QStringLiteral("The %1 was written to %2, its PDF copy to %3.")
+              .arg(m_request.what, document, QDir::toNativeSeparators(pdfPath));
+    // What followed leads, so that the narrow status line shows it before the paths.
+    if (!after.isEmpty()) {
+        status.prepend(after + QLatin1Char(' '));
     }
+    m_services.showStatus(status);
     emit done(pdfPath);
-    if (!m_waiting.first.isEmpty()) {
-        const std::pair<QString, QString> next = std::exchange(m_waiting, {});
-        make(next.first, next.second);
+    if (!m_waiting.isEmpty()) {
+        make(m_waiting.takeFirst());
     }
 }

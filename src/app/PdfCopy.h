@@ -1,18 +1,17 @@
 #pragma once
 
+#include "office/PdfConversion.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <utility>
+#include <functional>
 
 class QProgressDialog;
 class QWidget;
 class Services;
-
-namespace office {
-class PdfConversion;
-}
 
 // Makes a PDF copy of a written document beside it, ready to attach to a mail, while the
 // window goes on answering: a progress box without a modal hold says that it is being made
@@ -22,11 +21,25 @@ class PdfCopy : public QObject
 {
     Q_OBJECT
 public:
+    // What follows a copy before anyone hears of it: it gets the copy's path, or an empty
+    // one when no copy was made, and may change the copy in place; what it returns leads the
+    // status line.
+    using AfterCopy = std::function<QString(const QString &pdfPath)>;
+
+    struct Request
+    {
+        QString documentPath;
+        QString what; // the document as the user knows it ("invoice")
+        office::PdfConversion::Kind kind = office::PdfConversion::Kind::Plain;
+        AfterCopy after;
+    };
+
     PdfCopy(Services &services, QWidget *window, const QString &title);
     ~PdfCopy() override;
 
-    // `what` is the document as the user knows it ("invoice").
+    // A plain PDF copy with nothing after it.
     void make(const QString &documentPath, const QString &what);
+    void make(const Request &request);
     bool isRunning() const;
     QString lastPdf() const { return m_lastPdf; }
 
@@ -40,10 +53,9 @@ private:
     Services &m_services;
     QWidget *m_window;
     QString m_title;
-    QString m_what;
-    QString m_documentPath;
+    Request m_request;
     QString m_lastPdf;
     office::PdfConversion *m_conversion;
     QPointer<QProgressDialog> m_progress;
-    std::pair<QString, QString> m_waiting; // document and what it is, printed meanwhile
+    QList<Request> m_waiting; // documents printed meanwhile, in their order
 };

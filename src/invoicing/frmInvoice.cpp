@@ -14,6 +14,8 @@
 #include "data/TypedNumber.h"
 #include "invoicing/EInvoiceFields.h"
 #include "invoicing/EpcPayment.h"
+#include "office/FacturXPdf.h"
+#include "office/PdfConversion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -137,6 +139,33 @@ QString shownDateIn(const QLineEdit *box)
 QString textOrBlank(const QString &text)
 {
     return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// Embeds the e-invoice written at xmlPath into the invoice's PDF copy; what became of it, for
+// the status line. `failure` is what kept the e-invoice from being written, if anything.
+QString embedInCopy(const QString &pdfPath, const QString &xmlPath, const QString &failure)
+{
+    const QString xml = QDir::toNativeSeparators(xmlPath);
+    if (!failure.isEmpty()) {
+        return pdfPath.isEmpty()
+            ? QStringLiteral("No e-invoice was written: %1").arg(failure)
+            : QStringLiteral("The PDF copy carries no e-invoice, as none was written: %1")
+                  .arg(failure);
+    }
+    if (pdfPath.isEmpty()) {
+        return QStringLiteral("The e-invoice lies beside the invoice at %1.").arg(xml);
+    }
+    const QString refusal = office::embedFacturX(pdfPath, xmlPath);
+    if (refusal.isEmpty()) {
+        return QStringLiteral("The PDF copy carries the e-invoice as factur-x.xml (the XML lies "
+                              "beside it as well).");
+    }
+    return QStringLiteral("%1 The e-invoice lies beside it at %2.").arg(oneLine(refusal), xml);
 }
 
 } // namespace
@@ -985,19 +1014,22 @@ void frmInvoice::onBtnPrintClick()
         return;
     }
     presentDocument(services(), this, printTitle, QStringLiteral("invoice"), written);
-    m_pdfCopy->make(written, QStringLiteral("invoice"));
-    // The electronic invoice lies beside the document and its PDF copy; what keeps it from
-    // being written is told in the status line, so that a print is never held up by it.
+    // The electronic invoice is written beside the document before its PDF copy is made, so
+    // that the copy can carry it; what keeps it from being written is told in the status
+    // line, so that a print is never held up by it.
     const QFileInfo document(written);
     const QString xml
         = document.dir().filePath(document.completeBaseName() + QStringLiteral(".xml"));
-    const QString failure = writeEInvoiceTo(xml, input, m_printedAmounts);
+    const QString failure = oneLine(writeEInvoiceTo(xml, input, m_printedAmounts));
     services().showStatus(failure.isEmpty()
-                              ? QStringLiteral("The e-invoice was written beside the PDF copy to "
-                                               "%1; it is not embedded in the PDF.")
+                              ? QStringLiteral("The e-invoice was written to %1; the PDF copy "
+                                               "will carry it.")
                                     .arg(QDir::toNativeSeparators(xml))
-                              : QStringLiteral("No e-invoice was written: ")
-                                  + QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                              : QStringLiteral("No e-invoice was written: ") + failure);
+    m_pdfCopy->make({ written, QStringLiteral("invoice"), office::PdfConversion::Kind::PdfA3,
+                      [xml, failure](const QString &pdf) {
+                          return embedInCopy(pdf, xml, failure);
+                      } });
 }
 
 QString frmInvoice::writeEInvoiceTo(const QString &path, const InvoicePrintInput &input,
@@ -1048,8 +1080,9 @@ void frmInvoice::onBtnEInvoiceClick()
         QStringLiteral("The e-invoice was written to %1.").arg(QDir::toNativeSeparators(path)));
     services().messageBox(this, eInvoiceTitle,
                           QStringLiteral("The e-invoice was written to\n%1\n\nIt passes the "
-                                         "EN 16931 checks this program makes; it is a file of "
-                                         "its own, not embedded in the PDF.")
+                                         "EN 16931 checks this program makes. This file stands "
+                                         "alone; each print of the invoice embeds its e-invoice "
+                                         "in the PDF copy as well.")
                               .arg(QDir::toNativeSeparators(path)),
                           QMessageBox::Information);
 }

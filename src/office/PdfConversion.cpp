@@ -43,7 +43,7 @@ bool PdfConversion::isRunning() const
     return m_process && m_process->state() != QProcess::NotRunning;
 }
 
-bool PdfConversion::start(const QString &documentPath)
+bool PdfConversion::start(const QString &documentPath, Kind kind)
 {
     if (isRunning()) {
         m_lastError = QStringLiteral("A PDF copy is being made already.");
@@ -72,13 +72,19 @@ bool PdfConversion::start(const QString &documentPath)
             emit failed(QStringLiteral("LibreOffice could not be started."));
         }
     });
+    // The export filter's options in the form LibreOffice 7.4 and later read; what an older
+    // one makes of them is not PDF/A, which whoever needs PDF/A checks in the file itself.
+    const QString filter = kind == Kind::PdfA3
+        ? QStringLiteral(
+            R"(pdf:writer_pdf_Export:{"SelectPdfVersion":{"type":"long","value":"3"}})")
+        : QStringLiteral("pdf:writer_pdf_Export");
     const QStringList arguments
         = { QStringLiteral("-env:UserInstallation=")
                 + QUrl::fromLocalFile(m_profile->path()).toString(QUrl::FullyEncoded),
             QStringLiteral("--headless"),
             QStringLiteral("--norestore"),
             QStringLiteral("--convert-to"),
-            QStringLiteral("pdf:writer_pdf_Export"),
+            filter,
             QStringLiteral("--outdir"),
             document.absolutePath(),
             document.absoluteFilePath() };

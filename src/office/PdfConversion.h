@@ -18,6 +18,10 @@ class PdfConversion : public QObject
 {
     Q_OBJECT
 public:
+    // A plain PDF, or PDF/A-3b: archivable, every font embedded, and able to carry files
+    // such as an invoice's XML.
+    enum class Kind { Plain, PdfA3 };
+
     explicit PdfConversion(QObject *parent = nullptr);
     ~PdfConversion() override;
 
@@ -27,7 +31,7 @@ public:
 
     // Starts converting `documentPath` (an .odt) into the .pdf of the same name. False when
     // LibreOffice is missing or a conversion is running; the reason is in lastError().
-    bool start(const QString &documentPath);
+    bool start(const QString &documentPath, Kind kind = Kind::Plain);
     bool isRunning() const;
     void cancel();
     QString lastError() const { return m_lastError; }

@@ -2,6 +2,7 @@
 
 #include "MdiFixture.h"
 
+#include "app/PdfCopy.h"
 #include "data/Database.h"
 #include "invoicing/frmInvoice.h"
 
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -87,6 +89,17 @@ public:
         click(QStringLiteral("btnNewInvoice"));
         chooseCustomer(customer);
         window->customerBoxLeft();
+    }
+
+    // Waits for the PDF copy of the last print; its path, or empty when none was made.
+    QString waitForPdfCopy() const
+    {
+        PdfCopy &copy = window->pdfCopy();
+        if (copy.isRunning()) {
+            QSignalSpy done(&copy, &PdfCopy::done);
+            done.wait(180000);
+        }
+        return copy.lastPdf();
     }
 
     // The lines grid, cell by cell as the grid's editor writes them.

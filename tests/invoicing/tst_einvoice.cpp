@@ -293,6 +293,10 @@ void TestEInvoice::printWritesTheSameFiguresBeside()
     const QFileInfo written(document);
     const QString xml = written.dir().filePath(written.completeBaseName() + ".xml");
     QVERIFY2(QFile::exists(xml), qPrintable(xml));
+    QVERIFY2(fixture.mdi.services.lastStatus().startsWith(
+                 QStringLiteral("The e-invoice lies beside the invoice at %1.")
+                     .arg(QDir::toNativeSeparators(xml))),
+             qPrintable(fixture.mdi.services.lastStatus()));
     QCOMPARE(einvoicecheck::failures(xml), QString());
     pugi::xml_document parsed;
     QVERIFY(parsed.load_file(xml.toLocal8Bit().constData()));

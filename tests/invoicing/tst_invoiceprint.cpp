@@ -226,16 +226,7 @@ QString TestInvoicePrint::printWithoutPdf(InvoiceWindowFixture &fixture)
 
 QString TestInvoicePrint::printToPdf(InvoiceWindowFixture &fixture)
 {
-    const QString document = print(fixture);
-    if (document.isEmpty()) {
-        return QString();
-    }
-    PdfCopy &copy = fixture.window->pdfCopy();
-    if (copy.isRunning()) {
-        QSignalSpy done(&copy, &PdfCopy::done);
-        done.wait(180000);
-    }
-    return copy.lastPdf();
+    return print(fixture).isEmpty() ? QString() : fixture.waitForPdfCopy();
 }
 
 void TestInvoicePrint::invoiceInPdf()
@@ -518,12 +509,14 @@ void TestInvoicePrint::printedMeanwhileIsCopiedNext()
     InvoiceWindowFixture fixture;
     prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
     print(fixture);
+    // Two more prints while the first copy is made: each waits its turn, none is dropped.
+    fixture.click(QStringLiteral("btnPrint"));
     fixture.click(QStringLiteral("btnPrint"));
     const QStringList documents = fixture.mdi.services.documents;
-    QCOMPARE(documents.size(), 2);
+    QCOMPARE(documents.size(), 3);
     PdfCopy &copy = fixture.window->pdfCopy();
     QSignalSpy done(&copy, &PdfCopy::done);
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 180000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3, 180000);
     for (const QString &document : documents) {
         const QFileInfo odt(document);
         QVERIFY(

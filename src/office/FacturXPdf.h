@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace office {
+
+// The electronic invoice that goes into an invoice's PDF copy.
+struct FacturXInvoice
+{
+    QByteArray xml; // a CII invoice of the EN 16931 profile
+    QDateTime modified; // when the XML was written
+};
+
+// The name the embedded invoice has inside the PDF, as receivers look for it.
+inline constexpr char facturXFileName[] = "factur-x.xml";
+
+// Embeds the invoice into the PDF/A-3 at pdfPath so that the one file is both the printed
+// invoice and its electronic form (a Factur-X invoice of the EN 16931 conformance level): the
+// XML becomes the associated file factur-x.xml of the document, and the document's XMP
+// metadata says what it is. An invoice embedded before is replaced. The PDF is written anew
+// through a file beside it that takes its place only when complete. Empty when it worked;
+// otherwise what kept it from working, in words for the user, and the PDF is left as it was:
+// a PDF that is not PDF/A-3, that qpdf cannot read or finds damaged, or that cannot be
+// written.
+QString embedFacturX(const QString &pdfPath, const FacturXInvoice &invoice);
+
+// The same with the invoice read from the file xmlPath.
+QString embedFacturX(const QString &pdfPath, const QString &xmlPath);
+
+} // namespace office
