@@ -221,7 +221,10 @@ void frmCountry::onBDeleteClick()
     if (answer != QMessageBox::Yes) {
         return;
     }
-    const QString failure = attempt([this] { m_rsCountry.recordset().Delete(); });
+    const QString failure = attempt([this] {
+        data::deleteWithExtraFields(m_rsCountry.recordset(), data::extra::country,
+                                    QStringLiteral("Country"));
+    });
     if (!failure.isEmpty()) {
         showFailure(services(), this, QStringLiteral("Delete Country"), failure);
         return;

@@ -11,10 +11,10 @@
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "app/WebAddress.h"
+#include "app/frmEmail.h"
 #include "customers/ListedRecords.h"
 #include "data/ExtraFields.h"
 #include "data/RecordSave.h"
-#include "app/frmEmail.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -400,8 +400,11 @@ void frmCustomer::onBtnDeleteClick()
     if (NewRecordPending()) {
         return;
     }
-    // The customer's licence rows and invoices stay.
-    if (skip([this] { m_rsCustomer.recordset().Delete(); })) {
+    // The customer's licence rows and invoices stay; its extra fields go with it.
+    if (skip([this] {
+            data::deleteWithExtraFields(m_rsCustomer.recordset(), data::extra::customer,
+                                        QStringLiteral("AutoLine"));
+        })) {
         m_customers->FillList();
         m_customers->showFirst();
     }

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
+#include "data/Statement.h"
 
 namespace data {
 
@@ -10,9 +11,18 @@ namespace {
 
 const QString table = QStringLiteral("ExtraField");
 
+bool hasTable(Connection &connection)
+{
+    Statement statement(connection.handle(),
+                        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                       "name = ?"));
+    statement.bind(1, table);
+    return statement.step();
+}
+
 bool hasTable(const Database &database)
 {
-    return database.tableNames().contains(table);
+    return hasTable(*database.connection());
 }
 
 // A file made before the table was part of the schema gets it from the same definition.
@@ -73,6 +83,22 @@ void renameExtraFields(Database &database, const QString &owner, const QString &
     database.execute(
         QStringLiteral("UPDATE ExtraField SET OwnerKey = ? WHERE Owner = ? AND OwnerKey = ?"),
         { newKey, owner, oldKey });
+}
+
+void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn)
+{
+    Connection &connection = records.connection();
+    const QString key = records.value(keyColumn).toString();
+    runTransaction(connection, [&] {
+        // The values go first: a refused row then rolls them back with it, and the recordset
+        // marks its row deleted only once the file has let it go.
+        if (hasTable(connection)) {
+            executeOn(connection,
+                      QStringLiteral("DELETE FROM ExtraField WHERE Owner = ? AND OwnerKey = ?"),
+                      { owner, key });
+        }
+        records.Delete();
+    });
 }
 
 } // namespace data

@@ -5,6 +5,7 @@
 namespace data {
 
 class Database;
+class Recordset;
 
 // Values the program keeps beside the records of the tables whose columns are fixed: each is
 // found by its owner (the table it belongs to), the owner's key (the record's key, as text;
@@ -30,5 +31,10 @@ void setExtraField(Database &database, const QString &owner, const QString &key,
 // any kept under the new key before.
 void renameExtraFields(Database &database, const QString &owner, const QString &oldKey,
                        const QString &newKey);
+
+// Deletes the recordset's current record and every value kept under its key (the stored value
+// of `keyColumn`) in one transaction on the recordset's connection: both go, or, when the
+// engine refuses either, both stay. A key that a later record gets again starts with none.
+void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn);
 
 } // namespace data
