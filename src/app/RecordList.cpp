@@ -59,6 +59,12 @@ public:
         }
         return QListWidgetItem::operator<(other);
     }
+    // The key goes first, so that the list sorts the entry by its new text.
+    void retitle(const QString &text, QCollatorSortKey key)
+    {
+        m_key = std::move(key);
+        setText(text);
+    }
 
 private:
     QCollatorSortKey m_key;
@@ -104,7 +110,8 @@ void RecordList::FillList(QListWidget *list, Recordset &recordset, const QString
         const int position = recordset.fieldPosition(columnName);
         if (position < 0) {
             throw data::EngineError(
-                QStringLiteral("Item not found in this collection: no field '%1'.").arg(columnName));
+                QStringLiteral("Item not found in this collection: no field '%1'.")
+                    .arg(columnName));
         }
         recordset.shownColumn(position, texts, bookmarks);
     });
@@ -210,6 +217,30 @@ Bookmark RecordList::bookmarkOf(const QListWidgetItem *item) const
         throw data::EngineError(QStringLiteral("No entry is selected."));
     }
     return bookmarkInSlot(item->data(RecordSlotRole));
+}
+
+void RecordList::retitle(QListWidget *list, Bookmark bookmark, const QVariant &text) const
+{
+    const int slot = int(RecordBookmarks.indexOf(bookmark));
+    if (bookmark == data::NoBookmark || slot < 0) {
+        return;
+    }
+    const QString shown = data::shownDateText(text);
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(RecordSlotRole).toInt() != slot) {
+            continue;
+        }
+        if (item->text() == shown) {
+            return;
+        }
+        if (auto *keyed = dynamic_cast<ReaderItem *>(item)) {
+            keyed->retitle(shown, ReaderOrder().key(shown));
+        } else {
+            item->setText(shown);
+        }
+        return;
+    }
 }
 
 void RecordList::select(Recordset &recordset, const QListWidgetItem *item) const
