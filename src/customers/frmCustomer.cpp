@@ -13,6 +13,7 @@
 #include "app/WebAddress.h"
 #include "app/frmEmail.h"
 #include "customers/ListedRecords.h"
+#include "data/EngineError.h"
 #include "data/ExtraFields.h"
 #include "data/RecordSave.h"
 
@@ -287,6 +288,17 @@ void frmCustomer::activate()
 
 void frmCustomer::unloadData()
 {
+    // A new customer still pending as the window closes goes as leaving the name box takes it:
+    // saved with its licence when it has a name, given up when it has none (or the file refuses
+    // it), so the closing source never writes a half-made row.
+    if (NewRecordPending()) {
+        if (!Text1(0)->text().trimmed().isEmpty()) {
+            m_newCustomer->keyControlLeft();
+        }
+        if (NewRecordPending()) {
+            m_customers->cancelNew();
+        }
+    }
     skip([this] { m_rsCustomer.Close(); });
     closeOwnData({ &m_projects, &m_licences, &m_countries, &m_payments }, m_database);
 }
@@ -336,6 +348,13 @@ void frmCustomer::saveNewCustomer()
     // value goes into the new row with the other boxes.
     const QString name = Text1(0)->text().trimmed();
     Text1(0)->setText(name);
+    // A customer is found by its name in the list, on invoices and licences: none is saved
+    // without one. The new row stays pending with what the other boxes hold.
+    if (name.isEmpty()) {
+        throw data::EngineError(QStringLiteral(
+            "The new customer has no name. Type the customer's name into the Name box, or press "
+            "Escape to give the new customer up."));
+    }
     data::Recordset &customers = m_rsCustomer.recordset();
     customers.setValue(QStringLiteral("CustomerName"), name);
     customers.Update();
