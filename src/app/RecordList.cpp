@@ -144,8 +144,9 @@ void RecordList::addEntries(QListWidget *list, Entries entries, int listed)
         if (listed == 0) {
             ReaderOrder::sortByKey(keyed);
         }
-        for (const auto &[key, entry] : keyed) {
-            auto *item = new ReaderItem(entry.first, key);
+        // Each key moves into its entry: a key is a buffer of its own, not shared data.
+        for (auto &[key, entry] : keyed) {
+            auto *item = new ReaderItem(entry.first, std::move(key));
             item->setData(RecordSlotRole, entry.second);
             list->addItem(item);
         }

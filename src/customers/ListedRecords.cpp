@@ -63,9 +63,8 @@ bool ListedRecords::NewRecordPending() const
 void ListedRecords::FillList()
 {
     const QSignalBlocker quiet(m_list);
-    skip([this] {
-        m_records.FillList(m_list, m_source.recordset(), RecordList::column(m_displayColumn));
-    });
+    // The display column is read whole, not a value per record.
+    skip([this] { m_records.FillList(m_list, m_source.recordset(), m_displayColumn); });
 }
 
 void ListedRecords::showFirst()

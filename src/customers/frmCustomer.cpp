@@ -226,13 +226,12 @@ QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
 {
     // What electronic invoices need of the customer beyond its record, kept as extra fields
     // under the customer's number.
-    const auto extraBox = [this](const QString &field, const QString &toolTip) {
+    ExtraFieldBoxes extras(m_rsCustomer, QStringLiteral("AutoLine"), data::extra::customer);
+    const auto extraBox = [&extras](const QString &field, const QString &toolTip) {
         auto *box = new QLineEdit;
         box->setObjectName(QStringLiteral("txt") + field);
         box->setToolTip(toolTip);
-        m_rsCustomer.bind(boundExtraField(
-                              box, [this] { return databaseFile(); }, data::extra::customer, field),
-                          QStringLiteral("AutoLine"));
+        extras.add(box, field);
         return box;
     };
     QLineEdit *buyerReference = extraBox(

@@ -1,9 +1,12 @@
 #include "data/ExtraFields.h"
 
 #include "data/Database.h"
+#include "data/EngineError.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
 #include "data/Statement.h"
+
+#include <optional>
 
 namespace data {
 
@@ -55,6 +58,29 @@ QString extraField(Database &database, const QString &owner, const QString &key,
                        { owner, key, field },
                        QString() });
     return rows->rowCount() == 0 ? QString() : rows->valueAt(0, 3).toString();
+}
+
+QHash<QString, QString> extraFields(Database &database, const QString &owner, const QString &key)
+{
+    QHash<QString, QString> values;
+    std::optional<Statement> statement;
+    try {
+        statement.emplace(database.connection()->handle(),
+                          QStringLiteral("SELECT Field, Value FROM ExtraField WHERE Owner = ? AND "
+                                         "OwnerKey = ?"));
+    } catch (const EngineError &) {
+        // Only a file without the table is asked first; it keeps no values.
+        if (!hasTable(database)) {
+            return values;
+        }
+        throw;
+    }
+    statement->bind(1, owner);
+    statement->bind(2, key);
+    while (statement->step()) {
+        values.insert(statement->column(0).toString(), statement->column(1).toString());
+    }
+    return values;
 }
 
 void setExtraField(Database &database, const QString &owner, const QString &key,

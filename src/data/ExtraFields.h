@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace data {
@@ -22,6 +23,9 @@ inline const QString customer = QStringLiteral("Customer");
 // The value, or an empty text when none is kept (nor the table, in a file older than it).
 QString extraField(Database &database, const QString &owner, const QString &key,
                    const QString &field);
+// Every value kept under the owner's key, by field name, read with one statement (none in a
+// file older than the table).
+QHash<QString, QString> extraFields(Database &database, const QString &owner, const QString &key);
 // Keeps the value, replacing the one kept before; an empty value removes it. Creates the
 // table in a file that has none yet.
 void setExtraField(Database &database, const QString &owner, const QString &key,
