@@ -235,11 +235,19 @@ void RecordList::retitle(QListWidget *list, Bookmark bookmark, const QVariant &t
         if (item->text() == shown) {
             return;
         }
-        if (auto *keyed = dynamic_cast<ReaderItem *>(item)) {
-            keyed->retitle(shown, ReaderOrder().key(shown));
-        } else {
+        auto *keyed = dynamic_cast<ReaderItem *>(item);
+        if (!keyed || !list->isSortingEnabled()) {
             item->setText(shown);
+            return;
         }
+        // The entry moves to its place once the event that wrote the record is done: a click on
+        // another entry writes the record before it selects the row under the mouse, and rows
+        // moving in between would select the wrong entry.
+        list->setSortingEnabled(false);
+        keyed->retitle(shown, ReaderOrder().key(shown));
+        list->setSortingEnabled(true);
+        QMetaObject::invokeMethod(
+            list, [list] { list->sortItems(Qt::AscendingOrder); }, Qt::QueuedConnection);
         return;
     }
 }

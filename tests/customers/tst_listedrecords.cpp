@@ -58,17 +58,24 @@ void TestListedRecords::renamedRecordIsListedByItsNewName()
     CustomersFixture::focus(name);
     name->selectAll();
     QTest::keyClicks(name, renamed);
-    window.choose(other);
+    // Another entry clicked, as the user clicks: the click writes the renamed record and then
+    // selects the entry under the mouse.
+    QListWidget *list = window.list();
+    QListWidgetItem *clicked = list->findItems(other, Qt::MatchExactly).value(0);
+    QVERIFY(clicked);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(clicked).center());
+    QApplication::processEvents();
 
-    // Renamed where it stands; the entry chosen stays current and shows its record.
+    // Renamed where it stands; the entry clicked is current, selected, and shows its record.
     QCOMPARE(window.listed(), listed);
-    QVERIFY(window.list()->currentItem());
-    QCOMPARE(window.list()->currentItem()->text(), other);
+    QVERIFY(list->currentItem());
+    QCOMPARE(list->currentItem()->text(), other);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *> { list->currentItem() });
     QCOMPARE(name->text(), other);
 
     // The renamed entry still finds its record.
     window.choose(renamed);
-    QCOMPARE(window.list()->currentItem()->text(), renamed);
+    QCOMPARE(list->currentItem()->text(), renamed);
     QCOMPARE(name->text(), renamed);
     QCOMPARE(fieldEdit->text(), field);
 }
