@@ -43,14 +43,28 @@ void walk(Recordset &recordset, QVector<Bookmark> &bookmarks,
 }
 
 // An entry of a sorted list: it carries its text's sort key, made once, so that every
-// comparison of the list's own sorting (an entry added later, a re-sort) compares keys.
+// comparison of the list's own sorting (an entry added later, a re-sort) compares keys. Its
+// slot is a plain member, not one more value in the item's list of role values.
 class ReaderItem : public QListWidgetItem
 {
 public:
-    ReaderItem(const QString &text, QCollatorSortKey key)
+    ReaderItem(const QString &text, QCollatorSortKey key, int slot)
         : QListWidgetItem(text)
         , m_key(std::move(key))
+        , m_slot(slot)
     {
+    }
+    QVariant data(int role) const override
+    {
+        return role == RecordSlotRole ? QVariant(m_slot) : QListWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant &value) override
+    {
+        if (role == RecordSlotRole) {
+            m_slot = value.toInt();
+            return;
+        }
+        QListWidgetItem::setData(role, value);
     }
     bool operator<(const QListWidgetItem &other) const override
     {
@@ -68,6 +82,7 @@ public:
 
 private:
     QCollatorSortKey m_key;
+    int m_slot;
 };
 
 } // namespace
@@ -146,9 +161,7 @@ void RecordList::addEntries(QListWidget *list, Entries entries, int listed)
         }
         // Each key moves into its entry: a key is a buffer of its own, not shared data.
         for (auto &[key, entry] : keyed) {
-            auto *item = new ReaderItem(entry.first, std::move(key));
-            item->setData(RecordSlotRole, entry.second);
-            list->addItem(item);
+            list->addItem(new ReaderItem(entry.first, std::move(key), entry.second));
         }
     } else {
         // One insertion for all entries: the list's model announces the rows once, not once
