@@ -16,6 +16,7 @@ private slots:
     void renamedCountryKeepsItsFields();
     void deletedRecordTakesItsFieldsAlong_data();
     void deletedRecordTakesItsFieldsAlong();
+    void fileWithoutTheTable();
 };
 
 void TestExtraFields::shownAndKeptPerRecord_data()
@@ -204,6 +205,35 @@ void TestExtraFields::deletedRecordTakesItsFieldsAlong()
              refused ? 1 : 0);
     QCOMPARE(count(ownFields), refused ? own : 0);
     QCOMPARE(count(otherFields), others);
+}
+
+// A file made before the table was part of the schema: the boxes show nothing, a customer is
+// deleted all the same, and the first value typed makes the table.
+void TestExtraFields::fileWithoutTheTable()
+{
+    CustomersFixture window(5);
+    QVERIFY(window.window);
+    window.fixture.database.exec(QStringLiteral("DROP TABLE ExtraField"));
+    auto *edit = window.control<QLineEdit>(QStringLiteral("txtVatId"));
+    QVERIFY(edit);
+    window.choose(QStringLiteral("Bakery Brot & Co"));
+    QVERIFY(edit->text().isEmpty());
+
+    window.click(QStringLiteral("btnDelete"));
+    QCOMPARE(window.fixture.database
+                 .scalar(QStringLiteral("SELECT count(*) FROM Customer WHERE AutoLine = 2"))
+                 .toInt(),
+             0);
+
+    window.choose(QStringLiteral("Aarhus Marina"));
+    CustomersFixture::focus(edit);
+    QTest::keyClicks(edit, QStringLiteral("DK11223344"));
+    CustomersFixture::focus(window.list());
+    QCOMPARE(window.fixture.database
+                 .scalar(QStringLiteral("SELECT Value FROM ExtraField WHERE Owner = 'Customer' "
+                                        "AND OwnerKey = '1' AND Field = 'VatId'"))
+                 .toString(),
+             QStringLiteral("DK11223344"));
 }
 
 QTEST_MAIN(TestExtraFields)
