@@ -4,100 +4,134 @@
 #include "data/Database.h"
 #include "data/ExtraFields.h"
 
+#include <QHash>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 
-namespace {
+namespace detail {
 
-struct ExtraFieldState
+struct ExtraFieldGroup
 {
-    std::function<QString()> databaseFile;
+    struct Box
+    {
+        QPointer<QLineEdit> edit; // the window's controls go before its data source
+        QString field;
+    };
+
+    ExtraFieldGroup(data::BoundDataSource &dataSource, const QString &ownerName, bool isKeyed)
+        : source(dataSource)
+        , owner(ownerName)
+        , keyed(isKeyed)
+    {
+    }
+
+    bool anyBoxLeft() const
+    {
+        for (const Box &box : boxes) {
+            if (box.edit) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    data::BoundDataSource &source;
     QString owner;
-    QString field;
     bool keyed = true;
+    QList<Box> boxes;
     bool hasRecord = false;
     QString key;
 };
 
-class ExtraFieldValue : public data::BoundValue
+} // namespace detail
+
+namespace {
+
+using detail::ExtraFieldGroup;
+
+class ExtraFieldsValue : public data::BoundValue
 {
 public:
-    ExtraFieldValue(QLineEdit *edit, std::shared_ptr<ExtraFieldState> state)
-        : m_edit(edit)
-        , m_state(std::move(state))
+    explicit ExtraFieldsValue(std::shared_ptr<ExtraFieldGroup> group)
+        : m_group(std::move(group))
     {
     }
 
     void show(const QVariant &value, bool hasRecord) override
     {
         m_shown = value;
-        // The window's controls go before its data source, which blanks them as it closes.
-        if (!m_edit) {
+        // The source blanks its controls as it closes, after the window's controls went.
+        if (!m_group->anyBoxLeft()) {
             return;
         }
-        m_state->hasRecord = hasRecord && (!m_state->keyed || !value.isNull());
-        m_state->key = m_state->keyed ? value.toString() : QString();
-        QString text;
-        if (m_state->hasRecord) {
-            skip([&] {
-                auto database = data::Database::OpenDatabase(m_state->databaseFile());
-                text = data::extraField(*database, m_state->owner, m_state->key, m_state->field);
-            });
+        ExtraFieldGroup &group = *m_group;
+        group.hasRecord = hasRecord && (!group.keyed || !value.isNull());
+        group.key = group.keyed ? value.toString() : QString();
+        QHash<QString, QString> kept;
+        if (group.hasRecord) {
+            skip(
+                [&] { kept = data::extraFields(group.source.database(), group.owner, group.key); });
         }
-        m_edit->setText(text);
-        m_edit->setModified(false);
+        for (const ExtraFieldGroup::Box &box : std::as_const(group.boxes)) {
+            if (box.edit) {
+                box.edit->setText(kept.value(box.field));
+                box.edit->setModified(false);
+            }
+        }
     }
     // A new record's key is known once it is saved, and a renamed record's fields follow it: what
     // was typed for the record is kept under the key it was written with.
     void written(data::Database &database, const QVariant &value) override
     {
-        if (!m_state->keyed || value.isNull()) {
+        ExtraFieldGroup &group = *m_group;
+        if (!group.keyed || value.isNull()) {
             return;
         }
         const QString key = value.toString();
-        if (m_state->hasRecord && key != m_state->key) {
-            data::renameExtraFields(database, m_state->owner, m_state->key, key);
+        if (group.hasRecord && key != group.key) {
+            data::renameExtraFields(database, group.owner, group.key, key);
         }
-        m_state->hasRecord = true;
-        m_state->key = key;
-        if (m_edit && m_edit->isModified()) {
-            data::setExtraField(database, m_state->owner, key, m_state->field, m_edit->text());
-            m_edit->setModified(false);
+        group.hasRecord = true;
+        group.key = key;
+        for (const ExtraFieldGroup::Box &box : std::as_const(group.boxes)) {
+            if (box.edit && box.edit->isModified()) {
+                data::setExtraField(database, group.owner, key, box.field, box.edit->text());
+                box.edit->setModified(false);
+            }
         }
     }
-    // The key column's value as it was shown: the record is never changed through this box.
+    // The key column's value as it was shown: the record is never changed through these boxes.
     QVariant value() const override { return m_shown; }
     bool isModified() const override { return false; }
     bool writesColumn() const override { return false; }
 
 private:
-    QPointer<QLineEdit> m_edit;
-    std::shared_ptr<ExtraFieldState> m_state;
+    std::shared_ptr<ExtraFieldGroup> m_group;
     QVariant m_shown;
 };
 
 } // namespace
 
-std::unique_ptr<data::BoundValue> boundExtraField(QLineEdit *edit,
-                                                  std::function<QString()> databaseFile,
-                                                  const QString &owner, const QString &field,
-                                                  bool keyed)
+ExtraFieldBoxes::ExtraFieldBoxes(data::BoundDataSource &source, const QString &keyColumn,
+                                 const QString &owner, bool keyed)
+    : m_group(std::make_shared<ExtraFieldGroup>(source, owner, keyed))
 {
-    auto state = std::make_shared<ExtraFieldState>();
-    state->databaseFile = std::move(databaseFile);
-    state->owner = owner;
-    state->field = field;
-    state->keyed = keyed;
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, state] {
+    source.bind(std::make_unique<ExtraFieldsValue>(m_group), keyColumn);
+}
+
+void ExtraFieldBoxes::add(QLineEdit *edit, const QString &field)
+{
+    m_group->boxes.append({ edit, field });
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, field, group = m_group] {
         // A record not saved yet has no key to keep the field under.
-        if (!edit->isModified() || !state->hasRecord) {
+        if (!edit->isModified() || !group->hasRecord) {
             return;
         }
         skip([&] {
-            auto database = data::Database::OpenDatabase(state->databaseFile());
-            data::setExtraField(*database, state->owner, state->key, state->field, edit->text());
+            data::setExtraField(group->source.database(), group->owner, group->key, field,
+                                edit->text());
             edit->setModified(false);
         });
     });
-    return std::make_unique<ExtraFieldValue>(edit, state);
 }

@@ -4,17 +4,29 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QLineEdit;
 
-// Binds a line edit to one of the extra fields kept beside a table's records (see
-// data/ExtraFields.h). Bound to the record's key column, the box shows the field kept for the
-// record shown and keeps what the user types when the box is left; the record's own columns
-// are never written through it. With `keyed` false the field belongs to the table's single
-// record (the company's) and the bound column only tells when the box is shown again.
-std::unique_ptr<data::BoundValue> boundExtraField(QLineEdit *edit,
-                                                  std::function<QString()> databaseFile,
-                                                  const QString &owner, const QString &field,
-                                                  bool keyed = true);
+namespace detail {
+struct ExtraFieldGroup;
+}
+
+// Binds line edits to the extra fields one owner keeps beside a data source's records (see
+// data/ExtraFields.h). Bound to the record's key column, the boxes show the fields kept for the
+// record shown, all of them read with one statement on the source's own connection each time
+// the shown record changes, and each keeps what the user types when it is left; the record's own
+// columns are never written through them. With `keyed` false the fields belong to the table's
+// single record (the company's) and the bound column only tells when the boxes show again.
+class ExtraFieldBoxes
+{
+public:
+    ExtraFieldBoxes(data::BoundDataSource &source, const QString &keyColumn, const QString &owner,
+                    bool keyed = true);
+
+    // The box shows and keeps the field of that name.
+    void add(QLineEdit *edit, const QString &field);
+
+private:
+    std::shared_ptr<detail::ExtraFieldGroup> m_group;
+};

@@ -43,14 +43,28 @@ void walk(Recordset &recordset, QVector<Bookmark> &bookmarks,
 }
 
 // An entry of a sorted list: it carries its text's sort key, made once, so that every
-// comparison of the list's own sorting (an entry added later, a re-sort) compares keys.
+// comparison of the list's own sorting (an entry added later, a re-sort) compares keys. Its
+// slot is a plain member, not one more value in the item's list of role values.
 class ReaderItem : public QListWidgetItem
 {
 public:
-    ReaderItem(const QString &text, QCollatorSortKey key)
+    ReaderItem(const QString &text, QCollatorSortKey key, int slot)
         : QListWidgetItem(text)
         , m_key(std::move(key))
+        , m_slot(slot)
     {
+    }
+    QVariant data(int role) const override
+    {
+        return role == RecordSlotRole ? QVariant(m_slot) : QListWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant &value) override
+    {
+        if (role == RecordSlotRole) {
+            m_slot = value.toInt();
+            return;
+        }
+        QListWidgetItem::setData(role, value);
     }
     bool operator<(const QListWidgetItem &other) const override
     {
@@ -59,9 +73,16 @@ public:
         }
         return QListWidgetItem::operator<(other);
     }
+    // The key goes first, so that the list sorts the entry by its new text.
+    void retitle(const QString &text, QCollatorSortKey key)
+    {
+        m_key = std::move(key);
+        setText(text);
+    }
 
 private:
     QCollatorSortKey m_key;
+    int m_slot;
 };
 
 } // namespace
@@ -104,7 +125,8 @@ void RecordList::FillList(QListWidget *list, Recordset &recordset, const QString
         const int position = recordset.fieldPosition(columnName);
         if (position < 0) {
             throw data::EngineError(
-                QStringLiteral("Item not found in this collection: no field '%1'.").arg(columnName));
+                QStringLiteral("Item not found in this collection: no field '%1'.")
+                    .arg(columnName));
         }
         recordset.shownColumn(position, texts, bookmarks);
     });
@@ -137,10 +159,9 @@ void RecordList::addEntries(QListWidget *list, Entries entries, int listed)
         if (listed == 0) {
             ReaderOrder::sortByKey(keyed);
         }
-        for (const auto &[key, entry] : keyed) {
-            auto *item = new ReaderItem(entry.first, key);
-            item->setData(RecordSlotRole, entry.second);
-            list->addItem(item);
+        // Each key moves into its entry: a key is a buffer of its own, not shared data.
+        for (auto &[key, entry] : keyed) {
+            list->addItem(new ReaderItem(entry.first, std::move(key), entry.second));
         }
     } else {
         // One insertion for all entries: the list's model announces the rows once, not once
@@ -210,6 +231,38 @@ Bookmark RecordList::bookmarkOf(const QListWidgetItem *item) const
         throw data::EngineError(QStringLiteral("No entry is selected."));
     }
     return bookmarkInSlot(item->data(RecordSlotRole));
+}
+
+void RecordList::retitle(QListWidget *list, Bookmark bookmark, const QVariant &text) const
+{
+    const int slot = int(RecordBookmarks.indexOf(bookmark));
+    if (bookmark == data::NoBookmark || slot < 0) {
+        return;
+    }
+    const QString shown = data::shownDateText(text);
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(RecordSlotRole).toInt() != slot) {
+            continue;
+        }
+        if (item->text() == shown) {
+            return;
+        }
+        auto *keyed = dynamic_cast<ReaderItem *>(item);
+        if (!keyed || !list->isSortingEnabled()) {
+            item->setText(shown);
+            return;
+        }
+        // The entry moves to its place once the event that wrote the record is done: a click on
+        // another entry writes the record before it selects the row under the mouse, and rows
+        // moving in between would select the wrong entry.
+        list->setSortingEnabled(false);
+        keyed->retitle(shown, ReaderOrder().key(shown));
+        list->setSortingEnabled(true);
+        QMetaObject::invokeMethod(
+            list, [list] { list->sortItems(Qt::AscendingOrder); }, Qt::QueuedConnection);
+        return;
+    }
 }
 
 void RecordList::select(Recordset &recordset, const QListWidgetItem *item) const

@@ -45,6 +45,12 @@ public:
     void select(data::Recordset &recordset, const QComboBox *combo, int index) const;
     data::Bookmark bookmarkOf(const QListWidgetItem *item) const;
 
+    // The entry of the record with this bookmark shows the text now (the record was renamed);
+    // a sorted list moves it to its place as soon as the event being handled is done. The
+    // current and selected entries stay so. A record without an entry (one not listed yet)
+    // changes nothing.
+    void retitle(QListWidget *list, data::Bookmark bookmark, const QVariant &text) const;
+
     // Slot n holds the bookmark of the record added as the (n+1)-th entry.
     QVector<data::Bookmark> RecordBookmarks;
 

@@ -4,7 +4,44 @@
 #include "app/Skip.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
+
+namespace {
+
+// Follows the list's display column: once the source has written a record, its entry shows the
+// column as written, so a renamed record is listed by its new name at once.
+class ListedName : public data::BoundValue
+{
+public:
+    ListedName(QListWidget *list, data::BoundDataSource &source, const RecordList &records)
+        : m_list(list)
+        , m_source(source)
+        , m_records(records)
+    {
+    }
+    void show(const QVariant &, bool) override { }
+    QVariant value() const override { return QVariant(); }
+    bool isModified() const override { return false; }
+    bool writesColumn() const override { return false; }
+    void written(data::Database &, const QVariant &value) override
+    {
+        // Told while the list may be moving to another entry: the entry is renamed in place,
+        // and the entry the user chose stays current.
+        if (!m_list) {
+            return;
+        }
+        const QSignalBlocker quiet(m_list);
+        m_records.retitle(m_list, m_source.recordset().LastModified(), value);
+    }
+
+private:
+    QPointer<QListWidget> m_list; // the window's controls go before its data source
+    data::BoundDataSource &m_source;
+    const RecordList &m_records;
+};
+
+} // namespace
 
 ListedRecords::ListedRecords(QListWidget *list, data::BoundDataSource &source,
                              const QString &displayColumn, NewRecordOnLeavingKey *newRecord)
@@ -15,6 +52,7 @@ ListedRecords::ListedRecords(QListWidget *list, data::BoundDataSource &source,
 {
     QObject::connect(list, &QListWidget::currentItemChanged, list,
                      [this](QListWidgetItem *item) { entryChosen(item); });
+    source.bind(std::make_unique<ListedName>(list, source, m_records), displayColumn);
 }
 
 bool ListedRecords::NewRecordPending() const
@@ -25,9 +63,8 @@ bool ListedRecords::NewRecordPending() const
 void ListedRecords::FillList()
 {
     const QSignalBlocker quiet(m_list);
-    skip([this] {
-        m_records.FillList(m_list, m_source.recordset(), RecordList::column(m_displayColumn));
-    });
+    // The display column is read whole, not a value per record.
+    skip([this] { m_records.FillList(m_list, m_source.recordset(), m_displayColumn); });
 }
 
 void ListedRecords::showFirst()

@@ -120,10 +120,8 @@ void frmCountry::createControls()
     bindControl(m_rsCountry, m_Text4, QStringLiteral("ExchangeRate"));
     bindControl(m_rsCountry, m_Text5, QStringLiteral("CountryFix"));
     bindControl(m_rsCountry, m_Text6, QStringLiteral("CountryPrefix"));
-    m_rsCountry.bind(boundExtraField(
-                         m_isoCode, [this] { return databaseFile(); }, data::extra::country,
-                         QStringLiteral("IsoCode")),
-                     QStringLiteral("Country"));
+    ExtraFieldBoxes(m_rsCountry, QStringLiteral("Country"), data::extra::country)
+        .add(m_isoCode, QStringLiteral("IsoCode"));
     auto flag = std::make_unique<EditablePicture>(m_Picture1);
     m_flagCommands = std::make_unique<PictureCommands>(
         services(), this, flag.get(),
@@ -221,7 +219,10 @@ void frmCountry::onBDeleteClick()
     if (answer != QMessageBox::Yes) {
         return;
     }
-    const QString failure = attempt([this] { m_rsCountry.recordset().Delete(); });
+    const QString failure = attempt([this] {
+        data::deleteWithExtraFields(m_rsCountry.recordset(), data::extra::country,
+                                    QStringLiteral("Country"));
+    });
     if (!failure.isEmpty()) {
         showFailure(services(), this, QStringLiteral("Delete Country"), failure);
         return;

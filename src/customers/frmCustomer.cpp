@@ -11,10 +11,11 @@
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "app/WebAddress.h"
+#include "app/frmEmail.h"
 #include "customers/ListedRecords.h"
+#include "data/EngineError.h"
 #include "data/ExtraFields.h"
 #include "data/RecordSave.h"
-#include "app/frmEmail.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -225,13 +226,12 @@ QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
 {
     // What electronic invoices need of the customer beyond its record, kept as extra fields
     // under the customer's number.
-    const auto extraBox = [this](const QString &field, const QString &toolTip) {
+    ExtraFieldBoxes extras(m_rsCustomer, QStringLiteral("AutoLine"), data::extra::customer);
+    const auto extraBox = [&extras](const QString &field, const QString &toolTip) {
         auto *box = new QLineEdit;
         box->setObjectName(QStringLiteral("txt") + field);
         box->setToolTip(toolTip);
-        m_rsCustomer.bind(boundExtraField(
-                              box, [this] { return databaseFile(); }, data::extra::customer, field),
-                          QStringLiteral("AutoLine"));
+        extras.add(box, field);
         return box;
     };
     QLineEdit *buyerReference = extraBox(
@@ -287,6 +287,17 @@ void frmCustomer::activate()
 
 void frmCustomer::unloadData()
 {
+    // A new customer still pending as the window closes goes as leaving the name box takes it:
+    // saved with its licence when it has a name, given up when it has none (or the file refuses
+    // it), so the closing source never writes a half-made row.
+    if (NewRecordPending()) {
+        if (!Text1(0)->text().trimmed().isEmpty()) {
+            m_newCustomer->keyControlLeft();
+        }
+        if (NewRecordPending()) {
+            m_customers->cancelNew();
+        }
+    }
     skip([this] { m_rsCustomer.Close(); });
     closeOwnData({ &m_projects, &m_licences, &m_countries, &m_payments }, m_database);
 }
@@ -336,6 +347,13 @@ void frmCustomer::saveNewCustomer()
     // value goes into the new row with the other boxes.
     const QString name = Text1(0)->text().trimmed();
     Text1(0)->setText(name);
+    // A customer is found by its name in the list, on invoices and licences: none is saved
+    // without one. The new row stays pending with what the other boxes hold.
+    if (name.isEmpty()) {
+        throw data::EngineError(QStringLiteral(
+            "The new customer has no name. Type the customer's name into the Name box, or press "
+            "Escape to give the new customer up."));
+    }
     data::Recordset &customers = m_rsCustomer.recordset();
     customers.setValue(QStringLiteral("CustomerName"), name);
     customers.Update();
@@ -400,8 +418,11 @@ void frmCustomer::onBtnDeleteClick()
     if (NewRecordPending()) {
         return;
     }
-    // The customer's licence rows and invoices stay.
-    if (skip([this] { m_rsCustomer.recordset().Delete(); })) {
+    // The customer's licence rows and invoices stay; its extra fields go with it.
+    if (skip([this] {
+            data::deleteWithExtraFields(m_rsCustomer.recordset(), data::extra::customer,
+                                        QStringLiteral("AutoLine"));
+        })) {
         m_customers->FillList();
         m_customers->showFirst();
     }

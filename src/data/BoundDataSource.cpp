@@ -51,6 +51,15 @@ Recordset &BoundDataSource::recordset()
     return *m_recordset;
 }
 
+Database &BoundDataSource::database()
+{
+    if (!m_database || !m_recordset) {
+        throw EngineError(QStringLiteral("Object variable not set: the data source has no "
+                                         "connection until it is refreshed."));
+    }
+    return *m_database;
+}
+
 void BoundDataSource::bind(std::unique_ptr<BoundValue> control, const QString &column)
 {
     m_bindings.push_back({ std::move(control), column });

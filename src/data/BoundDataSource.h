@@ -53,6 +53,9 @@ public:
     bool isOpen() const { return m_recordset && m_recordset->isOpen(); }
     // The open recordset, for direct operations; fails when the source was never refreshed.
     Recordset &recordset();
+    // The connection the records are read through, for values kept beside them; fails like
+    // recordset() when the source is not open.
+    Database &database();
 
     // Binds a control to a column by name; the source owns the binding.
     void bind(std::unique_ptr<BoundValue> control, const QString &column);

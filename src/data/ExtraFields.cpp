@@ -1,8 +1,12 @@
 #include "data/ExtraFields.h"
 
 #include "data/Database.h"
+#include "data/EngineError.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
+#include "data/Statement.h"
+
+#include <optional>
 
 namespace data {
 
@@ -10,9 +14,18 @@ namespace {
 
 const QString table = QStringLiteral("ExtraField");
 
+bool hasTable(Connection &connection)
+{
+    Statement statement(connection.handle(),
+                        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                       "name = ?"));
+    statement.bind(1, table);
+    return statement.step();
+}
+
 bool hasTable(const Database &database)
 {
-    return database.tableNames().contains(table);
+    return hasTable(*database.connection());
 }
 
 // A file made before the table was part of the schema gets it from the same definition.
@@ -47,6 +60,29 @@ QString extraField(Database &database, const QString &owner, const QString &key,
     return rows->rowCount() == 0 ? QString() : rows->valueAt(0, 3).toString();
 }
 
+QHash<QString, QString> extraFields(Database &database, const QString &owner, const QString &key)
+{
+    QHash<QString, QString> values;
+    std::optional<Statement> statement;
+    try {
+        statement.emplace(database.connection()->handle(),
+                          QStringLiteral("SELECT Field, Value FROM ExtraField WHERE Owner = ? AND "
+                                         "OwnerKey = ?"));
+    } catch (const EngineError &) {
+        // Only a file without the table is asked first; it keeps no values.
+        if (!hasTable(database)) {
+            return values;
+        }
+        throw;
+    }
+    statement->bind(1, owner);
+    statement->bind(2, key);
+    while (statement->step()) {
+        values.insert(statement->column(0).toString(), statement->column(1).toString());
+    }
+    return values;
+}
+
 void setExtraField(Database &database, const QString &owner, const QString &key,
                    const QString &field, const QString &value)
 {
@@ -73,6 +109,22 @@ void renameExtraFields(Database &database, const QString &owner, const QString &
     database.execute(
         QStringLiteral("UPDATE ExtraField SET OwnerKey = ? WHERE Owner = ? AND OwnerKey = ?"),
         { newKey, owner, oldKey });
+}
+
+void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn)
+{
+    Connection &connection = records.connection();
+    const QString key = records.value(keyColumn).toString();
+    runTransaction(connection, [&] {
+        // The values go first: a refused row then rolls them back with it, and the recordset
+        // marks its row deleted only once the file has let it go.
+        if (hasTable(connection)) {
+            executeOn(connection,
+                      QStringLiteral("DELETE FROM ExtraField WHERE Owner = ? AND OwnerKey = ?"),
+                      { owner, key });
+        }
+        records.Delete();
+    });
 }
 
 } // namespace data

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace data {
 
 class Database;
+class Recordset;
 
 // Values the program keeps beside the records of the tables whose columns are fixed: each is
 // found by its owner (the table it belongs to), the owner's key (the record's key, as text;
@@ -21,6 +23,9 @@ inline const QString customer = QStringLiteral("Customer");
 // The value, or an empty text when none is kept (nor the table, in a file older than it).
 QString extraField(Database &database, const QString &owner, const QString &key,
                    const QString &field);
+// Every value kept under the owner's key, by field name, read with one statement (none in a
+// file older than the table).
+QHash<QString, QString> extraFields(Database &database, const QString &owner, const QString &key);
 // Keeps the value, replacing the one kept before; an empty value removes it. Creates the
 // table in a file that has none yet.
 void setExtraField(Database &database, const QString &owner, const QString &key,
@@ -30,5 +35,10 @@ void setExtraField(Database &database, const QString &owner, const QString &key,
 // any kept under the new key before.
 void renameExtraFields(Database &database, const QString &owner, const QString &oldKey,
                        const QString &newKey);
+
+// Deletes the recordset's current record and every value kept under its key (the stored value
+// of `keyColumn`) in one transaction on the recordset's connection: both go, or, when the
+// engine refuses either, both stay. A key that a later record gets again starts with none.
+void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn);
 
 } // namespace data

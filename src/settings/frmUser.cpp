@@ -93,15 +93,13 @@ void frmUser::createEInvoicePage(QWidget *page)
 {
     // What electronic invoices need of the company beyond its record: kept as extra fields.
     FormRows rows(page, pageColumns);
+    ExtraFieldBoxes extras(m_rsUser, QStringLiteral("CompanyName"), data::extra::company, false);
     const auto extraRow
         = [&](const QString &field, const QString &label, int width, const QString &toolTip) {
               QLineEdit *box = newBox(field);
               box->setToolTip(toolTip);
               rows.add(QStringLiteral("lbl") + field, label, box, width);
-              m_rsUser.bind(
-                  boundExtraField(
-                      box, [this] { return databaseFile(); }, data::extra::company, field, false),
-                  QStringLiteral("CompanyName"));
+              extras.add(box, field);
               return box;
           };
     extraRow(QStringLiteral("VatId"), QStringLiteral("VAT ID:"), 2400,

@@ -24,8 +24,14 @@ class GradientWindow : public ChildWindow
 public:
     explicit GradientWindow(Services &services)
         : ChildWindow(services,
-                      { QStringLiteral("frmGradient"), QStringLiteral("Gradient"),
-                        QStringLiteral("Load Form"), true, true, false, QSize(120, 90), {} })
+                      { QStringLiteral("frmGradient"),
+                        QStringLiteral("Gradient"),
+                        QStringLiteral("Load Form"),
+                        true,
+                        true,
+                        false,
+                        QSize(120, 90),
+                        {} })
     {
     }
 
@@ -183,24 +189,30 @@ void TestConventions::sortedListsOrderAsAReaderDoes()
 void TestConventions::readerOrderFollowsTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("sorted");
     // Case never decides; letters beyond ASCII stand where the locale puts them.
-    QTest::newRow("C") << QLocale::c()
+    const QStringList names { "zeta", "Ärger", "Delta corp", "beta", "Alpha", "acme" };
+    QTest::newRow("C") << QLocale::c() << names
                        << QStringList { "acme", "Alpha", "beta", "Delta corp", "zeta", "Ärger" };
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
-                             << QStringList {
-                                    "acme", "Alpha", "Ärger", "beta", "Delta corp", "zeta"
-                                };
-    QTest::newRow("Swedish") << QLocale(
-        QLocale::Swedish,
-        QLocale::Sweden) << QStringList { "acme", "Alpha", "beta", "Delta corp", "zeta", "Ärger" };
+                             << names << QStringList { "acme", "Alpha",      "Ärger",
+                                                       "beta", "Delta corp", "zeta" };
+    QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden)
+                             << names << QStringList { "acme",       "Alpha", "beta",
+                                                       "Delta corp", "zeta",  "Ärger" };
+    // By character codes, only the letters fold: the marks just before and after A to Z and
+    // a to z keep their places.
+    QTest::newRow("C, marks beside the letters")
+        << QLocale::c() << QStringList { "Zulu", "[bracket", "@at", "{brace", "`tick", "mIxEd" }
+        << QStringList { "@at", "[bracket", "`tick", "mIxEd", "Zulu", "{brace" };
 }
 
 void TestConventions::readerOrderFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QStringList, names);
     QFETCH(QStringList, sorted);
-    QStringList names { "zeta", "Ärger", "Delta corp", "beta", "Alpha", "acme" };
     ReaderOrder(locale).sort(names, [](const QString &name) { return name; });
     QCOMPARE(names, sorted);
 }

@@ -25,7 +25,11 @@ private slots:
     void newCustomerIsSavedWithItsLicence();
     void refusedNewCustomerIsReportedAndWritesNoLicence();
     void refusedLicenceLeavesTheNextOneWorking();
+    void newCustomerWithoutNameIsRefused_data();
+    void newCustomerWithoutNameIsRefused();
     void escapeGivesUpThePendingCustomer();
+    void pendingCustomerWhenTheWindowCloses_data();
+    void pendingCustomerWhenTheWindowCloses();
     void chosenLanguageBecomesTheShortCode();
     void deleteRemovesTheCustomerAndKeepsItsLicences();
     void mailButtonChecksTheAddress();
@@ -253,6 +257,64 @@ void TestCustomer::refusedLicenceLeavesTheNextOneWorking()
              QStringLiteral("Licensed"));
 }
 
+void TestCustomer::newCustomerWithoutNameIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byTab");
+    QTest::addColumn<QString>("mended"); // empty: Escape gives the new customer up
+    QTest::newRow("Tab, then named") << QString() << true << QStringLiteral("Skagen Boats");
+    QTest::newRow("click away, then Escape") << QString() << false << QString();
+    QTest::newRow("blanks only, then named")
+        << QStringLiteral("   ") << false << QStringLiteral("Skagen Boats");
+}
+
+void TestCustomer::newCustomerWithoutNameIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byTab);
+    QFETCH(QString, mended);
+    const int customers = stored("SELECT count(*) FROM Customer").toInt();
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+
+    m_customers->click(QStringLiteral("btnNew"));
+    text1(4)->setText(QStringLiteral("Skagen")); // typed while the name box holds the focus
+    text1(0)->setText(typed);
+    if (byTab) {
+        QTest::keyClick(text1(0), Qt::Key_Tab);
+        QApplication::processEvents();
+    } else {
+        CustomersFixture::focus(text1(1));
+    }
+
+    QCOMPARE(services().messageTitles(), QStringList { "New Record" });
+    QVERIFY2(services().messages.first().text.contains(QLatin1String("Name box")),
+             qPrintable(services().messages.first().text));
+    QVERIFY(window()->NewRecordPending());
+    QCOMPARE(text1(4)->text(), QStringLiteral("Skagen"));
+    QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
+
+    if (mended.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window()->NewRecordPending());
+        QCOMPARE(text1(0)->text(), QStringLiteral("Aarhus Marina"));
+        QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
+        return;
+    }
+    // Named and left again, it is saved with what the other boxes held, and licensed.
+    CustomersFixture::focus(text1(0));
+    text1(0)->setText(mended);
+    CustomersFixture::focus(text1(1));
+    QVERIFY(!window()->NewRecordPending());
+    QCOMPARE(
+        stored("SELECT CustomerTown FROM Customer WHERE CustomerName = 'Skagen Boats'").toString(),
+        QStringLiteral("Skagen"));
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences + 1);
+    QCOMPARE(
+        stored("SELECT count(*) FROM Customer WHERE trim(ifnull(CustomerName, '')) = ''").toInt(),
+        0);
+}
+
 void TestCustomer::escapeGivesUpThePendingCustomer()
 {
     const int customers = stored("SELECT count(*) FROM Customer").toInt();
@@ -263,6 +325,33 @@ void TestCustomer::escapeGivesUpThePendingCustomer()
     QCOMPARE(text1(0)->text(), QStringLiteral("Aarhus Marina"));
     CustomersFixture::focus(text1(1));
     QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
+    QVERIFY(services().messages.isEmpty());
+}
+
+void TestCustomer::pendingCustomerWhenTheWindowCloses_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("without a name") << QString();
+    QTest::newRow("named") << QStringLiteral("Skagen Boats");
+}
+
+void TestCustomer::pendingCustomerWhenTheWindowCloses()
+{
+    QFETCH(QString, typed);
+    const int customers = stored("SELECT count(*) FROM Customer").toInt();
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+    m_customers->click(QStringLiteral("btnNew"));
+    text1(4)->setText(QStringLiteral("Skagen"));
+    text1(0)->setText(typed);
+    m_customers->fixture.main->UnloadOtherForms();
+    QApplication::processEvents();
+
+    // A name saves it as leaving the name box does, licence included; without one nothing is
+    // written, and closing asks nothing.
+    const int saved = typed.isEmpty() ? 0 : 1;
+    QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers + saved);
+    QCOMPARE(stored("SELECT count(*) FROM Customer WHERE CustomerTown = 'Skagen'").toInt(), saved);
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences + saved);
     QVERIFY(services().messages.isEmpty());
 }
 

@@ -14,6 +14,9 @@ private slots:
     void typedIntoNewRecordIsKeptUnderItsKey_data();
     void typedIntoNewRecordIsKeptUnderItsKey();
     void renamedCountryKeepsItsFields();
+    void deletedRecordTakesItsFieldsAlong_data();
+    void deletedRecordTakesItsFieldsAlong();
+    void fileWithoutTheTable();
 };
 
 void TestExtraFields::shownAndKeptPerRecord_data()
@@ -136,6 +139,101 @@ void TestExtraFields::renamedCountryKeepsItsFields()
     };
     QCOMPARE(stored(QStringLiteral("Norge")), QStringLiteral("NO"));
     QVERIFY(stored(QStringLiteral("Norway")).isEmpty());
+}
+
+void TestExtraFields::deletedRecordTakesItsFieldsAlong_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("deleteButton");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("rowWhere");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("refused");
+    for (const bool refused : { false, true }) {
+        const char *suffix = refused ? ", the file refusing the delete" : "";
+        QTest::addRow("customer%s", suffix)
+            << 5 << QStringLiteral("Aarhus Marina") << QStringLiteral("btnDelete")
+            << QStringLiteral("Customer") << QStringLiteral("AutoLine = 1")
+            << QStringLiteral("Customer") << QStringLiteral("1") << refused;
+        QTest::addRow("country%s", suffix)
+            << 10 << QStringLiteral("Norway") << QStringLiteral("bDelete")
+            << QStringLiteral("Country") << QStringLiteral("Country = 'Norway'")
+            << QStringLiteral("Country") << QStringLiteral("Norway") << refused;
+    }
+}
+
+void TestExtraFields::deletedRecordTakesItsFieldsAlong()
+{
+    QFETCH(int, item);
+    QFETCH(QString, record);
+    QFETCH(QString, deleteButton);
+    QFETCH(QString, table);
+    QFETCH(QString, rowWhere);
+    QFETCH(QString, owner);
+    QFETCH(QString, key);
+    QFETCH(bool, refused);
+    CustomersFixture window(item);
+    QVERIFY(window.window);
+    const TempDatabase &database = window.fixture.database;
+    if (refused) {
+        database.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT "
+                                     "RAISE(ABORT, 'kept by the file'); END")
+                          .arg(table));
+    }
+    const auto count = [&](const QString &sql) {
+        return database.scalar(sql).toInt();
+    };
+    const QString ownFields
+        = QStringLiteral("SELECT count(*) FROM ExtraField WHERE Owner = '%1' AND OwnerKey = '%2'")
+              .arg(owner, key);
+    const QString otherFields
+        = QStringLiteral("SELECT count(*) FROM ExtraField WHERE NOT (Owner = '%1' AND "
+                         "OwnerKey = '%2')")
+              .arg(owner, key);
+    const int own = count(ownFields);
+    const int others = count(otherFields);
+    QVERIFY(own > 0);
+
+    window.choose(record);
+    window.fixture.services.answers = { QMessageBox::Yes };
+    window.click(deleteButton);
+
+    // Row and fields go together, or, refused, stay together; no other record's fields go.
+    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, rowWhere)),
+             refused ? 1 : 0);
+    QCOMPARE(count(ownFields), refused ? own : 0);
+    QCOMPARE(count(otherFields), others);
+}
+
+// A file made before the table was part of the schema: the boxes show nothing, a customer is
+// deleted all the same, and the first value typed makes the table.
+void TestExtraFields::fileWithoutTheTable()
+{
+    CustomersFixture window(5);
+    QVERIFY(window.window);
+    window.fixture.database.exec(QStringLiteral("DROP TABLE ExtraField"));
+    auto *edit = window.control<QLineEdit>(QStringLiteral("txtVatId"));
+    QVERIFY(edit);
+    window.choose(QStringLiteral("Bakery Brot & Co"));
+    QVERIFY(edit->text().isEmpty());
+
+    window.click(QStringLiteral("btnDelete"));
+    QCOMPARE(window.fixture.database
+                 .scalar(QStringLiteral("SELECT count(*) FROM Customer WHERE AutoLine = 2"))
+                 .toInt(),
+             0);
+
+    window.choose(QStringLiteral("Aarhus Marina"));
+    CustomersFixture::focus(edit);
+    QTest::keyClicks(edit, QStringLiteral("DK11223344"));
+    CustomersFixture::focus(window.list());
+    QCOMPARE(window.fixture.database
+                 .scalar(QStringLiteral("SELECT Value FROM ExtraField WHERE Owner = 'Customer' "
+                                        "AND OwnerKey = '1' AND Field = 'VatId'"))
+                 .toString(),
+             QStringLiteral("DK11223344"));
 }
 
 QTEST_MAIN(TestExtraFields)
