@@ -111,6 +111,14 @@ void renameExtraFields(Database &database, const QString &owner, const QString &
         { newKey, owner, oldKey });
 }
 
+void removeExtraFields(Database &database, const QString &owner, const QString &key)
+{
+    if (hasTable(database)) {
+        database.execute(QStringLiteral("DELETE FROM ExtraField WHERE Owner = ? AND OwnerKey = ?"),
+                         { owner, key });
+    }
+}
+
 void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn)
 {
     Connection &connection = records.connection();

@@ -36,6 +36,10 @@ void setExtraField(Database &database, const QString &owner, const QString &key,
 void renameExtraFields(Database &database, const QString &owner, const QString &oldKey,
                        const QString &newKey);
 
+// Forgets every value kept under the owner's key (a record deleted by the caller, on the same
+// connection and in the caller's transaction). Nothing to do in a file without the table.
+void removeExtraFields(Database &database, const QString &owner, const QString &key);
+
 // Deletes the recordset's current record and every value kept under its key (the stored value
 // of `keyColumn`) in one transaction on the recordset's connection: both go, or, when the
 // engine refuses either, both stay. A key that a later record gets again starts with none.

@@ -64,3 +64,8 @@ void keepServicePeriod(data::Database &database, const QString &invoiceNo,
     data::setExtraField(database, invoiceOwner, invoiceNo, QStringLiteral("PeriodEnd"),
                         period.last);
 }
+
+void forgetServicePeriod(data::Database &database, const QString &invoiceNo)
+{
+    data::removeExtraFields(database, invoiceOwner, invoiceNo);
+}

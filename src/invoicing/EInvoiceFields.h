@@ -24,3 +24,5 @@ struct ServicePeriod
 ServicePeriod readServicePeriod(data::Database &database, const QString &invoiceNo);
 void keepServicePeriod(data::Database &database, const QString &invoiceNo,
                        const ServicePeriod &period);
+// Forgets the period of a deleted invoice, so that no later invoice of the same number finds it.
+void forgetServicePeriod(data::Database &database, const QString &invoiceNo);

@@ -857,6 +857,7 @@ void frmInvoice::deleteShownInvoice()
         m_database->execute(QStringLiteral("DELETE FROM InvoiceLine WHERE ") + lines.condition,
                             lines.parameters);
         m_database->execute(QStringLiteral("DELETE FROM Invoice WHERE rowid = ?"), { row });
+        forgetServicePeriod(*m_database, QString::number(invoiceNo));
     });
     m_lines.showLines(nullptr);
     m_rsInvoice.Refresh();

@@ -450,12 +450,22 @@ void TestInvoice::deleteRemovesTheStoredInvoicesLines()
 {
     QFETCH(QString, numberBox);
     InvoiceWindowFixture f;
+    // The service periods of the deleted invoice and of another one.
+    f.exec(QStringLiteral("DELETE FROM ExtraField WHERE Owner = 'Invoice'"));
+    f.exec(QStringLiteral("INSERT INTO ExtraField VALUES ('Invoice', '1004', 'PeriodStart', "
+                          "'01.03.2026'), ('Invoice', '1004', 'PeriodEnd', '31.03.2026'), "
+                          "('Invoice', '1001', 'PeriodStart', '01.02.2026')"));
     QVERIFY(f.open());
     f.showInvoice(QStringLiteral("1004"));
     f.box(6)->setText(numberBox);
     f.click(QStringLiteral("btnDeleteInvoice"));
     QVERIFY(f.mdi.services.messages.isEmpty());
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Invoice WHERE InvoiceNo = 1004")), 0);
+    // Its period goes with it; the other invoice keeps its own.
+    QCOMPARE(f.scalar(QStringLiteral("SELECT group_concat(OwnerKey || ':' || Field) FROM "
+                                     "ExtraField WHERE Owner = 'Invoice'"))
+                 .toString(),
+             QStringLiteral("1001:PeriodStart"));
     QCOMPARE(f.scalar(QStringLiteral("SELECT group_concat(InvoiceNo) FROM (SELECT DISTINCT "
                                      "InvoiceNo FROM InvoiceLine ORDER BY InvoiceNo)"))
                  .toString(),
