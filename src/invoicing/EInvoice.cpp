@@ -512,6 +512,9 @@ QString writeEInvoice(const EInvoice &invoice, const QString &path)
     if (!file.open(QIODevice::WriteOnly)) {
         return QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
     }
+    // An invoice names its customer and its figures: the file is its owner's alone, like the
+    // printed document beside it.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(xml.data(), qint64(xml.size())) != qint64(xml.size()) || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -1,6 +1,7 @@
 #include "office/PdfConversion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ bool PdfConversion::start(const QString &documentPath, Kind kind)
                           .arg(m_profile->errorString());
         return false;
     }
+    m_documentPath = document.absoluteFilePath();
     m_pdfPath = document.dir().filePath(document.completeBaseName() + QStringLiteral(".pdf"));
     m_cancelled = false;
     delete m_process;
@@ -116,6 +118,8 @@ void PdfConversion::onFinished(int exitCode, QProcess::ExitStatus status)
                         : QStringLiteral("LibreOffice made no PDF: %1").arg(output));
         return;
     }
+    // The copy is as private as its document: LibreOffice writes it with the default mode.
+    QFile::setPermissions(m_pdfPath, QFileInfo(m_documentPath).permissions());
     emit finished(m_pdfPath);
 }
 

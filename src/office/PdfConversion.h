@@ -46,6 +46,7 @@ private:
 
     QProcess *m_process = nullptr;
     std::unique_ptr<QTemporaryDir> m_profile;
+    QString m_documentPath;
     QString m_pdfPath;
     QString m_lastError;
     bool m_cancelled = false;

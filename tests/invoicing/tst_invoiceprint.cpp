@@ -242,8 +242,14 @@ void TestInvoicePrint::invoiceInPdf()
     prepareInvoice(fixture, { { "LIC", "Licence", 10.25, 2 }, { "SUP", "Support", 1030.0, 1 } });
     const QString pdf = printToPdf(fixture);
     QVERIFY2(!pdf.isEmpty(), qPrintable(fixture.mdi.services.lastStatus()));
-    QVERIFY(QFileInfo(pdf).absolutePath()
-            == QFileInfo(fixture.mdi.services.documents.value(0)).absolutePath());
+    const QFileInfo document(fixture.mdi.services.documents.value(0));
+    QVERIFY(QFileInfo(pdf).absolutePath() == document.absolutePath());
+    // The copy and the e-invoice beside it are as private as the document: its owner's alone.
+    QCOMPARE(document.permissions() & 0x0077, QFile::Permissions());
+    QCOMPARE(QFileInfo(pdf).permissions(), document.permissions());
+    const QFileInfo xml(document.dir().filePath(document.completeBaseName() + ".xml"));
+    QVERIFY(xml.exists());
+    QCOMPARE(xml.permissions() & 0x0077, QFile::Permissions());
 
     const QString text
         = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
