@@ -73,13 +73,44 @@ std::size_t byteOffset(const char *utf8, int utf16Offset)
     return std::size_t(c - start);
 }
 
-QByteArray serialize(const pugi::xml_document &document)
+namespace {
+
+// A QByteArray that pugixml writes a document into.
+class ByteArrayWriter : public pugi::xml_writer
+{
+public:
+    explicit ByteArrayWriter(QByteArray &out)
+        : m_out(out)
+    {
+    }
+    void write(const void *data, size_t size) override
+    {
+        m_out.append(static_cast<const char *>(data), qsizetype(size));
+    }
+
+private:
+    QByteArray &m_out;
+};
+
+} // namespace
+
+QByteArray serialize(const pugi::xml_document &document, Node leaveOut)
 {
     QByteArray out;
     out.reserve(256 * 1024);
     out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     ByteArrayWriter writer(out);
-    document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    const unsigned int flags = pugi::format_raw | pugi::format_no_declaration;
+    if (!leaveOut) {
+        document.save(writer, "", flags, pugi::encoding_utf8);
+        return out;
+    }
+    // The document's children one by one, as the document writes them, all but one.
+    for (Node child = document.first_child(); child; child = child.next_sibling()) {
+        if (child != leaveOut) {
+            child.print(writer, "", flags, pugi::encoding_utf8);
+        }
+    }
     return out;
 }
 

@@ -79,25 +79,9 @@ Node lastChildElement(Node parent, const char *name);
 int utf16Length(const char *utf8);
 std::size_t byteOffset(const char *utf8, int utf16Offset);
 
-// A QByteArray that pugixml writes a document into.
-class ByteArrayWriter : public pugi::xml_writer
-{
-public:
-    explicit ByteArrayWriter(QByteArray &out)
-        : m_out(out)
-    {
-    }
-    void write(const void *data, size_t size) override
-    {
-        m_out.append(static_cast<const char *>(data), qsizetype(size));
-    }
-
-private:
-    QByteArray &m_out;
-};
-
-// The document as UTF-8 with an XML declaration, every node as it stands in the tree.
-QByteArray serialize(const pugi::xml_document &document);
+// The document as UTF-8 with an XML declaration, every node as it stands in the tree, byte for
+// byte as pugixml writes it unformatted; `leaveOut`, a child of the document, is not written.
+QByteArray serialize(const pugi::xml_document &document, Node leaveOut = Node());
 
 // How every part of a package is parsed: comments, CDATA and white-space-only text are kept
 // (blanks between two spans are text), entities and line ends are read as XML requires.
