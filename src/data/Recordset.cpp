@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace data {
@@ -715,6 +717,33 @@ bool Recordset::sameValueAt(int row, int otherRow, int position) const
     return m_rows.sameValue(one, other, position);
 }
 
+namespace {
+
+// A whole number in decimal, as QString::number writes it, without its general machinery: a
+// list of a large table writes one per row.
+QString decimalText(qint64 number)
+{
+    char16_t digits[20];
+    char16_t *end = digits + 20;
+    char16_t *first = end;
+    // Negated as unsigned, so that the smallest number has its digits as well.
+    quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
+    do {
+        *--first = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    const qsizetype length = end - first;
+    QString text(length + (number < 0 ? 1 : 0), Qt::Uninitialized);
+    QChar *out = text.data();
+    if (number < 0) {
+        *out++ = QLatin1Char('-');
+    }
+    std::copy(first, end, reinterpret_cast<char16_t *>(out));
+    return text;
+}
+
+} // namespace
+
 void Recordset::shownColumn(int position, QStringList &texts, QVector<Bookmark> &bookmarks) const
 {
     const FieldType type = fieldInfo(position).type;
@@ -738,8 +767,7 @@ void Recordset::shownColumn(int position, QStringList &texts, QVector<Bookmark> 
             if (isText) {
                 texts.append(text);
             } else {
-                texts.append(wholeNumbers ? QString::number(int(integer))
-                                          : QString::number(integer));
+                texts.append(decimalText(wholeNumbers ? qint64(int(integer)) : integer));
             }
         } else {
             texts.append(shownDateText(presented(position, m_rows.value(at, position))));

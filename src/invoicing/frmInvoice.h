@@ -78,9 +78,12 @@ private:
     void SetLineCaptions();
     void sizeLineColumns();
     void ShowInvoice();
+    void showInvoiceRow(const data::Recordset &invoice);
     std::unique_ptr<data::Recordset> currentInvoiceRow();
     int storedInvoiceNo();
     void LoadInvoiceLines();
+    // The lines of the invoice in `invoice` (none shown without it).
+    void loadLinesOf(const data::Recordset *invoice);
     void ClearInvoice();
     void selectFirstInvoice();
 
