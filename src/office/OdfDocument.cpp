@@ -287,7 +287,8 @@ bool OdfDocument::save(const QString &path, QString *error) const
     package.setFile(QStringLiteral("mimetype"), textMimeType.toUtf8());
     package.setFile(QStringLiteral("content.xml"),
                     xml::serialize(*m_content, preparedRows(*m_content)));
-    package.setFile(QStringLiteral("styles.xml"), xml::serialize(*m_styles, preparedRows(*m_styles)));
+    package.setFile(QStringLiteral("styles.xml"),
+                    xml::serialize(*m_styles, preparedRows(*m_styles)));
     package.setFile(QStringLiteral("META-INF/manifest.xml"), manifest());
     return package.write(path, error);
 }
