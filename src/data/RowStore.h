@@ -89,7 +89,10 @@ public:
     // Whether two rows hold the same stored value in the column, compared without making
     // values; the column must be loaded for both, as for value().
     bool sameValue(qsizetype row, qsizetype otherRow, int column) const;
-    bool hasOwnValues(qsizetype row) const { return m_ownValues.count(row) != 0; }
+    bool hasOwnValues(qsizetype row) const
+    {
+        return !m_ownValues.empty() && m_ownValues.count(row) != 0;
+    }
     // The position of the row, deleted or not, in constant time; -1 when not present. A row
     // id that an added row took over from a deleted one finds the added row.
     qsizetype find(qint64 rowid) const;

@@ -299,8 +299,11 @@ void moveContentAfter(Node paragraph, int offset, Node target)
     moveSiblings(child, target);
 }
 
-int appendTypedText(Node container, Node before, QStringView text)
+int appendTypedText(Node container, Node before, QStringView text, bool *breaksLine)
 {
+    if (breaksLine) {
+        *breaksLine = false;
+    }
     AsciiBuffer ascii;
     if (!text.isEmpty() && asAscii(text, ascii, true)) {
         newTextNode(container, before).set_value(ascii.data(), size_t(text.size()));
@@ -350,6 +353,9 @@ int appendTypedText(Node container, Node before, QStringView text)
                 continue;
             }
             addElement("text:line-break");
+            if (breaksLine) {
+                *breaksLine = true;
+            }
         } else if (c == ' ') {
             ++positions;
             if (afterBlank) {

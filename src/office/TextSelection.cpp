@@ -4,8 +4,6 @@
 #include "office/WordApplication.h"
 #include "office/XmlWalk.h"
 
-#include <algorithm>
-
 namespace office {
 
 using xml::Node;
@@ -439,15 +437,13 @@ bool TextSelection::TypeText(const QString &text)
             point = { span, Node() };
         }
     }
-    const int typed = paragraph::appendTypedText(point.container, point.before, text);
+    bool endsLines = false;
+    const int typed = paragraph::appendTypedText(point.container, point.before, text, &endsLines);
     if (typed == 0 && xml::isElement(point.container, "text:span")
         && !point.container.first_child()) {
         point.container.parent().remove_child(point.container);
     }
     m_offset += typed;
-    const bool endsLines = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v');
-    });
     if (endsLines) {
         setColumnFromOffset();
     } else {
