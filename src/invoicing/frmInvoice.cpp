@@ -387,11 +387,18 @@ void frmInvoice::loadData()
 void frmInvoice::activate()
 {
     skip([this] { m_rsInvoice.Refresh(); });
-    skip([this] { m_rsInvoiceLine.Refresh(); });
     skip([this] { m_rsMyRecord.Refresh(); });
     FillCustomers();
     FillList();
+    // The lines are read for the invoice shown first; read before, they would only be read
+    // again. Without an invoice shown, the lines source is read as it stands.
+    const int linesRead = m_linesRead;
     selectFirstInvoice();
+    if (m_linesRead == linesRead) {
+        // The grid lets go of the lines it showed before they are read anew.
+        m_lines.showLines(nullptr);
+        skip([this] { m_rsInvoiceLine.Refresh(); });
+    }
     SetLineCaptions();
 }
 
@@ -569,6 +576,7 @@ void frmInvoice::loadLinesOf(const data::Recordset *invoice)
         const int invoiceNo = invoiceNoIn(invoice);
         m_rsInvoiceLine.setRecordSource(linesOfInvoice(invoiceNo));
         m_rsInvoiceLine.Refresh();
+        ++m_linesRead;
         m_lines.showLines(&m_rsInvoiceLine.recordset());
         sizeLineColumns();
     });

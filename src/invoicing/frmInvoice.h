@@ -131,6 +131,7 @@ private:
     InvoiceAmounts m_printedAmounts;
 
     bool m_newRecordPending = false;
+    int m_linesRead = 0; // times the lines source was read for a shown invoice
     bool m_savingNewInvoice = false;
 
     QListWidget *m_List1 = nullptr;
