@@ -93,8 +93,9 @@ public:
     {
         return !m_ownValues.empty() && m_ownValues.count(row) != 0;
     }
-    // The position of the row, deleted or not, in constant time; -1 when not present. A row
-    // id that an added row took over from a deleted one finds the added row.
+    // The position of the row, deleted or not, in O(log n) for rows in rowid order and in
+    // constant time otherwise; -1 when not present. A row id that an added row took over from
+    // a deleted one finds the added row.
     qsizetype find(qint64 rowid) const;
 
     // A loaded text or integer value without a QVariant, for walks over a whole column:
@@ -129,9 +130,11 @@ private:
     void fill(Column &column, size_t next, Statement &statement);
 
     std::vector<qint64> m_rowids;
+    bool m_ascending = true; // every row id is larger than the one before
     std::vector<char> m_deleted;
     LiveRows m_live;
-    // Row id to position, made at the first find after a read, then kept as rows are added.
+    // Row id to position, made at the first find after a read of rows out of rowid order,
+    // then kept as rows are added.
     mutable std::unordered_map<qint64, qsizetype> m_positions;
     std::vector<Column> m_columns;
     std::vector<char> m_bytes;
