@@ -152,12 +152,17 @@ void Recordset::ensureRead(qsizetype row, int position) const
         } else {
             // Asked for beyond it, the rest of the column is read at once, alone: a list or a
             // scrolled grid reads it for many rows, and a list of one column reads no other.
-            Statement statement(m_connection->handle(),
-                                selectSql(QStringLiteral("rowid, ") + column));
-            statement.bindAll(m_source.parameters);
-            m_rows.loadColumn(position, statement);
+            readColumn(position);
         }
     }
+}
+
+void Recordset::readColumn(int position) const
+{
+    const QString column = quoteIdentifier(m_fields[position].name);
+    Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid, ") + column));
+    statement.bindAll(m_source.parameters);
+    m_rows.loadColumn(position, statement);
 }
 
 void Recordset::ensureOpen() const
@@ -757,6 +762,10 @@ void Recordset::shownColumn(int position, QStringList &texts, QVector<Bookmark> 
     bool isText = false;
     QString text;
     qint64 integer = 0;
+    // Every row's value is wanted: the column is read whole at once, not a block first.
+    if (rows > 0 && !m_rows.isColumnStarted(position)) {
+        readColumn(position);
+    }
     for (int row = 0; row < rows; ++row) {
         const qsizetype at = m_rows.liveRows().positionOf(row);
         ensureRead(at, position);

@@ -574,7 +574,8 @@ void frmCodework::PrintHours()
         const int to = times.fieldPosition(QStringLiteral("TimeTo"));
         const int doneWhat = times.fieldPosition(QStringLiteral("DoneWhat"));
         // A value the row before held as well (the project always, the day and the times
-        // often) is taken over from it rather than read again.
+        // often) is taken over from it rather than read again; descriptions seldom repeat
+        // and are read as they are.
         int lastRead = -1;
         const auto read = [&](const RecordRow &row, int position, const QVariant &before) {
             return row.number() == lastRead + 1 && lastRead >= 0
@@ -587,7 +588,7 @@ void frmCodework::PrintHours()
             const QVariant projectId = read(row, project, last.projectId);
             HourListRow current { projectId.toString(), read(row, date, last.date),
                                   read(row, from, last.timeFrom), read(row, to, last.timeTo),
-                                  read(row, doneWhat, last.doneWhat) };
+                                  row.value(doneWhat) };
             rows.append(current);
             last = std::move(current);
             lastRead = row.number();
