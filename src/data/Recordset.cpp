@@ -105,11 +105,23 @@ void Recordset::load()
     }
     m_rows.reset(int(m_fields.size()));
     if (readsColumnsApart()) {
-        Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid")));
+        // The columns asked for with the rows come in the same pass; the others when asked.
+        std::vector<int> withRows;
+        QString columns = QStringLiteral("rowid");
+        for (const QString &name : m_source.readWithRows) {
+            const int position = fieldPosition(name);
+            if (position >= 0
+                && std::find(withRows.begin(), withRows.end(), position) == withRows.end()) {
+                withRows.push_back(position);
+                columns += QStringLiteral(", ") + quoteIdentifier(m_fields[position].name);
+            }
+        }
+        Statement statement(m_connection->handle(), selectSql(columns));
         statement.bindAll(m_source.parameters);
         while (statement.step()) {
-            m_rows.appendRowid(statement.columnInt64(0));
+            m_rows.appendRowWithColumns(statement.columnInt64(0), statement, 1, withRows);
         }
+        m_rows.markLoaded(withRows);
     } else {
         // A query's rows come with all their values in one pass, so its condition and its
         // sort run once.

@@ -174,6 +174,25 @@ void RowStore::markAllLoaded()
     }
 }
 
+void RowStore::appendRowWithColumns(qint64 rowid, const Statement &statement, int first,
+                                    const std::vector<int> &columns)
+{
+    appendRowid(rowid);
+    for (size_t at = 0; at < columns.size(); ++at) {
+        m_columns[size_t(columns[at])].cells.push_back(cellFrom(statement, first + int(at)));
+    }
+}
+
+void RowStore::markLoaded(const std::vector<int> &columns)
+{
+    for (const int column : columns) {
+        Column &target = m_columns[size_t(column)];
+        target.complete = true;
+        target.started = true;
+        target.blocks.clear();
+    }
+}
+
 void RowStore::appendRow(qint64 rowid, const Statement &statement, int first)
 {
     appendRowid(rowid);

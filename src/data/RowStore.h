@@ -59,6 +59,11 @@ public:
     // last such row, markAllLoaded() says every column is complete.
     void appendRowWithValues(qint64 rowid, const Statement &statement, int first);
     void markAllLoaded();
+    // Appends a row with the values of some columns, from the statement's columns `first` on
+    // in the order given; after the last such row, markLoaded() says those are complete.
+    void appendRowWithColumns(qint64 rowid, const Statement &statement, int first,
+                              const std::vector<int> &columns);
+    void markLoaded(const std::vector<int> &columns);
     // A row this recordset wrote: all values from the statement's current row, from `first` on.
     void appendRow(qint64 rowid, const Statement &statement, int first);
     void replaceRow(qsizetype row, const Statement &statement, int first);

@@ -372,7 +372,10 @@ void frmInvoice::loadData()
     for (data::BoundDataSource *source : { &m_rsInvoice, &m_rsInvoiceLine, &m_rsMyRecord }) {
         source->setDatabaseName(databaseFile());
     }
-    m_rsInvoice.setRecordSource(QStringLiteral("Invoice"));
+    // The list shows every invoice's number: the numbers are read with the rows.
+    data::RecordSource invoices = data::RecordSource::wholeTable(QStringLiteral("Invoice"));
+    invoices.readWithRows = { QStringLiteral("InvoiceNo") };
+    m_rsInvoice.setRecordSource(invoices);
     // No lines until an invoice is shown: re-reading every line of the file on activation
     // would only be thrown away when the first invoice's lines are loaded.
     m_rsInvoiceLine.setRecordSource(linesOfInvoice(0));
