@@ -135,15 +135,36 @@ void RecordList::FillList(QListWidget *list, Recordset &recordset, const QString
         appendAll(list, recordset, column(columnName), onFailure);
         return;
     }
+    // As many slots as a walk leaves: one per record and one spare.
+    bookmarks.append(data::NoBookmark);
+    RecordBookmarks = std::move(bookmarks);
+    if (!list->isSortingEnabled()) {
+        // The entries go in as they were read, each carrying its row as its slot.
+        list->setUpdatesEnabled(false);
+        addInOrder(list, texts, nullptr, 0);
+        list->setUpdatesEnabled(true);
+        return;
+    }
     Entries entries;
     entries.reserve(texts.size());
     for (qsizetype entry = 0; entry < texts.size(); ++entry) {
         entries.append({ texts[entry], int(entry) });
     }
-    // As many slots as a walk leaves: one per record and one spare.
-    bookmarks.append(data::NoBookmark);
-    RecordBookmarks = std::move(bookmarks);
     addEntries(list, std::move(entries), 0);
+}
+
+void RecordList::addInOrder(QListWidget *list, const QStringList &texts,
+                            const QList<int> *entrySlots, int listed)
+{
+    // One insertion for all entries: the list's model announces the rows once, not once per
+    // entry.
+    list->addItems(texts);
+    // The slots are no shown data: the model need not tell its views of each one.
+    const QSignalBlocker quiet(list->model());
+    for (qsizetype entry = 0; entry < texts.size(); ++entry) {
+        list->item(int(listed + entry))
+            ->setData(RecordSlotRole, entrySlots ? entrySlots->at(entry) : int(entry));
+    }
 }
 
 void RecordList::addEntries(QListWidget *list, Entries entries, int listed)
@@ -164,19 +185,15 @@ void RecordList::addEntries(QListWidget *list, Entries entries, int listed)
             list->addItem(new ReaderItem(entry.first, std::move(key), entry.second));
         }
     } else {
-        // One insertion for all entries: the list's model announces the rows once, not once
-        // per entry.
         QStringList texts;
+        QList<int> entrySlots;
         texts.reserve(entries.size());
-        for (const auto &entry : std::as_const(entries)) {
-            texts.append(entry.first);
+        entrySlots.reserve(entries.size());
+        for (const auto &[text, slot] : std::as_const(entries)) {
+            texts.append(text);
+            entrySlots.append(slot);
         }
-        list->addItems(texts);
-        // The slots are no shown data: the model need not tell its views of each one.
-        const QSignalBlocker quiet(list->model());
-        for (qsizetype entry = 0; entry < entries.size(); ++entry) {
-            list->item(int(listed + entry))->setData(RecordSlotRole, entries[entry].second);
-        }
+        addInOrder(list, texts, &entrySlots, listed);
     }
     if (sorted) {
         list->setSortingEnabled(true);

@@ -61,6 +61,10 @@ private:
     using Entries = QList<QPair<QString, int>>;
     // Puts the entries (text, slot) into the list after the `listed` entries it holds.
     static void addEntries(QListWidget *list, Entries entries, int listed);
+    // Adds the texts unsorted after the `listed` entries, each with its slot (with no slots
+    // given, its index among the texts).
+    static void addInOrder(QListWidget *list, const QStringList &texts,
+                           const QList<int> *entrySlots, int listed);
     data::Bookmark bookmarkInSlot(const QVariant &itemData) const;
 };
 

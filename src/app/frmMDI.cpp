@@ -377,7 +377,13 @@ ChildWindow *frmMDI::openChild(const QString &name)
         frame->close();
         return nullptr;
     }
-    frame->show();
+    if (window->isMaximisedOnActivation()) {
+        // Shown maximised at once: one layout at the size it keeps, not one at the designed
+        // size first.
+        frame->showMaximized();
+    } else {
+        frame->show();
+    }
     if (!window->isMaximisedOnActivation()) {
         // The frame's title bar and borders come on top of the window's designed size.
         const QSize borders = frame->size() - window->size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace data {
@@ -14,6 +15,9 @@ struct RecordSource
     QString condition;
     QVariantList parameters;
     QString order;
+    // Columns of a whole table that are read in the same pass as its rows (a list shows them
+    // at once), instead of on demand later; names the table lacks are passed over.
+    QStringList readWithRows = {};
 
     static RecordSource wholeTable(const QString &table) { return { table, {}, {}, {} }; }
     bool isWholeTable() const { return condition.isEmpty() && order.isEmpty(); }

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace data {
@@ -103,11 +105,23 @@ void Recordset::load()
     }
     m_rows.reset(int(m_fields.size()));
     if (readsColumnsApart()) {
-        Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid")));
+        // The columns asked for with the rows come in the same pass; the others when asked.
+        std::vector<int> withRows;
+        QString columns = QStringLiteral("rowid");
+        for (const QString &name : m_source.readWithRows) {
+            const int position = fieldPosition(name);
+            if (position >= 0
+                && std::find(withRows.begin(), withRows.end(), position) == withRows.end()) {
+                withRows.push_back(position);
+                columns += QStringLiteral(", ") + quoteIdentifier(m_fields[position].name);
+            }
+        }
+        Statement statement(m_connection->handle(), selectSql(columns));
         statement.bindAll(m_source.parameters);
         while (statement.step()) {
-            m_rows.appendRowid(statement.columnInt64(0));
+            m_rows.appendRowWithColumns(statement.columnInt64(0), statement, 1, withRows);
         }
+        m_rows.markLoaded(withRows);
     } else {
         // A query's rows come with all their values in one pass, so its condition and its
         // sort run once.
@@ -150,12 +164,17 @@ void Recordset::ensureRead(qsizetype row, int position) const
         } else {
             // Asked for beyond it, the rest of the column is read at once, alone: a list or a
             // scrolled grid reads it for many rows, and a list of one column reads no other.
-            Statement statement(m_connection->handle(),
-                                selectSql(QStringLiteral("rowid, ") + column));
-            statement.bindAll(m_source.parameters);
-            m_rows.loadColumn(position, statement);
+            readColumn(position);
         }
     }
+}
+
+void Recordset::readColumn(int position) const
+{
+    const QString column = quoteIdentifier(m_fields[position].name);
+    Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid, ") + column));
+    statement.bindAll(m_source.parameters);
+    m_rows.loadColumn(position, statement);
 }
 
 void Recordset::ensureOpen() const
@@ -715,6 +734,33 @@ bool Recordset::sameValueAt(int row, int otherRow, int position) const
     return m_rows.sameValue(one, other, position);
 }
 
+namespace {
+
+// A whole number in decimal, as QString::number writes it, without its general machinery: a
+// list of a large table writes one per row.
+QString decimalText(qint64 number)
+{
+    char16_t digits[20];
+    char16_t *end = digits + 20;
+    char16_t *first = end;
+    // Negated as unsigned, so that the smallest number has its digits as well.
+    quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
+    do {
+        *--first = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    const qsizetype length = end - first;
+    QString text(length + (number < 0 ? 1 : 0), Qt::Uninitialized);
+    QChar *out = text.data();
+    if (number < 0) {
+        *out++ = QLatin1Char('-');
+    }
+    std::copy(first, end, reinterpret_cast<char16_t *>(out));
+    return text;
+}
+
+} // namespace
+
 void Recordset::shownColumn(int position, QStringList &texts, QVector<Bookmark> &bookmarks) const
 {
     const FieldType type = fieldInfo(position).type;
@@ -728,6 +774,10 @@ void Recordset::shownColumn(int position, QStringList &texts, QVector<Bookmark> 
     bool isText = false;
     QString text;
     qint64 integer = 0;
+    // Every row's value is wanted: the column is read whole at once, not a block first.
+    if (rows > 0 && !m_rows.isColumnStarted(position)) {
+        readColumn(position);
+    }
     for (int row = 0; row < rows; ++row) {
         const qsizetype at = m_rows.liveRows().positionOf(row);
         ensureRead(at, position);
@@ -738,8 +788,7 @@ void Recordset::shownColumn(int position, QStringList &texts, QVector<Bookmark> 
             if (isText) {
                 texts.append(text);
             } else {
-                texts.append(wholeNumbers ? QString::number(int(integer))
-                                          : QString::number(integer));
+                texts.append(decimalText(wholeNumbers ? qint64(int(integer)) : integer));
             }
         } else {
             texts.append(shownDateText(presented(position, m_rows.value(at, position))));

@@ -158,6 +158,8 @@ private:
     QVariant stored(qsizetype row, int position) const;
     // Reads the field's value of the row from the file unless it was read.
     void ensureRead(qsizetype row, int position) const;
+    // Reads the field's values of all rows from the file.
+    void readColumn(int position) const;
     // Whole tables are read column by column as asked; queries are read whole at once.
     bool readsColumnsApart() const;
 

@@ -112,6 +112,7 @@ qsizetype LiveRows::positionOf(qsizetype rank) const
 void RowStore::reset(int columns)
 {
     m_rowids.clear();
+    m_ascending = true;
     m_deleted.clear();
     m_live.reset();
     m_positions.clear();
@@ -124,6 +125,9 @@ void RowStore::appendRowid(qint64 rowid)
 {
     if (!m_positions.empty()) {
         m_positions[rowid] = size();
+    }
+    if (!m_rowids.empty() && rowid <= m_rowids.back()) {
+        m_ascending = false;
     }
     m_rowids.push_back(rowid);
     m_deleted.push_back(0);
@@ -167,6 +171,25 @@ void RowStore::markAllLoaded()
     for (Column &column : m_columns) {
         column.complete = true;
         column.started = true;
+    }
+}
+
+void RowStore::appendRowWithColumns(qint64 rowid, const Statement &statement, int first,
+                                    const std::vector<int> &columns)
+{
+    appendRowid(rowid);
+    for (size_t at = 0; at < columns.size(); ++at) {
+        m_columns[size_t(columns[at])].cells.push_back(cellFrom(statement, first + int(at)));
+    }
+}
+
+void RowStore::markLoaded(const std::vector<int> &columns)
+{
+    for (const int column : columns) {
+        Column &target = m_columns[size_t(column)];
+        target.complete = true;
+        target.started = true;
+        target.blocks.clear();
     }
 }
 
@@ -369,6 +392,12 @@ bool RowStore::sameValue(qsizetype row, qsizetype otherRow, int column) const
 
 qsizetype RowStore::find(qint64 rowid) const
 {
+    if (m_ascending) {
+        // Rows in rowid order (a table's natural order) are found by halving, without a map.
+        const auto found = std::lower_bound(m_rowids.begin(), m_rowids.end(), rowid);
+        return found != m_rowids.end() && *found == rowid ? qsizetype(found - m_rowids.begin())
+                                                          : -1;
+    }
     if (m_positions.empty()) {
         // Later positions win: an added row may have taken the id of a deleted one.
         m_positions.reserve(m_rowids.size());

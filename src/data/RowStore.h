@@ -59,6 +59,11 @@ public:
     // last such row, markAllLoaded() says every column is complete.
     void appendRowWithValues(qint64 rowid, const Statement &statement, int first);
     void markAllLoaded();
+    // Appends a row with the values of some columns, from the statement's columns `first` on
+    // in the order given; after the last such row, markLoaded() says those are complete.
+    void appendRowWithColumns(qint64 rowid, const Statement &statement, int first,
+                              const std::vector<int> &columns);
+    void markLoaded(const std::vector<int> &columns);
     // A row this recordset wrote: all values from the statement's current row, from `first` on.
     void appendRow(qint64 rowid, const Statement &statement, int first);
     void replaceRow(qsizetype row, const Statement &statement, int first);
@@ -89,9 +94,13 @@ public:
     // Whether two rows hold the same stored value in the column, compared without making
     // values; the column must be loaded for both, as for value().
     bool sameValue(qsizetype row, qsizetype otherRow, int column) const;
-    bool hasOwnValues(qsizetype row) const { return m_ownValues.count(row) != 0; }
-    // The position of the row, deleted or not, in constant time; -1 when not present. A row
-    // id that an added row took over from a deleted one finds the added row.
+    bool hasOwnValues(qsizetype row) const
+    {
+        return !m_ownValues.empty() && m_ownValues.count(row) != 0;
+    }
+    // The position of the row, deleted or not, in O(log n) for rows in rowid order and in
+    // constant time otherwise; -1 when not present. A row id that an added row took over from
+    // a deleted one finds the added row.
     qsizetype find(qint64 rowid) const;
 
     // A loaded text or integer value without a QVariant, for walks over a whole column:
@@ -126,9 +135,11 @@ private:
     void fill(Column &column, size_t next, Statement &statement);
 
     std::vector<qint64> m_rowids;
+    bool m_ascending = true; // every row id is larger than the one before
     std::vector<char> m_deleted;
     LiveRows m_live;
-    // Row id to position, made at the first find after a read, then kept as rows are added.
+    // Row id to position, made at the first find after a read of rows out of rowid order,
+    // then kept as rows are added.
     mutable std::unordered_map<qint64, qsizetype> m_positions;
     std::vector<Column> m_columns;
     std::vector<char> m_bytes;

@@ -85,11 +85,25 @@ QGroupBox *newGroup(QWidget *parent, const QString &name, const QString &title,
     return box;
 }
 
+// The style's standard picture, made once per style and kept with it: making one costs more
+// than the rest of the window's buttons together.
+QIcon standardPicture(QStyle::StandardPixmap picture)
+{
+    QStyle *style = QApplication::style();
+    const QByteArray key = "codeworkStandardPicture" + QByteArray::number(int(picture));
+    QVariant kept = style->property(key.constData());
+    if (!kept.canConvert<QIcon>()) {
+        kept = QVariant::fromValue(style->standardIcon(picture));
+        style->setProperty(key.constData(), kept);
+    }
+    return kept.value<QIcon>();
+}
+
 QAbstractButton *pictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon,
                                const QString &theme, const QString &toolTip, const QRect &geometry)
 {
     auto *button = named(new QToolButton(parent), name, geometry);
-    button->setIcon(QIcon::fromTheme(theme, QApplication::style()->standardIcon(icon)));
+    button->setIcon(QIcon::fromTheme(theme, standardPicture(icon)));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
@@ -134,6 +148,15 @@ QString shownDateIn(const QLineEdit *box)
 {
     const QDate date = data::dateFromShownText(box->displayText());
     return date.isValid() ? data::shownDate(date) : QString();
+}
+
+// The number of the invoice in a row read by currentInvoiceRow(); throws without one.
+int invoiceNoIn(const data::Recordset *invoice)
+{
+    if (!invoice) {
+        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+    }
+    return invoice->value(QStringLiteral("InvoiceNo")).toInt();
 }
 
 QString textOrBlank(const QString &text)
@@ -378,7 +401,10 @@ void frmInvoice::loadData()
     for (data::BoundDataSource *source : { &m_rsInvoice, &m_rsInvoiceLine, &m_rsMyRecord }) {
         source->setDatabaseName(databaseFile());
     }
-    m_rsInvoice.setRecordSource(QStringLiteral("Invoice"));
+    // The list shows every invoice's number: the numbers are read with the rows.
+    data::RecordSource invoices = data::RecordSource::wholeTable(QStringLiteral("Invoice"));
+    invoices.readWithRows = { QStringLiteral("InvoiceNo") };
+    m_rsInvoice.setRecordSource(invoices);
     // No lines until an invoice is shown: re-reading every line of the file on activation
     // would only be thrown away when the first invoice's lines are loaded.
     m_rsInvoiceLine.setRecordSource(linesOfInvoice(0));
@@ -393,11 +419,18 @@ void frmInvoice::loadData()
 void frmInvoice::activate()
 {
     skip([this] { m_rsInvoice.Refresh(); });
-    skip([this] { m_rsInvoiceLine.Refresh(); });
     skip([this] { m_rsMyRecord.Refresh(); });
     FillCustomers();
     FillList();
+    // The lines are read for the invoice shown first; read before, they would only be read
+    // again. Without an invoice shown, the lines source is read as it stands.
+    const int linesRead = m_linesRead;
     selectFirstInvoice();
+    if (m_linesRead == linesRead) {
+        // The grid lets go of the lines it showed before they are read anew.
+        m_lines.showLines(nullptr);
+        skip([this] { m_rsInvoiceLine.Refresh(); });
+    }
     SetLineCaptions();
 }
 
@@ -477,10 +510,15 @@ void frmInvoice::onList1Click(QListWidgetItem *item)
     if (!skip([&] { m_invoiceList.select(m_rsInvoice.recordset(), item); })) {
         return;
     }
-    ShowInvoice();
-    LoadInvoiceLines();
-    skip([this] {
-        m_Frame1->setTitle(QStringLiteral("Invoice No.: ") + QString::number(storedInvoiceNo()));
+    // The invoice's row is read once, for its boxes, its lines and the frame's title.
+    std::unique_ptr<data::Recordset> invoice;
+    if (skip([&] { invoice = currentInvoiceRow(); })) {
+        showInvoiceRow(*invoice);
+    }
+    loadLinesOf(invoice.get());
+    skip([&] {
+        m_Frame1->setTitle(QStringLiteral("Invoice No.: ")
+                           + QString::number(invoiceNoIn(invoice.get())));
     });
 }
 
@@ -505,10 +543,13 @@ int frmInvoice::storedInvoiceNo()
 void frmInvoice::ShowInvoice()
 {
     std::unique_ptr<data::Recordset> row;
-    if (!skip([&] { row = currentInvoiceRow(); })) {
-        return;
+    if (skip([&] { row = currentInvoiceRow(); })) {
+        showInvoiceRow(*row);
     }
-    const data::Recordset &invoice = *row;
+}
+
+void frmInvoice::showInvoiceRow(const data::Recordset &invoice)
+{
     // An empty column leaves these boxes as they were, as a failing assignment would.
     const auto keepUnlessEmpty = [&](const char *column, const std::function<void(QVariant)> &set) {
         skip([&] {
@@ -555,11 +596,19 @@ data::RecordSource frmInvoice::linesOfInvoice(int invoiceNo)
 
 void frmInvoice::LoadInvoiceLines()
 {
+    std::unique_ptr<data::Recordset> invoice;
+    skip([&] { invoice = currentInvoiceRow(); });
+    loadLinesOf(invoice.get());
+}
+
+void frmInvoice::loadLinesOf(const data::Recordset *invoice)
+{
     m_lines.showLines(nullptr);
-    skip([this] {
-        const int invoiceNo = storedInvoiceNo();
+    skip([&] {
+        const int invoiceNo = invoiceNoIn(invoice);
         m_rsInvoiceLine.setRecordSource(linesOfInvoice(invoiceNo));
         m_rsInvoiceLine.Refresh();
+        ++m_linesRead;
         m_lines.showLines(&m_rsInvoiceLine.recordset());
         sizeLineColumns();
     });

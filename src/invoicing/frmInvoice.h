@@ -78,9 +78,12 @@ private:
     void SetLineCaptions();
     void sizeLineColumns();
     void ShowInvoice();
+    void showInvoiceRow(const data::Recordset &invoice);
     std::unique_ptr<data::Recordset> currentInvoiceRow();
     int storedInvoiceNo();
     void LoadInvoiceLines();
+    // The lines of the invoice in `invoice` (none shown without it).
+    void loadLinesOf(const data::Recordset *invoice);
     void ClearInvoice();
     void selectFirstInvoice();
 
@@ -128,6 +131,7 @@ private:
     InvoiceAmounts m_printedAmounts;
 
     bool m_newRecordPending = false;
+    int m_linesRead = 0; // times the lines source was read for a shown invoice
     bool m_savingNewInvoice = false;
 
     QListWidget *m_List1 = nullptr;

@@ -115,7 +115,6 @@ bool parseFixed(pugi::xml_document &document, const char *text)
 OdfDocument::OdfDocument()
     : m_content(std::make_unique<pugi::xml_document>())
     , m_styles(std::make_unique<pugi::xml_document>())
-    , m_emptyRows(std::make_unique<pugi::xml_document>())
 {
 }
 
@@ -286,8 +285,10 @@ bool OdfDocument::save(const QString &path, QString *error) const
 {
     OdfPackage package = m_package;
     package.setFile(QStringLiteral("mimetype"), textMimeType.toUtf8());
-    package.setFile(QStringLiteral("content.xml"), xml::serialize(*m_content));
-    package.setFile(QStringLiteral("styles.xml"), xml::serialize(*m_styles));
+    package.setFile(QStringLiteral("content.xml"),
+                    xml::serialize(*m_content, preparedRows(*m_content)));
+    package.setFile(QStringLiteral("styles.xml"),
+                    xml::serialize(*m_styles, preparedRows(*m_styles)));
     package.setFile(QStringLiteral("META-INF/manifest.xml"), manifest());
     return package.write(path, error);
 }
@@ -628,19 +629,34 @@ bool isIdentity(const char *name)
     return std::strcmp(name, "xml:id") == 0 || std::strcmp(name, "text:id") == 0;
 }
 
-// A shallow copy of `source` appended to `parent`, without the attributes `leaveOut` names.
-template<typename Filter> Node appendShallowCopy(Node parent, Node source, Filter leaveOut)
+// Leaves out the node's attributes that `leaveOut` names; the others keep their order.
+template<typename Filter> void removeAttributes(Node node, Filter leaveOut)
 {
-    Node copy = parent.append_child(source.name());
-    for (const pugi::xml_attribute attribute : source.attributes()) {
-        if (!leaveOut(attribute.name())) {
-            copy.append_copy(attribute);
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;) {
+        const pugi::xml_attribute next = attribute.next_attribute();
+        if (leaveOut(attribute.name())) {
+            node.remove_attribute(attribute);
         }
+        attribute = next;
     }
-    return copy;
 }
 
+// The element beside a document's root where the prepared empty rows of its tables are kept:
+// in the same document as the tables, so that pugixml's copy of a prepared row shares its
+// names and values with it instead of copying every string. It is never written.
+const char preparedRowsName[] = "codework:prepared-rows";
+
 } // namespace
+
+Node OdfDocument::preparedRows(Node document)
+{
+    for (Node child = document.last_child(); child; child = child.previous_sibling()) {
+        if (xml::isElement(child, preparedRowsName)) {
+            return child;
+        }
+    }
+    return Node();
+}
 
 Node OdfDocument::emptyRowFor(Node lastRow)
 {
@@ -648,26 +664,49 @@ Node OdfDocument::emptyRowFor(Node lastRow)
     if (pugi::xml_node_struct *prepared = m_emptyRowOfTable.value(table)) {
         return Node(prepared);
     }
-    // Each cell keeps its own style and gets one empty paragraph in the style of its first
-    // paragraph; values, identities and repetition stay behind.
-    Node row = appendShallowCopy(*m_emptyRows, lastRow, [](const char *name) {
+    Node document = lastRow.root();
+    Node holder = preparedRows(document);
+    if (!holder) {
+        holder = document.append_child(preparedRowsName);
+    }
+    // A copy of the last row in which each cell keeps its own style and one empty paragraph
+    // in the style of its first paragraph; values, identities and repetition stay behind.
+    Node row = holder.append_copy(lastRow);
+    removeAttributes(row, [](const char *name) {
         return isIdentity(name) || std::strcmp(name, "table:number-rows-repeated") == 0;
     });
-    for (Node cell = lastRow.first_child(); cell; cell = cell.next_sibling()) {
+    for (Node cell = row.first_child(); cell;) {
+        const Node next = cell.next_sibling();
         if (!xml::isElement(cell)) {
+            row.remove_child(cell);
+            cell = next;
             continue;
         }
-        Node cellCopy = appendShallowCopy(row, cell, [](const char *name) {
+        removeAttributes(cell, [](const char *name) {
             return isIdentity(name) || isValueAttribute(name);
         });
-        if (!xml::isElement(cell, "table:table-cell")) {
-            continue;
+        Node paragraph;
+        if (xml::isElement(cell, "table:table-cell")) {
+            const Node first = paragraph::firstIn(cell);
+            if (xml::isElement(first, "text:p")) {
+                // The first paragraph itself, emptied, becomes the cell's only content.
+                paragraph = cell.prepend_move(first);
+                paragraph.remove_children();
+                removeAttributes(paragraph, [](const char *name) {
+                    return std::strcmp(name, "text:style-name") != 0;
+                });
+            } else {
+                const pugi::xml_attribute style = first.attribute("text:style-name");
+                paragraph = cell.prepend_child("text:p");
+                if (style) {
+                    paragraph.append_copy(style);
+                }
+            }
         }
-        Node paragraph = cellCopy.append_child("text:p");
-        if (const pugi::xml_attribute style
-            = paragraph::firstIn(cell).attribute("text:style-name")) {
-            paragraph.append_copy(style);
+        while (cell.last_child() && cell.last_child() != paragraph) {
+            cell.remove_child(cell.last_child());
         }
+        cell = next;
     }
     m_emptyRowOfTable.insert(table, row.internal_object());
     return row;

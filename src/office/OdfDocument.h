@@ -105,12 +105,14 @@ private:
     pugi::xml_node findFrame(const QString &frameName) const;
     QString newStyleName(const QString &prefix);
     QByteArray manifest() const;
+    // The element beside the root of a tree (content or styles) that holds its prepared rows.
+    static pugi::xml_node preparedRows(pugi::xml_node document);
 
     OdfPackage m_package;
     std::unique_ptr<pugi::xml_document> m_content;
     std::unique_ptr<pugi::xml_document> m_styles;
-    // The prepared empty rows, one per table that has grown, keyed by the table's element.
-    std::unique_ptr<pugi::xml_document> m_emptyRows;
+    // The prepared empty rows, one per table that has grown, keyed by the table's element;
+    // they are kept in the table's own document (preparedRows), which writes them not.
     QHash<pugi::xml_node_struct *, pugi::xml_node_struct *> m_emptyRowOfTable;
     QSet<QString> m_styleNames;
     QHash<QString, QString> m_textStyles; // "story|format" -> style name

@@ -65,10 +65,43 @@ Node insertElement(Node container, Node before, const char *name)
     return before ? container.insert_child_before(name, before) : container.append_child(name);
 }
 
+Node newTextNode(Node container, Node before)
+{
+    return before ? container.insert_child_before(pugi::node_pcdata, before)
+                  : container.append_child(pugi::node_pcdata);
+}
+
+// Most typed text is short and ASCII, which goes over byte for byte without a converted copy.
+using AsciiBuffer = std::array<char, 256>;
+
+// Copies the text into the buffer when it is ASCII and fits; `plain` asks in addition for
+// text that typing turns into one text node: printable characters, and no blank at the start
+// or after another blank.
+bool asAscii(QStringView text, AsciiBuffer &ascii, bool plain)
+{
+    if (text.size() > qsizetype(ascii.size())) {
+        return false;
+    }
+    char16_t previous = u' ';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80 || (plain && (c < 0x20 || (c == u' ' && previous == u' ')))) {
+            return false;
+        }
+        ascii[size_t(i)] = char(c);
+        previous = c;
+    }
+    return true;
+}
+
 Node insertText(Node container, Node before, QStringView text)
 {
-    Node node = before ? container.insert_child_before(pugi::node_pcdata, before)
-                       : container.append_child(pugi::node_pcdata);
+    Node node = newTextNode(container, before);
+    AsciiBuffer ascii;
+    if (asAscii(text, ascii, false)) {
+        node.set_value(ascii.data(), size_t(text.size()));
+        return node;
+    }
     const QByteArray utf8 = text.toUtf8();
     node.set_value(utf8.constData(), size_t(utf8.size()));
     return node;
@@ -266,8 +299,16 @@ void moveContentAfter(Node paragraph, int offset, Node target)
     moveSiblings(child, target);
 }
 
-int appendTypedText(Node container, Node before, QStringView text)
+int appendTypedText(Node container, Node before, QStringView text, bool *breaksLine)
 {
+    if (breaksLine) {
+        *breaksLine = false;
+    }
+    AsciiBuffer ascii;
+    if (!text.isEmpty() && asAscii(text, ascii, true)) {
+        newTextNode(container, before).set_value(ascii.data(), size_t(text.size()));
+        return int(text.size());
+    }
     int positions = 0;
     // The text run waiting to become a text node: a piece of `text` itself, so that typing
     // copies the characters once, into the node. A dropped character ends the run.
@@ -312,6 +353,9 @@ int appendTypedText(Node container, Node before, QStringView text)
                 continue;
             }
             addElement("text:line-break");
+            if (breaksLine) {
+                *breaksLine = true;
+            }
         } else if (c == ' ') {
             ++positions;
             if (afterBlank) {

@@ -4,8 +4,6 @@
 #include "office/WordApplication.h"
 #include "office/XmlWalk.h"
 
-#include <algorithm>
-
 namespace office {
 
 using xml::Node;
@@ -172,6 +170,12 @@ Node TextSelection::paragraph() const
 void TextSelection::setParagraph(Node paragraph)
 {
     m_paragraph = paragraph.internal_object();
+    m_cell = nullptr;
+}
+
+Node TextSelection::cursorCell() const
+{
+    return m_cell ? Node(m_cell) : xml::ancestor(paragraph(), "table:table-cell", root());
 }
 
 int TextSelection::paragraphLength() const
@@ -184,6 +188,7 @@ void TextSelection::reset()
     m_story = OdfDocument::Story::Body;
     m_root = document() ? document()->storyRoot(m_story, true).internal_object() : nullptr;
     m_paragraph = document() ? document()->bodyStart().internal_object() : nullptr;
+    m_cell = nullptr;
     m_offset = 0;
     m_column = 0;
     m_cellSelected = false;
@@ -234,6 +239,7 @@ bool TextSelection::seek(int view)
     if (story == OdfDocument::Story::Body) {
         if (m_story != OdfDocument::Story::Body) {
             m_paragraph = m_bodyParagraph;
+            m_cell = nullptr;
             m_offset = m_bodyOffset;
             m_column = m_bodyColumn;
         }
@@ -347,7 +353,7 @@ bool TextSelection::moveByLine(bool down, int count)
 
 bool TextSelection::moveByCell(bool right, int count)
 {
-    Node cell = xml::ancestor(paragraph(), "table:table-cell", root());
+    Node cell = cursorCell();
     if (!cell) {
         return fail(QStringLiteral("The cursor is not in a table."));
     }
@@ -358,6 +364,7 @@ bool TextSelection::moveByCell(bool right, int count)
         }
         cell = target;
         setParagraph(cellParagraph(cell));
+        m_cell = cell.internal_object();
         m_offset = 0;
         m_column = 0;
         m_cellSelected = true;
@@ -391,7 +398,7 @@ void TextSelection::clearSelectedCell()
         return;
     }
     m_cellSelected = false;
-    Node cell = xml::ancestor(paragraph(), "table:table-cell", root());
+    Node cell = cursorCell();
     if (!cell) {
         return;
     }
@@ -430,15 +437,13 @@ bool TextSelection::TypeText(const QString &text)
             point = { span, Node() };
         }
     }
-    const int typed = paragraph::appendTypedText(point.container, point.before, text);
+    bool endsLines = false;
+    const int typed = paragraph::appendTypedText(point.container, point.before, text, &endsLines);
     if (typed == 0 && xml::isElement(point.container, "text:span")
         && !point.container.first_child()) {
         point.container.parent().remove_child(point.container);
     }
     m_offset += typed;
-    const bool endsLines = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v');
-    });
     if (endsLines) {
         setColumnFromOffset();
     } else {

@@ -148,6 +148,7 @@ private:
     bool moveByLine(bool down, int count);
     bool moveByCell(bool right, int count);
     void clearSelectedCell();
+    pugi::xml_node cursorCell() const;
     pugi::xml_node root() const;
     pugi::xml_node paragraph() const;
     void setParagraph(pugi::xml_node paragraph);
@@ -163,6 +164,9 @@ private:
     // valid as long as the document holds the nodes.
     pugi::xml_node_struct *m_root = nullptr;
     pugi::xml_node_struct *m_paragraph = nullptr;
+    // The table cell that holds the paragraph, when a move by cell put the cursor there (a
+    // long table is typed cell by cell); null when it is to be looked up.
+    pugi::xml_node_struct *m_cell = nullptr;
     int m_offset = 0;
     int m_column = 0;
     bool m_cellSelected = false;

@@ -96,8 +96,9 @@ private:
     QByteArray &m_out;
 };
 
-// The document as UTF-8 with an XML declaration, every node as it stands in the tree.
-QByteArray serialize(const pugi::xml_document &document);
+// The document as UTF-8 with an XML declaration, every node as it stands in the tree, byte for
+// byte as pugixml writes it unformatted; `leaveOut`, a child of the document, is not written.
+QByteArray serialize(const pugi::xml_document &document, Node leaveOut = Node());
 
 // How every part of a package is parsed: comments, CDATA and white-space-only text are kept
 // (blanks between two spans are text), entities and line ends are read as XML requires.

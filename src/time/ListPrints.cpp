@@ -5,6 +5,9 @@
 
 #include <QTime>
 
+#include <optional>
+#include <utility>
+
 using namespace office;
 
 namespace {
@@ -42,10 +45,10 @@ void putTwoDigits(QChar *out, int value)
 }
 
 // The time of day with hours, minutes and seconds (08:30 becomes 08:30:00); empty when
-// the value cannot be read as a time. Written by hand: a long list prints many of them.
-QString timeText(const QVariant &value)
+// the stored text cannot be read as a time. Written by hand: a long list prints many of them.
+QString timeText(const QString &stored)
 {
-    const std::optional<QTime> time = readTimeOfDay(storedTime(value));
+    const std::optional<QTime> time = readTimeOfDay(stored);
     if (!time) {
         return QString();
     }
@@ -55,6 +58,28 @@ QString timeText(const QVariant &value)
     putTwoDigits(text.data() + 6, time->second());
     return text;
 }
+
+// What was made of the value given last: rows of one day, and rows begun or ended at the same
+// time, follow each other in a list, and what was written for the row before is written again
+// rather than made anew.
+template<typename Key, typename Value> class LastMade
+{
+public:
+    template<typename Make> const Value &of(const Key &key, Make make)
+    {
+        if (!m_made || !(key == m_key)) {
+            m_value = make(key);
+            m_key = key;
+            m_made = true;
+        }
+        return m_value;
+    }
+
+private:
+    Key m_key {};
+    Value m_value {};
+    bool m_made = false;
+};
 
 bool isYes(const QVariant &value)
 {
@@ -98,15 +123,24 @@ double PrintHours(WordApplication &word, const QString &programFolder, const QSt
 {
     double totalHours = 0;
     openHoursDocument(word, programFolder, printTitle);
+    LastMade<QDate, QString> dayText;
+    LastMade<QString, QString> startText;
+    LastMade<QString, QString> endText;
+    LastMade<std::pair<QString, QString>, std::optional<int>> minutesWorked;
     for (const HourListRow &row : rows) {
+        const QString from = storedTime(row.timeFrom);
+        const QString to = storedTime(row.timeTo);
         if (row.projectId == printTitle) {
-            typeCell(word, data::shownDate(data::dateOf(row.date)));
-            typeCell(word, timeText(row.timeFrom));
-            typeCell(word, timeText(row.timeTo));
+            typeCell(word, dayText.of(data::dateOf(row.date), data::shownDate));
+            typeCell(word, startText.of(from, timeText));
+            typeCell(word, endText.of(to, timeText));
             typeCell(word, storedText(row.doneWhat));
         }
-        if (const std::optional<int> minutes
-            = workMinutes(storedTime(row.timeFrom), storedTime(row.timeTo))) {
+        const std::optional<int> minutes
+            = minutesWorked.of({ from, to }, [](const std::pair<QString, QString> &times) {
+                  return workMinutes(times.first, times.second);
+              });
+        if (minutes) {
             totalHours += *minutes;
         }
     }

@@ -573,9 +573,25 @@ void frmCodework::PrintHours()
         const int from = times.fieldPosition(QStringLiteral("TimeFrom"));
         const int to = times.fieldPosition(QStringLiteral("TimeTo"));
         const int doneWhat = times.fieldPosition(QStringLiteral("DoneWhat"));
+        // A value the row before held as well (the project always, the day and the times
+        // often) is taken over from it rather than read again; descriptions seldom repeat
+        // and are read as they are.
+        int lastRead = -1;
+        const auto read = [&](const RecordRow &row, int position, const QVariant &before) {
+            return row.number() == lastRead + 1 && lastRead >= 0
+                    && row.sameValueAs(lastRead, position)
+                ? before
+                : row.value(position);
+        };
+        HourListRow last;
         forEachRecord(times, [&](const RecordRow &row) {
-            rows.append({ row.value(project).toString(), row.value(date), row.value(from),
-                          row.value(to), row.value(doneWhat) });
+            const QVariant projectId = read(row, project, last.projectId);
+            HourListRow current { projectId.toString(), read(row, date, last.date),
+                                  read(row, from, last.timeFrom), read(row, to, last.timeTo),
+                                  row.value(doneWhat) };
+            rows.append(current);
+            last = std::move(current);
+            lastRead = row.number();
         });
     });
     office::WordApplication word(

@@ -240,14 +240,16 @@ void TestConventions::columnFillShowsWhatTheRowWalkShows_data()
 
 // A list over one column, read for the whole column at once, shows the same texts and finds
 // the same records as one filled row by row, whatever the cells hold: text in a number
-// field, nothing, an empty text, a number too large for the field, a fraction.
+// field, nothing, an empty text, numbers too large for the field, a fraction, the extremes.
 void TestConventions::columnFillShowsWhatTheRowWalkShows()
 {
     QFETCH(QString, field);
     TempDatabase db;
     db.exec(QStringLiteral("INSERT INTO Payment (Payment, PaymentDays) VALUES ('Net 9x', 14), "
                            "('Cash 1', '30 days'), ('', NULL), ('Big 1', 3000000000), "
-                           "('Half 1', 2.5), (5, -1)"));
+                           "('Half 1', 2.5), (5, -1), ('Zero', 0), ('Lowest', -2147483648), "
+                           "('Highest', 2147483647), ('Wide', -9223372036854775807 - 1), "
+                           "('Wider', 9223372036854775807), ('Long', -1234567890123)"));
     auto database = Database::OpenDatabase(db.file());
     auto payments = database->OpenRecordset(QStringLiteral("Payment"));
     QListWidget byRow;

@@ -106,6 +106,7 @@ private slots:
     void valuesAreReadAcrossBlocks_data();
     void valuesAreReadAcrossBlocks();
     void storedValuesAreCompared();
+    void columnsReadWithTheRows();
 };
 
 void TestRecordsetRows::rowsAreFoundAfterDeletesAndAdds_data()
@@ -412,6 +413,32 @@ void TestRecordsetRows::storedValuesAreCompared()
         projects->setValue(text, QStringLiteral("other"));
         projects->Update();
     }
+}
+
+// Columns read in the same pass as the rows give what columns read later give, also for rows
+// added afterwards; names the table lacks, or named twice, are passed over.
+void TestRecordsetRows::columnsReadWithTheRows()
+{
+    ProjectsFile file(QStringLiteral(
+        "UPDATE Projects SET ProjectText = 'Text ' || ProjectID WHERE rowid % 2 = 0"));
+    RecordSource source = RecordSource::wholeTable(QStringLiteral("Projects"));
+    source.readWithRows = { QStringLiteral("projectid"), QStringLiteral("NoSuchColumn"),
+                            QStringLiteral("ProjectID"), QStringLiteral("ProjectText") };
+    const auto early = file.database->OpenRecordset(source);
+    QCOMPARE(early->rowCount(), ProjectCount);
+    for (int row = 0; row < ProjectCount; ++row) {
+        QCOMPARE(early->bookmarkAt(row), file.projects->bookmarkAt(row));
+        for (int field = 0; field < early->FieldCount(); ++field) {
+            QCOMPARE(early->valueAt(row, field), file.projects->valueAt(row, field));
+        }
+    }
+    early->AddNew();
+    early->setValue(QStringLiteral("ProjectID"), QStringLiteral("Added"));
+    early->Update();
+    QCOMPARE(early->rowCount(), ProjectCount + 1);
+    QCOMPARE(early->valueAt(ProjectCount, 0).toString(), QStringLiteral("Added"));
+    QVERIFY(early->valueAt(ProjectCount, 1).isNull());
+    QCOMPARE(early->valueAt(ProjectCount - 1, 0), file.projects->valueAt(ProjectCount - 1, 0));
 }
 
 QTEST_MAIN(TestRecordsetRows)

@@ -182,6 +182,19 @@ private slots:
                                     blankRow,
                                     sumRow("2") }
             << 2.0;
+        QTest::newRow("days and times repeated from the row before, then changed")
+            << "Codework"
+            << QList<HourListRow> { hours("Codework", day1, "08:00", "09:00", "A"),
+                                    hours("Codework", day1, "08:00", "09:30", "B"),
+                                    hours("Codework", day2, "08:00", "09:30", "C"),
+                                    hours("Codework", day1, "10:00", "9:3", "D") }
+            << QList<QStringList> { { "01.12.2026", "08:00:00", "09:00:00", "A" },
+                                    { "01.12.2026", "08:00:00", "09:30:00", "B" },
+                                    { "02.12.2026", "08:00:00", "09:30:00", "C" },
+                                    { "01.12.2026", "10:00:00", "", "D" },
+                                    blankRow,
+                                    sumRow("4") }
+            << 4.0;
         QTest::newRow("times as time values")
             << "Codework"
             << QList<HourListRow> { { "Codework", day1, QTime(8, 15), QTime(9, 45), "Typed" },
