@@ -50,8 +50,9 @@ ListedRecords::ListedRecords(QListWidget *list, data::BoundDataSource &source,
     , m_displayColumn(displayColumn)
     , m_newRecord(newRecord)
 {
-    QObject::connect(list, &QListWidget::currentItemChanged, list,
-                     [this](QListWidgetItem *item) { entryChosen(item); });
+    QObject::connect(
+        list, &QListWidget::currentItemChanged, list,
+        [this](QListWidgetItem *item, QListWidgetItem *previous) { entryChosen(item, previous); });
     source.bind(std::make_unique<ListedName>(list, source, m_records), displayColumn);
 }
 
@@ -76,12 +77,39 @@ void ListedRecords::showFirst()
     }
 }
 
-void ListedRecords::entryChosen(QListWidgetItem *item)
+void ListedRecords::entryChosen(QListWidgetItem *item, QListWidgetItem *previous)
 {
     if (!item || NewRecordPending()) {
         return;
     }
-    skip([&] { m_records.select(m_source.recordset(), item); });
+    // Only a move away from a shown entry writes typed edits back; a list filled anew has none.
+    if (!previous) {
+        skip([&] { m_records.select(m_source.recordset(), item); });
+        return;
+    }
+    QString refusal = checkBeforeLeaving ? checkBeforeLeaving() : QString();
+    if (refusal.isEmpty()) {
+        refusal = attempt([&] { m_records.select(m_source.recordset(), item); });
+    }
+    if (refusal.isEmpty()) {
+        return;
+    }
+    // The record shown stays current with what its boxes hold; so does its entry, once the
+    // click that chose another has been handled (the view selects what it clicked after
+    // telling of the change). Then the user is told why.
+    const int row = m_list->row(previous);
+    QMetaObject::invokeMethod(
+        m_list,
+        [this, row, refusal] {
+            if (row >= 0 && row < m_list->count()) {
+                const QSignalBlocker quiet(m_list);
+                m_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            }
+            if (onRefused) {
+                onRefused(refusal);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void ListedRecords::startNew()

@@ -3,6 +3,8 @@
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
 
+#include <functional>
+
 class NewRecordOnLeavingKey;
 class QListWidget;
 class QListWidgetItem;
@@ -21,8 +23,10 @@ public:
     void FillList();
     // Makes the first entry current and shows its record; with no entry, blank controls.
     void showFirst();
-    // The list's current entry changed (a click or the arrow keys).
-    void entryChosen(QListWidgetItem *item);
+    // The list's current entry changed (a click or the arrow keys) from `previous`. When the
+    // shown record cannot be left (checkBeforeLeaving says why, or writing it back fails), the
+    // list goes back to its entry, the boxes keep what was typed, and onRefused is told why.
+    void entryChosen(QListWidgetItem *item, QListWidgetItem *previous);
     // "New": ignored while a new record is pending.
     void startNew();
     // After a new record was saved: the list again, its entry marked, the record current.
@@ -31,6 +35,11 @@ public:
     void cancelNew();
 
     RecordList &records() { return m_records; }
+
+    // What keeps the shown record from being written as its boxes stand; empty when nothing.
+    std::function<QString()> checkBeforeLeaving;
+    // Shows why the shown record was not left.
+    std::function<void(const QString &)> onRefused;
 
 private:
     QListWidget *m_list;

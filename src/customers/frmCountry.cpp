@@ -144,6 +144,10 @@ void frmCountry::createControls()
     m_newCountry->onFailure = [this](const QString &description) {
         return reportRefusedCountry(description);
     };
+    // A country the file refuses to write as its boxes stand stays shown, its boxes as typed.
+    m_countries->onRefused = [this](const QString &description) {
+        showFailure(services(), this, QStringLiteral("Countries"), description);
+    };
 }
 
 // --- Load, activation, unload --------------------------------------------------------------

@@ -27,6 +27,7 @@
 namespace {
 
 const QString newRecordTitle = QStringLiteral("New Record");
+const QString saveTitle = QStringLiteral("Customers");
 
 ChildWindow::Settings customerSettings()
 {
@@ -137,6 +138,38 @@ void frmCustomer::createControls()
     m_newCustomer->onFailure = [this](const QString &description) {
         return reportRefusedCustomer(description);
     };
+    m_customers->checkBeforeLeaving = [this] {
+        return clearedNameRefusal();
+    };
+    m_customers->onRefused = [this](const QString &description) {
+        showFailure(services(), this, saveTitle, description);
+        if (Text1(0)->text().trimmed().isEmpty()) {
+            Text1(0)->setFocus();
+        }
+    };
+}
+
+QString frmCustomer::storedName()
+{
+    QString name;
+    skip([&] {
+        const data::Recordset &customers = m_rsCustomer.recordset();
+        if (customers.hasCurrentRecord()) {
+            name = customers.value(QStringLiteral("CustomerName")).toString().trimmed();
+        }
+    });
+    return name;
+}
+
+QString frmCustomer::clearedNameRefusal()
+{
+    // A customer is found by its name in the list, on invoices and licences: a name the user
+    // emptied is not written. A customer stored without one (an old file) may still be left.
+    if (NewRecordPending() || !Text1(0)->text().trimmed().isEmpty() || storedName().isEmpty()) {
+        return QString();
+    }
+    return QStringLiteral("The customer has no name. Type the customer's name into the Name box; "
+                          "a customer is found by it in the list, on invoices and licences.");
 }
 
 void frmCustomer::createFields(QWidget *frame)
@@ -297,6 +330,11 @@ void frmCustomer::unloadData()
         if (NewRecordPending()) {
             m_customers->cancelNew();
         }
+    }
+    // A name the user emptied is not written as the window closes: the stored name stays, and
+    // the other boxes are written as typed.
+    if (!clearedNameRefusal().isEmpty()) {
+        Text1(0)->setText(storedName());
     }
     skip([this] { m_rsCustomer.Close(); });
     closeOwnData({ &m_projects, &m_licences, &m_countries, &m_payments }, m_database);

@@ -58,6 +58,8 @@ private:
     void afterNewCustomerSaved();
     void addLicence(qint64 autoLine, const QString &name);
     bool reportRefusedCustomer(const QString &description);
+    QString storedName();
+    QString clearedNameRefusal();
 
     std::unique_ptr<data::Database> m_database;
     std::unique_ptr<data::Recordset> m_licences;
