@@ -4,16 +4,8 @@
 #include "app/StartMeasurement.h"
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
-#include "customers/CustomerWindows.h"
-#include "dbtools/DbToolsWindows.h"
-#include "invoicing/InvoicingWindows.h"
-#include "licences/LicenceWindows.h"
-#include "app/MailWindows.h"
-#include "notebook/NotebookWindows.h"
-#include "snippets/SnippetWindows.h"
-#include "settings/SettingsWindows.h"
-#include "time/TimeWindows.h"
 #include "widgets/IconResources.h"
+#include "windows/EveryWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -76,15 +68,7 @@ int main(int argc, char *argv[])
 
     // Every subsystem's windows, by the names the navigation table and the menus use.
     WindowRegistry windows;
-    registerTimeWindows(windows);
-    registerCustomerWindows(windows);
-    registerInvoicingWindows(windows);
-    registerLicenceWindows(windows);
-    registerMailWindows(windows);
-    registerNotebookWindows(windows);
-    registerSnippetWindows(windows);
-    registerSettingsWindows(windows);
-    registerDbToolsWindows(windows);
+    registerEveryWindow(windows);
 
     Services services;
     services.setDataLocation(locateData(installedInputs(commandLine.value(commandLine.database))));

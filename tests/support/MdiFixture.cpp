@@ -1,14 +1,6 @@
 #include "MdiFixture.h"
 
-#include "customers/CustomerWindows.h"
-#include "dbtools/DbToolsWindows.h"
-#include "invoicing/InvoicingWindows.h"
-#include "licences/LicenceWindows.h"
-#include "app/MailWindows.h"
-#include "notebook/NotebookWindows.h"
-#include "snippets/SnippetWindows.h"
-#include "settings/SettingsWindows.h"
-#include "time/TimeWindows.h"
+#include "windows/EveryWindow.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -17,15 +9,7 @@ MdiFixture::MdiFixture(bool demo)
     : database(demo)
 {
     services.folder = database.folder();
-    registerTimeWindows(windows);
-    registerCustomerWindows(windows);
-    registerInvoicingWindows(windows);
-    registerLicenceWindows(windows);
-    registerMailWindows(windows);
-    registerNotebookWindows(windows);
-    registerSnippetWindows(windows);
-    registerSettingsWindows(windows);
-    registerDbToolsWindows(windows);
+    registerEveryWindow(windows);
 }
 
 MdiFixture::~MdiFixture()
