@@ -4,7 +4,7 @@
 // print, and the timed loop of clicking its Print button.
 
 #include "QuietServices.h"
-#include "app/ChildWindow.h"
+#include "ShownWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,19 +13,14 @@
 #include <QFile>
 #include <QListWidget>
 
-#include <memory>
-
 template<typename Window> class PrintingWindow
 {
 public:
     PrintingWindow(const QString &folder, const QString &entry, const QString &printButton)
         : services(folder)
-        , window(ChildWindow::create<Window>(services))
+        , window(services)
     {
-        window->resize(1200, 800);
-        window->show();
-        ready = window->load();
-        window->activateWindow();
+        ready = window.isLoaded();
         auto *list = window->template findChild<QListWidget *>(QStringLiteral("List1"));
         const QList<QListWidgetItem *> chosen = list->findItems(entry, Qt::MatchExactly);
         ready = ready && !chosen.isEmpty();
@@ -45,7 +40,7 @@ public:
     }
 
     QuietServices services;
-    std::unique_ptr<ChildWindow> window;
+    ShownWindow<Window> window;
     QAbstractButton *print = nullptr;
     bool ready = false;
 };

@@ -6,6 +6,7 @@
 #include "MedianReporter.h"
 
 #include "QuietServices.h"
+#include "ShownWindow.h"
 #include "app/Services.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -17,8 +18,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QMap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -209,16 +210,12 @@ void BM_ListInsertions(benchmark::State &state)
 void BM_ChooseProject(benchmark::State &state)
 {
     QuietServices services(hoursData().folder());
-    frmCodework *made = ChildWindow::create<frmCodework>(services);
-    const std::unique_ptr<ChildWindow> owner(made);
-    frmCodework &window = *made;
-    window.resize(1200, 800);
-    window.show();
-    if (!window.load()) {
+    const ShownWindow<frmCodework> shown(services);
+    if (!shown.isLoaded()) {
         state.SkipWithError("the window could not open its data");
         return;
     }
-    window.activateWindow();
+    frmCodework &window = *shown;
     auto *projects = window.findChild<QListWidget *>(QStringLiteral("List1"));
     const QList<QListWidgetItem *> big = projects->findItems(bigProject, Qt::MatchExactly);
     auto *dates = window.findChild<QListWidget *>(QStringLiteral("List2(0)"));
@@ -236,15 +233,11 @@ void BM_ChooseProject(benchmark::State &state)
 void BM_FillWishList(benchmark::State &state)
 {
     QuietServices services(hoursData().folder());
-    frmCodework *made = ChildWindow::create<frmCodework>(services);
-    const std::unique_ptr<ChildWindow> owner(made);
-    made->resize(1200, 800);
-    made->show();
-    if (!made->load()) {
+    const ShownWindow<frmCodework> made(services);
+    if (!made.isLoaded()) {
         state.SkipWithError("the window could not open its data");
         return;
     }
-    made->activateWindow();
     auto *tabs = made->findChild<QTabWidget *>(QStringLiteral("Tab1"));
     auto *wishes = made->findChild<QListWidget *>(QStringLiteral("List4"));
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 
 #include "MedianReporter.h"
 #include "QuietServices.h"
+#include "ShownWindow.h"
 
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
@@ -195,16 +196,12 @@ void BM_ChooseInvoice(benchmark::State &state)
 {
     const int invoices = int(state.range(0));
     QuietServices services(folderWith(invoices));
-    frmInvoice *made = ChildWindow::create<frmInvoice>(services);
-    const std::unique_ptr<ChildWindow> owner(made);
-    frmInvoice &window = *made;
-    window.resize(1200, 800);
-    window.show();
-    if (!window.load()) {
+    const ShownWindow<frmInvoice> shown(services);
+    if (!shown.isLoaded()) {
         state.SkipWithError("the window could not open its data");
         return;
     }
-    window.activateWindow();
+    frmInvoice &window = *shown;
     auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
     auto *grid = window.findChild<QTableView *>(QStringLiteral("Grid1"));
     // Two invoices from the middle of the file.
