@@ -18,12 +18,14 @@ QString countryCode(data::Database &database, const QString &country)
 EInvoiceExtras readEInvoiceExtras(data::Database &database, const InvoicePrintInput &input,
                                   const QVariant &customerNo)
 {
-    using data::extraField;
+    // Each record's values are read with one statement: the company's, the customer's, the
+    // invoice's period; a country's code is the one value asked for it.
     EInvoiceExtras extras;
-    const QString &company = data::extra::company;
-    extras.sellerVatId = extraField(database, company, QString(), QStringLiteral("VatId"));
-    extras.sellerTaxNumber = extraField(database, company, QString(), QStringLiteral("TaxNumber"));
-    extras.currencyCode = extraField(database, company, QString(), QStringLiteral("CurrencyCode"));
+    const QHash<QString, QString> company
+        = data::extraFields(database, data::extra::company, QString());
+    extras.sellerVatId = company.value(QStringLiteral("VatId"));
+    extras.sellerTaxNumber = company.value(QStringLiteral("TaxNumber"));
+    extras.currencyCode = company.value(QStringLiteral("CurrencyCode"));
     if (extras.currencyCode.isEmpty()) {
         // A company currency written as its code ("EUR") serves as the code.
         extras.currencyCode = input.company.currency.toString().trimmed();
@@ -31,18 +33,16 @@ EInvoiceExtras readEInvoiceExtras(data::Database &database, const InvoicePrintIn
     extras.sellerCountryCode = countryCode(database, input.company.country.toString());
     extras.buyerCountryCode = countryCode(database, input.deliveryCountry);
 
-    const QString customer = customerNo.isNull() ? QString() : customerNo.toString();
-    const auto customerField = [&](const char *field) {
-        return extraField(database, data::extra::customer, customer, QString::fromLatin1(field));
-    };
-    extras.buyerVatId = customerField("VatId");
-    extras.buyerCategory
-        = vatCategoryFromCode(customerField("VatCategory")).value_or(VatCategory::Exempt);
+    const QHash<QString, QString> customer = data::extraFields(
+        database, data::extra::customer, customerNo.isNull() ? QString() : customerNo.toString());
+    extras.buyerVatId = customer.value(QStringLiteral("VatId"));
+    extras.buyerCategory = vatCategoryFromCode(customer.value(QStringLiteral("VatCategory")))
+                               .value_or(VatCategory::Exempt);
     if (extras.buyerCategory == VatCategory::Standard) {
         extras.buyerCategory = VatCategory::Exempt;
     }
-    extras.exemptionText = customerField("ExemptionText");
-    extras.buyerReference = customerField("BuyerReference");
+    extras.exemptionText = customer.value(QStringLiteral("ExemptionText"));
+    extras.buyerReference = customer.value(QStringLiteral("BuyerReference"));
 
     const ServicePeriod period = readServicePeriod(database, input.number.trimmed());
     extras.periodStart = data::dateFromShownText(period.first);
@@ -52,8 +52,9 @@ EInvoiceExtras readEInvoiceExtras(data::Database &database, const InvoicePrintIn
 
 ServicePeriod readServicePeriod(data::Database &database, const QString &invoiceNo)
 {
-    return { data::extraField(database, invoiceOwner, invoiceNo, QStringLiteral("PeriodStart")),
-             data::extraField(database, invoiceOwner, invoiceNo, QStringLiteral("PeriodEnd")) };
+    const QHash<QString, QString> invoice = data::extraFields(database, invoiceOwner, invoiceNo);
+    return { invoice.value(QStringLiteral("PeriodStart")),
+             invoice.value(QStringLiteral("PeriodEnd")) };
 }
 
 void keepServicePeriod(data::Database &database, const QString &invoiceNo,
