@@ -314,7 +314,7 @@ bool namesFacturX(QPDFObjectHandle fileSpec)
     return false;
 }
 
-// Lists the file specification in the catalog's associated files, in place of an earlier
+// Lists the embedded file's entry in the catalog's associated files, in place of an earlier
 // Factur-X invoice.
 void associate(QPDFObjectHandle root, QPDFObjectHandle fileSpec)
 {

@@ -229,7 +229,7 @@ inline QStringList failures(const QString &pdf, const QByteArray &xml)
         if (objects.dictionary(entry).value("/UF").toString() == QLatin1String("u:factur-x.xml")) {
             expect(spec.isEmpty(), QStringLiteral("the invoice is associated twice"));
             spec = objects.dictionary(entry);
-            expect(!entry.isObject(), QStringLiteral("the file specification is not indirect"));
+            expect(!entry.isObject(), QStringLiteral("the embedded file's entry is not indirect"));
         }
     }
     expect(!spec.isEmpty(), QStringLiteral("/AF lists no factur-x.xml"));
@@ -254,7 +254,7 @@ inline QStringList failures(const QString &pdf, const QByteArray &xml)
         = objects.nameTree(objects.dictionary(catalog.value("/Names")).value("/EmbeddedFiles"));
     expect(embedded.count(QStringLiteral("u:factur-x.xml")) == 1
                && objects.dictionary(embedded.value(QStringLiteral("u:factur-x.xml"))) == spec,
-           QStringLiteral("/EmbeddedFiles does not list the file specification once"));
+           QStringLiteral("/EmbeddedFiles does not list the embedded file's entry once"));
 
     const QJsonObject metadataDictionary = objects.dictionary(catalog.value("/Metadata"));
     expect(!metadataDictionary.contains(QStringLiteral("/Filter")),
