@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString accessFolder = QStringLiteral("/work/shared/testdata/access");
+const QString accessFolder = QStringLiteral(CODEWORK_TEST_DATA "/access");
 
 QStringList accessFiles()
 {

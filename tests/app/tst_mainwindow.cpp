@@ -103,7 +103,7 @@ void TestMainWindow::accessDatabaseIsImportedWhenAsked()
     MdiFixture fixture;
     const QString file = fixture.database.file();
     QFile::remove(file);
-    QVERIFY(QFile::copy(QStringLiteral("/work/shared/testdata/access/testV2000.mdb"), file));
+    QVERIFY(QFile::copy(QStringLiteral(CODEWORK_TEST_DATA "/access/testV2000.mdb"), file));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray before = fixture.database.digest();
     fixture.services.answers = { yes ? QMessageBox::Yes : QMessageBox::No };

@@ -22,7 +22,7 @@ using data::EngineError;
 
 namespace {
 
-const QString accessFolder = QStringLiteral("/work/shared/testdata/access");
+const QString accessFolder = QStringLiteral(CODEWORK_TEST_DATA "/access");
 
 QString copyInto(const QTemporaryDir &folder, const QString &name)
 {

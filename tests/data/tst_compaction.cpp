@@ -176,7 +176,7 @@ void TestCompaction::refusesWhatItCannotCompact()
         text.open(QIODevice::WriteOnly);
         text.write(QByteArray(4096, 'x'));
     } else {
-        QFile::copy(QStringLiteral("/work/shared/testdata/access/testV2000.mdb"), file);
+        QFile::copy(QStringLiteral(CODEWORK_TEST_DATA "/access/testV2000.mdb"), file);
     }
     const QByteArray before = contentOf(file);
     try {

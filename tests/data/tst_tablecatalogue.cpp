@@ -15,7 +15,7 @@ using data::TableCatalogue;
 
 namespace {
 
-const QString accessFolder = QStringLiteral("/work/shared/testdata/access");
+const QString accessFolder = QStringLiteral(CODEWORK_TEST_DATA "/access");
 
 QString run(const QString &program, const QStringList &arguments)
 {

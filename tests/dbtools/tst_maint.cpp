@@ -116,7 +116,7 @@ void TestMaint::compactsTheFolderAndLogsItsFailures()
     QTemporaryDir folder;
     makeDatabase(folder.filePath(QStringLiteral("Alpha.mdb")));
     writeFile(folder.filePath(QStringLiteral("Broken.mdb")), QByteArray(2048, 'x'));
-    QFile::copy(QStringLiteral("/work/shared/testdata/access/testV1997.mdb"),
+    QFile::copy(QStringLiteral(CODEWORK_TEST_DATA "/access/testV1997.mdb"),
                 folder.filePath(QStringLiteral("Jet.mdb")));
     // A database of the name the work file once had is compacted like any other.
     makeDatabase(folder.filePath(QStringLiteral("temp.mdb")));

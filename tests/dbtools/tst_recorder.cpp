@@ -196,7 +196,7 @@ void TestRecorder::accessFilesAreOnlyRecorded()
 {
     const QString access = m_folder.filePath(QStringLiteral("Jet.mdb"));
     QFile::remove(access);
-    QVERIFY(QFile::copy(QStringLiteral("/work/shared/testdata/access/testV1997.mdb"), access));
+    QVERIFY(QFile::copy(QStringLiteral(CODEWORK_TEST_DATA "/access/testV1997.mdb"), access));
     const QByteArray before = contentOf(access);
     openFile(access, QStringLiteral("Table1"));
     writeField(QStringLiteral("Extra"), QStringLiteral("Long"));

@@ -14,7 +14,7 @@ namespace einvoicecheck {
 
 inline QString rulesFolder()
 {
-    return QStringLiteral("/work/shared/testdata/en16931");
+    return QStringLiteral(CODEWORK_TEST_DATA "/en16931");
 }
 
 inline QString saxonJar()
