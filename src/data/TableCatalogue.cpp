@@ -291,13 +291,14 @@ QString accessReaderProgram()
     if (!readerProgramSetting().isEmpty()) {
         return readerProgramSetting();
     }
-    const QString beside = QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("codework-mdbreader"));
+    const QString name = QStringLiteral("codework-mdbreader");
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString beside = programs.filePath(name);
     if (QFileInfo(beside).isExecutable()) {
         return beside;
     }
-    return QDir(QStringLiteral(CODEWORK_PROGRAM_DIR))
-        .filePath(QStringLiteral("codework-mdbreader"));
+    return QDir::cleanPath(
+        programs.filePath(QStringLiteral(CODEWORK_READER_FROM_PROGRAMS "/") + name));
 }
 
 void setAccessReaderProgram(const QString &program)

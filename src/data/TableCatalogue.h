@@ -70,8 +70,9 @@ struct AccessTableContents
 };
 QList<AccessTableContents> accessDatabaseValues(const QString &file);
 
-// The program that reads Access files (codework-mdbreader beside the executable, or in the
-// build's program folder); a test may name another.
+// The program that reads Access files: codework-mdbreader beside the running executable, or
+// else in libexec/codework/ beside its folder (bin/), where the build and an installation put
+// it; a test may name another.
 QString accessReaderProgram();
 void setAccessReaderProgram(const QString &program);
 

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and uses it as a user would: the program answers
-# --version, the desktop entry and the metainfo validate, and its first start makes the user's
-# data folder with a new database.
-#   installed.sh BUILD_DIR APP_ID VERSION
+# --version, the desktop entry and the metainfo validate, its first start makes the user's
+# data folder with a new database, and it brings an Access file across with the build folder
+# out of reach.
+#   installed.sh BUILD_DIR APP_ID VERSION TEST_DATA
 set -euo pipefail
-build="$1" id="$2" version="$3"
+build="$(cd "$1" && pwd)" id="$2" version="$3" testdata="$4"
+source="$(cd "$build" && sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' CMakeCache.txt)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Installed stripped as the package has it, then moved: the programs must find what they need
+# from where they lie, not where they were installed or built.
+cmake --install "$build" --prefix "$work/installed" --strip >/dev/null
+mv "$work/installed" "$work/usr"
 prefix="$work/usr"
-cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -43,4 +48,46 @@ database="$XDG_DATA_HOME/Codework/Codework/Codework.mdb"
 other="$work/other.mdb"
 "$prefix/bin/codework-newdb" "$other" >/dev/null
 timeout 60 "$prefix/bin/codework" --database "$other" || fail "--database FILE did not start"
+
+# An Access file brought across by the installed programs, and the definitions of its tables
+# read through the installed reader, while the build folder and the source tree are covered by
+# empty folders (a mount namespace of this test's own). Where no namespace may be made (a
+# chroot), the programs show that they hold no path of either.
+for program in "$prefix/bin/codework" "$prefix/bin/codework-newdb" \
+    "$prefix/libexec/codework/codework-mdbreader"; do
+    [ -x "$program" ] || fail "$program is not installed"
+    for folder in "$build" "$source"; do
+        if grep -qaF "$folder" "$program"; then
+            fail "$program names $folder"
+        fi
+    done
+done
+cp "$testdata/access/testV2000.mdb" "$work/Old.mdb"
+chmod u+w "$work/Old.mdb"
+cat >"$work/import.sh" <<'IMPORT'
+set -euo pipefail
+prefix="$1" work="$2"
+"$prefix/bin/codework-newdb" --from-access "$work/Old.mdb" "$work/Imported.mdb" >"$work/report"
+"$prefix/libexec/codework/codework-mdbreader" "$work/Old.mdb" >"$work/catalogue.json"
+IMPORT
+hide='for folder in "$@"; do mount -t tmpfs codework-hidden "$folder"; done
+      [ ! -e "$1/CMakeCache.txt" ] && bash "$0" "$prefix" "$work"'
+if unshare --map-root-user --mount true 2>/dev/null; then
+    prefix="$prefix" work="$work" unshare --map-root-user --mount \
+        bash -euc "$hide" "$work/import.sh" "$build" "$source" \
+        || fail "the import with the build folder hidden: $(cat "$work/report" 2>/dev/null)"
+    echo "imported with $build and $source hidden"
+else
+    bash "$work/import.sh" "$prefix" "$work" || fail "the import: $(cat "$work/report")"
+    echo "imported (no mount namespace here; the programs name neither $build nor $source)"
+fi
+grep -q '^4 tables, 2 rows read, 2 rows written\.' "$work/report" || fail "report: $(cat "$work/report")"
+[ -s "$work/Imported.mdb" ] || fail "no database was made from the Access file"
+[ "$(sqlite3 "$work/Imported.mdb" 'SELECT count(*) FROM Table1')" = 2 ] \
+    || fail "the Access rows did not arrive"
+python3 -c '
+import json, sys
+tables = {t["name"]: t for t in json.load(open(sys.argv[1]))["tables"]}
+assert "Table1" in tables and tables["Table1"]["fields"], tables.keys()
+' "$work/catalogue.json" || fail "the installed reader gave no definitions: $(head -c 300 "$work/catalogue.json")"
 echo "installed program: passed"

@@ -13,7 +13,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
 package="$(ls "$work"/codework_*.deb)"
 
 contents="$(dpkg-deb --contents "$package" | awk '{ print $6 }')"
-for path in ./usr/bin/codework ./usr/bin/codework-newdb \
+for path in ./usr/bin/codework ./usr/bin/codework-newdb ./usr/libexec/codework/codework-mdbreader \
     ./usr/share/codework/templates/Codework.ott ./usr/share/codework/templates/WishList.ott \
     "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -25,7 +25,8 @@ if grep -q 'Codework.mdb' <<<"$contents"; then
 fi
 
 depends="$(dpkg-deb --field "$package" Depends)"
-for library in libqt6widgets6 libqt6svg6 libsqlite3-0 libzip4 libpugixml1v5 qt6-qpa-plugins; do
+for library in libqt6widgets6 libqt6svg6 libsqlite3-0 libzip4 libpugixml1v5 libmdb3 \
+    qt6-qpa-plugins; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
