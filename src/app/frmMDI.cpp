@@ -166,7 +166,7 @@ void frmMDI::createMenuBar()
     keyAscii->setObjectName(QStringLiteral("mnuKeyAscii"));
     connect(keyAscii, &QAction::triggered, this,
             [this] { openModal(QStringLiteral("frmKeyAscii")); });
-    QAction *password = mich->addAction(QStringLiteral("Computer Pasword"));
+    QAction *password = mich->addAction(QStringLiteral("Computer Password"));
     password->setObjectName(QStringLiteral("mnuPasword"));
     connect(password, &QAction::triggered, this,
             [this] { openModal(QStringLiteral("frmPasword")); });

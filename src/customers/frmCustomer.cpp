@@ -218,7 +218,7 @@ void frmCustomer::createFields(QWidget *frame)
     rows.addBeside(next(), QStringLiteral("Payment:"), 1080, m_cmbPayment, 3360, 2700);
     rows.add(next(), QStringLiteral("Phone Number:"), Text1(7), 3000);
     rows.add(next(), QStringLiteral("Fax Number:"), Text1(8), 3000);
-    rows.add(next(), QStringLiteral("E-mail Adress:"), Text1(9), 4620);
+    rows.add(next(), QStringLiteral("E-mail Address:"), Text1(9), 4620);
     rows.addBeside(QString(), QString(), 0, m_btnMail, 6720, 480);
     rows.add(next(), QStringLiteral("Internet URL:"), Text1(10), 4620);
     rows.addBeside(QString(), QString(), 0, m_btnInternet, 6720, 480);

@@ -85,8 +85,7 @@ void SchemaRecorder::createControls()
         m_List2[i] = named(new QListWidget(added), QStringLiteral("List2(%1)").arg(i),
                            twipsRect(lefts[i], 540, widths[i], 2940));
     }
-    const char *captions[]
-        = { "Field Name:", "Field Type:", "Field Size:", "Number oif decimals:" };
+    const char *captions[] = { "Field Name:", "Field Type:", "Field Size:", "Number of decimals:" };
     for (int i = 0; i < 4; ++i) {
         m_Label9[i]
             = named(new QLabel(QString::fromLatin1(captions[i]), this),

@@ -408,13 +408,20 @@ QString frmPrintDB::today() const
 
 void frmPrintDB::finishPrinting()
 {
+    // A document handed to the word processor is written, not printed: the box says where.
+    const QString text = m_writtenDocument.isEmpty()
+        ? QStringLiteral("Printing Finished !!")
+        : QStringLiteral("Finished: the document is written to\n%1")
+              .arg(QDir::toNativeSeparators(m_writtenDocument));
+    m_writtenDocument.clear();
     services().beep();
-    services().messageBox(this, QStringLiteral("Codework"), QStringLiteral("Printing Finished !!"),
-                          QMessageBox::NoIcon, QMessageBox::Ok);
+    services().messageBox(this, QStringLiteral("Codework"), text, QMessageBox::NoIcon,
+                          QMessageBox::Ok);
 }
 
 void frmPrintDB::reportPrintFailure(const QString &description)
 {
+    m_writtenDocument.clear();
     showFailure(services(), this, QStringLiteral("Printing"), description, QMessageBox::Warning);
 }
 
@@ -427,6 +434,7 @@ void frmPrintDB::onBtnPrintClick()
     const QString failure = attempt([&] {
         if (useWord()) {
             office::WordApplication word([this](const QString &path) {
+                m_writtenDocument = path;
                 presentDocument(services(), this, QStringLiteral("Printing"),
                                 QStringLiteral("table definition"), path);
                 return true;
@@ -474,6 +482,7 @@ void frmPrintDB::onBtnPrintAllClick()
         }
         if (useWord()) {
             run->word = std::make_unique<office::WordApplication>([this](const QString &path) {
+                m_writtenDocument = path;
                 presentDocument(services(), this, QStringLiteral("Printing"),
                                 QStringLiteral("table definitions"), path);
                 return true;

@@ -88,6 +88,7 @@ private:
     int m_selectedFieldIndex = 0; // SelectedFieldIndex
     std::unique_ptr<QPrinter> m_chosenPrinter; // from Printer Set-Up, for this window's prints
     std::unique_ptr<PrintAllRun> m_printAll;
+    QString m_writtenDocument; // what the word processor's print wrote, until it is announced
 
     DriveFolderFiles *m_folderLists = nullptr;
     SchemaRecorder *m_recorder = nullptr;

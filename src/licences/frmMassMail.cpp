@@ -72,7 +72,7 @@ void frmMassMail::createControls()
     fields->setRowStretch(2, 1);
 
     QGroupBox *sent = newWhiteFrame(QStringLiteral("Frame2"));
-    sent->setTitle(QStringLiteral("Mails Send"));
+    sent->setTitle(QStringLiteral("Mails Sent"));
     m_List1 = newRecordListBox(QStringLiteral("List1"), Qt::white);
     m_List1->setMaximumWidth(220);
     auto *sentLayout = new QVBoxLayout(sent);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 frmKeyAscii::frmKeyAscii(QWidget *parent)
-    : SmallToolDialog(QStringLiteral("frmKeyAscii"), QStringLiteral("Show keybord combinations"),
+    : SmallToolDialog(QStringLiteral("frmKeyAscii"), QStringLiteral("Show keyboard combinations"),
                       6000, 2700, parent)
     , m_Label1(newLabel(QStringLiteral("Label1"), QStringLiteral("Press a key."),
                         QRect(120, 1140, 5760, 480), 13.5))

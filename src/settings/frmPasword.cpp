@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 frmPasword::frmPasword(Services &services, QWidget *parent)
-    : SmallToolDialog(QStringLiteral("frmPasword"), QStringLiteral("Password"), 5400, 2400, parent)
+    : SmallToolDialog(QStringLiteral("frmPasword"), QStringLiteral("User Name"), 5400, 2400, parent)
     , m_services(services)
 {
-    newLabel(QStringLiteral("Label1"), QStringLiteral("The Password for this computer is:"),
+    newLabel(QStringLiteral("Label1"), QStringLiteral("The user name on this computer is:"),
              QRect(120, 240, 5160, 360));
     m_Label2
         = newLabel(QStringLiteral("Label2"), QString(), QRect(120, 720, 5160, 600), 13.5, true);

@@ -100,7 +100,7 @@ void TestCustomer::fieldsStandInTheirOrderAndTabAsTheyRead()
         { "Zip Code:", "Text1(3)" },      { "Town:", "Text1(4)" },
         { "Country:", "cmbCountry" },     { "Phone Prefix:", "Text1(6)" },
         { "Payment:", "cmbPayment" },     { "Phone Number:", "Text1(7)" },
-        { "Fax Number:", "Text1(8)" },    { "E-mail Adress:", "Text1(9)" },
+        { "Fax Number:", "Text1(8)" },    { "E-mail Address:", "Text1(9)" },
         { "Internet URL:", "Text1(10)" }, { "Customer Contact:", "Text1(11)" },
         { "On Mail List:", "Check1(1)" }, { "VAT Calculation:", "Check1(0)" },
         { "Language:", "cmbLanguage" },

@@ -248,6 +248,10 @@ void TestPrintDB::printIntoTheWordProcessor()
     QCOMPARE(paragraphs.at(1), QStringLiteral("Table Definition for:  Table1"));
     QVERIFY(paragraphs.contains(QStringLiteral("Pos Nr.\tDescription\tType\tSize")));
     QVERIFY(paragraphs.contains(QStringLiteral("8\tI\tBoolsk\t1")));
+    // A written document is not called printed; the box names where it lies.
+    QCOMPARE(m_fixture->services.messages.last().text,
+             QStringLiteral("Finished: the document is written to\n")
+                 + m_fixture->services.documents.first());
 }
 
 void TestPrintDB::printAllIntoTheWordProcessor()
@@ -272,7 +276,9 @@ void TestPrintDB::printAllIntoTheWordProcessor()
     // Page breaks between the tables; the first table starts the document.
     QVERIFY(produced.content.contains("fo:break-before=\"page\""));
     QCOMPARE(paragraphs.at(1), QStringLiteral("Table Definition for:  Table1"));
-    QCOMPARE(m_fixture->services.messages.last().text, QStringLiteral("Printing Finished !!"));
+    QCOMPARE(m_fixture->services.messages.last().text,
+             QStringLiteral("Finished: the document is written to\n")
+                 + m_fixture->services.documents.first());
 }
 
 void TestPrintDB::printingWithNoTableIsReported()

@@ -81,7 +81,7 @@ void TestSmallTools::keyViewerShowsKeysAndIsClosedByItsButton()
     frmKeyAscii window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Show keybord combinations"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Show keyboard combinations"));
     auto *code = findControl<QLabel>(&window, QStringLiteral("Label1"));
     auto *character = findControl<QLabel>(&window, QStringLiteral("Label2"));
 
@@ -131,9 +131,9 @@ void TestSmallTools::userNameWindowShowsTheLoggedOnUser()
     QFETCH(QString, shown);
     m_services.user = system;
     frmPasword window(m_services);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Password"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("User Name"));
     QCOMPARE(findControl<QLabel>(&window, QStringLiteral("Label1"))->text(),
-             QStringLiteral("The Password for this computer is:"));
+             QStringLiteral("The user name on this computer is:"));
     QCOMPARE(findControl<QLabel>(&window, QStringLiteral("Label2"))->text(), shown);
     QCOMPARE(window.GetUser(), name);
 }
@@ -215,8 +215,8 @@ void TestSmallTools::menuBarOpensEachModallyOverTheChildWindow_data()
     QTest::addColumn<QString>("window");
     QTest::newRow("Key ASCII") << "mnuKeyAscii"
                                << "frmKeyAscii";
-    QTest::newRow("Computer Pasword") << "mnuPasword"
-                                      << "frmPasword";
+    QTest::newRow("Computer Password") << "mnuPasword"
+                                       << "frmPasword";
     QTest::newRow("About") << "mnuAbout"
                            << "frmAbout";
 }
