@@ -175,6 +175,11 @@ void Services::showStatus(const QString &text)
     }
 }
 
+void Services::clearStatus()
+{
+    showStatus(QString());
+}
+
 void Services::setStatusDisplay(std::function<void(const QString &)> display)
 {
     m_statusDisplay = std::move(display);

@@ -90,6 +90,8 @@ public:
     // The main window's status line, which says what was just printed, saved or deleted. The
     // main window gives the display; without one the text is only kept.
     void showStatus(const QString &text);
+    // Takes the message away: it has been read, or belongs to a window that is going.
+    void clearStatus();
     QString lastStatus() const { return m_lastStatus; }
     void setStatusDisplay(std::function<void(const QString &)> display);
 

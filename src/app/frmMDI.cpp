@@ -26,10 +26,35 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
 
 namespace {
+
+// How long a message stays on the status line: long enough to be read, short enough not to
+// stand beside the work that follows.
+constexpr int statusShownMs = 10000;
+
+// The status line's message panel. A message longer than the panel ends in "…" there, and the
+// tool tip holds it whole.
+class StatusPanel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        painter.drawText(room, int(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
 
 // An icon resource by number, as a picture; a missing resource fails.
 QPixmap iconResource(int number)
@@ -146,6 +171,8 @@ void frmMDI::createMenuBar()
     QAction *user = files->addAction(QStringLiteral("User"));
     user->setObjectName(QStringLiteral("mnuUser"));
     connect(user, &QAction::triggered, this, [this] {
+        // The message of the window before goes; what closing that window says stays.
+        m_services.clearStatus();
         if (UnloadOtherForms()) {
             openChild(QStringLiteral("frmUser"));
         }
@@ -199,7 +226,7 @@ void frmMDI::createStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     auto panel = [bar](const QString &name, int stretch) {
-        auto *label = new QLabel(bar);
+        auto *label = name == QLatin1String("Panel(1)") ? new StatusPanel(bar) : new QLabel(bar);
         label->setObjectName(name);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
@@ -210,11 +237,21 @@ void frmMDI::createStatusBar()
     };
     QLabel *status = panel(QStringLiteral("Panel(1)"), 1);
     status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // What a window just printed, saved or deleted; long texts are cut at the panel's end.
+    // What a window just printed, saved or deleted, for a few seconds.
     status->setMinimumWidth(1);
-    m_services.setStatusDisplay([status](const QString &text) {
+    auto *statusShown = new QTimer(this);
+    statusShown->setObjectName(QStringLiteral("tmrStatus"));
+    statusShown->setSingleShot(true);
+    statusShown->setInterval(statusShownMs);
+    connect(statusShown, &QTimer::timeout, this, [this] { m_services.clearStatus(); });
+    m_services.setStatusDisplay([status, statusShown](const QString &text) {
         status->setText(text);
         status->setToolTip(text);
+        if (text.isEmpty()) {
+            statusShown->stop();
+        } else {
+            statusShown->start();
+        }
     });
     m_capsPanel = panel(QStringLiteral("Panel(2)"), 0);
     m_capsPanel->setText(QStringLiteral("CAPS"));
@@ -304,6 +341,8 @@ void frmMDI::showEvent(QShowEvent *event)
 
 void frmMDI::onMenuItemClick(int menuNumber, int menuItem)
 {
+    // The message of the window before goes; what closing that window says stays.
+    m_services.clearStatus();
     // A window that asked to stay open keeps its place; nothing opens over it.
     if (!UnloadOtherForms()) {
         return;
