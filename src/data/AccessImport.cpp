@@ -179,13 +179,14 @@ public:
         QStringList places;
         for (const CatalogueField &field : table.fields) {
             targets.append(targetField(made, field));
-            names.append(quoteIdentifier(targets.constLast().name));
+            names.append(m_database.dialect().quoteIdentifier(targets.constLast().name));
             places.append(QStringLiteral("?"));
         }
         imported.rowsRead = rows.size();
-        Statement insert(m_database.connection()->handle(),
+        Statement insert(*m_database.connection(),
                          QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(quoteIdentifier(made.Name), names.join(u','), places.join(u',')));
+                             .arg(m_database.dialect().quoteIdentifier(made.Name), names.join(u','),
+                                  places.join(u',')));
         for (qsizetype row = 0; row < rows.size(); ++row) {
             // A row the reader gave short is filled with nulls rather than read beyond.
             QVariantList values = rows.at(row);

@@ -31,7 +31,7 @@ public:
 };
 
 // A window's link to one table or one-table query: it opens its own connection to the file
-// named by DatabaseName, holds the recordset of its RecordSource with a current record, shows
+// named by setDatabaseName, holds the recordset of its RecordSource with a current record, shows
 // that record in its bound controls, and writes the controls' edits back to the record being
 // left whenever the current record changes or the source closes.
 class BoundDataSource : private MoveObserver
@@ -43,7 +43,6 @@ public:
     BoundDataSource &operator=(const BoundDataSource &) = delete;
 
     void setDatabaseName(const QString &file) { m_databaseName = file; }
-    QString DatabaseName() const { return m_databaseName; }
     void setRecordSource(const QString &tableName);
     void setRecordSource(const RecordSource &source) { m_recordSource = source; }
     const data::RecordSource &recordSource() const { return m_recordSource; }

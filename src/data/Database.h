@@ -1,9 +1,10 @@
 #pragma once
 
+#include "data/Connection.h"
+#include "data/Dialect.h"
 #include "data/FieldTypes.h"
 #include "data/RecordSource.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,25 +14,9 @@
 #include <functional>
 #include <memory>
 
-struct sqlite3;
-
 namespace data {
 
 class Recordset;
-
-// The SQLite connection shared by a Database and the recordsets opened on it. Closing the
-// database closes the connection; recordsets still holding it then fail with a clear text
-// instead of touching a closed handle.
-struct Connection
-{
-    sqlite3 *db = nullptr;
-    QString file;
-    bool readOnly = false;
-    QHash<QString, QList<FieldInfo>> fieldCache;
-    ~Connection();
-    void close();
-    sqlite3 *handle() const;
-};
 
 // The fields of a table as the engine declares them (cached per connection).
 QList<FieldInfo> fieldsOfTable(Connection &connection, const QString &tableName);
@@ -104,11 +89,9 @@ public:
     void execute(const QString &sql, const QVariantList &parameters = {});
     // Runs the function in one transaction: all of its writes land, or none.
     void transaction(const std::function<void()> &work);
-    // SQLite holds no read locks between statements; kept for the callers that ask the engine
-    // to release them.
-    void Idle() { }
 
     std::shared_ptr<Connection> connection() const { return m_connection; }
+    const Dialect &dialect() const { return m_connection->dialect(); }
 
 private:
     explicit Database(std::shared_ptr<Connection> connection);

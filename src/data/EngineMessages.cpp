@@ -1,11 +1,7 @@
 #include "data/EngineMessages.h"
 
-#include "data/Statement.h"
-
 #include <QRegularExpression>
 #include <QStringList>
-
-#include <sqlite3.h>
 
 namespace data {
 
@@ -103,58 +99,64 @@ QString rowNoun(const QString &table)
     return words.join(u' ');
 }
 
-QString refusedColumn(sqlite3 *db, int code)
+QString asSentence(QString text)
 {
-    if ((code & 0xff) != SQLITE_CONSTRAINT || !db) {
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    if (!text.endsWith(u'.')) {
+        text += u'.';
+    }
+    return text;
+}
+
+QString refusedColumn(Failure failure, const QString &engineText)
+{
+    if (failure != Failure::Duplicate && failure != Failure::Empty && failure != Failure::Reference
+        && failure != Failure::OtherConstraint) {
         return QString();
     }
-    const QList<ColumnName> columns = constrainedColumns(QString::fromUtf8(sqlite3_errmsg(db)));
+    const QList<ColumnName> columns = constrainedColumns(engineText);
     return columns.isEmpty() ? QString() : columns.first().column;
 }
 
-QString describeFailure(sqlite3 *db, int code, const WrittenValue &written)
+QString describeFailure(Failure failure, const QString &engineText, const WrittenValue &written)
 {
-    const QString engineText = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-    switch (code) {
-    case SQLITE_CONSTRAINT_UNIQUE:
-    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    switch (failure) {
+    case Failure::Duplicate:
         return duplicateMessage(engineText, written);
-    case SQLITE_CONSTRAINT_NOTNULL:
+    case Failure::Empty:
         return emptyMessage(engineText);
-    case SQLITE_CONSTRAINT_FOREIGNKEY:
+    case Failure::Reference:
         return QStringLiteral("The change was refused: other rows still refer to this one, or "
                               "it refers to a row that does not exist.");
-    default:
-        break;
-    }
-    switch (code & 0xff) {
-    case SQLITE_FULL:
+    case Failure::DiskFull:
         return QStringLiteral("The disk is full; the change was not saved. Make room on the "
                               "disk and try again.");
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
+    case Failure::Busy:
         return QStringLiteral("Another program is writing to the database file; the change was "
                               "not saved. Try again in a moment.");
-    case SQLITE_READONLY:
+    case Failure::ReadOnly:
         return QStringLiteral("The database file can only be read; the change was not saved. "
                               "Make the file writable and start again.");
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
+    case Failure::Damaged:
         return QStringLiteral("The database file is damaged (%1). Close Codework, keep a copy "
                               "of the file, and repair it with the database tools or restore "
                               "it from a backup.")
             .arg(engineText);
-    case SQLITE_IOERR:
+    case Failure::InputOutput:
         return QStringLiteral("The database file could not be read or written: the disk or "
                               "its file system reported an error (%1).")
             .arg(engineText);
-    case SQLITE_TOOBIG:
+    case Failure::TooBig:
         return QStringLiteral("A value is too large to be stored.");
-    case SQLITE_NOMEM:
+    case Failure::OutOfMemory:
         return QStringLiteral("There was not enough memory for the database engine.");
-    default:
-        return engineMessage(db);
+    case Failure::OtherConstraint:
+    case Failure::Other:
+        break;
     }
+    return asSentence(engineText);
 }
 
 } // namespace data

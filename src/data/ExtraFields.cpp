@@ -14,13 +14,9 @@ namespace {
 
 const QString table = QStringLiteral("ExtraField");
 
-bool hasTable(Connection &connection)
+bool hasTable(const Connection &connection)
 {
-    Statement statement(connection.handle(),
-                        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
-                                       "name = ?"));
-    statement.bind(1, table);
-    return statement.step();
+    return connection.dialect().hasTable(connection, table);
 }
 
 bool hasTable(const Database &database)
@@ -65,7 +61,7 @@ QHash<QString, QString> extraFields(Database &database, const QString &owner, co
     QHash<QString, QString> values;
     std::optional<Statement> statement;
     try {
-        statement.emplace(database.connection()->handle(),
+        statement.emplace(*database.connection(),
                           QStringLiteral("SELECT Field, Value FROM ExtraField WHERE Owner = ? AND "
                                          "OwnerKey = ?"));
     } catch (const EngineError &) {

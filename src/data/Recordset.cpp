@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-#include <sqlite3.h>
-
 namespace data {
 
 namespace {
@@ -67,9 +65,19 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, const RecordSource 
 
 Recordset::~Recordset() = default;
 
+QString Recordset::quoted(const QString &name) const
+{
+    return m_connection->dialect().quoteIdentifier(name);
+}
+
+QString Recordset::rowId() const
+{
+    return m_connection->dialect().rowIdentity();
+}
+
 QString Recordset::selectSql(const QString &columns) const
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, quoteIdentifier(m_source.table));
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, quoted(m_source.table));
     if (!m_source.condition.isEmpty()) {
         sql += QStringLiteral(" WHERE ") + m_source.condition;
     }
@@ -78,7 +86,7 @@ QString Recordset::selectSql(const QString &columns) const
         QStringList keys;
         for (const FieldInfo &field : m_fields) {
             if (field.primaryKey) {
-                keys.append(quoteIdentifier(field.name));
+                keys.append(quoted(field.name));
             }
         }
         order = keys.join(QStringLiteral(", "));
@@ -86,7 +94,7 @@ QString Recordset::selectSql(const QString &columns) const
     // The rows and every column read later must come in the same order; rowid settles ties
     // and is the natural order of a table (SQLite may otherwise walk an index instead).
     sql += QStringLiteral(" ORDER BY ")
-        + (order.isEmpty() ? QStringLiteral("rowid") : order + QStringLiteral(", rowid"));
+        + (order.isEmpty() ? rowId() : order + QStringLiteral(", ") + rowId());
     return sql;
 }
 
@@ -95,8 +103,7 @@ void Recordset::load()
     // The fields must still be those of the table; a table changed under the recordset would
     // put values into the wrong fields.
     {
-        Statement probe(m_connection->handle(),
-                        selectSql(QStringLiteral("*")) + QStringLiteral(" LIMIT 0"));
+        Statement probe(*m_connection, selectSql(QStringLiteral("*")) + QStringLiteral(" LIMIT 0"));
         probe.bindAll(m_source.parameters);
         if (probe.columnCount() != m_fields.size()) {
             throw EngineError(QStringLiteral("The table '%1' changed while it was being read.")
@@ -107,16 +114,16 @@ void Recordset::load()
     if (readsColumnsApart()) {
         // The columns asked for with the rows come in the same pass; the others when asked.
         std::vector<int> withRows;
-        QString columns = QStringLiteral("rowid");
+        QString columns = rowId();
         for (const QString &name : m_source.readWithRows) {
             const int position = fieldPosition(name);
             if (position >= 0
                 && std::find(withRows.begin(), withRows.end(), position) == withRows.end()) {
                 withRows.push_back(position);
-                columns += QStringLiteral(", ") + quoteIdentifier(m_fields[position].name);
+                columns += QStringLiteral(", ") + quoted(m_fields[position].name);
             }
         }
-        Statement statement(m_connection->handle(), selectSql(columns));
+        Statement statement(*m_connection, selectSql(columns));
         statement.bindAll(m_source.parameters);
         while (statement.step()) {
             m_rows.appendRowWithColumns(statement.columnInt64(0), statement, 1, withRows);
@@ -125,7 +132,7 @@ void Recordset::load()
     } else {
         // A query's rows come with all their values in one pass, so its condition and its
         // sort run once.
-        Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid, *")));
+        Statement statement(*m_connection, selectSql(rowId() + QStringLiteral(", *")));
         statement.bindAll(m_source.parameters);
         while (statement.step()) {
             m_rows.appendRowWithValues(statement.columnInt64(0), statement, 1);
@@ -149,14 +156,14 @@ QVariant Recordset::stored(qsizetype row, int position) const
 void Recordset::ensureRead(qsizetype row, int position) const
 {
     if (!m_rows.isLoaded(row, position) && !m_rows.hasOwnValues(row)) {
-        const QString column = quoteIdentifier(m_fields[position].name);
+        const QString column = quoted(m_fields[position].name);
         if (!m_rows.isColumnStarted(position)) {
             // The first values asked for are read a block of rows around them: a grid opened
             // on a large table shows a screenful.
-            Statement statement(m_connection->handle(),
-                                QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? "
-                                               "AND ? ORDER BY rowid")
-                                    .arg(column, quoteIdentifier(m_source.table)));
+            Statement statement(*m_connection,
+                                QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 BETWEEN ? AND ? "
+                                               "ORDER BY %1")
+                                    .arg(rowId(), column, quoted(m_source.table)));
             const auto [lowest, highest] = m_rows.blockRowids(row);
             statement.bind(1, lowest);
             statement.bind(2, highest);
@@ -171,8 +178,8 @@ void Recordset::ensureRead(qsizetype row, int position) const
 
 void Recordset::readColumn(int position) const
 {
-    const QString column = quoteIdentifier(m_fields[position].name);
-    Statement statement(m_connection->handle(), selectSql(QStringLiteral("rowid, ") + column));
+    const QString column = quoted(m_fields[position].name);
+    Statement statement(*m_connection, selectSql(rowId() + QStringLiteral(", ") + column));
     statement.bindAll(m_source.parameters);
     m_rows.loadColumn(position, statement);
 }
@@ -478,8 +485,8 @@ void Recordset::Edit()
 void Recordset::rereadRow(qsizetype row) const
 {
     Statement statement(
-        m_connection->handle(),
-        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+        *m_connection,
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(m_source.table), rowId()));
     statement.bind(1, m_rows.rowid(row));
     if (statement.step()) {
         m_rows.replaceRow(row, statement, 0);
@@ -489,8 +496,8 @@ void Recordset::rereadRow(qsizetype row) const
 void Recordset::appendRow(qint64 rowid)
 {
     Statement statement(
-        m_connection->handle(),
-        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+        *m_connection,
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(m_source.table), rowId()));
     statement.bind(1, rowid);
     if (!statement.step()) {
         throw EngineError(
@@ -516,33 +523,32 @@ void Recordset::Update()
     if (m_observer) {
         m_observer->beforeUpdate(*this);
     }
-    sqlite3 *db = m_connection->handle();
-    if (m_connection->readOnly) {
+    Connection &db = *m_connection;
+    if (m_connection->isReadOnly()) {
         throw EngineError(QStringLiteral("The database is open read-only; nothing can be saved."));
     }
     QStringList columns;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {
         if (m_changed[i]) {
-            columns.append(quoteIdentifier(m_fields[i].name));
+            columns.append(quoted(m_fields[i].name));
             values.append(m_buffer[i]);
         }
     }
     if (m_editMode == EditMode::Adding) {
         QString sql;
         if (columns.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                      .arg(quoteIdentifier(m_source.table));
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_source.table));
         } else {
             QStringList marks(columns.size(), QStringLiteral("?"));
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoteIdentifier(m_source.table), columns.join(QStringLiteral(", ")),
+                      .arg(quoted(m_source.table), columns.join(QStringLiteral(", ")),
                            marks.join(QStringLiteral(", ")));
         }
         Statement statement(db, sql);
         statement.bindAll(values);
         statement.step(writtenValues());
-        const qint64 rowid = sqlite3_last_insert_rowid(db);
+        const qint64 rowid = db.dialect().lastInsertId(db);
         appendRow(rowid);
         m_lastModified = rowid;
     } else {
@@ -554,8 +560,8 @@ void Recordset::Update()
             }
             Statement statement(
                 db,
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                    .arg(quoteIdentifier(m_source.table), assignments.join(QStringLiteral(", "))));
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                    .arg(quoted(m_source.table), assignments.join(QStringLiteral(", ")), rowId()));
             values.append(rowid);
             statement.bindAll(values);
             statement.step(writtenValues());
@@ -582,7 +588,7 @@ void Recordset::CancelUpdate()
 
 void Recordset::requireWritable() const
 {
-    if (m_connection->readOnly) {
+    if (m_connection->isReadOnly()) {
         throw EngineError(
             QStringLiteral("The database is open read-only; nothing can be deleted."));
     }
@@ -594,8 +600,8 @@ void Recordset::Delete()
     requireWritable();
     m_editMode = EditMode::None;
     Statement statement(
-        m_connection->handle(),
-        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+        *m_connection,
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_source.table), rowId()));
     statement.bind(1, m_rows.rowid(m_position));
     statement.step();
     m_rows.setDeleted(m_position);
@@ -648,13 +654,12 @@ std::vector<int> Recordset::deleteRows(const std::vector<int> &rows)
 
 void Recordset::deleteFromFile(const std::vector<qsizetype> &positions)
 {
-    sqlite3 *db = m_connection->handle();
+    Connection &db = *m_connection;
     // A savepoint is a transaction of its own, or nests in one the caller began.
     Statement(db, QStringLiteral("SAVEPOINT deleteRows")).step();
     try {
         Statement statement(
-            db,
-            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_source.table)));
+            db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_source.table), rowId()));
         for (const qsizetype position : positions) {
             statement.reset();
             statement.bind(1, m_rows.rowid(position));

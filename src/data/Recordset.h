@@ -19,8 +19,8 @@ namespace data {
 struct Connection;
 class Recordset;
 
-// A bookmark is the row's rowid: it stays valid while the recordset is open, is the same in
-// every clone, and survives re-reading the record source.
+// A bookmark is the row's identity (SQLite's rowid): it stays valid while the recordset is open, is
+// the same in every clone, and survives re-reading the record source.
 using Bookmark = qint64;
 constexpr Bookmark NoBookmark = 0;
 
@@ -155,6 +155,8 @@ private:
     qsizetype positionOfRow(int row) const; // throws when there is no such row
     WrittenValue writtenValues() const; // the edit buffer's values, for refusal messages
     QString selectSql(const QString &columns) const;
+    QString quoted(const QString &name) const; // an identifier as the engine quotes it
+    QString rowId() const; // the engine's row identity column
     QVariant stored(qsizetype row, int position) const;
     // Reads the field's value of the row from the file unless it was read.
     void ensureRead(qsizetype row, int position) const;

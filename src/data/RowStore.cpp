@@ -2,8 +2,6 @@
 
 #include "data/Statement.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -210,34 +208,28 @@ void RowStore::replaceRow(qsizetype row, const Statement &statement, int first)
 
 RowStore::Cell RowStore::cellFrom(const Statement &statement, int column)
 {
-    sqlite3_stmt *handle = statement.handle();
+    const ColumnValue value = statement.columnValue(column);
     Cell cell;
-    const int type = sqlite3_column_type(handle, column);
-    switch (type) {
-    case SQLITE_INTEGER:
+    switch (value.kind) {
+    case ColumnKind::Integer:
         cell.kind = Integer;
-        cell.integer = sqlite3_column_int64(handle, column);
+        cell.integer = value.integer;
         break;
-    case SQLITE_FLOAT:
+    case ColumnKind::Real:
         cell.kind = Real;
-        cell.real = sqlite3_column_double(handle, column);
+        cell.real = value.real;
         break;
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const bool text = type == SQLITE_TEXT;
-        const void *bytes = text ? static_cast<const void *>(sqlite3_column_text(handle, column))
-                                 : sqlite3_column_blob(handle, column);
-        const int length = sqlite3_column_bytes(handle, column);
-        cell.kind = text ? Text : Blob;
-        cell.length = quint32(length);
+    case ColumnKind::Text:
+    case ColumnKind::Blob: {
+        cell.kind = value.kind == ColumnKind::Text ? Text : Blob;
+        cell.length = quint32(value.bytes.size());
         cell.offset = qint64(m_bytes.size());
-        if (length > 0) {
-            m_bytes.insert(m_bytes.end(), static_cast<const char *>(bytes),
-                           static_cast<const char *>(bytes) + length);
+        if (!value.bytes.isEmpty()) {
+            m_bytes.insert(m_bytes.end(), value.bytes.begin(), value.bytes.end());
         }
         break;
     }
-    default:
+    case ColumnKind::Null:
         break;
     }
     return cell;

@@ -217,7 +217,7 @@ namespace {
 // record made for a file that already has invoices never numbers a new one as an old one.
 qint64 nextInvoiceNumber(Database &database)
 {
-    Statement highest(database.connection()->handle(),
+    Statement highest(*database.connection(),
                       QStringLiteral("SELECT max(\"InvoiceNo\") FROM \"Invoice\" WHERE "
                                      "typeof(\"InvoiceNo\") = 'integer'"));
     return highest.step() && !highest.column(0).isNull() ? highest.columnInt64(0) + 1 : 1;
@@ -287,7 +287,7 @@ void insertCountryCodes(Database &database)
             { QStringLiteral("Denmark"), QStringLiteral("DK") },
             { QStringLiteral("Norway"), QStringLiteral("NO") },
             { QStringLiteral("Sweden"), QStringLiteral("SE") } };
-    Statement present(database.connection()->handle(),
+    Statement present(*database.connection(),
                       QStringLiteral("SELECT count(*) FROM \"Country\" WHERE \"Country\" = ?"));
     QList<QVariantList> rows;
     for (const auto &[country, code] : codes) {

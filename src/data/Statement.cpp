@@ -1,5 +1,6 @@
 #include "data/Statement.h"
 
+#include "data/Connection.h"
 #include "data/EngineError.h"
 
 #include <QDate>
@@ -9,103 +10,59 @@
 
 namespace data {
 
-QString engineMessage(sqlite3 *db)
-{
-    QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
-    if (!text.isEmpty()) {
-        text[0] = text[0].toUpper();
-    }
-    if (!text.endsWith(u'.')) {
-        text += u'.';
-    }
-    return text;
-}
-
-QString quoteIdentifier(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-Statement::Statement(sqlite3 *db, const QString &sql)
-    : m_db(db)
-    , m_sql(sql)
-{
-    if (!db) {
-        throw EngineError(QStringLiteral("The database is not open."));
-    }
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_statement, nullptr)
-        != SQLITE_OK) {
-        const QString message = engineMessage(db);
-        sqlite3_finalize(m_statement);
-        m_statement = nullptr;
-        throw EngineError(message);
-    }
-}
-
-Statement::~Statement()
-{
-    sqlite3_finalize(m_statement);
-}
-
-void Statement::bind(int position, const QVariant &value)
-{
-    int rc = SQLITE_OK;
-    if (!value.isValid() || value.isNull()) {
-        rc = sqlite3_bind_null(m_statement, position);
-    } else {
-        switch (value.metaType().id()) {
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int(m_statement, position, value.toBool() ? 1 : 0);
-            break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Long:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::UChar:
-            rc = sqlite3_bind_int64(m_statement, position, value.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(m_statement, position, value.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob64(m_statement, position, bytes.constData(),
-                                     sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::QDate:
-            rc = sqlite3_bind_text(m_statement, position,
-                                   value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
-                                   SQLITE_TRANSIENT);
-            break;
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(m_statement, position, text.constData(),
-                                     sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        }
-    }
-    if (rc != SQLITE_OK) {
-        throw EngineError(engineMessage(m_db));
-    }
-}
-
-void Statement::bindAll(const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i) {
-        bind(i + 1, values.at(i));
-    }
-}
-
 namespace {
+
+sqlite3 *database(void *handle)
+{
+    return static_cast<sqlite3 *>(handle);
+}
+
+sqlite3_stmt *prepared(void *handle)
+{
+    return static_cast<sqlite3_stmt *>(handle);
+}
+
+QString engineText(sqlite3 *db)
+{
+    return QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+}
+
+Failure failureOf(int code)
+{
+    switch (code) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return Failure::Duplicate;
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return Failure::Empty;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return Failure::Reference;
+    default:
+        break;
+    }
+    switch (code & 0xff) {
+    case SQLITE_CONSTRAINT:
+        return Failure::OtherConstraint;
+    case SQLITE_FULL:
+        return Failure::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Failure::Busy;
+    case SQLITE_READONLY:
+        return Failure::ReadOnly;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Failure::Damaged;
+    case SQLITE_IOERR:
+        return Failure::InputOutput;
+    case SQLITE_TOOBIG:
+        return Failure::TooBig;
+    case SQLITE_NOMEM:
+        return Failure::OutOfMemory;
+    default:
+        return Failure::Other;
+    }
+}
 
 std::function<void(const QString &)> &beforeWrite()
 {
@@ -120,58 +77,229 @@ void setBeforeWrite(std::function<void(const QString &file)> notice)
     beforeWrite() = std::move(notice);
 }
 
+Statement::Statement(const Connection &connection, const QString &sql)
+    : m_db(connection.handle())
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(database(m_db), text.constData(), int(text.size()), &statement, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw EngineError(asSentence(engineText(database(m_db))));
+    }
+    m_statement = statement;
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(prepared(m_statement));
+}
+
+void Statement::fail() const
+{
+    throw EngineError(asSentence(engineText(database(m_db))));
+}
+
+void Statement::bindNull(int position)
+{
+    if (sqlite3_bind_null(prepared(m_statement), position) != SQLITE_OK) {
+        fail();
+    }
+}
+
+void Statement::bindInt64(int position, qint64 value)
+{
+    if (sqlite3_bind_int64(prepared(m_statement), position, value) != SQLITE_OK) {
+        fail();
+    }
+}
+
+void Statement::bindDouble(int position, double value)
+{
+    if (sqlite3_bind_double(prepared(m_statement), position, value) != SQLITE_OK) {
+        fail();
+    }
+}
+
+void Statement::bindText(int position, QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (sqlite3_bind_text64(prepared(m_statement), position, bytes.constData(),
+                            sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8)
+        != SQLITE_OK) {
+        fail();
+    }
+}
+
+void Statement::bindBlob(int position, QByteArrayView bytes)
+{
+    // An empty blob is still a blob, not a null.
+    static const char none = 0;
+    if (sqlite3_bind_blob64(prepared(m_statement), position,
+                            bytes.isEmpty() ? &none : bytes.constData(),
+                            sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT)
+        != SQLITE_OK) {
+        fail();
+    }
+}
+
+void Statement::bind(int position, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull()) {
+        bindNull(position);
+        return;
+    }
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        bindInt64(position, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+        bindInt64(position, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        bindDouble(position, value.toDouble());
+        break;
+    case QMetaType::QByteArray:
+        bindBlob(position, value.toByteArray());
+        break;
+    case QMetaType::QDate:
+        bindText(position, value.toDate().toString(Qt::ISODate));
+        break;
+    default:
+        bindText(position, value.toString());
+        break;
+    }
+}
+
+int Statement::parameterPosition(const QString &name) const
+{
+    const int position
+        = sqlite3_bind_parameter_index(prepared(m_statement), name.toUtf8().constData());
+    if (position == 0) {
+        throw EngineError(QStringLiteral("The statement has no parameter '%1'.").arg(name));
+    }
+    return position;
+}
+
+void Statement::bind(const QString &name, const QVariant &value)
+{
+    bind(parameterPosition(name), value);
+}
+
+void Statement::bindAll(const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        bind(i + 1, values.at(i));
+    }
+}
+
 bool Statement::step(const WrittenValue &written)
 {
-    if (beforeWrite() && !sqlite3_stmt_readonly(m_statement)) {
-        beforeWrite()(QString::fromUtf8(sqlite3_db_filename(m_db, "main")));
+    sqlite3_stmt *statement = prepared(m_statement);
+    if (beforeWrite() && !sqlite3_stmt_readonly(statement)) {
+        beforeWrite()(QString::fromUtf8(sqlite3_db_filename(database(m_db), "main")));
     }
-    const int rc = sqlite3_step(m_statement);
+    const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
         return true;
     }
     if (rc == SQLITE_DONE) {
         return false;
     }
-    const int code = sqlite3_extended_errcode(m_db);
-    const QString message = describeFailure(m_db, code, written);
-    const QString column = refusedColumn(m_db, code);
-    sqlite3_reset(m_statement);
-    throw EngineError(message, code, column);
+    const int code = sqlite3_extended_errcode(database(m_db));
+    const Failure failure = failureOf(code);
+    const QString text = engineText(database(m_db));
+    sqlite3_reset(statement);
+    throw EngineError(describeFailure(failure, text, written), code, refusedColumn(failure, text));
 }
 
 void Statement::reset()
 {
-    sqlite3_reset(m_statement);
+    sqlite3_reset(prepared(m_statement));
 }
 
 int Statement::columnCount() const
 {
-    return sqlite3_column_count(m_statement);
+    return sqlite3_column_count(prepared(m_statement));
+}
+
+ColumnValue Statement::columnValue(int column) const
+{
+    sqlite3_stmt *statement = prepared(m_statement);
+    ColumnValue value;
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        value.kind = ColumnKind::Integer;
+        value.integer = sqlite3_column_int64(statement, column);
+        break;
+    case SQLITE_FLOAT:
+        value.kind = ColumnKind::Real;
+        value.real = sqlite3_column_double(statement, column);
+        break;
+    case SQLITE_TEXT: {
+        value.kind = ColumnKind::Text;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        value.bytes = QByteArrayView(text, sqlite3_column_bytes(statement, column));
+        break;
+    }
+    case SQLITE_BLOB: {
+        value.kind = ColumnKind::Blob;
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        value.bytes = QByteArrayView(bytes, sqlite3_column_bytes(statement, column));
+        break;
+    }
+    default:
+        break;
+    }
+    return value;
 }
 
 QVariant Statement::column(int column) const
 {
-    switch (sqlite3_column_type(m_statement, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_statement, column));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(
-            reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
-            sqlite3_column_bytes(m_statement, column)));
-    case SQLITE_BLOB:
-        return QVariant(
-            QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                       sqlite3_column_bytes(m_statement, column)));
-    default:
-        return QVariant();
+    const ColumnValue value = columnValue(column);
+    switch (value.kind) {
+    case ColumnKind::Integer:
+        return QVariant(value.integer);
+    case ColumnKind::Real:
+        return QVariant(value.real);
+    case ColumnKind::Text:
+        return QVariant(QString::fromUtf8(value.bytes));
+    case ColumnKind::Blob:
+        return QVariant(value.bytes.toByteArray());
+    case ColumnKind::Null:
+        break;
     }
+    return QVariant();
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(prepared(m_statement), column) == SQLITE_NULL;
 }
 
 qint64 Statement::columnInt64(int column) const
 {
-    return sqlite3_column_int64(m_statement, column);
+    return sqlite3_column_int64(prepared(m_statement), column);
+}
+
+double Statement::columnDouble(int column) const
+{
+    return sqlite3_column_double(prepared(m_statement), column);
+}
+
+QString Statement::columnText(int column) const
+{
+    const auto *text
+        = reinterpret_cast<const char *>(sqlite3_column_text(prepared(m_statement), column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(prepared(m_statement), column));
 }
 
 } // namespace data

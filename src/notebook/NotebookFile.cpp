@@ -26,7 +26,7 @@ struct StoredNote
 
 QList<StoredNote> allNotes(data::Connection &connection)
 {
-    data::Statement query(connection.handle(),
+    data::Statement query(connection,
                           QStringLiteral("SELECT rowid, \"SiteName\", \"Password\" FROM "
                                          "\"Passwords\""));
     QList<StoredNote> notes;
@@ -124,21 +124,16 @@ void NotebookFile::ensureKeyTable()
 
 bool NotebookFile::hasKey() const
 {
-    data::Statement table(m_connection.handle(),
-                          QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
-                                         "'table' AND name = ?"));
-    table.bind(1, keyTable);
-    if (!table.step() || table.columnInt64(0) == 0) {
+    if (!m_connection.dialect().hasTable(m_connection, keyTable)) {
         return false;
     }
-    data::Statement rows(m_connection.handle(),
-                         QStringLiteral("SELECT count(*) FROM \"NotebookKey\""));
+    data::Statement rows(m_connection, QStringLiteral("SELECT count(*) FROM \"NotebookKey\""));
     return rows.step() && rows.columnInt64(0) > 0;
 }
 
 NotebookFile::KeyRecord NotebookFile::readKey() const
 {
-    data::Statement query(m_connection.handle(),
+    data::Statement query(m_connection,
                           QStringLiteral("SELECT \"Salt\", \"OpsLimit\", \"MemLimit\", "
                                          "\"KeyCheck\" FROM \"NotebookKey\" LIMIT 1"));
     if (!query.step()) {

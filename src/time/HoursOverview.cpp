@@ -86,7 +86,7 @@ HoursOverview HoursOverview::read(data::Database &database, const HoursPeriod &p
     HoursOverview overview(period);
     // Stored dates are ISO texts, so the period is a half-open range of texts; a date with a
     // time of day behind it still sorts inside its day.
-    data::Statement rows(database.connection()->handle(),
+    data::Statement rows(*database.connection(),
                          QStringLiteral("SELECT trim(ProjectID), Date, TimeFrom, TimeTo "
                                         "FROM ProjectTime WHERE Date >= ? AND Date < ?"));
     rows.bindAll({ period.month(0).toString(Qt::ISODate), period.end().toString(Qt::ISODate) });

@@ -166,7 +166,7 @@ void HoursOverviewTab::fillPeriods()
     const int thisYear = m_services.today().year();
     int earliest = thisYear;
     skip([&] {
-        data::Statement first(m_database->connection()->handle(),
+        data::Statement first(*m_database->connection(),
                               QStringLiteral("SELECT min(substr(Date, 1, 4)) FROM ProjectTime "
                                              "WHERE Date GLOB '[0-9][0-9][0-9][0-9]-*'"));
         if (first.step()) {

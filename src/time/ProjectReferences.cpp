@@ -36,11 +36,13 @@ void carryRename(data::Recordset &projects, const QVariantList &before, const QV
     if (oldName.trimmed() == newName.trimmed()) {
         return;
     }
+    data::Connection &connection = projects.connection();
     for (const ReferringTable &referring : referringTables) {
-        data::executeOn(projects.connection(),
-                        QStringLiteral("UPDATE %1 SET ProjectID = ? WHERE trim(ProjectID) = ?")
-                            .arg(data::quoteIdentifier(QString::fromLatin1(referring.table))),
-                        { newName, oldName.trimmed() });
+        data::executeOn(
+            connection,
+            QStringLiteral("UPDATE %1 SET ProjectID = ? WHERE trim(ProjectID) = ?")
+                .arg(connection.dialect().quoteIdentifier(QString::fromLatin1(referring.table))),
+            { newName, oldName.trimmed() });
     }
 }
 
@@ -50,9 +52,9 @@ QString refusalToDelete(data::Connection &connection, const QString &projectId)
     qint64 total = 0;
     for (const ReferringTable &referring : referringTables) {
         data::Statement count(
-            connection.handle(),
+            connection,
             QStringLiteral("SELECT count(*) FROM %1 WHERE trim(ProjectID) = ?")
-                .arg(data::quoteIdentifier(QString::fromLatin1(referring.table))));
+                .arg(connection.dialect().quoteIdentifier(QString::fromLatin1(referring.table))));
         count.bind(1, projectId.trimmed());
         count.step();
         const qint64 rows = count.columnInt64(0);

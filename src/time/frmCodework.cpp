@@ -216,7 +216,6 @@ void frmCodework::activate()
     }
     m_wishes->FillCustomerList();
     m_firstActivation = false;
-    skip([this] { m_database->Idle(); });
 }
 
 void frmCodework::unloadData()

@@ -64,7 +64,7 @@ void TestEngineFunctions::clngSelectsTheLinesOfOneInvoiceThroughTheIndex()
     // 6.5 rounds to 6 and 7.5 to 8; both are left out.
     QCOMPARE(numbers, QList<int>({ 1, 2 }));
 
-    Statement plan(database->connection()->handle(),
+    Statement plan(*database->connection(),
                    QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM InvoiceLine WHERE "
                                   "InvoiceNo = 7"));
     QString steps;

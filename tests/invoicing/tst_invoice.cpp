@@ -90,7 +90,7 @@ void TestInvoice::linesAreFoundThroughTheIndex()
 
     const data::RecordSource lines = frmInvoice::linesOfInvoice(1002);
     auto database = data::Database::OpenDatabase(f.mdi.database.file());
-    data::Statement plan(database->connection()->handle(),
+    data::Statement plan(*database->connection(),
                          QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM InvoiceLine WHERE ")
                              + lines.condition);
     plan.bindAll(lines.parameters);

@@ -33,7 +33,7 @@ struct Site
 
 QList<Site> sites(data::Connection &connection)
 {
-    data::Statement rows(connection.handle(),
+    data::Statement rows(connection,
                          QStringLiteral("SELECT \"SiteName\", \"Password\" FROM \"Passwords\" "
                                         "ORDER BY rowid"));
     QList<Site> result;

@@ -23,7 +23,7 @@ void TempDatabase::exec(const QString &sql) const
 QVariant TempDatabase::scalar(const QString &sql) const
 {
     auto database = data::Database::OpenDatabase(file());
-    data::Statement statement(database->connection()->handle(), sql);
+    data::Statement statement(*database->connection(), sql);
     return statement.step() ? statement.column(0) : QVariant();
 }
 
