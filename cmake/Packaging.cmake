@@ -16,10 +16,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/codework/codework")
-# The libraries the programs link, as dpkg-shlibdeps finds them; Qt's window-system plugins,
-# which nothing links, and the word processor that opens the documents are named by hand.
+# The libraries the programs link, as dpkg-shlibdeps finds them (libmdb through the Access
+# reader); Qt's window-system plugins, which nothing links, the fonts the templates name (Latin,
+# Greek and Cyrillic in Liberation Sans, CJK in Noto Sans CJK, the rest in DejaVu Sans) and the
+# word processor that opens the documents are named by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xdg-utils, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

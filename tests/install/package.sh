@@ -26,8 +26,12 @@ fi
 
 depends="$(dpkg-deb --field "$package" Depends)"
 for library in libqt6widgets6 libqt6svg6 libsqlite3-0 libzip4 libpugixml1v5 libmdb3 \
-    qt6-qpa-plugins; do
+    qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+recommends="$(dpkg-deb --field "$package" Recommends)"
+for wanted in libreoffice-writer fonts-noto-cjk; do
+    grep -q "$wanted" <<<"$recommends" || fail "Recommends lacks $wanted: $recommends"
 done
 
 if command -v lintian >/dev/null; then

@@ -1,3 +1,4 @@
+#include "../office/FacturXChecks.h"
 #include "../office/OdfTestSupport.h"
 #include "InvoiceWindowFixture.h"
 
@@ -5,6 +6,8 @@
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoicePrint.h"
 #include "office/PdfConversion.h"
+
+#include <algorithm>
 
 #include <QBuffer>
 #include <QImage>
@@ -77,6 +80,7 @@ private slots:
     void moneyFormat();
     void paymentData();
     void invoiceInPdf();
+    void linesInEveryScriptComeBackFromThePdf();
     void sumWithoutVatAndNoCodeForOtherCurrencies();
     void missingTextsLeaveLabelsOutAndAmountsIn();
     void unreadableLineIsWorthNothing();
@@ -301,6 +305,45 @@ void TestInvoicePrint::invoiceInPdf()
              QStringLiteral("BCD\n002\n1\nSCT\n\nMüller Süßwaren GmbH\n"
                             "DE89370400440532013000\nEUR1312.00\n\n\n1001")
                  .toUtf8());
+}
+
+// Greek, Cyrillic and Chinese item texts print in the fonts the template names (the fonts the
+// set-up and the package bring), embedded, and read back as typed, not as empty boxes.
+void TestInvoicePrint::linesInEveryScriptComeBackFromThePdf()
+{
+    if (!have("pdftotext") || !have("pdffonts")
+        || office::PdfConversion::converterProgram().isEmpty()) {
+        QSKIP("LibreOffice and poppler-utils make and read the PDF copy.");
+    }
+    const QStringList words { QStringLiteral("Άδεια"), QStringLiteral("Лицензия"),
+                              QStringLiteral("软件许可证") };
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "GR", words.at(0), 10.0, 1 }, { "RU", words.at(1), 20.0, 1 },
+                              { "ZH", words.at(2), 30.0, 1 } });
+    const QString pdf = printToPdf(fixture);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(fixture.mdi.services.lastStatus()));
+
+    const QString text = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    for (const QString &word : words) {
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in: ") + text));
+    }
+    QCOMPARE(facturxcheck::fontsNotEmbedded(pdf), QStringList());
+    // The fonts' names as embedded ("ABCDEF+LiberationSans"), from the lines under the ruler.
+    const QStringList listed = run(QStringLiteral("pdffonts"), { pdf }).split(QLatin1Char('\n'));
+    QStringList names;
+    bool underRuler = false;
+    for (const QString &row : listed) {
+        if (underRuler && !row.trimmed().isEmpty()) {
+            names.append(row.section(QLatin1Char(' '), 0, 0));
+        }
+        underRuler = underRuler || row.startsWith(QStringLiteral("----"));
+    }
+    const auto named = [&](const QString &family) {
+        return std::any_of(names.cbegin(), names.cend(),
+                           [&](const QString &name) { return name.contains(family); });
+    };
+    QVERIFY2(named(QStringLiteral("LiberationSans")), qPrintable(names.join(u' ')));
+    QVERIFY2(named(QStringLiteral("NotoSansCJK")), qPrintable(names.join(u' ')));
 }
 
 void TestInvoicePrint::sumWithoutVatAndNoCodeForOtherCurrencies()
