@@ -71,6 +71,26 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
+    if (arguments == QStringList { QStringLiteral("--help") }
+        || arguments == QStringList { QStringLiteral("-h") }) {
+        QTextStream(stdout)
+            << "Usage: codework-newdb [--demo] FILE\n"
+               "       codework-newdb --from-access OLD.mdb FILE\n"
+               "Writes a new Codework database file; it never writes over an existing file.\n\n"
+               "Options:\n"
+               "  --demo                 adds sample data for every window\n"
+               "  --from-access OLD.mdb  brings the tables of an old Access database across\n"
+               "                         into FILE and reports the rows of each (OLD.mdb is\n"
+               "                         only read)\n"
+               "  -h, --help             shows this help\n"
+               "  -v, --version          shows the version\n";
+        return 0;
+    }
+    if (arguments == QStringList { QStringLiteral("--version") }
+        || arguments == QStringList { QStringLiteral("-v") }) {
+        QTextStream(stdout) << "codework-newdb " CODEWORK_VERSION "\n";
+        return 0;
+    }
     const bool demo = arguments.removeAll(QStringLiteral("--demo")) > 0;
     QTextStream err(stderr);
     if (arguments.size() == 3 && arguments.first() == QStringLiteral("--from-access") && !demo) {

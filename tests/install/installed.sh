@@ -17,9 +17,28 @@ prefix="$work/usr"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# One version, in three parts, wherever one is shown.
+[[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "the version $version is not major.minor.patch"
 shown="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/codework" --version)"
 [ "$shown" = "Codework $version" ] || fail "--version said '$shown'"
 "$prefix/bin/codework" --help | grep -q -- '--database <FILE>' || fail "--help lacks --database"
+shown="$("$prefix/bin/codework-newdb" --version)" || fail "codework-newdb --version failed"
+[ "$shown" = "codework-newdb $version" ] || fail "codework-newdb --version said '$shown'"
+help="$("$prefix/bin/codework-newdb" --help)" || fail "codework-newdb --help did not exit 0"
+for option in --demo --from-access --version; do
+    grep -q -- "$option" <<<"$help" || fail "codework-newdb --help lacks $option"
+done
+for page in codework codework-newdb; do
+    zcat "$prefix/share/man/man1/$page.1.gz" | head -1 | grep -qF "\"Codework $version\"" \
+        || fail "the manual page $page names another version"
+done
+zcat "$prefix/share/man/man1/codework-newdb.1.gz" | grep -q 'from\\-access' \
+    || fail "the manual page of codework-newdb lacks --from-access"
+released="$(xmllint --xpath 'string(//release[1]/@version)' \
+    "$prefix/share/metainfo/$id.metainfo.xml")"
+[ "$released" = "$version" ] || fail "the metainfo's release is '$released'"
+zcat "$prefix/share/doc/codework/changelog.gz" | head -1 | grep -qF "codework ($version)" \
+    || fail "the change log's last entry is not $version"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package and checks what it holds and needs; lintian judges it where it is
 # installed.
-#   package.sh BUILD_DIR APP_ID
+#   package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
-build="$1" id="$2"
+build="$1" id="$2" version="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -23,6 +23,11 @@ done
 if grep -q 'Codework.mdb' <<<"$contents"; then
     fail "the package carries a database"
 fi
+
+[ "$(dpkg-deb --field "$package" Version)" = "$version" ] \
+    || fail "the package's version is $(dpkg-deb --field "$package" Version), not $version"
+[ "$(basename "$package")" = "codework_${version}_$(dpkg --print-architecture).deb" ] \
+    || fail "the package is named $(basename "$package")"
 
 depends="$(dpkg-deb --field "$package" Depends)"
 for library in libqt6widgets6 libqt6svg6 libsqlite3-0 libzip4 libpugixml1v5 libmdb3 \

@@ -318,8 +318,10 @@ void TestInvoicePrint::linesInEveryScriptComeBackFromThePdf()
     const QStringList words { QStringLiteral("Άδεια"), QStringLiteral("Лицензия"),
                               QStringLiteral("软件许可证") };
     InvoiceWindowFixture fixture;
-    prepareInvoice(fixture, { { "GR", words.at(0), 10.0, 1 }, { "RU", words.at(1), 20.0, 1 },
-                              { "ZH", words.at(2), 30.0, 1 } });
+    prepareInvoice(fixture,
+                   { { "GR", words.at(0), 10.0, 1 },
+                     { "RU", words.at(1), 20.0, 1 },
+                     { "ZH", words.at(2), 30.0, 1 } });
     const QString pdf = printToPdf(fixture);
     QVERIFY2(!pdf.isEmpty(), qPrintable(fixture.mdi.services.lastStatus()));
 

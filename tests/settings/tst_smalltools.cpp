@@ -140,15 +140,11 @@ void TestSmallTools::userNameWindowShowsTheLoggedOnUser()
 
 void TestSmallTools::aboutBoxShowsTheBuildsVersion()
 {
-    // The project's version, with the parts it leaves out as 0.
-    QStringList parts = QStringLiteral(CODEWORK_PROJECT_VERSION).split(QLatin1Char('.'));
-    while (parts.size() < 3) {
-        parts.append(QStringLiteral("0"));
-    }
+    // The project's version as --version and the package show it.
     frmAbout window(m_services);
     QCOMPARE(window.windowTitle(), QStringLiteral("About..."));
     QCOMPARE(findControl<QLabel>(&window, QStringLiteral("lblVersion"))->text(),
-             QStringLiteral("Version: ") + parts.mid(0, 3).join(QLatin1Char('.')));
+             QStringLiteral("Version: " CODEWORK_PROJECT_VERSION));
     QCOMPARE(findControl<QLabel>(&window, QStringLiteral("lblTitle"))->text(),
              QStringLiteral("Codework"));
     QVERIFY(findControl<QLabel>(&window, QStringLiteral("Label1(0)"))
