@@ -34,12 +34,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("fits on one line") << 1 << "Invoice Text" << QStringList { "Invoice Text" };
+        // Each word fits the bar alone and no two do, in Liberation Sans as in a stand-in.
         QTest::newRow("wraps after a word")
-            << 1 << "Repair Database" << QStringList { "Repair", "Database" };
+            << 1 << "Database Definitions" << QStringList { "Database", "Definitions" };
         QTest::newRow("second line too long ends in an ellipsis")
-            << 1 << "Repair Database Definitions" << QStringList { "Repair", "Database Defin…" };
+            << 1 << "Database Definitions Comparison"
+            << QStringList { "Database", "Definitions Com…" };
         QTest::newRow("small icons leave room for one line")
-            << 0 << "Repair Database" << QStringList { "Repair Datab…" };
+            << 0 << "Database Definitions" << QStringList { "Database Defin…" };
     }
     void wideItemCaptionStaysInsideTheBar()
     {
