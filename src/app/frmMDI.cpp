@@ -13,6 +13,7 @@
 #include "data/AccessImport.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
+#include "data/SchemaVersion.h"
 #include "widgets/IconResources.h"
 
 #include <QAction>
@@ -130,6 +131,9 @@ bool frmMDI::load()
     if (failure.isEmpty()) {
         failure = attempt([&] {
             m_database = data::Database::OpenDatabase(file);
+            // Before any window reads it, the file is brought up to the schema this program
+            // knows (after the day's backup), or refused when a newer program wrote it.
+            data::upgradeSchema(*m_database);
             m_user = m_database->OpenRecordset(QStringLiteral("User"));
         });
     }

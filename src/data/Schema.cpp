@@ -6,6 +6,7 @@
 #include "data/NewFile.h"
 #include "data/RecordSave.h"
 #include "data/Recordset.h"
+#include "data/SchemaVersion.h"
 #include "data/Statement.h"
 
 #include <QDir>
@@ -182,6 +183,8 @@ void createSchema(Database &database)
     // index, not by a walk over every line of every invoice.
     database.execute(
         QStringLiteral("CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
+    // A new file holds the newest schema: no step has anything left to do.
+    database.dialect().setSchemaVersion(*database.connection(), currentSchemaVersion());
 }
 
 namespace {

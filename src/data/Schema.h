@@ -34,7 +34,7 @@ struct TableDefinition
 // by position.
 const QList<TableDefinition> &codeworkSchema();
 
-// Creates the tables in an empty database.
+// Creates the tables in an empty database, at the schema version this program knows.
 void createSchema(Database &database);
 // The rows a new business needs to start: the company record with invoice number 1, English
 // invoice labels and due-date text, a few payment terms, code types and countries with their

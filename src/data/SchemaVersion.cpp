@@ -1,0 +1,125 @@
+#include "data/SchemaVersion.h"
+
+#include "data/Database.h"
+#include "data/EngineError.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace data {
+
+namespace {
+
+QString shown(const QString &file)
+{
+    return QDir::toNativeSeparators(file);
+}
+
+// A file without a version was made before versions began, or by another program: it is taken
+// as a file of version 0 once it shows that it holds the program's tables (the notebook's key
+// and the extra fields are made when first needed, so an older file may lack them). The names
+// are those of version 1, not of codeworkSchema(), which later steps change.
+void checkProgramTables(Database &database)
+{
+    static const QStringList tables
+        = { "User",     "Projects",    "ProjectTime", "WishList", "Customer",    "Country",
+            "Payment",  "DueDateText", "InvoiceText", "Invoice",  "InvoiceLine", "Licence",
+            "MassMail", "CodeSnippet", "CodeType",    "Passwords" };
+    const QStringList present = database.tableNames();
+    QStringList missing;
+    for (const QString &table : tables) {
+        if (!present.contains(table, Qt::CaseInsensitive)) {
+            missing.append(table);
+        }
+    }
+    if (!missing.isEmpty()) {
+        throw EngineError(QStringLiteral("The file '%1' is no Codework database: it lacks the "
+                                         "tables %2. It is left as it is; start Codework with "
+                                         "its own database, or make a new one with "
+                                         "codework-newdb.")
+                              .arg(shown(database.Name()), missing.join(QStringLiteral(", "))));
+    }
+}
+
+} // namespace
+
+const QList<SchemaStep> &schemaSteps()
+{
+    static const QList<SchemaStep> steps = {
+        // The schema as it stood when versions began: a file of version 0 is stamped as it is.
+        { 1, QStringLiteral("the first version"),
+          [](Database &) {
+          } },
+    };
+    return steps;
+}
+
+int currentSchemaVersion()
+{
+    return schemaSteps().constLast().version;
+}
+
+void upgradeSchema(Database &database)
+{
+    upgradeSchema(database, schemaSteps());
+}
+
+void upgradeSchema(Database &database, const QList<SchemaStep> &steps)
+{
+    Connection &connection = *database.connection();
+    const Dialect &dialect = connection.dialect();
+    const int known = steps.isEmpty() ? 0 : steps.constLast().version;
+    const auto refuseNewer = [&](int version) {
+        if (version > known) {
+            throw EngineError(
+                QStringLiteral("The database file '%1' was written by a newer Codework: its "
+                               "schema is version %2, and this program knows versions up to %3. "
+                               "The file is left as it is. Start the newer Codework, or restore "
+                               "a copy that this version wrote from the backups beside the file.")
+                    .arg(shown(database.Name()))
+                    .arg(version)
+                    .arg(known));
+        }
+    };
+    const int found = dialect.schemaVersion(connection);
+    refuseNewer(found);
+    if (found == known) {
+        return;
+    }
+    if (found == 0) {
+        checkProgramTables(database);
+    }
+    const SchemaStep *running = nullptr;
+    try {
+        runTransaction(connection, [&] {
+            // Another program may have brought the file up meanwhile; the transaction holds
+            // the right to write, so the version read now stays until it ends.
+            const int version = dialect.schemaVersion(connection);
+            refuseNewer(version);
+            for (const SchemaStep &step : steps) {
+                if (step.version > version) {
+                    running = &step;
+                    step.apply(database);
+                }
+            }
+            running = nullptr;
+            dialect.setSchemaVersion(connection, known);
+        });
+    } catch (const EngineError &error) {
+        // What the steps read of tables they changed went back with the transaction.
+        connection.fieldCache().clear();
+        if (!running) {
+            throw;
+        }
+        throw EngineError(QStringLiteral("The database file '%1' could not be brought up to the "
+                                         "schema of this program (version %2): step %3, %4, "
+                                         "failed. The file is left as it was. %5")
+                              .arg(shown(database.Name()))
+                              .arg(known)
+                              .arg(running->version)
+                              .arg(running->what, error.description()),
+                          error.code(), error.column());
+    }
+}
+
+} // namespace data

@@ -1,0 +1,232 @@
+#include "MdiFixture.h"
+#include "TempDatabase.h"
+
+#include "app/DailyBackup.h"
+#include "data/Database.h"
+#include "data/EngineError.h"
+#include "data/SchemaVersion.h"
+#include "data/Statement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace data;
+
+// The schema's version and its numbered steps: a file of every earlier version is brought up
+// to date with its rows as they were, a file of a newer version or of another program is
+// refused and left as it was, and a step that fails takes every step of its run back with it.
+class TestSchemaVersion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void earlierVersionIsBroughtUpWithItsRows_data();
+    void earlierVersionIsBroughtUpWithItsRows();
+    void mainWindowBringsTheFileUpAfterTheDaysBackup();
+    void newerVersionIsRefusedAndLeftUnchanged();
+    void fileOfAnotherProgramIsRefusedAndLeftUnchanged();
+    void failingStepLeavesTheFileAsItWas();
+};
+
+namespace {
+
+// Writes a database file from a dump of an earlier version, leaving out the named tables (as
+// a file made before they existed lacks them).
+void writeFromDump(const QString &file, const QString &dumpName, const QStringList &without = {})
+{
+    QFile dump(QStringLiteral(CODEWORK_TEST_DATA "/schema/") + dumpName);
+    QVERIFY2(dump.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(dump.fileName()));
+    auto database = Database::CreateDatabase(file);
+    // The shell's dump writes one statement a line; texts carry their line breaks as char(10).
+    const QStringList lines = QString::fromUtf8(dump.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        bool left = false;
+        for (const QString &table : without) {
+            const QRegularExpression names(
+                QStringLiteral("^(CREATE TABLE IF NOT EXISTS \"%1\"|INSERT INTO \"?%1\"? )")
+                    .arg(table));
+            left = left || names.match(line).hasMatch();
+        }
+        if (!left) {
+            database->execute(line);
+        }
+    }
+}
+
+int versionOf(const QString &file)
+{
+    auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
+    return database->dialect().schemaVersion(*database->connection());
+}
+
+// Every table with every row, as text, to show that nothing of the file changed but its
+// version.
+QStringList contents(const QString &file)
+{
+    auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
+    QStringList rows;
+    for (const QString &table : database->tableNames()) {
+        Statement statement(*database->connection(),
+                            QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
+                                .arg(database->dialect().quoteIdentifier(table)));
+        while (statement.step()) {
+            QStringList values { table };
+            for (int column = 0; column < statement.columnCount(); ++column) {
+                const QVariant value = statement.column(column);
+                values.append(value.isNull() ? QStringLiteral("<null>")
+                                             : value.metaType().name() + u':' + value.toString());
+            }
+            rows.append(values.join(u'|'));
+        }
+    }
+    return rows;
+}
+
+QByteArray digestOf(const QString &file)
+{
+    QFile data(file);
+    return data.open(QIODevice::ReadOnly)
+        ? QCryptographicHash::hash(data.readAll(), QCryptographicHash::Sha256)
+        : QByteArray();
+}
+
+} // namespace
+
+void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows_data()
+{
+    QTest::addColumn<QString>("dump");
+    QTest::addColumn<QStringList>("without");
+    QTest::newRow("version 0") << "version-0.sql" << QStringList();
+    QTest::newRow("version 0, before the notebook's key and the extra fields")
+        << "version-0.sql" << QStringList { "NotebookKey", "ExtraField" };
+}
+
+void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows()
+{
+    QFETCH(QString, dump);
+    QFETCH(QStringList, without);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Codework.mdb"));
+    writeFromDump(file, dump, without);
+    const QStringList before = contents(file);
+    QVERIFY(before.size() > 50);
+    QCOMPARE(versionOf(file), 0);
+
+    {
+        auto database = Database::OpenDatabase(file);
+        upgradeSchema(*database);
+        QCOMPARE(database->dialect().schemaVersion(*database->connection()),
+                 currentSchemaVersion());
+    }
+    QCOMPARE(versionOf(file), currentSchemaVersion());
+    QCOMPARE(contents(file), before);
+    // A current file is not written again.
+    const QByteArray current = digestOf(file);
+    upgradeSchema(*Database::OpenDatabase(file));
+    QCOMPARE(digestOf(file), current);
+
+    // A new file is made at the current version, with nothing left for a step to do.
+    TempDatabase made;
+    QCOMPARE(versionOf(made.file()), currentSchemaVersion());
+}
+
+void TestSchemaVersion::mainWindowBringsTheFileUpAfterTheDaysBackup()
+{
+    MdiFixture f;
+    QVERIFY(QFile::remove(f.database.file()));
+    writeFromDump(f.database.file(), QStringLiteral("version-0.sql"));
+    DailyBackup backup(f.services);
+    QVERIFY(f.load());
+    QCOMPARE(f.services.messages.size(), 0);
+    QCOMPARE(versionOf(f.database.file()), currentSchemaVersion());
+    // The day's copy holds the file as it was before its schema changed.
+    const QString copy
+        = QDir(f.database.folder()).filePath(QStringLiteral("backups/Codework-2026-12-22.mdb"));
+    QVERIFY(QFileInfo::exists(copy));
+    QCOMPARE(versionOf(copy), 0);
+    QCOMPARE(contents(copy), contents(f.database.file()));
+}
+
+void TestSchemaVersion::newerVersionIsRefusedAndLeftUnchanged()
+{
+    MdiFixture f;
+    f.database.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion() + 1));
+    const QByteArray before = f.database.digest();
+    DailyBackup backup(f.services);
+    QVERIFY(!f.load());
+    QCOMPARE(f.services.messageTitles(), QStringList { QStringLiteral("LoadForm") });
+    const QString text = f.services.messages.constFirst().text;
+    QVERIFY2(text.contains(QStringLiteral("newer Codework")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("version %1").arg(currentSchemaVersion() + 1)),
+             qPrintable(text));
+    QCOMPARE(f.database.digest(), before);
+    QVERIFY(!QFileInfo::exists(QDir(f.database.folder()).filePath(QStringLiteral("backups"))));
+
+    // The steps refuse it themselves, whoever calls them.
+    auto database = Database::OpenDatabase(f.database.file());
+    QVERIFY_THROWS_EXCEPTION(EngineError, upgradeSchema(*database));
+    database.reset();
+    QCOMPARE(f.database.digest(), before);
+}
+
+void TestSchemaVersion::fileOfAnotherProgramIsRefusedAndLeftUnchanged()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Other.db"));
+    Database::CreateDatabase(file)->execute(
+        QStringLiteral("CREATE TABLE Projects (Name TEXT, Budget REAL)"));
+    const QByteArray before = digestOf(file);
+    try {
+        upgradeSchema(*Database::OpenDatabase(file));
+        QFAIL("a file without the program's tables was taken");
+    } catch (const EngineError &error) {
+        QVERIFY2(error.description().contains(QStringLiteral("no Codework database")),
+                 qPrintable(error.description()));
+        QVERIFY2(error.description().contains(QStringLiteral("User, ProjectTime, WishList")),
+                 qPrintable(error.description()));
+    }
+    QCOMPARE(digestOf(file), before);
+}
+
+void TestSchemaVersion::failingStepLeavesTheFileAsItWas()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Codework.mdb"));
+    writeFromDump(file, QStringLiteral("version-0.sql"));
+    const QByteArray before = digestOf(file);
+    // Steps that change the schema and the rows before the last of them fails.
+    const QList<SchemaStep> steps = {
+        schemaSteps().constFirst(),
+        { 2, QStringLiteral("a column and a table"),
+          [](Database &database) {
+              database.execute(QStringLiteral("ALTER TABLE InvoiceLine ADD COLUMN Unit TEXT"));
+              database.execute(QStringLiteral("CREATE TABLE Payments (Amount INTEGER)"));
+              database.execute(QStringLiteral("UPDATE InvoiceLine SET Unit = 'hours'"));
+          } },
+        { 3, QStringLiteral("a refused row"),
+          [](Database &database) {
+              // The step reads the changed table, then fails.
+              QVERIFY(database.fieldsOf(QStringLiteral("InvoiceLine")).size() == 8);
+              database.execute(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES (NULL)"));
+          } },
+    };
+    auto database = Database::OpenDatabase(file);
+    try {
+        upgradeSchema(*database, steps);
+        QFAIL("the failing step went unnoticed");
+    } catch (const EngineError &error) {
+        QVERIFY2(error.description().contains(QStringLiteral("step 3, a refused row, failed")),
+                 qPrintable(error.description()));
+        QVERIFY2(error.description().contains(QStringLiteral("ProjectID must not be empty")),
+                 qPrintable(error.description()));
+    }
+    // The connection sees the file as it was, as do others.
+    QCOMPARE(database->fieldsOf(QStringLiteral("InvoiceLine")).size(), 7);
+    QCOMPARE(database->dialect().schemaVersion(*database->connection()), 0);
+    database.reset();
+    QCOMPARE(digestOf(file), before);
+}
+
+QTEST_MAIN(TestSchemaVersion)
+#include "tst_schemaversion.moc"
