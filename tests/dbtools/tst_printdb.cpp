@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -227,7 +228,12 @@ void TestPrintDB::printAllGivesEveryTableItsPage()
         const QStringList lines = pages.at(page).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(lines.size() > 2);
         QVERIFY2(lines.at(0).startsWith(QStringLiteral("Database: ")), qPrintable(lines.at(0)));
-        QCOMPARE(lines.at(1).simplified(),
+        // A long path of the file wraps the database line; the title comes right after it.
+        static const QRegularExpression title(QStringLiteral("\\s*Table Definition for .*"));
+        const qsizetype titleAt = lines.indexOf(title);
+        QVERIFY2(titleAt >= 1, qPrintable(pages.at(page)));
+        QVERIFY(lines.mid(0, titleAt).join(QString()).endsWith(QStringLiteral(".mdb")));
+        QCOMPARE(lines.at(titleAt).simplified(),
                  QStringLiteral("Table Definition for Table%1").arg(page + 1));
     }
 }
