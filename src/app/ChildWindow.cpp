@@ -104,8 +104,38 @@ void ChildWindow::unload()
 
 void ChildWindow::closeEvent(QCloseEvent *event)
 {
+    // The frame closes the window again after it closed itself: it is asked only once.
+    if (!m_mayClose && !m_unloaded) {
+        const Refusal refusal = writeBeforeLeaving();
+        if (!refusal.why.isEmpty()) {
+            if (askToStay(refusal)) {
+                event->ignore();
+                return;
+            }
+            skip([this] { giveUpEdits(); });
+        }
+        m_mayClose = true;
+    }
     unload();
     event->accept();
+}
+
+bool ChildWindow::askToStay(const Refusal &refusal)
+{
+    m_services.beep();
+    const QMessageBox::StandardButton answer = m_services.question(
+        this, m_settings.editsTitle,
+        QStringLiteral("%1 could not be saved:\n\n%2\n\nKeep the window open to correct them? "
+                       "No closes it, and the changes are lost.")
+            .arg(m_settings.editsName, refusal.why),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes) {
+        return false;
+    }
+    if (QWidget *box = refusal.box) {
+        showBoxAtFault(box);
+    }
+    return true;
 }
 
 void ChildWindow::resizeEvent(QResizeEvent *event)

@@ -14,6 +14,15 @@ class Services;
 // of the small fixed-size windows, activation steps, and unload releasing what the window
 // opened. A subclass opens its data in loadData(), refreshes in activate(), and closes its
 // recordsets and connection in unloadData().
+//
+// Nothing typed is lost in silence. A value the window refuses is told where the user looks
+// (a box naming the field, the focus in the box at fault); the record stays current with what
+// was typed until it is corrected or given up with Escape. Moving to another record in the
+// window writes the shown one first and, when it cannot be written, stays on it (a list goes
+// back to its entry: returnToEntry in RecordList.h). Every way of leaving the window (another
+// window chosen in the navigation bar, Ctrl+W, Ctrl+Q, the close box) runs writeBeforeLeaving():
+// what it refuses is shown with the question whether to stay and mend it; No gives the edits up
+// through giveUpEdits() and the window goes.
 class ChildWindow : public QWidget
 {
     Q_OBJECT
@@ -28,6 +37,18 @@ public:
         bool maximised = false;
         QSize designedSize; // in pixels
         QColor background; // when valid (and no gradient), filled behind the controls
+        // What the window's edits are, for the question asked when they cannot be written as
+        // it closes ("The licence"); its title.
+        QString editsName = QStringLiteral("The changes");
+        QString editsTitle = QStringLiteral("Record Update");
+    };
+
+    // Why what the window holds could not be written, and the box to mend; an empty reason:
+    // written (or nothing to write).
+    struct Refusal
+    {
+        QString why;
+        QWidget *box = nullptr;
     };
 
     ChildWindow(Services &services, const Settings &settings, QWidget *parent = nullptr);
@@ -64,6 +85,15 @@ protected:
     virtual void activate() { }
     // Close every recordset and the connection; failures are skipped.
     virtual void unloadData() { }
+    // Writes what was typed before the window goes; says why it cannot. The default holds
+    // nothing of its own to write.
+    virtual Refusal writeBeforeLeaving() { return {}; }
+    // The user gave up what writeBeforeLeaving refused: show what is stored, so that closing
+    // writes nothing more.
+    virtual void giveUpEdits() { }
+    // Asks whether to stay and mend what was refused (beep, Yes as default); with Yes the box at
+    // fault is shown and gets the focus. True: stay.
+    bool askToStay(const Refusal &refusal);
 
     // Deletes the window's child objects: its controls, their handlers and its timers. Runs
     // once; later calls do nothing.
@@ -80,6 +110,7 @@ private:
     Settings m_settings;
     int m_activations = 0;
     bool m_unloaded = false;
+    bool m_mayClose = false;
     bool m_controlsDestroyed = false;
 };
 

@@ -13,3 +13,6 @@ void showLoadFailure(Services &services, QWidget *parent, const QString &title,
 // A beep and a box with the description under the action's title ("Record Update", ...).
 void showFailure(Services &services, QWidget *parent, const QString &title,
                  const QString &description, QMessageBox::Icon icon = QMessageBox::Critical);
+// The box whose value was refused comes into view (the tab page holding it is chosen), gets
+// the focus, and its text is selected for typing over.
+void showBoxAtFault(QWidget *box);

@@ -2,7 +2,8 @@
 
 #include "app/Skip.h"
 
-#include <QEvent>
+#include <QApplication>
+#include <QFocusEvent>
 
 NewRecordOnLeavingKey::NewRecordOnLeavingKey(QWidget *keyControl, QObject *parent)
     : QObject(parent)
@@ -46,9 +47,24 @@ void NewRecordOnLeavingKey::keyControlLeft()
     m_saving = false;
 }
 
+bool NewRecordOnLeavingKey::withinKeyControl(const QWidget *widget) const
+{
+    // A popup is a window of its own, so the walk goes past windows.
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == m_keyControl) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool NewRecordOnLeavingKey::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_keyControl && event->type() == QEvent::FocusOut) {
+    // The key control's own list dropping down (a click on a combo box's arrow) or a menu
+    // popping up takes the focus for a moment; the control is not left.
+    if (watched == m_keyControl && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
+        && !withinKeyControl(QApplication::focusWidget())) {
         keyControlLeft();
     }
     return QObject::eventFilter(watched, event);

@@ -37,6 +37,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The widget is the key control or lies in it (its drop-down list included).
+    bool withinKeyControl(const QWidget *widget) const;
+
     QPointer<QWidget> m_keyControl;
     bool m_pending = false;
     bool m_saving = false;

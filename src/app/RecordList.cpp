@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using data::Bookmark;
 using data::Recordset;
 
@@ -300,4 +302,20 @@ RecordList::DisplayText RecordList::column(const QString &name)
     return [name](const RecordRow &row) {
         return row.value(name);
     };
+}
+
+void returnToEntry(QListWidget *list, int row, const std::function<void()> &tell)
+{
+    QMetaObject::invokeMethod(
+        list,
+        [list, row, tell] {
+            if (row < list->count()) {
+                const QSignalBlocker quiet(list);
+                list->setCurrentRow(std::max(row, -1), QItemSelectionModel::ClearAndSelect);
+            }
+            if (tell) {
+                tell();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -68,5 +68,11 @@ private:
     data::Bookmark bookmarkInSlot(const QVariant &itemData) const;
 };
 
+// A move to another entry of the list was refused (the shown record could not be written):
+// once the click that chose the other entry has been handled (a view selects what it clicked
+// after telling of the change), the entry in `row` (none for -1) is current and selected
+// again, without telling anyone, and then `tell` says why.
+void returnToEntry(QListWidget *list, int row, const std::function<void()> &tell);
+
 // The role under which list entries carry their slot index.
 constexpr int RecordSlotRole = Qt::UserRole;

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
@@ -414,6 +415,16 @@ ChildWindow *frmMDI::openChild(const QString &name)
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     }
     m_mdiArea->addSubWindow(frame);
+    // The frame's own menu closes it with Ctrl+W as well; one action for the key is enough,
+    // two make the key do nothing. The main window's closes the window the same way.
+    if (QMenu *frameMenu = frame->systemMenu()) {
+        for (QAction *action : frameMenu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0) {
+                action->setShortcuts(keys);
+            }
+        }
+    }
     m_openWindows.append(window);
     connect(window, &ChildWindow::closeRequested, frame, &QWidget::close);
     if (!window->load()) {

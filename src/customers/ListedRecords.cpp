@@ -94,22 +94,12 @@ void ListedRecords::entryChosen(QListWidgetItem *item, QListWidgetItem *previous
     if (refusal.isEmpty()) {
         return;
     }
-    // The record shown stays current with what its boxes hold; so does its entry, once the
-    // click that chose another has been handled (the view selects what it clicked after
-    // telling of the change). Then the user is told why.
-    const int row = m_list->row(previous);
-    QMetaObject::invokeMethod(
-        m_list,
-        [this, row, refusal] {
-            if (row >= 0 && row < m_list->count()) {
-                const QSignalBlocker quiet(m_list);
-                m_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-            }
-            if (onRefused) {
-                onRefused(refusal);
-            }
-        },
-        Qt::QueuedConnection);
+    // The record shown stays current with what its boxes hold, and so does its entry.
+    returnToEntry(m_list, m_list->row(previous), [this, refusal] {
+        if (onRefused) {
+            onRefused(refusal);
+        }
+    });
 }
 
 void ListedRecords::startNew()

@@ -12,7 +12,13 @@ namespace data {
 enum class GroupSeparators { Accepted, Refused };
 
 // A number as the user types it: in the form of the user's locale or, failing that, with a
-// decimal point; nothing for a text that is no (finite) number.
+// decimal point; under a locale that writes a decimal point, a comma is read as one where it
+// can be nothing else ("95,50", not "1,500"). Nothing for a text that is no (finite) number.
 std::optional<double> typedNumber(const QString &text, GroupSeparators groups);
+
+// What to tell a user whose number was not read although it holds the decimal separator of
+// the other convention ("1,500" under an English locale): which separator is expected. Empty
+// when the text holds none.
+QString decimalSeparatorAdvice(const QString &text);
 
 } // namespace data

@@ -43,3 +43,13 @@ std::unique_ptr<data::BoundValue> boundDate(QLineEdit *edit)
 {
     return std::make_unique<DateBinding>(edit);
 }
+
+QString dateProblem(const QString &label, const QString &text)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || data::dateFromShownText(typed).isValid()) {
+        return QString();
+    }
+    return QStringLiteral("%1 \"%2\" is not a date. Type the day as dd.mm.yyyy, e.g. %3.")
+        .arg(label, typed, data::shownDate(QDate(2026, 12, 24)));
+}

@@ -1,39 +1,59 @@
 #include "licences/frmLicence.h"
 
+#include "app/BlueWindowControls.h"
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
 #include "app/NewRecordOnLeavingKey.h"
+#include "app/NumberBox.h"
 #include "app/OwnData.h"
 #include "app/RecordWalk.h"
 #include "app/Services.h"
 #include "app/Skip.h"
+#include "app/frmEmail.h"
 #include "data/DateText.h"
 #include "data/RecordSave.h"
 #include "licences/DateBinding.h"
-#include "app/BlueWindowControls.h"
-#include "app/frmEmail.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
+
+#include <limits>
 
 namespace {
 
 const QString newSaleTitle = QStringLiteral("New Sale");
+const QString licenceTitle = QStringLiteral("License");
+// How a licence row without a (known) customer is listed, so that it can be mended or deleted.
+const QString noCustomer = QStringLiteral("(no customer)");
+
+ChildWindow::Settings licenceSettings()
+{
+    ChildWindow::Settings settings = maximisedBlueWindow(
+        QStringLiteral("frmLicence"), QStringLiteral("License"), QStringLiteral("Load Form"));
+    settings.editsName = QStringLiteral("The licence");
+    settings.editsTitle = licenceTitle;
+    return settings;
+}
+
+NumberRule copiesRule()
+{
+    return { QStringLiteral("a number of copies of 0 or more"), false, 0,
+             std::numeric_limits<double>::max() };
+}
 
 } // namespace
 
 frmLicence::frmLicence(Services &services, QWidget *parent)
-    : ChildWindow(services,
-                  maximisedBlueWindow(QStringLiteral("frmLicence"), QStringLiteral("License"),
-                                      QStringLiteral("Load Form")),
-                  parent)
+    : ChildWindow(services, licenceSettings(), parent)
 {
     createControls();
 }
@@ -162,21 +182,43 @@ QWidget *frmLicence::createFields()
         previous = widget;
     }
 
-    const QList<QPair<int, const char *>> columns = { { 0, "ProjectID" },
-                                                      { 1, "NoOfProgrammes" },
-                                                      { 2, "PriceAProgram" },
-                                                      { 3, "PriceAProgramDim" },
-                                                      { 5, "ProgrammeVersion" } };
+    const QList<QPair<int, const char *>> columns
+        = { { 0, "ProjectID" }, { 3, "PriceAProgramDim" }, { 5, "ProgrammeVersion" } };
     for (const auto &[index, column] : columns) {
         bindControl(m_rsLicence, Text1(index), QString::fromLatin1(column));
     }
-    m_rsLicence.bind(boundDate(Text1(6)), QStringLiteral("PurchaseDate"));
-    m_rsLicence.bind(boundDate(Text1(7)), QStringLiteral("LastUpdate"));
+    // The numbers and days are read as the user types them and checked before they are
+    // written, so that a refusal names the box.
+    const auto numberBox
+        = [this](int index, const QString &column, const QString &label, const NumberRule &rule) {
+              m_rsLicence.bind(boundNumber(Text1(index), rule), column);
+              m_checkedBoxes.append(
+                  { Text1(index), label, [rule](const QString &name, const QString &text) {
+                       return numberProblem(name, rule, text);
+                   } });
+          };
+    numberBox(1, QStringLiteral("NoOfProgrammes"), QStringLiteral("Number of Programmes"),
+              copiesRule());
+    numberBox(2, QStringLiteral("PriceAProgram"), QStringLiteral("Price a Programme"),
+              NumberRule::amount());
+    const auto dateBox = [this](int index, const QString &column, const QString &label) {
+        m_rsLicence.bind(boundDate(Text1(index)), column);
+        m_checkedBoxes.append({ Text1(index), label, dateProblem });
+    };
+    dateBox(6, QStringLiteral("PurchaseDate"), QStringLiteral("Date of purchase"));
+    dateBox(7, QStringLiteral("LastUpdate"), QStringLiteral("Last update"));
     bindControl(m_rsLicence, m_cmbCustomer, QStringLiteral("CustomerName"));
+    connect(m_cmbCustomer, &QComboBox::activated, this, &frmLicence::onCustomerChosen);
 
     m_newSale = new NewRecordOnLeavingKey(m_cmbCustomer, this);
     m_newSale->saveNew = [this] {
         newSale();
+    };
+    m_newSale->afterSave = [this] {
+        afterNewSale();
+    };
+    m_newSale->onFailure = [this](const QString &description) {
+        return reportRefusedSale(description);
     };
     return m_Frame1;
 }
@@ -206,7 +248,7 @@ void frmLicence::activate()
         m_List1->setCurrentRow(0);
     }
     // Choosing the first project lists its users and shows the first of them.
-    onProjectChosen(m_List1->currentItem());
+    showProject(m_List1->currentItem());
 }
 
 void frmLicence::unloadData()
@@ -280,16 +322,20 @@ void frmLicence::FillUserList()
     m_userBookmarks.reserve(licences->RecordCount() + 1);
     forEachRecord(*licences, [&](const RecordRow &licence) {
         const QVariant customer = licence.value(QStringLiteral("AutoLineCustomer"));
-        const auto found = customers.constFind(customer.toLongLong());
-        // A licence without a customer, or of a customer no longer there, is not listed.
-        if (customer.isNull() || found == customers.constEnd()) {
-            return;
+        const auto found
+            = customer.isNull() ? customers.constEnd() : customers.constFind(customer.toLongLong());
+        const bool known = found != customers.constEnd();
+        // A licence without a customer, or of a customer no longer there (older files hold
+        // such rows), is listed as such, so that it can be given its customer or deleted.
+        QString name = licence.value(QStringLiteral("CustomerName")).toString();
+        if (!known) {
+            name = name.trimmed().isEmpty() ? noCustomer : name + QLatin1Char(' ') + noCustomer;
         }
-        auto *entry = new QListWidgetItem(licence.value(QStringLiteral("CustomerName")).toString());
+        auto *entry = new QListWidgetItem(name);
         entry->setData(RecordSlotRole, int(m_userBookmarks.size()));
         m_userBookmarks.append(licence.bookmark());
         m_List2->addItem(entry);
-        if (!found->address.isNull() && found->onMailList) {
+        if (known && !found->address.isNull() && found->onMailList) {
             m_List3->addItem(found->address.toString());
         }
     });
@@ -304,7 +350,33 @@ void frmLicence::showFirstUser()
     }
 }
 
-void frmLicence::onProjectChosen(QListWidgetItem *item)
+void frmLicence::onProjectChosen(QListWidgetItem *item, QListWidgetItem *previous)
+{
+    if (!item) {
+        return;
+    }
+    // The licence shown (or the new sale pending) belongs to the project it was shown with:
+    // while it cannot be written, that project stays chosen.
+    Refusal refusal;
+    if (NewRecordPending()) {
+        refusal.why = QStringLiteral("The new licence has no customer yet.");
+    } else if (previous) {
+        refusal = writeShownLicence();
+    }
+    if (!refusal.why.isEmpty() && previous) {
+        const bool pending = NewRecordPending();
+        returnToEntry(m_List1, m_List1->row(previous), [this, refusal, pending] {
+            // The pending sale was told of as the customer box was left.
+            if (!pending) {
+                showRefusal(refusal);
+            }
+        });
+        return;
+    }
+    showProject(item);
+}
+
+void frmLicence::showProject(QListWidgetItem *item)
 {
     if (!item || NewRecordPending()) {
         return;
@@ -319,9 +391,25 @@ void frmLicence::onProjectChosen(QListWidgetItem *item)
     showFirstUser();
 }
 
-void frmLicence::onUserChosen(QListWidgetItem *item)
+void frmLicence::onUserChosen(QListWidgetItem *item, QListWidgetItem *previous)
 {
-    if (!item || NewRecordPending()) {
+    if (!item) {
+        return;
+    }
+    Refusal refusal;
+    if (NewRecordPending()) {
+        refusal.why = QStringLiteral("The new licence has no customer yet.");
+    } else if (previous) {
+        refusal = writeShownLicence();
+    }
+    if (!refusal.why.isEmpty()) {
+        // The list shows the entry of the licence whose boxes are shown.
+        const bool pending = NewRecordPending();
+        returnToEntry(m_List2, previous ? m_List2->row(previous) : -1, [this, refusal, pending] {
+            if (!pending) {
+                showRefusal(refusal);
+            }
+        });
         return;
     }
     const int slot = item->data(RecordSlotRole).toInt();
@@ -330,6 +418,132 @@ void frmLicence::onUserChosen(QListWidgetItem *item)
             m_rsLicence.recordset().setBookmark(m_userBookmarks[slot]);
         }
     });
+}
+
+// --- Writing the shown licence -------------------------------------------------------------
+
+ChildWindow::Refusal frmLicence::boxRefusal() const
+{
+    for (const CheckedBox &checked : m_checkedBoxes) {
+        const QString problem = checked.problem(checked.label, checked.box->text());
+        if (!problem.isEmpty()) {
+            return { problem, checked.box };
+        }
+    }
+    return {};
+}
+
+ChildWindow::Refusal frmLicence::writeShownLicence()
+{
+    Refusal refusal = boxRefusal();
+    if (refusal.why.isEmpty()) {
+        refusal.why = attempt([this] { m_rsLicence.UpdateRecord(); });
+    }
+    return refusal;
+}
+
+void frmLicence::showRefusal(const Refusal &refusal)
+{
+    showFailure(services(), this, licenceTitle, refusal.why);
+    showBoxAtFault(refusal.box);
+}
+
+void frmLicence::selectListedLicence(data::Bookmark bookmark)
+{
+    skip([&] { m_rsLicence.recordset().setBookmark(bookmark); });
+    const int slot = int(m_userBookmarks.indexOf(bookmark));
+    for (int row = 0; row < m_List2->count(); ++row) {
+        if (m_List2->item(row)->data(RecordSlotRole).toInt() == slot) {
+            const QSignalBlocker quiet(m_List2);
+            m_List2->setCurrentRow(row);
+        }
+    }
+}
+
+ChildWindow::Refusal frmLicence::writeBeforeLeaving()
+{
+    if (NewRecordPending()) {
+        // A new sale with its customer is saved as leaving the customer box saves it; one
+        // without is given up when nothing else was typed into it.
+        if (chosenCustomer() >= 0) {
+            const QString failure = attempt([this] { newSale(); });
+            if (failure.isEmpty()) {
+                m_newSale->setNewRecordPending(false);
+                return {};
+            }
+            return { failure, m_saleRefusalBox };
+        }
+        for (QLineEdit *box : m_Text1) {
+            if (box && box != Text1(0) && !box->text().trimmed().isEmpty()) {
+                return { QStringLiteral("The new licence has no customer. Choose the customer "
+                                        "in the Customer list."),
+                         m_cmbCustomer };
+            }
+        }
+        cancelNewSale();
+        return {};
+    }
+    return writeShownLicence();
+}
+
+void frmLicence::giveUpEdits()
+{
+    if (NewRecordPending()) {
+        cancelNewSale();
+    }
+    m_rsLicence.showCurrent();
+}
+
+void frmLicence::keyPressEvent(QKeyEvent *event)
+{
+    // Escape gives up what was typed: a pending new sale, or the shown licence's edits.
+    if (event->key() == Qt::Key_Escape) {
+        if (NewRecordPending()) {
+            cancelNewSale();
+            m_List2->setFocus();
+        } else {
+            skip([this] { m_rsLicence.showCurrent(); });
+        }
+        event->accept();
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
+}
+
+void frmLicence::onCustomerChosen(int index)
+{
+    // Choosing a customer from the list for a licence that is stored gives the licence that
+    // customer, its number with its name, so that a licence without a known customer is mended
+    // and a licence moved to another customer is listed under it.
+    if (NewRecordPending() || index < 0) {
+        return;
+    }
+    const QString failure = attempt([&] {
+        data::Recordset &licences = m_rsLicence.recordset();
+        if (!licences.hasCurrentRecord()) {
+            return;
+        }
+        m_customerList.select(*m_customers, m_cmbCustomer, index);
+        const qint64 customer = m_customers->value(QStringLiteral("AutoLine")).toLongLong();
+        const QVariant stored = licences.value(QStringLiteral("AutoLineCustomer"));
+        if (!stored.isNull() && stored.toLongLong() == customer) {
+            return;
+        }
+        if (const Refusal refusal = boxRefusal(); !refusal.why.isEmpty()) {
+            throw data::EngineError(refusal.why);
+        }
+        const data::Bookmark shown = licences.bookmark();
+        data::RecordSave row(licences, data::RecordSave::Start::Edit);
+        row.setValue(QStringLiteral("AutoLineCustomer"), customer);
+        row.setValue(QStringLiteral("CustomerName"),
+                     m_customers->value(QStringLiteral("CustomerName")).toString());
+        row.commit();
+        FillUserList();
+        selectListedLicence(shown);
+    });
+    if (!failure.isEmpty()) {
+        showRefusal({ failure, boxRefusal().box });
+    }
 }
 
 QString frmLicence::massMailRecipients() const
@@ -348,78 +562,91 @@ void frmLicence::onBtnNewClick()
     if (NewRecordPending() || m_shownProject.isEmpty()) {
         return;
     }
+    if (const Refusal refusal = writeShownLicence(); !refusal.why.isEmpty()) {
+        showRefusal(refusal);
+        return;
+    }
     m_newSale->start([this] {
         m_rsLicence.recordset().AddNew();
         m_cmbCustomer->setCurrentIndex(-1);
         m_cmbCustomer->setEditText(QString());
+        const QSignalBlocker quiet(m_List2);
+        m_List2->setCurrentRow(-1);
     });
 }
 
-void frmLicence::saleStep(const std::function<void()> &step)
+int frmLicence::chosenCustomer() const
 {
-    const QString failure = attempt(step);
-    if (!failure.isEmpty()) {
-        showFailure(services(), this, newSaleTitle, failure, QMessageBox::Critical);
-    }
+    const int chosen = m_cmbCustomer->currentIndex();
+    const bool fits
+        = chosen >= 0 && m_cmbCustomer->itemText(chosen) == m_cmbCustomer->currentText();
+    return fits ? chosen : -1;
 }
 
 void frmLicence::newSale()
 {
+    // A licence is listed and mailed by its customer: none is written without one. The new
+    // row stays pending with what the boxes hold until a customer is chosen or Escape gives it
+    // up.
+    m_saleRefusalBox = m_cmbCustomer;
+    const int chosen = chosenCustomer();
+    if (chosen < 0) {
+        throw data::EngineError(
+            QStringLiteral("No customer is chosen for the new licence. Choose the customer in "
+                           "the Customer list, or press Escape to give the new licence up."));
+    }
+    if (const Refusal refusal = boxRefusal(); !refusal.why.isEmpty()) {
+        m_saleRefusalBox = refusal.box;
+        throw data::EngineError(refusal.why);
+    }
     data::Recordset &licences = m_rsLicence.recordset();
-    const int chosen = m_cmbCustomer->currentIndex();
-    const bool customerChosen
-        = chosen >= 0 && m_cmbCustomer->itemText(chosen) == m_cmbCustomer->currentText();
-    const auto requireCustomer = [&] {
-        if (!customerChosen) {
-            throw data::EngineError(QStringLiteral("No customer is chosen in the list."));
-        }
-    };
-    saleStep([&] {
-        requireCustomer();
-        m_customerList.select(*m_customers, m_cmbCustomer, chosen);
-    });
+    m_customerList.select(*m_customers, m_cmbCustomer, chosen);
     // The new row takes what the bound boxes show, so they show what the sale writes.
-    saleStep([&] {
-        licences.setValue(QStringLiteral("ProjectID"), m_shownProject);
-        Text1(0)->setText(m_shownProject);
-    });
-    saleStep([&] {
-        requireCustomer();
-        licences.setValue(QStringLiteral("AutoLineCustomer"),
-                          m_customers->value(QStringLiteral("AutoLine")).toLongLong());
-    });
-    saleStep([&] {
-        requireCustomer();
-        const QString name = m_customers->value(QStringLiteral("CustomerName")).toString();
-        licences.setValue(QStringLiteral("CustomerName"), name);
-        m_cmbCustomer->setEditText(name);
-    });
-    saleStep([&] {
+    licences.setValue(QStringLiteral("ProjectID"), m_shownProject);
+    Text1(0)->setText(m_shownProject);
+    licences.setValue(QStringLiteral("AutoLineCustomer"),
+                      m_customers->value(QStringLiteral("AutoLine")).toLongLong());
+    const QString name = m_customers->value(QStringLiteral("CustomerName")).toString();
+    licences.setValue(QStringLiteral("CustomerName"), name);
+    m_cmbCustomer->setEditText(name);
+    if (Text1(6)->text().trimmed().isEmpty()) {
         licences.setValue(QStringLiteral("PurchaseDate"), services().today());
         Text1(6)->setText(data::shownDate(services().today()));
-    });
-    bool saved = false;
-    saleStep([&] {
-        data::RecordSave row(licences, data::RecordSave::Start::Pending);
-        row.commit();
-        saved = true;
-    });
-    const data::Bookmark last = licences.LastModified();
-    FillUserList();
-    if (saved) {
-        skip([&] { licences.setBookmark(last); });
-        const int slot = int(m_userBookmarks.indexOf(last));
-        for (int row = 0; row < m_List2->count(); ++row) {
-            if (m_List2->item(row)->data(RecordSlotRole).toInt() == slot) {
-                const QSignalBlocker quiet(m_List2);
-                m_List2->setCurrentRow(row);
-            }
-        }
-    } else {
-        // The refused row is given up, so the register shows what is stored.
-        skip([&] { licences.CancelUpdate(); });
-        showFirstUser();
     }
+    data::RecordSave row(licences, data::RecordSave::Start::Pending);
+    row.commit();
+}
+
+void frmLicence::afterNewSale()
+{
+    const data::Bookmark last = m_rsLicence.recordset().LastModified();
+    FillUserList();
+    selectListedLicence(last);
+}
+
+bool frmLicence::reportRefusedSale(const QString &description)
+{
+    // Told once; the focus goes back to what is to be mended once the click that left the
+    // customer box is handled.
+    showFailure(services(), this, newSaleTitle, description, QMessageBox::Critical);
+    QPointer<QWidget> box = m_saleRefusalBox;
+    QMetaObject::invokeMethod(
+        this,
+        [box] {
+            if (box) {
+                showBoxAtFault(box);
+            }
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+void frmLicence::cancelNewSale()
+{
+    skip([this] { m_rsLicence.recordset().CancelUpdate(); });
+    m_newSale->setNewRecordPending(false);
+    FillUserList();
+    showFirstUser();
 }
 
 void frmLicence::onBtnDeleteClick()
@@ -427,7 +654,11 @@ void frmLicence::onBtnDeleteClick()
     if (NewRecordPending()) {
         return;
     }
-    if (skip([this] { m_rsLicence.recordset().Delete(); })) {
+    // What was typed into the licence goes with it.
+    if (skip([this] {
+            m_rsLicence.showCurrent();
+            m_rsLicence.recordset().Delete();
+        })) {
         FillUserList();
         showFirstUser();
     }
@@ -436,6 +667,12 @@ void frmLicence::onBtnDeleteClick()
 void frmLicence::onBtnMassMailClick()
 {
     if (m_List3->count() == 0) {
+        return;
+    }
+    // Coming back from the mail window reads the register anew: the shown licence is written
+    // first, or stays to be mended.
+    if (const Refusal refusal = writeShownLicence(); !refusal.why.isEmpty()) {
+        showRefusal(refusal);
         return;
     }
     frmEmail::open(services(), this, massMailRecipients());

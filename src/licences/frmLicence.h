@@ -6,7 +6,10 @@
 #include "data/Database.h"
 #include "data/Recordset.h"
 
+#include <QList>
 #include <QVector>
+
+#include <functional>
 
 #include <memory>
 
@@ -14,14 +17,16 @@ class NewRecordOnLeavingKey;
 class QAbstractButton;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
 // The licence register: the projects on the left; for the chosen project its licences listed
 // by customer, the shown licence's fields, and New, Delete and Mass Mail. A new sale is saved
-// when the customer box is left; Mass Mail writes one mail to every licensed customer of the
-// project who is on the mailing list.
+// when the customer box is left with a customer chosen; Mass Mail writes one mail to every
+// licensed customer of the project who is on the mailing list. A licence whose boxes cannot be
+// written stays shown, its boxes as typed, and a box says why; Escape gives the edits up.
 class frmLicence : public ChildWindow
 {
     Q_OBJECT
@@ -39,6 +44,9 @@ protected:
     void loadData() override;
     void activate() override;
     void unloadData() override;
+    Refusal writeBeforeLeaving() override;
+    void giveUpEdits() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
@@ -50,14 +58,33 @@ private:
     void FillUserList();
     void showFirstUser();
 
-    void onProjectChosen(QListWidgetItem *item);
-    void onUserChosen(QListWidgetItem *item);
+    void onProjectChosen(QListWidgetItem *item, QListWidgetItem *previous);
+    void showProject(QListWidgetItem *item);
+    void onUserChosen(QListWidgetItem *item, QListWidgetItem *previous);
+    void onCustomerChosen(int index);
     void onBtnNewClick();
     void newSale();
+    void afterNewSale();
+    bool reportRefusedSale(const QString &description);
+    void cancelNewSale();
     void onBtnDeleteClick();
     void onBtnMassMailClick();
-    // One step of the new sale: a failure is reported as "New Sale" and the next step runs.
-    void saleStep(const std::function<void()> &step);
+
+    // The entry of the customer list chosen in the combo box, -1 when none is.
+    int chosenCustomer() const;
+    // Why a box of the shown licence cannot be written as typed, and which box.
+    Refusal boxRefusal() const;
+    // Writes the shown licence's edits; says why it cannot.
+    Refusal writeShownLicence();
+    void showRefusal(const Refusal &refusal);
+    void selectListedLicence(data::Bookmark bookmark);
+
+    struct CheckedBox
+    {
+        QLineEdit *box;
+        QString label;
+        std::function<QString(const QString &label, const QString &text)> problem;
+    };
 
     std::unique_ptr<data::Database> m_database;
     std::unique_ptr<data::Recordset> m_customers;
@@ -68,6 +95,8 @@ private:
     QVector<data::Bookmark> m_userBookmarks; // UserBookmarks
     NewRecordOnLeavingKey *m_newSale = nullptr;
     QString m_shownProject;
+    QList<CheckedBox> m_checkedBoxes;
+    QWidget *m_saleRefusalBox = nullptr;
 
     QListWidget *m_List1 = nullptr;
     QGroupBox *m_Frame1 = nullptr;

@@ -12,7 +12,6 @@
 #include "settings/LimitedTextEdit.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +39,8 @@ ChildWindow::Settings userSettings()
     settings.loadFailureTitle = QStringLiteral("Load Form");
     settings.designedSize = QSize(twipsToPixels(7680), twipsToPixels(7560));
     settings.background = QColor(0, 0, 255);
+    settings.editsName = QStringLiteral("The company settings");
+    settings.editsTitle = updateTitle;
     return settings;
 }
 
@@ -302,16 +303,6 @@ void frmUser::unloadData()
     });
 }
 
-void frmUser::closeEvent(QCloseEvent *event)
-{
-    if (!m_mayClose && !writeOrAskToStay()) {
-        event->ignore();
-        return;
-    }
-    m_mayClose = true;
-    ChildWindow::closeEvent(event);
-}
-
 // --- Writing the record --------------------------------------------------------------------
 
 QStringList frmUser::numberProblems(QLineEdit **first) const
@@ -329,34 +320,20 @@ QStringList frmUser::numberProblems(QLineEdit **first) const
     return problems;
 }
 
-bool frmUser::writeOrAskToStay()
+ChildWindow::Refusal frmUser::writeBeforeLeaving()
 {
     QLineEdit *wrongBox = nullptr;
     QString why = numberProblems(&wrongBox).join(QLatin1Char('\n'));
     if (why.isEmpty()) {
         why = attempt([this] { m_rsUser.UpdateRecord(); });
     }
-    if (why.isEmpty()) {
-        return true;
-    }
-    services().beep();
-    const QMessageBox::StandardButton answer = services().question(
-        this, updateTitle,
-        QStringLiteral("The company settings could not be saved:\n\n%1\n\nKeep the window open "
-                       "to correct them? No closes it, and the changes are lost.")
-            .arg(why),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes) {
-        if (wrongBox) {
-            m_Tab1->setCurrentWidget(wrongBox->parentWidget());
-            wrongBox->setFocus();
-            wrongBox->selectAll();
-        }
-        return false;
-    }
-    // The changes are given up: the boxes show the record as stored, so closing writes nothing.
-    skip([this] { m_rsUser.showCurrent(); });
-    return true;
+    return { why, wrongBox };
+}
+
+void frmUser::giveUpEdits()
+{
+    // The boxes show the record as stored, so closing writes nothing.
+    m_rsUser.showCurrent();
 }
 
 // --- The language list ---------------------------------------------------------------------

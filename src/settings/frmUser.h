@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/ChildWindow.h"
+#include "app/NumberBox.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
-#include "settings/NumberBox.h"
 
 #include <QList>
 
@@ -36,7 +36,8 @@ protected:
     void loadData() override;
     void activate() override;
     void unloadData() override;
-    void closeEvent(QCloseEvent *event) override;
+    Refusal writeBeforeLeaving() override;
+    void giveUpEdits() override;
 
 private:
     struct NumberField
@@ -56,9 +57,6 @@ private:
 
     void FillLanguages();
     void onLanguageChosen(int index);
-    // Writes the record; when it cannot, says why and asks whether to stay. True: the window
-    // may close.
-    bool writeOrAskToStay();
     QStringList numberProblems(QLineEdit **first) const;
 
     std::unique_ptr<data::Database> m_database;
@@ -67,7 +65,6 @@ private:
     RecordList m_languages; // CountryBookmarks
     std::unique_ptr<PictureCommands> m_logo; // on Image1, bound to CompanyLogo
     QList<NumberField> m_numbers;
-    bool m_mayClose = false;
 
     QTabWidget *m_Tab1 = nullptr;
     QPlainTextEdit *m_signature = nullptr;

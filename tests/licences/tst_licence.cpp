@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTextEdit>
 
@@ -36,8 +38,16 @@ private slots:
     void refusedMassMailIsNotLogged();
     void projectWithoutLicencesSendsNothing();
     void newSaleWithACustomerIsListedAtOnce();
-    void newSaleWithoutACustomerReportsEachStep();
+    void newSaleWithoutACustomerIsNotWritten();
+    void customerArrowClickedDuringANewSale();
+    void pendingSaleWhenTheWindowCloses();
     void deleteRemovesTheShownLicence();
+    void refusedBoxStaysWithWhatWasTyped_data();
+    void refusedBoxStaysWithWhatWasTyped();
+    void escapeGivesUpTheTypedValues();
+    void commaForTheDecimalPoint_data();
+    void commaForTheDecimalPoint();
+    void licenceWithoutCustomerIsListedAndMended();
 
 private:
     // Adds customers (name, address or null, on the mailing list) licensed for "Mailer".
@@ -47,6 +57,17 @@ private:
     QStringList entries(const QString &list) const;
     QAbstractButton *button(const QString &name) const;
     frmLicence *licence() const { return qobject_cast<frmLicence *>(m_fixture->child()); }
+    QVariant stored(const char *sql) const
+    {
+        return m_fixture->database.scalar(QString::fromLatin1(sql));
+    }
+    // The Aarhus Marina licence of Harbour Booking as stored: copies, price, version, update.
+    QString aarhusLicence() const
+    {
+        return stored("SELECT NoOfProgrammes || '|' || PriceAProgram || '|' || ProgrammeVersion "
+                      "|| '|' || LastUpdate FROM Licence WHERE CustomerName = 'Aarhus Marina'")
+            .toString();
+    }
     int loggedMails() const
     {
         return m_fixture->database.scalar(QStringLiteral("SELECT count(*) FROM MassMail")).toInt();
@@ -334,29 +355,93 @@ void TestLicence::newSaleWithACustomerIsListedAtOnce()
              2);
 }
 
-void TestLicence::newSaleWithoutACustomerReportsEachStep()
+void TestLicence::newSaleWithoutACustomerIsNotWritten()
 {
     open();
     chooseProject(QStringLiteral("Shop Till"));
-    const int licences
-        = m_fixture->database.scalar(QStringLiteral("SELECT count(*) FROM Licence")).toInt();
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
     button(QStringLiteral("btnNew"))->click();
-    licence()->Text1(1)->setFocus(Qt::MouseFocusReason);
+    auto *customer = m_fixture->control<QComboBox>(QStringLiteral("cmbCustomer"));
+    QTest::keyClicks(customer, QStringLiteral("Nobody"));
+    QTest::keyClick(customer, Qt::Key_Tab);
     QApplication::processEvents();
 
-    QCOMPARE(m_fixture->services.messageTitles(),
-             QStringList({ "New Sale", "New Sale", "New Sale" }));
-    QCOMPARE(m_fixture->services.beeps, 3);
-    // Saved with the project and the day alone, and not listed.
-    QCOMPARE(m_fixture->database.scalar(QStringLiteral("SELECT count(*) FROM Licence")).toInt(),
-             licences + 1);
-    QCOMPARE(m_fixture->database
-                 .scalar(QStringLiteral("SELECT count(*) FROM Licence WHERE ProjectID = 'Shop "
-                                        "Till' AND AutoLineCustomer IS NULL AND PurchaseDate = "
-                                        "'2026-12-22'"))
-                 .toInt(),
-             1);
-    QCOMPARE(entries(QStringLiteral("List2")), QStringList { "Bakery Brot & Co" });
+    // Told once, the row stays pending and the focus goes back to the customer box.
+    QCOMPARE(m_fixture->services.messageTitles(), QStringList { "New Sale" });
+    QVERIFY(m_fixture->services.messages.first().text.contains(QStringLiteral("Customer list")));
+    QVERIFY(licence()->NewRecordPending());
+    QCOMPARE(QApplication::focusWidget(), customer);
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
+
+    // Chosen from the list, the customer saves the sale with the copies typed meanwhile.
+    licence()->Text1(1)->setText(QStringLiteral("4"));
+    customer->setCurrentIndex(customer->findText(QStringLiteral("Aarhus Marina")));
+    QTest::keyClick(customer, Qt::Key_Tab);
+    QApplication::processEvents();
+    QVERIFY(!licence()->NewRecordPending());
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences + 1);
+    QCOMPARE(stored("SELECT AutoLineCustomer || '|' || NoOfProgrammes FROM Licence WHERE "
+                    "ProjectID = 'Shop Till' AND CustomerName = 'Aarhus Marina'")
+                 .toString(),
+             QStringLiteral("1|4.0"));
+    QCOMPARE(entries(QStringLiteral("List2")),
+             QStringList({ "Aarhus Marina", "Bakery Brot & Co" }));
+    QCOMPARE(m_fixture->control<QListWidget>(QStringLiteral("List2"))->currentItem()->text(),
+             QStringLiteral("Aarhus Marina"));
+}
+
+void TestLicence::customerArrowClickedDuringANewSale()
+{
+    open();
+    chooseProject(QStringLiteral("Shop Till"));
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+    button(QStringLiteral("btnNew"))->click();
+    auto *customer = m_fixture->control<QComboBox>(QStringLiteral("cmbCustomer"));
+    // The click on the arrow drops the list down, which takes the focus for a moment.
+    customer->showPopup();
+    QApplication::processEvents();
+    QVERIFY2(m_fixture->services.messages.isEmpty(),
+             qPrintable(m_fixture->services.messageTitles().join(u',')));
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
+    customer->hidePopup();
+    QApplication::processEvents();
+    QVERIFY(licence()->NewRecordPending());
+
+    // Escape gives the new sale up: nothing is written, and the register shows what is stored.
+    QTest::keyClick(customer, Qt::Key_Escape);
+    QVERIFY(!licence()->NewRecordPending());
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
+    QCOMPARE(customer->currentText(), QStringLiteral("Bakery Brot & Co"));
+}
+
+void TestLicence::pendingSaleWhenTheWindowCloses()
+{
+    open();
+    chooseProject(QStringLiteral("Shop Till"));
+    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+    button(QStringLiteral("btnNew"))->click();
+    licence()->Text1(5)->setText(QStringLiteral("3.1"));
+    // Without a customer, what was typed cannot be written: the window asks, and stays.
+    m_fixture->services.answers = { QMessageBox::Yes };
+    QTest::keyClick(licence()->Text1(5), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(licence());
+    QCOMPARE(m_fixture->services.messageTitles(), QStringList { "License" });
+    QCOMPARE(m_fixture->services.messages.first().defaultButton, QMessageBox::Yes);
+    QCOMPARE(QApplication::focusWidget(),
+             m_fixture->control<QComboBox>(QStringLiteral("cmbCustomer")));
+
+    // With a customer, closing saves the sale as leaving the customer box does.
+    auto *customer = m_fixture->control<QComboBox>(QStringLiteral("cmbCustomer"));
+    const QSignalBlocker quiet(customer);
+    customer->setCurrentIndex(customer->findText(QStringLiteral("Fjord Sailing Club")));
+    m_fixture->choose(2, 2);
+    QCOMPARE(m_fixture->child()->objectName(), QStringLiteral("frmProjects"));
+    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences + 1);
+    QCOMPARE(stored("SELECT AutoLineCustomer || '|' || ProgrammeVersion || '|' || PurchaseDate "
+                    "FROM Licence WHERE ProjectID = 'Shop Till' AND CustomerName = 'Fjord "
+                    "Sailing Club'")
+                 .toString(),
+             QStringLiteral("3|3.1|2026-12-22"));
 }
 
 void TestLicence::deleteRemovesTheShownLicence()
@@ -371,6 +456,193 @@ void TestLicence::deleteRemovesTheShownLicence()
                                         "'Fjord Sailing Club'"))
                  .toInt(),
              0);
+}
+
+void TestLicence::refusedBoxStaysWithWhatWasTyped_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leaving");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("copies, another user") << 1 << "abc"
+                                          << "user"
+                                          << "Number of Programmes";
+    QTest::newRow("copies, another project") << 1 << "abc"
+                                             << "project"
+                                             << "Number of Programmes";
+    QTest::newRow("copies, navigation bar") << 1 << "abc"
+                                            << "navigation"
+                                            << "Number of Programmes";
+    QTest::newRow("price, Ctrl+W") << 2 << "999,500"
+                                   << "Ctrl+W"
+                                   << "\".\" before the decimals";
+    QTest::newRow("day, Ctrl+Q") << 7 << "31.02.2027"
+                                 << "Ctrl+Q"
+                                 << "Last update \"31.02.2027\"";
+    QTest::newRow("day, New") << 6 << "31.02.2027"
+                              << "New"
+                              << "Date of purchase";
+}
+
+void TestLicence::refusedBoxStaysWithWhatWasTyped()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, leaving);
+    QFETCH(QString, named);
+    open();
+    chooseProject(QStringLiteral("Harbour Booking"));
+    const QString before = aarhusLicence();
+    QLineEdit *edited = licence()->Text1(box);
+    edited->setFocus();
+    edited->selectAll();
+    QTest::keyClicks(edited, typed);
+    licence()->Text1(5)->setText(QStringLiteral("9.9"));
+    auto *users = m_fixture->control<QListWidget>(QStringLiteral("List2"));
+    auto *projects = m_fixture->control<QListWidget>(QStringLiteral("List1"));
+    // Leaving the window asks whether to stay; the user stays.
+    m_fixture->services.answers = { QMessageBox::Yes };
+    if (leaving == u"user") {
+        QTest::mouseClick(users->viewport(), Qt::LeftButton, {},
+                          users->visualItemRect(users->item(1)).center());
+    } else if (leaving == u"project") {
+        const QListWidgetItem *shop
+            = projects->findItems(QStringLiteral("Shop Till"), Qt::MatchExactly).first();
+        QTest::mouseClick(projects->viewport(), Qt::LeftButton, {},
+                          projects->visualItemRect(shop).center());
+    } else if (leaving == u"navigation") {
+        m_fixture->choose(2, 2);
+    } else if (leaving == u"Ctrl+W") {
+        QTest::keyClick(edited, Qt::Key_W, Qt::ControlModifier);
+    } else if (leaving == u"Ctrl+Q") {
+        QTest::keyClick(edited, Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        button(QStringLiteral("btnNew"))->click();
+    }
+    QApplication::processEvents();
+
+    // Told in a box naming the field; everything stays as typed, the licence current.
+    QCOMPARE(m_fixture->services.messages.size(), 1);
+    QCOMPARE(m_fixture->services.messages.first().title, QStringLiteral("License"));
+    QVERIFY2(m_fixture->services.messages.first().text.contains(named),
+             qPrintable(m_fixture->services.messages.first().text));
+    QVERIFY(licence());
+    QVERIFY(!licence()->NewRecordPending());
+    QCOMPARE(edited->text(), typed);
+    QCOMPARE(licence()->Text1(5)->text(), QStringLiteral("9.9"));
+    QCOMPARE(QApplication::focusWidget(), edited);
+    QCOMPARE(projects->currentItem()->text(), QStringLiteral("Harbour Booking"));
+    QCOMPARE(users->currentItem()->text(), QStringLiteral("Aarhus Marina"));
+    QCOMPARE(m_fixture->control<QComboBox>(QStringLiteral("cmbCustomer"))->currentText(),
+             QStringLiteral("Aarhus Marina"));
+    QCOMPARE(aarhusLicence(), before);
+
+    // Mended, the same way out writes the licence.
+    edited->setText(box >= 6 ? QStringLiteral("28.02.2027") : QStringLiteral("2"));
+    m_fixture->services.messages.clear();
+    if (leaving == u"user") {
+        users->setCurrentRow(1);
+    } else {
+        m_fixture->choose(2, 2);
+    }
+    QVERIFY2(m_fixture->services.messages.isEmpty(),
+             qPrintable(m_fixture->services.messages.value(0).text));
+    QVERIFY(aarhusLicence() != before);
+    QVERIFY(aarhusLicence().contains(QStringLiteral("|9.9|")));
+}
+
+void TestLicence::escapeGivesUpTheTypedValues()
+{
+    open();
+    chooseProject(QStringLiteral("Harbour Booking"));
+    const QString before = aarhusLicence();
+    QLineEdit *copies = licence()->Text1(1);
+    copies->setFocus();
+    copies->selectAll();
+    QTest::keyClicks(copies, QStringLiteral("abc"));
+    QTest::keyClick(copies, Qt::Key_Escape);
+    QCOMPARE(copies->text(), QStringLiteral("1"));
+    m_fixture->choose(2, 2);
+    QVERIFY(m_fixture->services.messages.isEmpty());
+    QCOMPARE(aarhusLicence(), before);
+}
+
+void TestLicence::commaForTheDecimalPoint_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("price"); // as stored; empty: refused
+    QTest::newRow("decimal comma") << "95,50"
+                                   << "95.5";
+    QTest::newRow("one decimal") << "95,5"
+                                 << "95.5";
+    QTest::newRow("decimal point") << "95.50"
+                                   << "95.5";
+    QTest::newRow("thousands or decimals") << "1,500"
+                                           << "";
+    QTest::newRow("two commas") << "1,500,5"
+                                << "";
+}
+
+void TestLicence::commaForTheDecimalPoint()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, price);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    open();
+    chooseProject(QStringLiteral("Harbour Booking"));
+    const QString before = aarhusLicence();
+    licence()->Text1(2)->setText(typed);
+    m_fixture->control<QListWidget>(QStringLiteral("List2"))->setCurrentRow(1);
+    QApplication::processEvents();
+    QLocale::setDefault(QLocale::c());
+    if (price.isEmpty()) {
+        QCOMPARE(aarhusLicence(), before);
+        QCOMPARE(m_fixture->services.messages.size(), 1);
+        QVERIFY2(m_fixture->services.messages.first().text.contains(
+                     QStringLiteral("with \".\" before the decimals")),
+                 qPrintable(m_fixture->services.messages.first().text));
+    } else {
+        QVERIFY(m_fixture->services.messages.isEmpty());
+        QCOMPARE(stored("SELECT PriceAProgram FROM Licence WHERE CustomerName = 'Aarhus Marina'")
+                     .toDouble(),
+                 price.toDouble());
+    }
+}
+
+void TestLicence::licenceWithoutCustomerIsListedAndMended()
+{
+    // Rows an older file holds: one without a customer, one of a customer no longer there.
+    m_fixture->database.exec(QStringLiteral(
+        "INSERT INTO Licence (ProjectID, PurchaseDate) VALUES ('Mailer', '2025-03-01')"));
+    m_fixture->database.exec(
+        QStringLiteral("INSERT INTO Licence (ProjectID, AutoLineCustomer, CustomerName) VALUES "
+                       "('Mailer', 99, 'Gone Ltd')"));
+    open();
+    chooseProject(QStringLiteral("Mailer"));
+    QCOMPARE(entries(QStringLiteral("List2")),
+             QStringList({ "(no customer)", "Gone Ltd (no customer)" }));
+    QVERIFY(licence()->massMailRecipients().isEmpty());
+
+    // Given a customer from the list, the row is that customer's.
+    auto *users = m_fixture->control<QListWidget>(QStringLiteral("List2"));
+    QVERIFY(chooseEntry(users, QStringLiteral("(no customer)")));
+    auto *customer = m_fixture->control<QComboBox>(QStringLiteral("cmbCustomer"));
+    const int aarhus = customer->findText(QStringLiteral("Aarhus Marina"));
+    customer->setCurrentIndex(aarhus);
+    emit customer->activated(aarhus);
+    QCOMPARE(stored("SELECT AutoLineCustomer || '|' || CustomerName FROM Licence WHERE "
+                    "PurchaseDate = '2025-03-01'")
+                 .toString(),
+             QStringLiteral("1|Aarhus Marina"));
+    QCOMPARE(entries(QStringLiteral("List2")),
+             QStringList({ "Aarhus Marina", "Gone Ltd (no customer)" }));
+    QCOMPARE(users->currentItem()->text(), QStringLiteral("Aarhus Marina"));
+
+    // The other can be deleted.
+    QVERIFY(chooseEntry(users, QStringLiteral("Gone Ltd (no customer)")));
+    button(QStringLiteral("btnDelete"))->click();
+    QCOMPARE(stored("SELECT count(*) FROM Licence WHERE AutoLineCustomer = 99").toInt(), 0);
+    QVERIFY(m_fixture->services.messages.isEmpty());
 }
 
 QTEST_MAIN(TestLicence)

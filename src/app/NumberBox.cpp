@@ -1,4 +1,4 @@
-#include "settings/NumberBox.h"
+#include "app/NumberBox.h"
 
 #include "data/TypedNumber.h"
 
@@ -113,7 +113,13 @@ QString numberProblem(const QString &label, const NumberRule &rule, const QStrin
     if (number && fits(rule, *number)) {
         return QString();
     }
-    return QStringLiteral("%1 \"%2\" is not %3.").arg(label, text.trimmed(), rule.kind);
+    QString problem = QStringLiteral("%1 \"%2\" is not %3.").arg(label, text.trimmed(), rule.kind);
+    if (!number) {
+        if (const QString advice = data::decimalSeparatorAdvice(text); !advice.isEmpty()) {
+            problem += QLatin1Char(' ') + advice;
+        }
+    }
+    return problem;
 }
 
 std::unique_ptr<data::BoundValue> boundNumber(QLineEdit *box, const NumberRule &rule)

@@ -10,7 +10,7 @@
 
 class QLineEdit;
 
-// What a number box of the company record takes: a whole number or not, and its range.
+// What a number box takes: a whole number or not, and its range.
 struct NumberRule
 {
     QString kind; // what the box wants, for the message: "a percentage"
