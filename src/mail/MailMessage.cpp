@@ -133,13 +133,19 @@ QByteArray buildMessage(const Outgoing &mail, const QByteArray &messageId)
         }
         from = shown + " <" + from + ">";
     }
-    QByteArrayList to;
-    for (const QString &address : mail.to) {
-        to.append(address.toLatin1());
-    }
+    const auto addressList = [](const QStringList &addresses) {
+        QByteArrayList list;
+        for (const QString &address : addresses) {
+            list.append(address.toLatin1());
+        }
+        return list.join(",\r\n ");
+    };
     QByteArray message;
     message += "From: " + from + "\r\n";
-    message += "To: " + to.join(",\r\n ") + "\r\n";
+    message += "To: " + addressList(mail.to) + "\r\n";
+    if (!mail.bcc.isEmpty()) {
+        message += "Bcc: " + addressList(mail.bcc) + "\r\n";
+    }
     message += "Subject: " + headerText(mail.subject) + "\r\n";
     message += "Date: " + rfc5322Date(mail.date) + "\r\n";
     message += "Message-ID: " + messageId + "\r\n";

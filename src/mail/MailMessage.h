@@ -13,6 +13,11 @@ struct Outgoing
     QString fromAddress;
     QString fromName;
     QStringList to;
+    // Recipients no other recipient sees. They are written as a Bcc header only for a mail
+    // handed to a sendmail-compatible command, which reads the recipients from the headers and
+    // removes that one before it delivers (sendmail -t); by SMTP they are named to the server
+    // alone.
+    QStringList bcc;
     QString subject;
     QString body;
     QDateTime date;
@@ -29,8 +34,8 @@ bool isMailAddress(const QString &text);
 // its own.
 QByteArray headerText(const QString &text);
 
-// The whole message (RFC 5322) with CRLF line ends: From, To, Subject, Date, Message-ID and a
-// UTF-8 text body in base64, which keeps every line short and 7-bit.
+// The whole message (RFC 5322) with CRLF line ends: From, To, Bcc when given, Subject, Date,
+// Message-ID and a UTF-8 text body in base64, which keeps every line short and 7-bit.
 QByteArray buildMessage(const Outgoing &mail, const QByteArray &messageId);
 // A new Message-ID for a mail from that address: <unique@domain>.
 QByteArray newMessageId(const QString &fromAddress);

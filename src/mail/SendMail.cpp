@@ -82,12 +82,25 @@ SendResult SendMail(const MailSettings &settings, const QString &password, const
     Outgoing mail;
     mail.fromAddress = fromAddress;
     mail.fromName = from.name;
-    mail.to = splitRecipients(to);
+    QStringList recipients = splitRecipients(to);
+    if (recipients.size() > 1) {
+        // Several recipients (a mass mail to customers) never see each other's addresses: the
+        // mail is addressed to the sender, who gets a copy, and goes to them unseen.
+        mail.to = { fromAddress };
+        if (settings.transport == MailSettings::Transport::Command) {
+            mail.bcc = recipients;
+        }
+        if (!recipients.contains(fromAddress, Qt::CaseInsensitive)) {
+            recipients.prepend(fromAddress);
+        }
+    } else {
+        mail.to = recipients;
+    }
     mail.subject = subject;
     mail.body = body;
     mail.date = QDateTime::currentDateTime();
     const QByteArray message = buildMessage(mail, newMessageId(fromAddress));
-    return deliverAside(settings, secret, envelopeSender, mail.to, message);
+    return deliverAside(settings, secret, envelopeSender, recipients, message);
 }
 
 } // namespace mail

@@ -19,7 +19,9 @@ struct Sender
 // Returns the reason to refuse, or an empty text.
 QString refusalBeforeSending(const QString &to, const QString &senderAddress);
 
-// Sends one mail through the transport of the mail settings and says whether it left. The
+// Sends one mail through the transport of the mail settings and says whether it left. A mail to
+// several recipients is addressed to the sender (To:) and goes to each recipient unseen (Bcc),
+// so that no recipient learns another's address. The
 // transport works on a thread of its own while the calling thread goes on handling its events,
 // all but user input, so a window repaints and answers the desktop meanwhile; showing that it
 // is busy is the caller's part.

@@ -119,7 +119,10 @@ void TestEmail::sentMailIsLoggedOnceWithoutBlanksAround()
     QCOMPARE(arrived.size(), 1);
     // The mail goes as typed, the log row without the blanks around.
     QCOMPARE(arrived.first().subject, QStringLiteral("  Nyhed: version 2.0  "));
-    QCOMPARE(arrived.first().to, QStringList({ "a@one.example", "b@two.example" }));
+    // Two recipients see neither the other's address nor their own: the mail goes to them unseen.
+    QVERIFY(arrived.first().envelopeTo.contains(QStringLiteral("a@one.example")));
+    QVERIFY(arrived.first().envelopeTo.contains(QStringLiteral("b@two.example")));
+    QVERIFY(!arrived.first().headerLines.join(u'\n').contains(QStringLiteral("@one.example")));
     QVERIFY(arrived.first().body.startsWith(QStringLiteral("Kære kunde, version 2.0 er klar.")));
     QCOMPARE(loggedMails(), before + 1);
     QCOMPARE(m_database

@@ -243,8 +243,18 @@ void TestLicence::massMailSendsOneMailAndOneLogRow()
              qPrintable(m_fixture->services.messageTitles().join(u',')));
     const QList<ArrivedMail> arrived = m_peer->arrived();
     QCOMPARE(arrived.size(), 1);
-    QCOMPARE(arrived.first().envelopeTo,
-             QStringList({ "anna@a.example", "bent@b.example", "carl@c.example" }));
+    // Addressed to the company, with a copy for it; the customers get it unseen.
+    const QStringList customers { "anna@a.example", "bent@b.example", "carl@c.example" };
+    QCOMPARE(arrived.first().envelopeTo, QStringList { "office@nordlys.example" } + customers);
+    QCOMPARE(arrived.first().to, QStringList { "office@nordlys.example" });
+    for (const ArrivedMail &mail : arrived) {
+        QVERIFY(!mail.headerLines.isEmpty());
+        for (const QString &line : mail.headerLines) {
+            for (const QString &customer : customers) {
+                QVERIFY2(!line.contains(customer, Qt::CaseInsensitive), qPrintable(line));
+            }
+        }
+    }
     QCOMPARE(arrived.first().subject, subject);
     QVERIFY(arrived.first().body.startsWith(QStringLiteral("Kære kunde, version 2.0 er klar.")));
     QVERIFY(arrived.first().body.contains(QStringLiteral("Nordlys Software")));

@@ -73,8 +73,16 @@ void TestSendMail::oneMailToSeveralRecipientsArrivesIntact()
     QCOMPARE(arrived.size(), 1);
     const ArrivedMail &mail = arrived.first();
     const QStringList three { "a@one.example", "b@two.example", "c@three.example" };
-    QCOMPARE(mail.envelopeTo, three);
-    QCOMPARE(mail.to, three);
+    // Addressed to the sender, who gets a copy; the recipients get it unseen, each finding no
+    // other's address in any header.
+    QCOMPARE(mail.envelopeTo, QStringList { "office@nordlys.example" } + three);
+    QCOMPARE(mail.to, QStringList { "office@nordlys.example" });
+    QVERIFY(mail.headerLines.size() >= 5);
+    for (const QString &line : mail.headerLines) {
+        for (const QString &recipient : three) {
+            QVERIFY2(!line.contains(recipient), qPrintable(line));
+        }
+    }
     QCOMPARE(mail.subject, subject);
     // The body arrives in the canonical form of text: CRLF line ends.
     QCOMPARE(mail.body, body);

@@ -99,6 +99,7 @@ QList<ArrivedMail> SmtpPeer::arrived() const
         mail.messageId = parsed.value(QStringLiteral("messageId")).toString();
         mail.charset = parsed.value(QStringLiteral("charset")).toString();
         mail.headers = texts(parsed.value(QStringLiteral("headers")));
+        mail.headerLines = texts(parsed.value(QStringLiteral("headerLines")));
         mail.defects = texts(parsed.value(QStringLiteral("defects")));
         mails.append(mail);
     }

@@ -18,6 +18,7 @@ struct ArrivedMail
     QString messageId;
     QString charset;
     QStringList headers; // header names, in order
+    QStringList headerLines; // every header as "Name: value", decoded, in order
     QStringList defects;
 };
 

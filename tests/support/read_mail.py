@@ -16,6 +16,7 @@ print(json.dumps({
     'date': str(message.get('Date', '')),
     'messageId': str(message.get('Message-ID', '')),
     'headers': list(message.keys()),
+    'headerLines': ['%s: %s' % (name, value) for name, value in message.items()],
     'charset': body.get_content_charset() if body else '',
     'body': body.get_content() if body else '',
     'defects': [str(defect) for defect in message.defects],
