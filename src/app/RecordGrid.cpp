@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 RecordGrid::RecordGrid(QWidget *parent)
@@ -83,9 +84,36 @@ bool RecordGrid::commitNewRowAndGoOn()
     return true;
 }
 
+void RecordGrid::focusInEvent(QFocusEvent *event)
+{
+    const QScopedValueRollback<bool> taking(m_takingFocus, true);
+    QTableView::focusInEvent(event);
+}
+
+void RecordGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    m_cellChosen = current.isValid() && !m_takingFocus;
+}
+
+bool RecordGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (trigger == QAbstractItemView::AnyKeyPressed && !m_cellChosen) {
+        return false;
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
 void RecordGrid::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    // Keys typed before a cell is chosen neither open the cell the grid took on getting the
+    // focus nor move to a row that starts with them.
+    if (!m_cellChosen && !event->text().isEmpty() && event->text().front().isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_Escape && m_model && m_model->hasPendingEdits()) {
         m_model->revert();
         event->accept();

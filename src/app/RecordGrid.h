@@ -11,12 +11,16 @@ class RecordsetTableModel;
 // cell editor is closed; Enter or Down on the
 // new-row line writes the new row and opens the next new-row line, so that a table can be
 // filled from the keyboard. A refused row stays, with its typed values and the refused cell
-// current; Escape gives up the row's edits.
+// current; Escape gives up the row's edits. Typing opens a cell only once the user has chosen
+// one (a click, the arrow keys): the cell the grid makes current as it gets the focus is not
+// overwritten by the first keys typed into a window just opened.
 class RecordGrid : public QTableView
 {
     Q_OBJECT
 public:
     explicit RecordGrid(QWidget *parent = nullptr);
+
+    using QTableView::edit;
 
     void setRecordModel(data::RecordsetTableModel *model);
     data::RecordsetTableModel *recordModel() const { return m_model; }
@@ -29,6 +33,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     void onCurrentRowChanged(const QModelIndex &current, const QModelIndex &previous);
@@ -36,4 +43,6 @@ private:
     void showRefusedCell();
 
     data::RecordsetTableModel *m_model = nullptr;
+    bool m_cellChosen = false; // the current cell was chosen, not taken on getting the focus
+    bool m_takingFocus = false;
 };

@@ -1,5 +1,7 @@
 #include "snippets/frmCodeType.h"
 
+#include "snippets/CodeTypeReferences.h"
+
 namespace {
 
 TableGridWindow::GridSettings codeTypeSettings()
@@ -8,6 +10,14 @@ TableGridWindow::GridSettings codeTypeSettings()
         QStringLiteral("frmCodeType"), QStringLiteral("Code Types"), QStringLiteral("CodeType"),
         QStringLiteral("DBGrid1"), QSize(360, 320));
     settings.window.loadFailureTitle = QStringLiteral("Form Load");
+    // As for projects: a rename goes to the snippets of the type in the same transaction, and a
+    // type that snippets use is not deleted.
+    settings.companionWrite = &CodeTypeReferences::carryRename;
+    settings.refusalToDelete = [](data::Recordset &codeTypes, int row) {
+        const int key = codeTypes.fieldPosition(QStringLiteral("CodeType"));
+        return CodeTypeReferences::refusalToDelete(codeTypes.connection(),
+                                                   codeTypes.valueAt(row, key).toString());
+    };
     return settings;
 }
 
