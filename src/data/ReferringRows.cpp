@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Dialect.h"
+#include "data/Recordset.h"
 #include "data/Statement.h"
 
 #include <QStringList>
@@ -71,6 +72,21 @@ void carryKey(Connection &connection, std::span<const ReferringColumn> columns,
                       .arg(quoted(connection, column.table), quoted(connection, column.column),
                            matching(connection, column, oldKey)),
                   { newKey, compared(oldKey) });
+    }
+}
+
+void carryRenamedKey(Recordset &recordset, const QString &keyColumn,
+                     std::span<const ReferringColumn> columns, const QVariantList &before,
+                     const QVariantList &after)
+{
+    const int key = recordset.fieldPosition(keyColumn);
+    if (before.isEmpty() || key < 0) {
+        return;
+    }
+    const QString oldName = before.value(key).toString();
+    const QString newName = after.value(key).toString();
+    if (oldName.trimmed() != newName.trimmed()) {
+        carryKey(recordset.connection(), columns, oldName, newName);
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <span>
 
 namespace data {
 
 struct Connection;
+class Recordset;
 
 // A column of another table that names a record by its key: a project's hours by ProjectID, a
 // customer's invoices by its number, a snippet by its code type. Text keys are compared with
@@ -34,5 +36,12 @@ ReferringCount countReferringRows(Connection &connection, std::span<const Referr
 // connection, so that it runs in the transaction of the rename.
 void carryKey(Connection &connection, std::span<const ReferringColumn> columns,
               const QVariant &oldKey, const QVariant &newKey);
+
+// A grid's companion write for a table whose key other rows name: when a changed row's key is
+// another than before (blanks around aside), the referring rows take the new one. A new row
+// (nothing before) is named by none yet.
+void carryRenamedKey(Recordset &recordset, const QString &keyColumn,
+                     std::span<const ReferringColumn> columns, const QVariantList &before,
+                     const QVariantList &after);
 
 } // namespace data

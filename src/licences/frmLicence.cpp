@@ -352,28 +352,33 @@ void frmLicence::showFirstUser()
 
 void frmLicence::onProjectChosen(QListWidgetItem *item, QListWidgetItem *previous)
 {
-    if (!item) {
-        return;
-    }
     // The licence shown (or the new sale pending) belongs to the project it was shown with:
     // while it cannot be written, that project stays chosen.
+    if (item && mayLeaveEntry(m_List1, previous)) {
+        showProject(item);
+    }
+}
+
+bool frmLicence::mayLeaveEntry(QListWidget *list, QListWidgetItem *previous)
+{
     Refusal refusal;
     if (NewRecordPending()) {
         refusal.why = QStringLiteral("The new licence has no customer yet.");
     } else if (previous) {
         refusal = writeShownLicence();
     }
-    if (!refusal.why.isEmpty() && previous) {
-        const bool pending = NewRecordPending();
-        returnToEntry(m_List1, m_List1->row(previous), [this, refusal, pending] {
-            // The pending sale was told of as the customer box was left.
-            if (!pending) {
-                showRefusal(refusal);
-            }
-        });
-        return;
+    if (refusal.why.isEmpty()) {
+        return true;
     }
-    showProject(item);
+    // The list shows the entry of the licence whose boxes are shown. A pending sale was told
+    // of as the customer box was left.
+    const bool pending = NewRecordPending();
+    returnToEntry(list, previous ? list->row(previous) : -1, [this, refusal, pending] {
+        if (!pending) {
+            showRefusal(refusal);
+        }
+    });
+    return false;
 }
 
 void frmLicence::showProject(QListWidgetItem *item)
@@ -393,23 +398,7 @@ void frmLicence::showProject(QListWidgetItem *item)
 
 void frmLicence::onUserChosen(QListWidgetItem *item, QListWidgetItem *previous)
 {
-    if (!item) {
-        return;
-    }
-    Refusal refusal;
-    if (NewRecordPending()) {
-        refusal.why = QStringLiteral("The new licence has no customer yet.");
-    } else if (previous) {
-        refusal = writeShownLicence();
-    }
-    if (!refusal.why.isEmpty()) {
-        // The list shows the entry of the licence whose boxes are shown.
-        const bool pending = NewRecordPending();
-        returnToEntry(m_List2, previous ? m_List2->row(previous) : -1, [this, refusal, pending] {
-            if (!pending) {
-                showRefusal(refusal);
-            }
-        });
+    if (!item || !mayLeaveEntry(m_List2, previous)) {
         return;
     }
     const int slot = item->data(RecordSlotRole).toInt();

@@ -60,6 +60,9 @@ private:
 
     void onProjectChosen(QListWidgetItem *item, QListWidgetItem *previous);
     void showProject(QListWidgetItem *item);
+    // Whether the list may move on from `previous`: the shown licence is written first. When it
+    // cannot be, the list goes back to `previous` and the user is told why.
+    bool mayLeaveEntry(QListWidget *list, QListWidgetItem *previous);
     void onUserChosen(QListWidgetItem *item, QListWidgetItem *previous);
     void onCustomerChosen(int index);
     void onBtnNewClick();

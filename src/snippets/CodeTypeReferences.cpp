@@ -15,16 +15,7 @@ constexpr data::ReferringColumn snippets[] = {
 
 void carryRename(data::Recordset &codeTypes, const QVariantList &before, const QVariantList &after)
 {
-    const int key = codeTypes.fieldPosition(QStringLiteral("CodeType"));
-    if (before.isEmpty() || key < 0) {
-        return; // a new type: no snippet has it yet
-    }
-    const QString oldName = before.value(key).toString();
-    const QString newName = after.value(key).toString();
-    if (oldName.trimmed() == newName.trimmed()) {
-        return;
-    }
-    data::carryKey(codeTypes.connection(), snippets, oldName, newName);
+    data::carryRenamedKey(codeTypes, QStringLiteral("CodeType"), snippets, before, after);
 }
 
 QString refusalToDelete(data::Connection &connection, const QString &codeType)

@@ -18,16 +18,7 @@ constexpr data::ReferringColumn referringColumns[] = {
 
 void carryRename(data::Recordset &projects, const QVariantList &before, const QVariantList &after)
 {
-    const int key = projects.fieldPosition(QStringLiteral("ProjectID"));
-    if (before.isEmpty() || key < 0) {
-        return; // a new project: nothing names it yet
-    }
-    const QString oldName = before.value(key).toString();
-    const QString newName = after.value(key).toString();
-    if (oldName.trimmed() == newName.trimmed()) {
-        return;
-    }
-    data::carryKey(projects.connection(), referringColumns, oldName, newName);
+    data::carryRenamedKey(projects, QStringLiteral("ProjectID"), referringColumns, before, after);
 }
 
 QString refusalToDelete(data::Connection &connection, const QString &projectId)
