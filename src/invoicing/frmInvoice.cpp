@@ -2,7 +2,6 @@
 
 #include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
-#include "app/OwnData.h"
 #include "app/PdfCopy.h"
 #include "app/QrCode.h"
 #include "app/Services.h"
@@ -150,18 +149,13 @@ QString shownDateIn(const QLineEdit *box)
     return date.isValid() ? data::shownDate(date) : QString();
 }
 
-// The number of the invoice in a row read by currentInvoiceRow(); throws without one.
-int invoiceNoIn(const data::Recordset *invoice)
+// The number of the invoice read by currentInvoice(); throws without one.
+int invoiceNoIn(const Invoice *invoice)
 {
     if (!invoice) {
         throw EngineError(QStringLiteral("The invoice is no longer in the file."));
     }
-    return invoice->value(QStringLiteral("InvoiceNo")).toInt();
-}
-
-QString textOrBlank(const QString &text)
-{
-    return text.isEmpty() ? QStringLiteral(" ") : text;
+    return invoice->number;
 }
 
 QString oneLine(QString text)
@@ -210,70 +204,76 @@ void frmInvoice::createControls()
 {
     newCaption(this, QStringLiteral("Label1(0)"), QStringLiteral("Invoice No."),
                twipsRect(120, 120, 1800, 285));
-    m_List1
+    m_invoiceListBox
         = named(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 8100));
-    m_List1->setUniformItemSizes(true);
-    connect(m_List1, &QListWidget::itemClicked, this, &frmInvoice::onList1Click);
+    m_invoiceListBox->setUniformItemSizes(true);
+    connect(m_invoiceListBox, &QListWidget::itemClicked, this, &frmInvoice::onInvoiceChosen);
 
-    m_Frame1 = newGroup(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
-                        twipsRect(2040, 60, 9840, 8460));
-    createInvoiceBoxes(m_Frame1);
-    createDeliveryFrame(newGroup(m_Frame1, QStringLiteral("Frame2"),
+    m_invoiceFrame = newGroup(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
+                              twipsRect(2040, 60, 9840, 8460));
+    createInvoiceBoxes(m_invoiceFrame);
+    createDeliveryFrame(newGroup(m_invoiceFrame, QStringLiteral("Frame2"),
                                  QStringLiteral("Delivery Address"),
                                  twipsRect(240, 2100, 9360, 2520)));
-    createLinesFrame(newGroup(m_Frame1, QStringLiteral("Frame3"), QStringLiteral("Invoice Lines"),
-                              twipsRect(240, 4740, 9360, 2940)));
+    createLinesFrame(newGroup(m_invoiceFrame, QStringLiteral("Frame3"),
+                              QStringLiteral("Invoice Lines"), twipsRect(240, 4740, 9360, 2940)));
 
-    m_btnPrint = named(new QPushButton(QStringLiteral("&Print"), m_Frame1),
-                       QStringLiteral("btnPrint"), twipsRect(240, 7800, 7200, 480));
-    m_btnEInvoice = named(new QPushButton(QStringLiteral("&E-Invoice..."), m_Frame1),
-                          QStringLiteral("btnEInvoice"), twipsRect(7560, 7800, 2040, 480));
-    m_btnEInvoice->setToolTip(QStringLiteral("Write the invoice as an electronic invoice "
-                                             "(EN 16931 CII XML)"));
-    connect(m_btnEInvoice, &QAbstractButton::clicked, this, &frmInvoice::onBtnEInvoiceClick);
-    QFont bold = m_btnPrint->font();
+    m_printButton = named(new QPushButton(QStringLiteral("&Print"), m_invoiceFrame),
+                          QStringLiteral("btnPrint"), twipsRect(240, 7800, 7200, 480));
+    m_eInvoiceButton = named(new QPushButton(QStringLiteral("&E-Invoice..."), m_invoiceFrame),
+                             QStringLiteral("btnEInvoice"), twipsRect(7560, 7800, 2040, 480));
+    m_eInvoiceButton->setToolTip(QStringLiteral("Write the invoice as an electronic invoice "
+                                                "(EN 16931 CII XML)"));
+    connect(m_eInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnEInvoiceClick);
+    QFont bold = m_printButton->font();
     bold.setBold(true);
-    m_btnPrint->setFont(bold);
-    connect(m_btnPrint, &QAbstractButton::clicked, this, &frmInvoice::onBtnPrintClick);
+    m_printButton->setFont(bold);
+    connect(m_printButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnPrintClick);
     setTabOrder();
 }
 
 void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 {
-    m_Check1 = named(new QCheckBox(QStringLiteral("VAT"), invoice), QStringLiteral("Check1"),
+    m_vatBox = named(new QCheckBox(QStringLiteral("VAT"), invoice), QStringLiteral("Check1"),
                      twipsRect(1740, 300, 1500, 285));
 
+    // The boxes Text1(0) to Text1(8): the delivery address (0 to 5), the number, the language
+    // and the payment days.
+    QList<QLineEdit *> boxes;
     for (int index = 0; index <= 8; ++index) {
         auto *box = new QLineEdit(invoice);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(index));
-        m_Text1.append(box);
+        boxes.append(box);
     }
+    m_deliveryBoxes = boxes.mid(0, 6);
+    m_invoiceNumberBox = boxes[6];
+    m_languageBox = boxes[7];
+    m_paymentDaysBox = boxes[8];
     newCaption(invoice, QStringLiteral("Label2(0)"), QStringLiteral("Invoice No:"),
                twipsRect(240, 690, 1440, 345));
-    m_Text1[6]->setGeometry(twipsRect(1740, 690, 1500, 345));
-    m_btnNewInvoice = pictureButton(invoice, QStringLiteral("btnNewInvoice"), QStyle::SP_FileIcon,
-                                    QStringLiteral("document-new"), QStringLiteral("New Invoice"),
-                                    twipsRect(3360, 630, 600, 465));
-    m_btnUpdateInvoice
+    m_invoiceNumberBox->setGeometry(twipsRect(1740, 690, 1500, 345));
+    m_newInvoiceButton
+        = pictureButton(invoice, QStringLiteral("btnNewInvoice"), QStyle::SP_FileIcon,
+                        QStringLiteral("document-new"), QStringLiteral("New Invoice"),
+                        twipsRect(3360, 630, 600, 465));
+    m_saveButton
         = pictureButton(invoice, QStringLiteral("btnUpdateInvoice"), QStyle::SP_DialogSaveButton,
                         QStringLiteral("document-save"), QStringLiteral("Save data to disk"),
                         twipsRect(4020, 630, 600, 465));
-    m_btnDeleteInvoice
+    m_deleteButton
         = pictureButton(invoice, QStringLiteral("btnDeleteInvoice"), QStyle::SP_TrashIcon,
                         QStringLiteral("edit-delete"), QStringLiteral("Delete shown Invoice"),
                         twipsRect(4680, 630, 600, 465));
-    connect(m_btnNewInvoice, &QAbstractButton::clicked, this, &frmInvoice::onBtnNewInvoiceClick);
-    connect(m_btnUpdateInvoice, &QAbstractButton::clicked, this,
-            &frmInvoice::onBtnUpdateInvoiceClick);
-    connect(m_btnDeleteInvoice, &QAbstractButton::clicked, this,
-            &frmInvoice::onBtnDeleteInvoiceClick);
+    connect(m_newInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnNewInvoiceClick);
+    connect(m_saveButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnUpdateInvoiceClick);
+    connect(m_deleteButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnDeleteInvoiceClick);
 
     newCaption(invoice, QStringLiteral("Label2(1)"), QStringLiteral("Invoice Date:"),
                twipsRect(240, 1170, 1440, 345));
-    m_Mask1
+    m_invoiceDateBox
         = named(new QLineEdit(invoice), QStringLiteral("Mask1"), twipsRect(1740, 1170, 1500, 345));
-    m_Mask1->setInputMask(QStringLiteral("99.99.9999;_"));
-    m_Mask1->installEventFilter(this);
+    m_invoiceDateBox->setInputMask(QStringLiteral("99.99.9999;_"));
+    m_invoiceDateBox->installEventFilter(this);
 
     // The delivery date, or the first and last day of the service period, that an electronic
     // invoice states; kept beside the invoice as extra fields.
@@ -293,18 +293,18 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 
     newCaption(invoice, QStringLiteral("Label2(2)"), QStringLiteral("Customer:"),
                twipsRect(240, 1650, 1440, 345));
-    m_cmbCustomer = named(new QComboBox(invoice), QStringLiteral("cmbCustomer"),
+    m_customerBox = named(new QComboBox(invoice), QStringLiteral("cmbCustomer"),
                           twipsRect(1740, 1650, 3540, 345));
-    m_cmbCustomer->setEditable(true);
-    m_cmbCustomer->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbCustomer->setProperty("sorted", true);
-    m_cmbCustomer->installEventFilter(this);
-    connect(m_cmbCustomer, &QComboBox::activated, this, &frmInvoice::onCustomerChosen);
+    m_customerBox->setEditable(true);
+    m_customerBox->setInsertPolicy(QComboBox::NoInsert);
+    m_customerBox->setProperty("sorted", true);
+    m_customerBox->installEventFilter(this);
+    connect(m_customerBox, &QComboBox::activated, this, &frmInvoice::onCustomerChosen);
 
     newCaption(invoice, QStringLiteral("Label2(3)"), QStringLiteral("Language:"),
                twipsRect(5520, 1650, 1080, 345));
-    m_Text1[7]->setGeometry(twipsRect(6600, 1650, 900, 345));
-    m_Text1[7]->setAlignment(Qt::AlignCenter);
+    m_languageBox->setGeometry(twipsRect(6600, 1650, 900, 345));
+    m_languageBox->setAlignment(Qt::AlignCenter);
 }
 
 void frmInvoice::createDeliveryFrame(QGroupBox *delivery)
@@ -312,83 +312,68 @@ void frmInvoice::createDeliveryFrame(QGroupBox *delivery)
     // The payment terms on the left, the address on the right.
     newCaption(delivery, QStringLiteral("Label3(0)"), QStringLiteral("Payment Terms:"),
                twipsRect(120, 330, 1500, 345));
-    m_cmbPayment = named(new QComboBox(delivery), QStringLiteral("cmbPayment"),
-                         twipsRect(1620, 330, 2400, 345));
-    m_cmbPayment->setEditable(true);
-    m_cmbPayment->setInsertPolicy(QComboBox::NoInsert);
+    m_paymentTermsBox = named(new QComboBox(delivery), QStringLiteral("cmbPayment"),
+                              twipsRect(1620, 330, 2400, 345));
+    m_paymentTermsBox->setEditable(true);
+    m_paymentTermsBox->setInsertPolicy(QComboBox::NoInsert);
     newCaption(delivery, QStringLiteral("Label3(1)"), QStringLiteral("Payment Days:"),
                twipsRect(120, 780, 1500, 345));
-    m_Text1[8]->setParent(delivery);
-    m_Text1[8]->setGeometry(twipsRect(1620, 780, 900, 345));
-    m_Text1[8]->setAlignment(Qt::AlignCenter);
+    m_paymentDaysBox->setParent(delivery);
+    m_paymentDaysBox->setGeometry(twipsRect(1620, 780, 900, 345));
+    m_paymentDaysBox->setAlignment(Qt::AlignCenter);
 
     newCaption(delivery, QStringLiteral("Label3(2)"), QStringLiteral("Address:"),
                twipsRect(4320, 330, 1080, 345));
     for (int line = 0; line < 3; ++line) {
-        m_Text1[line]->setParent(delivery);
-        m_Text1[line]->setGeometry(twipsRect(5460, 330 + line * 420, 3720, 345));
+        m_deliveryBoxes[line]->setParent(delivery);
+        m_deliveryBoxes[line]->setGeometry(twipsRect(5460, 330 + line * 420, 3720, 345));
     }
     newCaption(delivery, QStringLiteral("Label3(3)"), QStringLiteral("Zip Code:"),
                twipsRect(4320, 1590, 1080, 345));
-    m_Text1[3]->setParent(delivery);
-    m_Text1[3]->setGeometry(twipsRect(5460, 1590, 1200, 345));
+    m_deliveryBoxes[3]->setParent(delivery);
+    m_deliveryBoxes[3]->setGeometry(twipsRect(5460, 1590, 1200, 345));
     newCaption(delivery, QStringLiteral("Label3(4)"), QStringLiteral("Town:"),
                twipsRect(6780, 1590, 720, 345));
-    m_Text1[4]->setParent(delivery);
-    m_Text1[4]->setGeometry(twipsRect(7500, 1590, 1680, 345));
+    m_deliveryBoxes[4]->setParent(delivery);
+    m_deliveryBoxes[4]->setGeometry(twipsRect(7500, 1590, 1680, 345));
     newCaption(delivery, QStringLiteral("Label3(5)"), QStringLiteral("Country:"),
                twipsRect(4320, 2010, 1080, 345));
-    m_Text1[5]->setParent(delivery);
-    m_Text1[5]->setGeometry(twipsRect(5460, 2010, 3720, 345));
+    m_deliveryBoxes[5]->setParent(delivery);
+    m_deliveryBoxes[5]->setGeometry(twipsRect(5460, 2010, 3720, 345));
 }
 
 void frmInvoice::createLinesFrame(QGroupBox *lines)
 {
-    m_Grid1
+    m_linesGrid
         = named(new QTableView(lines), QStringLiteral("Grid1"), twipsRect(120, 300, 9120, 2040));
-    m_Grid1->setModel(&m_lines);
-    m_Grid1->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
-    m_Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::AnyKeyPressed);
-    m_Grid1->verticalHeader()->setDefaultSectionSize(22);
-    m_Grid1->installEventFilter(this);
+    m_linesGrid->setModel(&m_lines);
+    m_linesGrid->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
+    m_linesGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_linesGrid->setEditTriggers(QAbstractItemView::DoubleClicked
+                                 | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::AnyKeyPressed);
+    m_linesGrid->verticalHeader()->setDefaultSectionSize(22);
+    m_linesGrid->installEventFilter(this);
     // A line is written when the user leaves its row.
-    connect(m_Grid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { m_lines.commitLine(); });
 
-    m_btnHours = named(new QPushButton(QStringLiteral("Hours..."), lines),
-                       QStringLiteral("btnHours"), twipsRect(120, 2430, 1500, 390));
-    m_btnHours->setToolTip(QStringLiteral("Add lines for the hours registered on a project"));
-    connect(m_btnHours, &QAbstractButton::clicked, this, &frmInvoice::onBtnHoursClick);
+    m_hoursButton = named(new QPushButton(QStringLiteral("Hours..."), lines),
+                          QStringLiteral("btnHours"), twipsRect(120, 2430, 1500, 390));
+    m_hoursButton->setToolTip(QStringLiteral("Add lines for the hours registered on a project"));
+    connect(m_hoursButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnHoursClick);
 }
 
 void frmInvoice::setTabOrder()
 {
     // As the eye reads the window: the list, then the invoice from the top down, left to right.
-    const QList<QWidget *> order = { m_List1,
-                                     m_Check1,
-                                     m_Text1[6],
-                                     m_btnNewInvoice,
-                                     m_btnUpdateInvoice,
-                                     m_btnDeleteInvoice,
-                                     m_Mask1,
-                                     m_periodFrom,
-                                     m_periodTo,
-                                     m_cmbCustomer,
-                                     m_Text1[7],
-                                     m_cmbPayment,
-                                     m_Text1[8],
-                                     m_Text1[0],
-                                     m_Text1[1],
-                                     m_Text1[2],
-                                     m_Text1[3],
-                                     m_Text1[4],
-                                     m_Text1[5],
-                                     m_Grid1,
-                                     m_btnHours,
-                                     m_btnPrint,
-                                     m_btnEInvoice };
+    const QList<QWidget *> order
+        = { m_invoiceListBox,   m_vatBox,           m_invoiceNumberBox, m_newInvoiceButton,
+            m_saveButton,       m_deleteButton,     m_invoiceDateBox,   m_periodFrom,
+            m_periodTo,         m_customerBox,      m_languageBox,      m_paymentTermsBox,
+            m_paymentDaysBox,   m_deliveryBoxes[0], m_deliveryBoxes[1], m_deliveryBoxes[2],
+            m_deliveryBoxes[3], m_deliveryBoxes[4], m_deliveryBoxes[5], m_linesGrid,
+            m_hoursButton,      m_printButton,      m_eInvoiceButton };
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -398,30 +383,22 @@ void frmInvoice::setTabOrder()
 
 void frmInvoice::loadData()
 {
-    for (data::BoundDataSource *source : { &m_rsInvoice, &m_rsInvoiceLine, &m_rsMyRecord }) {
+    for (data::BoundDataSource *source : { &m_rsInvoice, &m_rsInvoiceLine }) {
         source->setDatabaseName(databaseFile());
     }
     // The list shows every invoice's number: the numbers are read with the rows.
-    data::RecordSource invoices = data::RecordSource::wholeTable(QStringLiteral("Invoice"));
-    invoices.readWithRows = { QStringLiteral("InvoiceNo") };
-    m_rsInvoice.setRecordSource(invoices);
+    m_rsInvoice.setRecordSource(InvoiceStore::allInvoices());
     // No lines until an invoice is shown: re-reading every line of the file on activation
     // would only be thrown away when the first invoice's lines are loaded.
-    m_rsInvoiceLine.setRecordSource(linesOfInvoice(0));
-    m_rsMyRecord.setRecordSource(QStringLiteral("User"));
-    m_database = data::Database::OpenDatabase(databaseFile());
-    m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
-    m_invoiceTexts = m_database->OpenRecordset(QStringLiteral("InvoiceText"));
-    m_payments = m_database->OpenRecordset(QStringLiteral("Payment"));
-    m_dueDateTexts = m_database->OpenRecordset(QStringLiteral("DueDateText"));
+    m_rsInvoiceLine.setRecordSource(InvoiceStore::linesOf(0));
+    m_store = std::make_unique<InvoiceStore>(databaseFile());
 }
 
 void frmInvoice::activate()
 {
     skip([this] { m_rsInvoice.Refresh(); });
-    skip([this] { m_rsMyRecord.Refresh(); });
-    FillCustomers();
-    FillList();
+    fillCustomers();
+    fillList();
     // The lines are read for the invoice shown first; read before, they would only be read
     // again. Without an invoice shown, the lines source is read as it stands.
     const int linesRead = m_linesRead;
@@ -431,7 +408,7 @@ void frmInvoice::activate()
         m_lines.showLines(nullptr);
         skip([this] { m_rsInvoiceLine.Refresh(); });
     }
-    SetLineCaptions();
+    setLineCaptions();
 }
 
 void frmInvoice::unloadData()
@@ -439,43 +416,50 @@ void frmInvoice::unloadData()
     m_lines.showLines(nullptr);
     skip([this] { m_rsInvoice.Close(); });
     skip([this] { m_rsInvoiceLine.Close(); });
-    skip([this] { m_rsMyRecord.Close(); });
-    closeOwnData({ &m_customers, &m_invoiceTexts, &m_payments, &m_dueDateTexts }, m_database);
+    m_store.reset();
+}
+
+InvoiceStore &frmInvoice::store() const
+{
+    if (!m_store) {
+        throw EngineError(QStringLiteral("The invoice register is closed."));
+    }
+    return *m_store;
 }
 
 // --- The invoice list and the shown invoice ------------------------------------------------
 
-void frmInvoice::FillCustomers()
+void frmInvoice::fillCustomers()
 {
-    if (m_customers) {
-        m_customerList.FillList(m_cmbCustomer, *m_customers,
-                                RecordList::column(QStringLiteral("CustomerName")));
-    }
+    skip([this] {
+        m_customerEntries.FillList(m_customerBox, store().customers(),
+                                   RecordList::column(QStringLiteral("CustomerName")));
+    });
 }
 
-void frmInvoice::FillList()
+void frmInvoice::fillList()
 {
-    m_List1->clear();
+    m_invoiceListBox->clear();
     skip([this] {
         // A copy of the invoices, so that walking it leaves the current invoice where it is.
         std::unique_ptr<data::Recordset> copy = m_rsInvoice.recordset().Clone();
-        m_invoiceList.FillList(m_List1, *copy, QStringLiteral("InvoiceNo"));
+        m_invoiceEntries.FillList(m_invoiceListBox, *copy, QStringLiteral("InvoiceNo"));
     });
 }
 
 void frmInvoice::selectFirstInvoice()
 {
-    if (m_List1->count() == 0) {
+    if (m_invoiceListBox->count() == 0) {
         return;
     }
     {
-        const QSignalBlocker quiet(m_List1);
-        m_List1->setCurrentRow(0);
+        const QSignalBlocker quiet(m_invoiceListBox);
+        m_invoiceListBox->setCurrentRow(0);
     }
-    onList1Click(m_List1->item(0));
+    onInvoiceChosen(m_invoiceListBox->item(0));
 }
 
-void frmInvoice::SetLineCaptions()
+void frmInvoice::setLineCaptions()
 {
     m_lines.setColumnCaptions({ QStringLiteral("Invoice No."), QStringLiteral("Line No."),
                                 QStringLiteral("Item ID"), QStringLiteral("Item Text"),
@@ -488,125 +472,88 @@ void frmInvoice::sizeLineColumns()
 {
     // Every new set of lines resets the columns: the item text takes the width the others
     // leave, so that long texts of lines made from hours stay readable.
-    QHeaderView *header = m_Grid1->horizontalHeader();
+    QHeaderView *header = m_linesGrid->horizontalHeader();
     header->setStretchLastSection(false);
     for (int column = 0; column < m_lines.columnCount(); ++column) {
         if (column == InvoiceLinesModel::ItemText) {
             header->setSectionResizeMode(column, QHeaderView::Stretch);
         } else {
             header->setSectionResizeMode(column, QHeaderView::Interactive);
-            m_Grid1->setColumnWidth(
+            m_linesGrid->setColumnWidth(
                 column, twipsToPixels(column == InvoiceLinesModel::ItemId ? 1800 : 1080));
         }
     }
 }
 
-void frmInvoice::onList1Click(QListWidgetItem *item)
+void frmInvoice::onInvoiceChosen(QListWidgetItem *item)
 {
     // Choosing another invoice abandons a new invoice whose customer box was never left; its
     // number stays used up.
     abandonNewInvoice();
     skip([this] { m_lines.commitLine(); });
-    if (!skip([&] { m_invoiceList.select(m_rsInvoice.recordset(), item); })) {
+    if (!skip([&] { m_invoiceEntries.select(m_rsInvoice.recordset(), item); })) {
         return;
     }
     // The invoice's row is read once, for its boxes, its lines and the frame's title.
-    std::unique_ptr<data::Recordset> invoice;
-    if (skip([&] { invoice = currentInvoiceRow(); })) {
-        showInvoiceRow(*invoice);
+    std::optional<Invoice> invoice;
+    if (skip([&] { invoice = currentInvoice(); })) {
+        showInvoice(*invoice);
     }
-    loadLinesOf(invoice.get());
+    loadLinesOf(invoice ? &*invoice : nullptr);
     skip([&] {
-        m_Frame1->setTitle(QStringLiteral("Invoice No.: ")
-                           + QString::number(invoiceNoIn(invoice.get())));
+        m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ")
+                                 + QString::number(invoiceNoIn(invoice ? &*invoice : nullptr)));
     });
 }
 
-std::unique_ptr<data::Recordset> frmInvoice::currentInvoiceRow()
+Invoice frmInvoice::currentInvoice() const
 {
     // The invoice table's columns are read whole only when a list asks for them; the shown
     // invoice is read alone, so that showing one invoice of a large file reads one row.
-    const data::Bookmark row = m_rsInvoice.recordset().bookmark();
-    auto invoice = m_database->OpenRecordset(
-        data::RecordSource { QStringLiteral("Invoice"), QStringLiteral("rowid = ?"), { row }, {} });
-    if (!invoice->hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+    return store().load(const_cast<data::BoundDataSource &>(m_rsInvoice).recordset().bookmark());
+}
+
+void frmInvoice::showInvoice(const Invoice &invoice)
+{
+    // A column without a value leaves these boxes as they were, as a failing assignment would.
+    m_invoiceNumberBox->setText(QString::number(invoice.number));
+    if (!invoice.language.isNull()) {
+        m_languageBox->setText(invoice.language);
     }
-    return invoice;
-}
-
-int frmInvoice::storedInvoiceNo()
-{
-    return currentInvoiceRow()->value(QStringLiteral("InvoiceNo")).toInt();
-}
-
-void frmInvoice::ShowInvoice()
-{
-    std::unique_ptr<data::Recordset> row;
-    if (skip([&] { row = currentInvoiceRow(); })) {
-        showInvoiceRow(*row);
+    if (invoice.date.isValid()) {
+        m_invoiceDateBox->setText(data::shownDate(invoice.date));
     }
-}
-
-void frmInvoice::showInvoiceRow(const data::Recordset &invoice)
-{
-    // An empty column leaves these boxes as they were, as a failing assignment would.
-    const auto keepUnlessEmpty = [&](const char *column, const std::function<void(QVariant)> &set) {
-        skip([&] {
-            const QVariant value = invoice.value(QString::fromLatin1(column));
-            if (!value.isNull()) {
-                set(value);
-            }
-        });
-    };
-    keepUnlessEmpty("InvoiceNo", [this](const QVariant &v) { m_Text1[6]->setText(v.toString()); });
-    keepUnlessEmpty("Language", [this](const QVariant &v) { m_Text1[7]->setText(v.toString()); });
-    keepUnlessEmpty("InvoiceDate", [this](const QVariant &v) {
-        m_Mask1->setText(data::shownDate(data::dateTimeFromStored(v).date()));
-    });
-    keepUnlessEmpty("CustomerName",
-                    [this](const QVariant &v) { m_cmbCustomer->setEditText(v.toString()); });
+    if (!invoice.customerName.isNull()) {
+        m_customerBox->setEditText(invoice.customerName);
+    }
     const QStringList address
-        = { QStringLiteral("CustmerDeliveryAddress1"), QStringLiteral("CustmerDeliveryAddress2"),
-            QStringLiteral("CustmerDeliveryAddress3"), QStringLiteral("CustmerDeliveryZip"),
-            QStringLiteral("CustmerDeliveryTown"),     QStringLiteral("CustmerDeliveryCountry") };
+        = { invoice.deliveryAddress1, invoice.deliveryAddress2, invoice.deliveryAddress3,
+            invoice.deliveryZip,      invoice.deliveryTown,     invoice.deliveryCountry };
     for (int line = 0; line < address.size(); ++line) {
-        skip([&] { m_Text1[line]->setText(invoice.value(address[line]).toString()); });
+        m_deliveryBoxes[line]->setText(address[line]);
     }
-    keepUnlessEmpty("PaymentDays",
-                    [this](const QVariant &v) { m_Text1[8]->setText(QString::number(v.toInt())); });
-    skip([&] { m_cmbPayment->setEditText(invoice.value(QStringLiteral("Payment")).toString()); });
-    skip([&] { m_Check1->setChecked(invoice.value(QStringLiteral("CalcVAT")).toBool()); });
-    ServicePeriod period;
-    skip([&] { period = readServicePeriod(*m_database, m_Text1[6]->text().trimmed()); });
-    m_periodFrom->setText(period.first);
-    m_periodTo->setText(period.last);
+    if (!invoice.paymentDays.isNull()) {
+        m_paymentDaysBox->setText(QString::number(invoice.paymentDays.toInt()));
+    }
+    m_paymentTermsBox->setEditText(invoice.payment);
+    m_vatBox->setChecked(invoice.calcVat);
+    m_periodFrom->setText(invoice.period.first);
+    m_periodTo->setText(invoice.period.last);
 }
 
-data::RecordSource frmInvoice::linesOfInvoice(int invoiceNo)
+void frmInvoice::loadInvoiceLines()
 {
-    // The lines whose number, as a whole number, is the invoice's. The range around it lets
-    // the engine find them through the index on InvoiceNo; Clng then keeps exactly those that
-    // round to the number.
-    return { QStringLiteral("InvoiceLine"),
-             QStringLiteral("InvoiceNo BETWEEN ? AND ? AND Clng(InvoiceNo) = ?"),
-             { invoiceNo - 0.5, invoiceNo + 0.5, invoiceNo },
-             {} };
+    std::optional<Invoice> invoice;
+    skip([&] { invoice = currentInvoice(); });
+    loadLinesOf(invoice ? &*invoice : nullptr);
 }
 
-void frmInvoice::LoadInvoiceLines()
-{
-    std::unique_ptr<data::Recordset> invoice;
-    skip([&] { invoice = currentInvoiceRow(); });
-    loadLinesOf(invoice.get());
-}
-
-void frmInvoice::loadLinesOf(const data::Recordset *invoice)
+void frmInvoice::loadLinesOf(const Invoice *invoice)
 {
     m_lines.showLines(nullptr);
     skip([&] {
         const int invoiceNo = invoiceNoIn(invoice);
-        m_rsInvoiceLine.setRecordSource(linesOfInvoice(invoiceNo));
+        m_rsInvoiceLine.setRecordSource(InvoiceStore::linesOf(invoiceNo));
         m_rsInvoiceLine.Refresh();
         ++m_linesRead;
         m_lines.showLines(&m_rsInvoiceLine.recordset());
@@ -614,15 +561,16 @@ void frmInvoice::loadLinesOf(const data::Recordset *invoice)
     });
 }
 
-void frmInvoice::ClearInvoice()
+void frmInvoice::clearInvoice()
 {
-    m_Text1[6]->setText(QStringLiteral(" "));
-    m_Mask1->setText(data::shownDate(services().today()));
-    m_cmbCustomer->setCurrentIndex(-1);
-    m_cmbCustomer->setEditText(QStringLiteral(" "));
-    for (int box : { 0, 1, 2, 3, 4, 5, 7 }) {
-        m_Text1[box]->setText(QStringLiteral(" "));
+    m_invoiceNumberBox->setText(QStringLiteral(" "));
+    m_invoiceDateBox->setText(data::shownDate(services().today()));
+    m_customerBox->setCurrentIndex(-1);
+    m_customerBox->setEditText(QStringLiteral(" "));
+    for (QLineEdit *box : m_deliveryBoxes) {
+        box->setText(QStringLiteral(" "));
     }
+    m_languageBox->setText(QStringLiteral(" "));
     m_periodFrom->clear();
     m_periodTo->clear();
     // No lines of the invoice shown before while the new one is pending.
@@ -633,60 +581,58 @@ void frmInvoice::ClearInvoice()
 
 void frmInvoice::onCustomerChosen(int index)
 {
-    if (!m_customers || !skip([&] { m_customerList.select(*m_customers, m_cmbCustomer, index); })) {
+    data::Recordset *chosen = nullptr;
+    if (!skip([&] {
+            chosen = &store().customers();
+            m_customerEntries.select(*chosen, m_customerBox, index);
+        })) {
         return;
     }
-    data::Recordset &customer = *m_customers;
-    for (int line = 0; line <= 5; ++line) {
-        m_Text1[line]->setText(QStringLiteral(" "));
+    data::Recordset &customer = *chosen;
+    for (QLineEdit *box : m_deliveryBoxes) {
+        box->setText(QStringLiteral(" "));
     }
-    const QList<QPair<int, const char *>> copied
-        = { { 0, "CustomerAdress1" }, { 1, "CustomerAdress2" }, { 3, "CustomerZip" },
-            { 4, "CustomerTown" },    { 5, "CustomerCountry" }, { 7, "Language" } };
+    const QList<QPair<QLineEdit *, const char *>> copied
+        = { { m_deliveryBoxes[0], "CustomerAdress1" }, { m_deliveryBoxes[1], "CustomerAdress2" },
+            { m_deliveryBoxes[3], "CustomerZip" },     { m_deliveryBoxes[4], "CustomerTown" },
+            { m_deliveryBoxes[5], "CustomerCountry" }, { m_languageBox, "Language" } };
     for (const auto &[box, column] : copied) {
-        skip(
-            [&] { m_Text1[box]->setText(customer.value(QString::fromLatin1(column)).toString()); });
+        skip([&] { box->setText(customer.value(QString::fromLatin1(column)).toString()); });
     }
     QString terms;
     if (!skip([&] { terms = customer.value(QStringLiteral("Payment")).toString(); })
         || terms.isEmpty()) {
         return;
     }
-    m_cmbPayment->setEditText(terms);
+    m_paymentTermsBox->setEditText(terms);
     // The days of the first term of exactly that text; terms not found keep the days shown.
     skip([&] {
-        data::Recordset &payments = *m_payments;
-        for (payments.MoveFirst(); !payments.atEOF(); payments.MoveNext()) {
-            if (payments.value(QStringLiteral("Payment")).toString() == terms) {
-                const QVariant days = payments.value(QStringLiteral("PaymentDays"));
-                if (!days.isNull()) {
-                    m_Text1[8]->setText(QString::number(days.toInt()));
-                }
-                return;
-            }
+        if (const std::optional<int> days = store().paymentDaysOf(terms)) {
+            m_paymentDaysBox->setText(QString::number(*days));
         }
     });
 }
 
-data::Bookmark frmInvoice::chosenCustomer()
+QVariant frmInvoice::chosenCustomerNo()
 {
-    const QString name = m_cmbCustomer->currentText();
-    int entry = m_cmbCustomer->currentIndex();
-    if (entry < 0 || m_cmbCustomer->itemText(entry) != name) {
-        entry = m_cmbCustomer->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QString name = m_customerBox->currentText();
+    int entry = m_customerBox->currentIndex();
+    if (entry < 0 || m_customerBox->itemText(entry) != name) {
+        entry = m_customerBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     }
     if (name.trimmed().isEmpty()) {
         throw EngineError(QStringLiteral("No customer is chosen. Choose the invoice's customer "
                                          "from the list."));
     }
-    if (entry < 0 || !m_customers) {
+    if (entry < 0) {
         throw EngineError(QStringLiteral("The customer '%1' is not in the customer list. Choose "
                                          "the invoice's customer from the list; new customers "
                                          "are added in the customer register.")
                               .arg(name));
     }
-    m_customerList.select(*m_customers, m_cmbCustomer, entry);
-    return m_customers->bookmark();
+    data::Recordset &customers = store().customers();
+    m_customerEntries.select(customers, m_customerBox, entry);
+    return customers.value(QStringLiteral("AutoLine"));
 }
 
 // --- New Invoice, Save, Delete -------------------------------------------------------------
@@ -699,55 +645,15 @@ void frmInvoice::onBtnNewInvoiceClick()
     }
 }
 
-int frmInvoice::takeNextInvoiceNo()
-{
-    data::Recordset *company = nullptr;
-    skip([&] { company = &m_rsMyRecord.recordset(); });
-    if (company && !company->hasCurrentRecord()) {
-        skip([&] { company->MoveFirst(); });
-    }
-    if (!company || !company->hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("There is no company record, so the new invoice cannot "
-                                         "be numbered: the next invoice number is kept with the "
-                                         "company's settings. Enter them first."));
-    }
-    // Edit reads the record as it stands in the file now, so the number is the latest.
-    company->Edit();
-    try {
-        const QVariant next = company->value(QStringLiteral("NextInvoiceNo"));
-        if (next.isNull()) {
-            throw EngineError(QStringLiteral("The company record holds no next invoice number. "
-                                             "Enter it with the company's settings first."));
-        }
-        const int number = next.toInt();
-        if (number == std::numeric_limits<int>::max()) {
-            throw EngineError(QStringLiteral("The next invoice number %1 is the last one a "
-                                             "number column holds.")
-                                  .arg(number));
-        }
-        company->setValue(QStringLiteral("NextInvoiceNo"), number + 1);
-        company->Update();
-        return number;
-    } catch (...) {
-        skip([&] { company->CancelUpdate(); });
-        throw;
-    }
-}
-
 void frmInvoice::startNewInvoice()
 {
     skip([this] { m_lines.commitLine(); });
-    data::Recordset &invoices = m_rsInvoice.recordset();
     // The number is used up at once, whether or not the new invoice is ever saved.
-    const int number = takeNextInvoiceNo();
-    if (invoices.editMode() != data::Recordset::EditMode::None) {
-        invoices.CancelUpdate();
-    }
-    invoices.AddNew();
+    const int number = store().takeNextNumber();
     m_newRecordPending = true;
-    ClearInvoice();
-    m_Text1[6]->setText(QString::number(number));
-    m_Mask1->setFocus(Qt::OtherFocusReason);
+    clearInvoice();
+    m_invoiceNumberBox->setText(QString::number(number));
+    m_invoiceDateBox->setFocus(Qt::OtherFocusReason);
 }
 
 void frmInvoice::customerBoxLeft()
@@ -766,51 +672,29 @@ void frmInvoice::customerBoxLeft()
 
 void frmInvoice::saveNewInvoice()
 {
-    const int number = wholeNumberIn(m_Text1[6], QStringLiteral("Invoice No"));
-    const QDate date = dateIn(m_Mask1);
-    chosenCustomer();
-    // The number is the invoice's identity.
-    const auto sameNumber = m_database->OpenRecordset(data::RecordSource {
-        QStringLiteral("Invoice"), QStringLiteral("InvoiceNo = ?"), { number }, {} });
-    if (sameNumber->RecordCount() > 0) {
-        throw EngineError(QStringLiteral("Invoice No. %1 exists already. Type another number in "
-                                         "the Invoice No box, then leave the customer box again.")
-                              .arg(number));
-    }
-    data::Recordset &invoices = m_rsInvoice.recordset();
-    // Each try starts from a fresh new row, so that nothing of a refused one is written.
-    if (invoices.editMode() != data::Recordset::EditMode::None) {
-        invoices.CancelUpdate();
-    }
-    invoices.AddNew();
-    try {
-        invoices.setValue(QStringLiteral("InvoiceNo"), number);
-        invoices.setValue(QStringLiteral("InvoiceDate"), date);
-        invoices.setValue(QStringLiteral("CustomerAutoLineNo"),
-                          m_customers->value(QStringLiteral("AutoLine")));
-        invoices.setValue(QStringLiteral("CustomerName"), m_cmbCustomer->currentText());
-        invoices.Update();
-    } catch (...) {
-        skip([&] {
-            invoices.CancelUpdate();
-            invoices.AddNew();
-        });
-        throw;
-    }
+    Invoice invoice;
+    invoice.number = wholeNumberIn(m_invoiceNumberBox, QStringLiteral("Invoice No"));
+    invoice.date = dateIn(m_invoiceDateBox);
+    invoice.customerNo = chosenCustomerNo();
+    invoice.customerName = m_customerBox->currentText();
+    const data::Bookmark row = store().insertNew(invoice);
     m_newRecordPending = false;
-    skip([&] { invoices.setBookmark(invoices.LastModified()); });
-    FillList();
     skip([&] {
-        const int slot = int(m_invoiceList.RecordBookmarks.indexOf(invoices.LastModified()));
-        for (int row = 0; row < m_List1->count(); ++row) {
-            if (m_List1->item(row)->data(RecordSlotRole).toInt() == slot) {
-                const QSignalBlocker quiet(m_List1);
-                m_List1->setCurrentRow(row);
+        m_rsInvoice.Refresh();
+        m_rsInvoice.recordset().setBookmark(row);
+    });
+    fillList();
+    skip([&] {
+        const int slot = int(m_invoiceEntries.RecordBookmarks.indexOf(row));
+        for (int entry = 0; entry < m_invoiceListBox->count(); ++entry) {
+            if (m_invoiceListBox->item(entry)->data(RecordSlotRole).toInt() == slot) {
+                const QSignalBlocker quiet(m_invoiceListBox);
+                m_invoiceListBox->setCurrentRow(entry);
             }
         }
     });
-    LoadInvoiceLines();
-    m_Frame1->setTitle(QStringLiteral("Invoice No.: ") + QString::number(number));
+    loadInvoiceLines();
+    m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ") + QString::number(invoice.number));
 }
 
 void frmInvoice::abandonNewInvoice()
@@ -819,7 +703,6 @@ void frmInvoice::abandonNewInvoice()
         return;
     }
     m_newRecordPending = false;
-    skip([this] { m_rsInvoice.recordset().CancelUpdate(); });
 }
 
 void frmInvoice::onBtnUpdateInvoiceClick()
@@ -840,43 +723,35 @@ void frmInvoice::onBtnUpdateInvoiceClick()
 
 void frmInvoice::saveInvoice()
 {
-    data::Recordset &invoice = m_rsInvoice.recordset();
-    if (!invoice.hasCurrentRecord()) {
+    const data::Recordset &invoices = m_rsInvoice.recordset();
+    if (!invoices.hasCurrentRecord()) {
         throw EngineError(QStringLiteral("No invoice is shown, so there is nothing to save."));
     }
-    const QDate date = dateIn(m_Mask1);
+    Invoice invoice;
+    invoice.row = invoices.bookmark();
+    invoice.date = dateIn(m_invoiceDateBox);
     int paymentDays = 0;
-    if (!m_Text1[8]->text().isEmpty()) {
+    if (!m_paymentDaysBox->text().isEmpty()) {
         bool ok = false;
-        paymentDays = m_Text1[8]->text().trimmed().toShort(&ok);
+        paymentDays = m_paymentDaysBox->text().trimmed().toShort(&ok);
         if (!ok) {
             throw EngineError(QStringLiteral("The Payment Days box holds '%1', which is no whole "
                                              "number of days (-32768 to 32767).")
-                                  .arg(m_Text1[8]->text()));
+                                  .arg(m_paymentDaysBox->text()));
         }
     }
-    invoice.Edit();
-    try {
-        invoice.setValue(QStringLiteral("InvoiceDate"), date);
-        invoice.setValue(QStringLiteral("CustomerName"), m_cmbCustomer->currentText());
-        const QList<QPair<int, const char *>> boxes = { { 0, "CustmerDeliveryAddress1" },
-                                                        { 1, "CustmerDeliveryAddress2" },
-                                                        { 2, "CustmerDeliveryAddress3" },
-                                                        { 3, "CustmerDeliveryZip" },
-                                                        { 4, "CustmerDeliveryTown" },
-                                                        { 5, "CustmerDeliveryCountry" },
-                                                        { 7, "Language" } };
-        for (const auto &[box, column] : boxes) {
-            invoice.setValue(QString::fromLatin1(column), textOrBlank(m_Text1[box]->text()));
-        }
-        invoice.setValue(QStringLiteral("PaymentDays"), paymentDays);
-        invoice.setValue(QStringLiteral("Payment"), textOrBlank(m_cmbPayment->currentText()));
-        invoice.setValue(QStringLiteral("CalcVAT"), m_Check1->isChecked());
-        invoice.Update();
-    } catch (...) {
-        skip([&] { invoice.CancelUpdate(); });
-        throw;
-    }
+    invoice.paymentDays = paymentDays;
+    invoice.customerName = m_customerBox->currentText();
+    invoice.deliveryAddress1 = m_deliveryBoxes[0]->text();
+    invoice.deliveryAddress2 = m_deliveryBoxes[1]->text();
+    invoice.deliveryAddress3 = m_deliveryBoxes[2]->text();
+    invoice.deliveryZip = m_deliveryBoxes[3]->text();
+    invoice.deliveryTown = m_deliveryBoxes[4]->text();
+    invoice.deliveryCountry = m_deliveryBoxes[5]->text();
+    invoice.language = m_languageBox->text();
+    invoice.payment = m_paymentTermsBox->currentText();
+    invoice.calcVat = m_vatBox->isChecked();
+    store().saveHeader(invoice);
 }
 
 void frmInvoice::onBtnDeleteInvoiceClick()
@@ -888,26 +763,17 @@ void frmInvoice::onBtnDeleteInvoiceClick()
     } else {
         skip([this] { deleteShownInvoice(); });
     }
-    FillList();
+    fillList();
     selectFirstInvoice();
-    if (m_List1->count() == 0) {
-        LoadInvoiceLines();
+    if (m_invoiceListBox->count() == 0) {
+        loadInvoiceLines();
     }
 }
 
 void frmInvoice::deleteShownInvoice()
 {
-    data::Recordset &invoice = m_rsInvoice.recordset();
     // The lines go by the invoice's stored number, whatever the number box holds.
-    const int invoiceNo = storedInvoiceNo();
-    const data::Bookmark row = invoice.bookmark();
-    const data::RecordSource lines = linesOfInvoice(invoiceNo);
-    m_database->transaction([&] {
-        m_database->execute(QStringLiteral("DELETE FROM InvoiceLine WHERE ") + lines.condition,
-                            lines.parameters);
-        m_database->execute(QStringLiteral("DELETE FROM Invoice WHERE rowid = ?"), { row });
-        forgetServicePeriod(*m_database, QString::number(invoiceNo));
-    });
+    store().remove(m_rsInvoice.recordset().bookmark());
     m_lines.showLines(nullptr);
     m_rsInvoice.Refresh();
 }
@@ -917,25 +783,19 @@ void frmInvoice::deleteShownInvoice()
 InvoiceLinesModel::NewLineValues frmInvoice::newLineValues() const
 {
     InvoiceLinesModel::NewLineValues values;
-    values.invoiceNo = wholeNumberIn(m_Text1[6], QStringLiteral("Invoice No"));
-    data::Recordset *company = nullptr;
-    skip([&] { company = &const_cast<data::BoundDataSource &>(m_rsMyRecord).recordset(); });
-    if (!company || !company->hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("There is no company record, so the line has no "
-                                         "currency. Enter the company's settings first."));
-    }
-    values.currency = company->value(QStringLiteral("CompanyCurrency")).toString();
+    values.invoiceNo = wholeNumberIn(m_invoiceNumberBox, QStringLiteral("Invoice No"));
+    values.currency = store().companyCurrency();
     return values;
 }
 
 void frmInvoice::deleteSelectedLines()
 {
     QList<int> rows;
-    for (const QModelIndex &index : m_Grid1->selectionModel()->selectedIndexes()) {
+    for (const QModelIndex &index : m_linesGrid->selectionModel()->selectedIndexes()) {
         rows.append(index.row());
     }
-    if (m_Grid1->currentIndex().isValid()) {
-        rows.append(m_Grid1->currentIndex().row());
+    if (m_linesGrid->currentIndex().isValid()) {
+        rows.append(m_linesGrid->currentIndex().row());
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -951,12 +811,7 @@ HoursRequest frmInvoice::proposedHoursRequest() const
     const QDate today = services().today();
     request.firstDate = data::shownDate(QDate(today.year(), today.month(), 1));
     request.lastDate = data::shownDate(today);
-    skip([&] {
-        const data::Recordset &company
-            = const_cast<data::BoundDataSource &>(m_rsMyRecord).recordset();
-        request.hourlyRate = QLocale().toString(
-            company.value(QStringLiteral("CompanyHourWage")).toDouble(), 'f', 2);
-    });
+    skip([&] { request.hourlyRate = QLocale().toString(store().companyHourlyRate(), 'f', 2); });
     return request;
 }
 
@@ -976,10 +831,13 @@ void frmInvoice::addHourLinesOrThrow(const HoursRequest &request)
         throw EngineError(QStringLiteral("The new invoice is not saved yet: choose its customer "
                                          "first, then add the hours."));
     }
-    const int invoiceNo = storedInvoiceNo();
-    const QDate first = requestedDate(request.firstDate, QStringLiteral("first"));
-    const QDate last = requestedDate(request.lastDate, QStringLiteral("last"));
-    if (last < first) {
+    const int invoiceNo = currentInvoice().number;
+    HoursToBill hours;
+    hours.project = request.project;
+    hours.first = requestedDate(request.firstDate, QStringLiteral("first"));
+    hours.last = requestedDate(request.lastDate, QStringLiteral("last"));
+    hours.grouping = request.grouping;
+    if (hours.last < hours.first) {
         throw EngineError(QStringLiteral("The period from %1 to %2 is empty: the last date lies "
                                          "before the first. No lines were added.")
                               .arg(request.firstDate, request.lastDate));
@@ -991,57 +849,61 @@ void frmInvoice::addHourLinesOrThrow(const HoursRequest &request)
                                          "added.")
                               .arg(request.hourlyRate));
     }
+    hours.hourlyRate = *rate;
     m_lines.commitLine();
-    auto times = m_database->OpenRecordset(data::RecordSource {
-        QStringLiteral("ProjectTime"),
-        QStringLiteral("trim(ProjectID) = trim(?) AND date(Date) BETWEEN ? AND ?"),
-        { request.project, first.toString(Qt::ISODate), last.toString(Qt::ISODate) },
-        QStringLiteral("Date") });
-    QList<HoursRow> rows;
-    for (int row = 0; row < times->rowCount(); ++row) {
-        rows.append({ data::dateTimeFromStored(times->valueAt(row, 1)).date(),
-                      times->valueAt(row, 2).toString(), times->valueAt(row, 3).toString(),
-                      times->valueAt(row, 4).toString() });
-    }
-    if (rows.isEmpty()) {
-        throw EngineError(QStringLiteral("No hours are registered on '%1' from %2 to %3: the "
-                                         "period is empty. No lines were added.")
-                              .arg(request.project, request.firstDate, request.lastDate));
-    }
-    const QString currency = newLineValues().currency;
-    const QList<HourLine> lines
-        = hourLines(request.project, rows, *rate, currency, request.grouping);
-    int lineNo = m_lines.LineCount();
-    m_database->transaction([&] {
-        for (const HourLine &line : lines) {
-            m_database->execute(
-                QStringLiteral("INSERT INTO InvoiceLine VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                { invoiceNo, ++lineNo, line.itemId, line.itemText, line.price, currency, 1 });
-        }
-    });
-    LoadInvoiceLines();
+    store().addHourLines(invoiceNo, hours, newLineValues().currency);
+    loadInvoiceLines();
 }
 
 void frmInvoice::onBtnHoursClick()
 {
     QStringList projects;
-    skip([&] {
-        auto table = m_database->OpenRecordset(QStringLiteral("Projects"));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            projects.append(table->valueAt(row, 0).toString());
-        }
-        projects.sort(Qt::CaseInsensitive);
-    });
+    skip([&] { projects = store().projects(); });
     HoursDialog dialog(projects, proposedHoursRequest(), this);
     if (dialog.exec() == QDialog::Accepted) {
         addHourLines(dialog.request());
     }
 }
 
+std::optional<Invoice> frmInvoice::savedForOutput(const QString &title)
+{
+    // What is printed or written is what is stored: the lines and the boxes are saved first,
+    // and a refused value stops the print with a word of why.
+    skip([this] { m_lines.commitLine(); });
+    if (m_newRecordPending) {
+        customerBoxLeft();
+        if (m_newRecordPending) {
+            return std::nullopt;
+        }
+    }
+    std::optional<Invoice> invoice;
+    const QString failure = attempt([&] {
+        saveInvoice();
+        // The period as the boxes hold it, kept for the next time the invoice is shown.
+        const Invoice header = currentInvoice();
+        store().keepServicePeriod(header.number,
+                                  { shownDateIn(m_periodFrom), shownDateIn(m_periodTo) });
+        invoice = store().load(header.row, InvoiceStore::Lines::With);
+    });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, title, failure);
+        return std::nullopt;
+    }
+    return invoice;
+}
+
 void frmInvoice::onBtnPrintClick()
 {
-    skip([this] { m_lines.commitLine(); });
-    InvoicePrintInput input = printInput();
+    const std::optional<Invoice> invoice = savedForOutput(printTitle);
+    if (!invoice) {
+        return;
+    }
+    InvoicePrintInput input;
+    if (const QString failure = attempt([&] { input = store().printInput(*invoice); });
+        !failure.isEmpty()) {
+        showFailure(services(), this, printTitle, failure);
+        return;
+    }
     input.paymentCode = paymentCode(input);
     QString written;
     {
@@ -1070,7 +932,7 @@ void frmInvoice::onBtnPrintClick()
     const QFileInfo document(written);
     const QString xml
         = document.dir().filePath(document.completeBaseName() + QStringLiteral(".xml"));
-    const QString failure = oneLine(writeEInvoiceTo(xml, input, m_printedAmounts));
+    const QString failure = oneLine(writeEInvoiceTo(xml, *invoice, input, m_printedAmounts));
     services().showStatus(failure.isEmpty()
                               ? QStringLiteral("The e-invoice was written to %1; the PDF copy "
                                                "will carry it.")
@@ -1082,18 +944,12 @@ void frmInvoice::onBtnPrintClick()
                       } });
 }
 
-QString frmInvoice::writeEInvoiceTo(const QString &path, const InvoicePrintInput &input,
-                                    const InvoiceAmounts &amounts)
+QString frmInvoice::writeEInvoiceTo(const QString &path, const Invoice &invoice,
+                                    const InvoicePrintInput &input, const InvoiceAmounts &amounts)
 {
     EInvoiceExtras extras;
-    const QString failure = attempt([&] {
-        const std::unique_ptr<data::Recordset> invoice = currentInvoiceRow();
-        const QVariant customerNo = invoice->value(QStringLiteral("CustomerAutoLineNo"));
-        // The period as the boxes hold it, kept for the next time the invoice is shown.
-        const ServicePeriod period { shownDateIn(m_periodFrom), shownDateIn(m_periodTo) };
-        keepServicePeriod(*m_database, input.number.trimmed(), period);
-        extras = readEInvoiceExtras(*m_database, input, customerNo);
-    });
+    const QString failure
+        = attempt([&] { extras = store().eInvoiceExtras(input, invoice.customerNo); });
     if (!failure.isEmpty()) {
         return failure;
     }
@@ -1110,12 +966,21 @@ void frmInvoice::onBtnEInvoiceClick()
                               QMessageBox::Information);
         return;
     }
-    const InvoicePrintInput input = printInput();
+    const std::optional<Invoice> invoice = savedForOutput(eInvoiceTitle);
+    if (!invoice) {
+        return;
+    }
+    InvoicePrintInput input;
+    if (const QString failure = attempt([&] { input = store().printInput(*invoice); });
+        !failure.isEmpty()) {
+        showFailure(services(), this, eInvoiceTitle, failure);
+        return;
+    }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(folder);
     const QString path
         = QDir(folder).filePath(QStringLiteral("Invoice %1.xml").arg(input.number.trimmed()));
-    const QString failure = writeEInvoiceTo(path, input, computeAmounts(input));
+    const QString failure = writeEInvoiceTo(path, *invoice, input, computeAmounts(input));
     if (!failure.isEmpty()) {
         services().messageBox(this, eInvoiceTitle,
                               QStringLiteral("No e-invoice was written. Mend these first:\n\n")
@@ -1135,102 +1000,6 @@ void frmInvoice::onBtnEInvoiceClick()
                                          "in the PDF copy as well.")
                               .arg(QDir::toNativeSeparators(path)),
                           QMessageBox::Information);
-}
-
-LanguageRow frmInvoice::FindInvoiceText(const QString &language)
-{
-    // The labels of the invoice's language, else the English ones, compared as stored.
-    LanguageRow found;
-    skip([&] {
-        data::Recordset &texts = *m_invoiceTexts;
-        const auto rowWhere = [&](const std::function<bool(const QString &)> &matches) {
-            for (texts.MoveFirst(); !texts.atEOF(); texts.MoveNext()) {
-                if (matches(texts.value(QStringLiteral("Language")).toString())) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (rowWhere([&](const QString &stored) { return stored.trimmed() == language; })
-            || rowWhere([](const QString &stored) { return stored == QLatin1String("ENG"); })) {
-            QHash<QString, QVariant> values;
-            for (int field = 0; field < texts.FieldCount(); ++field) {
-                values.insert(texts.fieldInfo(field).name, texts.value(field));
-            }
-            found = LanguageRow(values);
-        }
-    });
-    return found;
-}
-
-LanguageRow frmInvoice::FindDueDateText(const QString &language)
-{
-    LanguageRow found;
-    skip([&] {
-        data::Recordset &texts = *m_dueDateTexts;
-        for (const QString &wanted : { language, QStringLiteral("ENG") }) {
-            for (texts.MoveFirst(); !texts.atEOF(); texts.MoveNext()) {
-                if (texts.value(QStringLiteral("Language")).toString().trimmed() == wanted) {
-                    found = LanguageRow({ { QStringLiteral("DueDateText"),
-                                            texts.value(QStringLiteral("DueDateText")) } });
-                    return;
-                }
-            }
-        }
-    });
-    return found;
-}
-
-InvoicePrintInput frmInvoice::printInput()
-{
-    InvoicePrintInput input;
-    skip([&] {
-        const data::Recordset &user = m_rsMyRecord.recordset();
-        InvoiceCompany &company = input.company;
-        const auto column = [&](const char *name) {
-            return user.value(QString::fromLatin1(name));
-        };
-        company.name = column("CompanyName");
-        company.address1 = column("CompanyAddress1");
-        company.address2 = column("CompanyAddress2");
-        company.zip = column("CompanyZip");
-        company.town = column("CompanyTown");
-        company.country = column("CompanyCountry");
-        company.currency = column("CompanyCurrency");
-        company.vat = column("CompanyVAT");
-        company.bankAccount = column("CompanyBankAcount");
-        company.logo = column("CompanyLogo").toByteArray();
-    });
-    QString language;
-    skip([&] {
-        const std::unique_ptr<data::Recordset> invoice = currentInvoiceRow();
-        language = invoice->value(QStringLiteral("Language")).toString().trimmed();
-        input.payment = invoice->value(QStringLiteral("Payment"));
-        input.paymentDays = invoice->value(QStringLiteral("PaymentDays"));
-    });
-    input.dueDateText = FindDueDateText(language);
-    input.invoiceText = FindInvoiceText(language);
-    input.customer = m_cmbCustomer->currentText();
-    input.number = m_Text1[6]->text();
-    input.date = m_Mask1->displayText();
-    input.deliveryAddress1 = m_Text1[0]->text();
-    input.deliveryAddress2 = m_Text1[1]->text();
-    input.deliveryZip = m_Text1[3]->text();
-    input.deliveryTown = m_Text1[4]->text();
-    input.deliveryCountry = m_Text1[5]->text();
-    input.vat = m_Check1->isChecked();
-    skip([&] {
-        const data::Recordset &lines = m_rsInvoiceLine.recordset();
-        const int id = lines.fieldPosition(QStringLiteral("Item ID"));
-        const int text = lines.fieldPosition(QStringLiteral("Item Text"));
-        const int price = lines.fieldPosition(QStringLiteral("Item Price"));
-        const int quantity = lines.fieldPosition(QStringLiteral("Quantity"));
-        for (int row = 0; row < lines.rowCount(); ++row) {
-            input.lines.append({ lines.valueAt(row, id), lines.valueAt(row, text),
-                                 lines.valueAt(row, price), lines.valueAt(row, quantity) });
-        }
-    });
-    return input;
 }
 
 QByteArray frmInvoice::paymentCode(const InvoicePrintInput &input)
@@ -1254,14 +1023,14 @@ bool frmInvoice::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         // Opening the customer list or a menu is no leaving of the box.
         if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
-            if (watched == m_cmbCustomer) {
+            if (watched == m_customerBox) {
                 customerBoxLeft();
-            } else if (watched == m_Mask1 && m_newRecordPending
+            } else if (watched == m_invoiceDateBox && m_newRecordPending
                        && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-                QTimer::singleShot(0, m_cmbCustomer, [this] { m_cmbCustomer->setFocus(); });
+                QTimer::singleShot(0, m_customerBox, [this] { m_customerBox->setFocus(); });
             }
         }
-    } else if (watched == m_Grid1 && event->type() == QEvent::KeyPress
+    } else if (watched == m_linesGrid && event->type() == QEvent::KeyPress
                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
         // Keys typed in an open cell editor go to the editor, not here.
         deleteSelectedLines();

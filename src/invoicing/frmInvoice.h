@@ -3,15 +3,16 @@
 #include "app/ChildWindow.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
-#include "data/Database.h"
 #include "data/Recordset.h"
 #include "invoicing/HoursDialog.h"
 #include "invoicing/InvoiceLinesModel.h"
 #include "invoicing/InvoicePrint.h"
+#include "invoicing/InvoiceStore.h"
 
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class PdfCopy;
 class QAbstractButton;
@@ -26,9 +27,10 @@ class QTableView;
 // The invoice register: the invoices in table order on the left; on the right one invoice
 // with its number, date, customer, language, delivery address, payment terms and VAT setting,
 // and its lines in a grid. The boxes are not bound: the window copies the current Invoice row
-// into them and back. "New Invoice" takes the company record's next invoice number and raises
-// it at once; the new invoice is saved with its number, date and customer when the customer
-// box is left, and "Save" writes the other boxes.
+// into them and back through its store. "New Invoice" takes the company record's next invoice
+// number and raises it at once; the new invoice is saved with its number, date and customer
+// when the customer box is left, and "Save" writes the other boxes. Print and E-Invoice save
+// the boxes first and then print what the file holds.
 class frmInvoice : public ChildWindow
 {
     Q_OBJECT
@@ -54,9 +56,6 @@ public:
     // The amounts of the last print.
     const InvoiceAmounts &printedAmounts() const { return m_printedAmounts; }
 
-    // The line query's source for an invoice number.
-    static data::RecordSource linesOfInvoice(int invoiceNo);
-
 protected:
     // Made by ChildWindow::create, which alone destroys it: its controls go before its
     // members.
@@ -73,21 +72,20 @@ private:
     void createLinesFrame(QGroupBox *frame);
     void setTabOrder();
 
-    void FillCustomers();
-    void FillList();
-    void SetLineCaptions();
+    void fillCustomers();
+    void fillList();
+    void setLineCaptions();
     void sizeLineColumns();
-    void ShowInvoice();
-    void showInvoiceRow(const data::Recordset &invoice);
-    std::unique_ptr<data::Recordset> currentInvoiceRow();
-    int storedInvoiceNo();
-    void LoadInvoiceLines();
-    // The lines of the invoice in `invoice` (none shown without it).
-    void loadLinesOf(const data::Recordset *invoice);
-    void ClearInvoice();
+    InvoiceStore &store() const;
+    // The invoice whose row is current in the list, as the file holds it.
+    Invoice currentInvoice() const;
+    void showInvoice(const Invoice &invoice);
+    void loadInvoiceLines();
+    // The lines of the invoice (none shown without one).
+    void loadLinesOf(const Invoice *invoice);
+    void clearInvoice();
     void selectFirstInvoice();
 
-    int takeNextInvoiceNo();
     void startNewInvoice();
     void saveNewInvoice();
     void saveInvoice();
@@ -95,36 +93,32 @@ private:
     void abandonNewInvoice();
     void addHourLinesOrThrow(const HoursRequest &request);
     InvoiceLinesModel::NewLineValues newLineValues() const;
-    data::Bookmark chosenCustomer();
+    // The customer number of the customer box's entry; throws when the box names none.
+    QVariant chosenCustomerNo();
     void deleteSelectedLines();
 
-    void onList1Click(QListWidgetItem *item);
+    void onInvoiceChosen(QListWidgetItem *item);
     void onCustomerChosen(int index);
     void onBtnNewInvoiceClick();
     void onBtnUpdateInvoiceClick();
     void onBtnDeleteInvoiceClick();
+    // Saves the lines and the boxes and reads the invoice back with its lines, for a print or
+    // an e-invoice; nothing (the reason shown under the title) when a value was refused.
+    std::optional<Invoice> savedForOutput(const QString &title);
     void onBtnPrintClick();
-    LanguageRow FindInvoiceText(const QString &language);
-    LanguageRow FindDueDateText(const QString &language);
-    InvoicePrintInput printInput();
     QByteArray paymentCode(const InvoicePrintInput &input);
     void onBtnEInvoiceClick();
-    // Writes the electronic invoice of the shown invoice; empty on success, otherwise what
-    // kept it from being written (then no file is left at path).
-    QString writeEInvoiceTo(const QString &path, const InvoicePrintInput &input,
-                            const InvoiceAmounts &amounts);
+    // Writes the electronic invoice of the invoice; empty on success, otherwise what kept it
+    // from being written (then no file is left at path).
+    QString writeEInvoiceTo(const QString &path, const Invoice &invoice,
+                            const InvoicePrintInput &input, const InvoiceAmounts &amounts);
     void onBtnHoursClick();
 
-    std::unique_ptr<data::Database> m_database;
-    std::unique_ptr<data::Recordset> m_customers;
-    std::unique_ptr<data::Recordset> m_invoiceTexts;
-    std::unique_ptr<data::Recordset> m_payments;
-    std::unique_ptr<data::Recordset> m_dueDateTexts;
+    std::unique_ptr<InvoiceStore> m_store;
     data::BoundDataSource m_rsInvoice;
     data::BoundDataSource m_rsInvoiceLine;
-    data::BoundDataSource m_rsMyRecord;
-    RecordList m_invoiceList; // RecordBookmarks
-    RecordList m_customerList; // CustomerBookmarks
+    RecordList m_invoiceEntries; // RecordBookmarks
+    RecordList m_customerEntries; // CustomerBookmarks
     InvoiceLinesModel m_lines;
 
     PdfCopy *m_pdfCopy = nullptr;
@@ -134,20 +128,23 @@ private:
     int m_linesRead = 0; // times the lines source was read for a shown invoice
     bool m_savingNewInvoice = false;
 
-    QListWidget *m_List1 = nullptr;
-    QGroupBox *m_Frame1 = nullptr;
-    QCheckBox *m_Check1 = nullptr;
-    QList<QLineEdit *> m_Text1; // Text1(0) to Text1(8)
-    QLineEdit *m_Mask1 = nullptr;
-    QComboBox *m_cmbCustomer = nullptr;
-    QComboBox *m_cmbPayment = nullptr;
-    QAbstractButton *m_btnNewInvoice = nullptr;
-    QAbstractButton *m_btnUpdateInvoice = nullptr;
-    QAbstractButton *m_btnDeleteInvoice = nullptr;
-    QAbstractButton *m_btnHours = nullptr;
-    QAbstractButton *m_btnPrint = nullptr;
-    QAbstractButton *m_btnEInvoice = nullptr;
+    QListWidget *m_invoiceListBox = nullptr;
+    QGroupBox *m_invoiceFrame = nullptr;
+    QCheckBox *m_vatBox = nullptr;
+    QList<QLineEdit *> m_deliveryBoxes; // Text1(0) to Text1(5): address lines, zip, town, country
+    QLineEdit *m_invoiceNumberBox = nullptr; // Text1(6)
+    QLineEdit *m_languageBox = nullptr; // Text1(7)
+    QLineEdit *m_paymentDaysBox = nullptr; // Text1(8)
+    QLineEdit *m_invoiceDateBox = nullptr;
+    QComboBox *m_customerBox = nullptr;
+    QComboBox *m_paymentTermsBox = nullptr;
+    QAbstractButton *m_newInvoiceButton = nullptr;
+    QAbstractButton *m_saveButton = nullptr;
+    QAbstractButton *m_deleteButton = nullptr;
+    QAbstractButton *m_hoursButton = nullptr;
+    QAbstractButton *m_printButton = nullptr;
+    QAbstractButton *m_eInvoiceButton = nullptr;
     QLineEdit *m_periodFrom = nullptr;
     QLineEdit *m_periodTo = nullptr;
-    QTableView *m_Grid1 = nullptr;
+    QTableView *m_linesGrid = nullptr;
 };

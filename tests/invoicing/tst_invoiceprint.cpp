@@ -85,6 +85,7 @@ private slots:
     void missingTextsLeaveLabelsOutAndAmountsIn();
     void unreadableLineIsWorthNothing();
     void withoutPaymentDaysDueOnInvoiceDate();
+    void printSavesTheBoxesAndPrintsWhatIsStored();
     void withoutLibreOfficeTheDocumentStandsAlone();
     void withoutTemplateNothingIsWrittenAndTheUserIsTold();
     void secondAddressLineAndLogoInTheHeader();
@@ -438,6 +439,45 @@ void TestInvoicePrint::withoutPaymentDaysDueOnInvoiceDate()
                  .contains(QStringLiteral("Denmark")));
     QVERIFY2(footer.contains(QStringLiteral("  Due date:15.01.2002")),
              qPrintable(footer.join(QLatin1Char('|'))));
+}
+
+void TestInvoicePrint::printSavesTheBoxesAndPrintsWhatIsStored()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+    QVERIFY(fixture.open());
+    fixture.showInvoice(QStringLiteral("1001"));
+    // Typed, not saved: the print saves them first and prints the invoice as stored.
+    fixture.control<QCheckBox>(QStringLiteral("Check1"))->setChecked(false);
+    fixture.box(4)->setText(QStringLiteral("Skagen"));
+    auto *date = fixture.control<QLineEdit>(QStringLiteral("Mask1"));
+    date->setText(QStringLiteral("31.02.2027"));
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    fixture.click(QStringLiteral("btnPrint"));
+    // A date that is no date stops the print, says which box, and keeps what was typed.
+    QVERIFY(fixture.mdi.services.documents.isEmpty());
+    QCOMPARE(fixture.messageTitles(), QStringList { QStringLiteral("Printing") });
+    QVERIFY2(fixture.lastMessage().contains(QLatin1String("Invoice Date")),
+             qPrintable(fixture.lastMessage()));
+    QCOMPARE(date->displayText(), QStringLiteral("31.02.2027"));
+    QCOMPARE(fixture.text(4), QStringLiteral("Skagen"));
+    QCOMPARE(fixture.scalar(QStringLiteral("SELECT CalcVAT FROM Invoice WHERE InvoiceNo = 1001"))
+                 .toInt(),
+             1);
+
+    date->setText(QStringLiteral("15.01.2002"));
+    fixture.click(QStringLiteral("btnPrint"));
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    QCOMPARE(fixture.mdi.services.documents.size(), 1);
+    QCOMPARE(fixture.scalar(QStringLiteral("SELECT CalcVAT || ' ' || CustmerDeliveryTown FROM "
+                                           "Invoice WHERE InvoiceNo = 1001"))
+                 .toString(),
+             QStringLiteral("0 Skagen"));
+    // Without VAT the sum is the total; the town printed is the one stored.
+    QCOMPARE(fixture.window->printedAmounts().vatAmount, 0);
+    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 300);
+    const Produced produced = readOdt(fixture.mdi.services.documents.value(0));
+    QVERIFY(produced.styles.contains("Skagen") || produced.content.contains("Skagen"));
 }
 
 void TestInvoicePrint::withoutLibreOfficeTheDocumentStandsAlone()

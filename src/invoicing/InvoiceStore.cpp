@@ -1,0 +1,433 @@
+#include "invoicing/InvoiceStore.h"
+
+#include "data/DateText.h"
+#include "data/EngineError.h"
+#include "data/Statement.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+#include <limits>
+
+using data::EngineError;
+
+namespace {
+
+const QString invoiceTable = QStringLiteral("Invoice");
+const QString lineTable = QStringLiteral("InvoiceLine");
+
+// The columns of InvoiceLine by position: files of the older program name them differently,
+// their order is what they share.
+enum LineColumn { InvoiceNo, LineNo, ItemId, ItemText, ItemPrice, LineCurrency, Quantity };
+
+// The header columns a saved invoice writes from its boxes, in the order of the boxes.
+QString blankWhenEmpty(const QString &text)
+{
+    // The boxes of an invoice are never stored empty: an empty box is stored as one blank, as
+    // the older program's files hold them.
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+} // namespace
+
+InvoiceStore::InvoiceStore(const QString &databaseFile)
+    : m_database(data::Database::OpenDatabase(databaseFile))
+{
+    // The tables every invoice reads are opened at once: a file that lacks one is told when
+    // the register opens, not at the first print.
+    m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
+    m_invoiceTexts = m_database->OpenRecordset(QStringLiteral("InvoiceText"));
+    m_payments = m_database->OpenRecordset(QStringLiteral("Payment"));
+    m_dueDateTexts = m_database->OpenRecordset(QStringLiteral("DueDateText"));
+}
+
+InvoiceStore::~InvoiceStore()
+{
+    // The recordsets go before the connection they were read on.
+    m_customers.reset();
+    m_invoiceTexts.reset();
+    m_payments.reset();
+    m_dueDateTexts.reset();
+    if (m_database) {
+        try {
+            m_database->Close();
+        } catch (const EngineError &) {
+            // Closing a connection that failed already has nothing left to lose.
+        }
+    }
+}
+
+data::RecordSource InvoiceStore::allInvoices()
+{
+    data::RecordSource invoices = data::RecordSource::wholeTable(invoiceTable);
+    invoices.readWithRows = { QStringLiteral("InvoiceNo") };
+    return invoices;
+}
+
+data::RecordSource InvoiceStore::linesOf(int invoiceNo)
+{
+    // Clng keeps exactly the lines whose number rounds to the invoice's, as the older
+    // program's files may hold numbers with decimals.
+    return { lineTable,
+             QStringLiteral("InvoiceNo BETWEEN ? AND ? AND Clng(InvoiceNo) = ?"),
+             { invoiceNo - 0.5, invoiceNo + 0.5, invoiceNo },
+             {} };
+}
+
+Invoice InvoiceStore::load(data::Bookmark row, Lines lines) const
+{
+    // One invoice of a large file is read alone: its row, then its lines.
+    const auto stored = m_database->OpenRecordset(
+        data::RecordSource { invoiceTable, QStringLiteral("rowid = ?"), { row }, {} });
+    if (!stored->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+    }
+    const auto text = [&](const char *column) {
+        return stored->value(QString::fromLatin1(column)).toString();
+    };
+    Invoice invoice;
+    invoice.row = row;
+    invoice.number = stored->value(QStringLiteral("InvoiceNo")).toInt();
+    const QVariant date = stored->value(QStringLiteral("InvoiceDate"));
+    if (!date.isNull()) {
+        invoice.date = data::dateTimeFromStored(date).date();
+    }
+    invoice.customerNo = stored->value(QStringLiteral("CustomerAutoLineNo"));
+    invoice.customerName = text("CustomerName");
+    invoice.deliveryAddress1 = text("CustmerDeliveryAddress1");
+    invoice.deliveryAddress2 = text("CustmerDeliveryAddress2");
+    invoice.deliveryAddress3 = text("CustmerDeliveryAddress3");
+    invoice.deliveryZip = text("CustmerDeliveryZip");
+    invoice.deliveryTown = text("CustmerDeliveryTown");
+    invoice.deliveryCountry = text("CustmerDeliveryCountry");
+    invoice.language = text("Language");
+    invoice.payment = text("Payment");
+    invoice.paymentDays = stored->value(QStringLiteral("PaymentDays"));
+    invoice.calcVat = stored->value(QStringLiteral("CalcVAT")).toBool();
+    invoice.period = readServicePeriod(*m_database, QString::number(invoice.number));
+    if (lines == Lines::With) {
+        const auto rows = m_database->OpenRecordset(linesOf(invoice.number));
+        for (int index = 0; index < rows->rowCount(); ++index) {
+            const auto at = [&](LineColumn column) {
+                return rows->valueAt(index, column);
+            };
+            invoice.lines.append({ at(LineNo).toInt(), at(ItemId), at(ItemText), at(ItemPrice),
+                                   at(LineCurrency).toString(), at(Quantity) });
+        }
+    }
+    return invoice;
+}
+
+std::unique_ptr<data::Recordset> InvoiceStore::companyRecord() const
+{
+    auto company = m_database->OpenRecordset(QStringLiteral("User"));
+    if (!company->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("There is no company record, so the new invoice cannot "
+                                         "be numbered: the next invoice number is kept with the "
+                                         "company's settings. Enter them first."));
+    }
+    return company;
+}
+
+int InvoiceStore::takeNextNumber()
+{
+    int number = 0;
+    m_database->transaction([&] {
+        // Read and raised inside one transaction: the number read is the latest, and no
+        // other writer comes between the read and the raise.
+        const auto company = companyRecord();
+        const QVariant next = company->value(QStringLiteral("NextInvoiceNo"));
+        if (next.isNull()) {
+            throw EngineError(QStringLiteral("The company record holds no next invoice number. "
+                                             "Enter it with the company's settings first."));
+        }
+        number = next.toInt();
+        if (number == std::numeric_limits<int>::max()) {
+            throw EngineError(QStringLiteral("The next invoice number %1 is the last one a "
+                                             "number column holds.")
+                                  .arg(number));
+        }
+        m_database->execute(QStringLiteral("UPDATE User SET NextInvoiceNo = ? WHERE rowid = ?"),
+                            { number + 1, company->bookmark() });
+    });
+    return number;
+}
+
+data::Bookmark InvoiceStore::insertNew(const Invoice &invoice)
+{
+    data::Bookmark row = data::NoBookmark;
+    m_database->transaction([&] {
+        // The number is the invoice's identity.
+        const auto sameNumber = m_database->OpenRecordset(data::RecordSource {
+            invoiceTable, QStringLiteral("InvoiceNo = ?"), { invoice.number }, {} });
+        if (sameNumber->RecordCount() > 0) {
+            throw EngineError(QStringLiteral("Invoice No. %1 exists already. Type another number "
+                                             "in the Invoice No box, then leave the customer box "
+                                             "again.")
+                                  .arg(invoice.number));
+        }
+        auto invoices = m_database->OpenRecordset(
+            data::RecordSource { invoiceTable, QStringLiteral("rowid = 0"), {}, {} });
+        invoices->AddNew();
+        invoices->setValue(QStringLiteral("InvoiceNo"), invoice.number);
+        invoices->setValue(QStringLiteral("InvoiceDate"), invoice.date);
+        invoices->setValue(QStringLiteral("CustomerAutoLineNo"), invoice.customerNo);
+        invoices->setValue(QStringLiteral("CustomerName"), invoice.customerName);
+        invoices->Update();
+        row = invoices->LastModified();
+    });
+    return row;
+}
+
+void InvoiceStore::saveHeader(const Invoice &invoice)
+{
+    auto stored = m_database->OpenRecordset(
+        data::RecordSource { invoiceTable, QStringLiteral("rowid = ?"), { invoice.row }, {} });
+    if (!stored->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+    }
+    QList<QPair<QString, QVariant>> values
+        = { { QStringLiteral("InvoiceDate"), invoice.date },
+            { QStringLiteral("CustomerName"), invoice.customerName } };
+    const QList<QPair<const char *, const QString *>> texts
+        = { { "CustmerDeliveryAddress1", &invoice.deliveryAddress1 },
+            { "CustmerDeliveryAddress2", &invoice.deliveryAddress2 },
+            { "CustmerDeliveryAddress3", &invoice.deliveryAddress3 },
+            { "CustmerDeliveryZip", &invoice.deliveryZip },
+            { "CustmerDeliveryTown", &invoice.deliveryTown },
+            { "CustmerDeliveryCountry", &invoice.deliveryCountry },
+            { "Language", &invoice.language },
+            { "Payment", &invoice.payment } };
+    for (const auto &[column, text] : texts) {
+        values.append({ QString::fromLatin1(column), blankWhenEmpty(*text) });
+    }
+    values.append({ QStringLiteral("PaymentDays"), invoice.paymentDays });
+    values.append({ QStringLiteral("CalcVAT"), invoice.calcVat });
+
+    // An invoice saved as it stands is not written again: a print of an unchanged invoice
+    // leaves the file as it was.
+    const auto unchanged = [&](const QString &column, const QVariant &value) {
+        const QVariant before = stored->value(column);
+        if (value.typeId() == QMetaType::QDate) {
+            return !before.isNull() && data::dateTimeFromStored(before).date() == value.toDate();
+        }
+        if (value.typeId() == QMetaType::Bool) {
+            return !before.isNull() && before.toBool() == value.toBool();
+        }
+        if (value.typeId() == QMetaType::QString) {
+            return before.toString().trimmed() == value.toString().trimmed();
+        }
+        return before.isNull() == value.isNull() && before.toInt() == value.toInt();
+    };
+    if (std::all_of(values.cbegin(), values.cend(),
+                    [&](const auto &entry) { return unchanged(entry.first, entry.second); })) {
+        return;
+    }
+    stored->Edit();
+    try {
+        for (const auto &[column, value] : values) {
+            stored->setValue(column, value);
+        }
+        stored->Update();
+    } catch (...) {
+        stored->CancelUpdate();
+        throw;
+    }
+}
+
+void InvoiceStore::remove(data::Bookmark row)
+{
+    // The lines go by the invoice's stored number.
+    const int invoiceNo = load(row).number;
+    const data::RecordSource lines = linesOf(invoiceNo);
+    m_database->transaction([&] {
+        m_database->execute(QStringLiteral("DELETE FROM InvoiceLine WHERE ") + lines.condition,
+                            lines.parameters);
+        m_database->execute(QStringLiteral("DELETE FROM Invoice WHERE rowid = ?"), { row });
+        forgetServicePeriod(*m_database, QString::number(invoiceNo));
+    });
+}
+
+void InvoiceStore::keepServicePeriod(int invoiceNo, const ServicePeriod &period)
+{
+    const QString key = QString::number(invoiceNo);
+    const ServicePeriod kept = readServicePeriod(*m_database, key);
+    if (kept.first != period.first || kept.last != period.last) {
+        m_database->transaction([&] { ::keepServicePeriod(*m_database, key, period); });
+    }
+}
+
+int InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours, const QString &currency)
+{
+    const auto times = m_database->OpenRecordset(data::RecordSource {
+        QStringLiteral("ProjectTime"),
+        QStringLiteral("trim(ProjectID) = trim(?) AND date(Date) BETWEEN ? AND ?"),
+        { hours.project, hours.first.toString(Qt::ISODate), hours.last.toString(Qt::ISODate) },
+        QStringLiteral("Date") });
+    QList<HoursRow> rows;
+    for (int row = 0; row < times->rowCount(); ++row) {
+        rows.append({ data::dateTimeFromStored(times->valueAt(row, 1)).date(),
+                      times->valueAt(row, 2).toString(), times->valueAt(row, 3).toString(),
+                      times->valueAt(row, 4).toString() });
+    }
+    if (rows.isEmpty()) {
+        throw EngineError(
+            QStringLiteral("No hours are registered on '%1' from %2 to %3: the "
+                           "period is empty. No lines were added.")
+                .arg(hours.project, data::shownDate(hours.first), data::shownDate(hours.last)));
+    }
+    const QList<HourLine> lines
+        = hourLines(hours.project, rows, hours.hourlyRate, currency, hours.grouping);
+    QStringList columns;
+    for (const data::FieldInfo &field : m_database->fieldsOf(lineTable).mid(0, Quantity + 1)) {
+        columns.append(data::quoteIdentifier(field.name));
+    }
+    const QString insert
+        = QStringLiteral("INSERT INTO InvoiceLine (%1) VALUES (?, ?, ?, ?, ?, ?, ?)")
+              .arg(columns.join(QStringLiteral(", ")));
+    m_database->transaction([&] {
+        // Numbered after the lines the invoice has, counted in the same transaction.
+        int lineNo = m_database->OpenRecordset(linesOf(invoiceNo))->RecordCount();
+        for (const HourLine &line : lines) {
+            m_database->execute(
+                insert,
+                { invoiceNo, ++lineNo, line.itemId, line.itemText, line.price, currency, 1 });
+        }
+    });
+    return int(lines.size());
+}
+
+QStringList InvoiceStore::projects() const
+{
+    QStringList projects;
+    const auto table = m_database->OpenRecordset(QStringLiteral("Projects"));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        projects.append(table->valueAt(row, 0).toString());
+    }
+    projects.sort(Qt::CaseInsensitive);
+    return projects;
+}
+
+data::Recordset &InvoiceStore::customers()
+{
+    return *m_customers;
+}
+
+std::optional<int> InvoiceStore::paymentDaysOf(const QString &terms) const
+{
+    data::Recordset *payments = m_payments.get();
+    for (payments->MoveFirst(); !payments->atEOF(); payments->MoveNext()) {
+        if (payments->value(QStringLiteral("Payment")).toString() == terms) {
+            const QVariant days = payments->value(QStringLiteral("PaymentDays"));
+            if (days.isNull()) {
+                return std::nullopt;
+            }
+            return days.toInt();
+        }
+    }
+    return std::nullopt;
+}
+
+InvoiceCompany InvoiceStore::company() const
+{
+    const auto user = companyRecord();
+    const auto column = [&](const char *name) {
+        return user->value(QString::fromLatin1(name));
+    };
+    InvoiceCompany company;
+    company.name = column("CompanyName");
+    company.address1 = column("CompanyAddress1");
+    company.address2 = column("CompanyAddress2");
+    company.zip = column("CompanyZip");
+    company.town = column("CompanyTown");
+    company.country = column("CompanyCountry");
+    company.currency = column("CompanyCurrency");
+    company.vat = column("CompanyVAT");
+    company.bankAccount = column("CompanyBankAcount");
+    company.logo = column("CompanyLogo").toByteArray();
+    return company;
+}
+
+QString InvoiceStore::companyCurrency() const
+{
+    const auto user = m_database->OpenRecordset(QStringLiteral("User"));
+    if (!user->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("There is no company record, so the line has no "
+                                         "currency. Enter the company's settings first."));
+    }
+    return user->value(QStringLiteral("CompanyCurrency")).toString();
+}
+
+double InvoiceStore::companyHourlyRate() const
+{
+    const auto user = m_database->OpenRecordset(QStringLiteral("User"));
+    return user->hasCurrentRecord() ? user->value(QStringLiteral("CompanyHourWage")).toDouble() : 0;
+}
+
+LanguageRow InvoiceStore::invoiceText(const QString &language) const
+{
+    // The labels of the invoice's language, else the English ones, compared as stored.
+    data::Recordset *texts = m_invoiceTexts.get();
+    const auto rowWhere = [&](const std::function<bool(const QString &)> &matches) {
+        for (texts->MoveFirst(); !texts->atEOF(); texts->MoveNext()) {
+            if (matches(texts->value(QStringLiteral("Language")).toString())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!rowWhere([&](const QString &stored) { return stored.trimmed() == language; })
+        && !rowWhere([](const QString &stored) { return stored == QLatin1String("ENG"); })) {
+        return {};
+    }
+    QHash<QString, QVariant> values;
+    for (int field = 0; field < texts->FieldCount(); ++field) {
+        values.insert(texts->fieldInfo(field).name, texts->value(field));
+    }
+    return LanguageRow(values);
+}
+
+LanguageRow InvoiceStore::dueDateText(const QString &language) const
+{
+    data::Recordset *texts = m_dueDateTexts.get();
+    for (const QString &wanted : { language, QStringLiteral("ENG") }) {
+        for (texts->MoveFirst(); !texts->atEOF(); texts->MoveNext()) {
+            if (texts->value(QStringLiteral("Language")).toString().trimmed() == wanted) {
+                return LanguageRow({ { QStringLiteral("DueDateText"),
+                                       texts->value(QStringLiteral("DueDateText")) } });
+            }
+        }
+    }
+    return {};
+}
+
+InvoicePrintInput InvoiceStore::printInput(const Invoice &invoice) const
+{
+    InvoicePrintInput input;
+    input.company = company();
+    const QString language = invoice.language.trimmed();
+    input.invoiceText = invoiceText(language);
+    input.dueDateText = dueDateText(language);
+    input.payment = invoice.payment;
+    input.paymentDays = invoice.paymentDays;
+    input.customer = invoice.customerName;
+    input.number = QString::number(invoice.number);
+    input.date = invoice.date.isValid() ? data::shownDate(invoice.date) : QString();
+    input.deliveryAddress1 = invoice.deliveryAddress1;
+    input.deliveryAddress2 = invoice.deliveryAddress2;
+    input.deliveryZip = invoice.deliveryZip;
+    input.deliveryTown = invoice.deliveryTown;
+    input.deliveryCountry = invoice.deliveryCountry;
+    input.vat = invoice.calcVat;
+    for (const InvoiceLine &line : invoice.lines) {
+        input.lines.append({ line.itemId, line.itemText, line.price, line.quantity });
+    }
+    return input;
+}
+
+EInvoiceExtras InvoiceStore::eInvoiceExtras(const InvoicePrintInput &input,
+                                            const QVariant &customerNo) const
+{
+    return readEInvoiceExtras(*m_database, input, customerNo);
+}

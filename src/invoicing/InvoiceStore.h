@@ -1,0 +1,132 @@
+#pragma once
+
+#include "data/Database.h"
+#include "data/RecordSource.h"
+#include "data/Recordset.h"
+#include "invoicing/EInvoiceFields.h"
+#include "invoicing/HourLines.h"
+#include "invoicing/InvoicePrint.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+// One line of an invoice as the file holds it.
+struct InvoiceLine
+{
+    int lineNo = 0;
+    QVariant itemId;
+    QVariant itemText;
+    QVariant price;
+    QString currency;
+    QVariant quantity;
+};
+
+// One invoice as the file holds it: its row, its header and, when read with them, its lines.
+struct Invoice
+{
+    data::Bookmark row = data::NoBookmark;
+    int number = 0;
+    QDate date;
+    QVariant customerNo;
+    QString customerName;
+    QString deliveryAddress1;
+    QString deliveryAddress2;
+    QString deliveryAddress3;
+    QString deliveryZip;
+    QString deliveryTown;
+    QString deliveryCountry;
+    QString language;
+    QString payment;
+    QVariant paymentDays;
+    bool calcVat = false;
+    ServicePeriod period;
+    QList<InvoiceLine> lines;
+};
+
+// What the lines from hours are made of: the project, the period and the rate, read already.
+struct HoursToBill
+{
+    QString project;
+    QDate first;
+    QDate last;
+    double hourlyRate = 0;
+    HourLineGrouping grouping = HourLineGrouping::OneLinePerDay;
+};
+
+// The invoices, their lines and what an invoice reads from the rest of the file (the company
+// record, the customers, the payment terms, the invoice and due-date texts, the hours), on a
+// connection of the store's own. Every query of the invoice register is here, bound by
+// parameters. Failures throw data::EngineError with a sentence a person can act on.
+class InvoiceStore
+{
+public:
+    // Opens the database file for the invoice register.
+    explicit InvoiceStore(const QString &databaseFile);
+    ~InvoiceStore();
+    InvoiceStore(const InvoiceStore &) = delete;
+    InvoiceStore &operator=(const InvoiceStore &) = delete;
+
+    // What the register's bound sources read: every invoice, its number read with the rows,
+    // and the lines of one invoice (those whose number, as a whole number, is the invoice's;
+    // the range around it lets the engine use the index on InvoiceNo).
+    static data::RecordSource allInvoices();
+    static data::RecordSource linesOf(int invoiceNo);
+
+    // The invoice in the row, with its service period; with its lines when asked.
+    enum class Lines { Without, With };
+    Invoice load(data::Bookmark row, Lines lines = Lines::Without) const;
+
+    // Takes the company record's next invoice number and raises it, in one transaction, so
+    // that two windows or programs never take the same number.
+    int takeNextNumber();
+    // Writes a new invoice's number, date and customer (its customer number as the customer
+    // pick list's current row gives it); refuses a number that is taken. Returns its row.
+    data::Bookmark insertNew(const Invoice &invoice);
+    // Writes the header of the invoice in its row.
+    void saveHeader(const Invoice &invoice);
+    // Removes the invoice in the row with its lines and its service period, in one transaction.
+    void remove(data::Bookmark row);
+    void keepServicePeriod(int invoiceNo, const ServicePeriod &period);
+
+    // Appends lines made from the hours registered on the project in the period to the
+    // invoice, numbered after its last line, in one transaction. Returns how many were added;
+    // refuses a period without hours.
+    int addHourLines(int invoiceNo, const HoursToBill &hours, const QString &currency);
+    // The projects, sorted as a person reads them.
+    QStringList projects() const;
+
+    // The customers, as the customer pick list walks them.
+    data::Recordset &customers();
+    // The days of the first payment term of exactly that text; nothing when none has days.
+    std::optional<int> paymentDaysOf(const QString &terms) const;
+
+    // The company record's values that an invoice shows; throws when there is none.
+    InvoiceCompany company() const;
+    // The company's currency for a new line and its hourly rate for lines from hours.
+    QString companyCurrency() const;
+    double companyHourlyRate() const;
+
+    // The labels of the language, else the English ones; an unfound row when neither is there.
+    LanguageRow invoiceText(const QString &language) const;
+    LanguageRow dueDateText(const QString &language) const;
+
+    // Everything a print or an electronic invoice reads for the invoice.
+    InvoicePrintInput printInput(const Invoice &invoice) const;
+    EInvoiceExtras eInvoiceExtras(const InvoicePrintInput &input, const QVariant &customerNo) const;
+
+private:
+    std::unique_ptr<data::Recordset> companyRecord() const;
+
+    std::unique_ptr<data::Database> m_database;
+    // The pick list and the tables of texts, walked as they were read when the store opened.
+    std::unique_ptr<data::Recordset> m_customers;
+    std::unique_ptr<data::Recordset> m_invoiceTexts;
+    std::unique_ptr<data::Recordset> m_payments;
+    std::unique_ptr<data::Recordset> m_dueDateTexts;
+};
