@@ -865,7 +865,8 @@ void frmInvoice::onBtnHoursClick()
     }
 }
 
-std::optional<Invoice> frmInvoice::savedForOutput(const QString &title)
+std::optional<Invoice> frmInvoice::savedForOutput(const QString &title,
+                                                  InvoicePrintInput &input)
 {
     // What is printed or written is what is stored: the lines and the boxes are saved first,
     // and a refused value stops the print with a word of why.
@@ -884,6 +885,7 @@ std::optional<Invoice> frmInvoice::savedForOutput(const QString &title)
         store().keepServicePeriod(header.number,
                                   { shownDateIn(m_periodFrom), shownDateIn(m_periodTo) });
         invoice = store().load(header.row, InvoiceStore::Lines::With);
+        input = store().printInput(*invoice);
     });
     if (!failure.isEmpty()) {
         showFailure(services(), this, title, failure);
@@ -894,14 +896,9 @@ std::optional<Invoice> frmInvoice::savedForOutput(const QString &title)
 
 void frmInvoice::onBtnPrintClick()
 {
-    const std::optional<Invoice> invoice = savedForOutput(printTitle);
-    if (!invoice) {
-        return;
-    }
     InvoicePrintInput input;
-    if (const QString failure = attempt([&] { input = store().printInput(*invoice); });
-        !failure.isEmpty()) {
-        showFailure(services(), this, printTitle, failure);
+    const std::optional<Invoice> invoice = savedForOutput(printTitle, input);
+    if (!invoice) {
         return;
     }
     input.paymentCode = paymentCode(input);
@@ -966,14 +963,9 @@ void frmInvoice::onBtnEInvoiceClick()
                               QMessageBox::Information);
         return;
     }
-    const std::optional<Invoice> invoice = savedForOutput(eInvoiceTitle);
-    if (!invoice) {
-        return;
-    }
     InvoicePrintInput input;
-    if (const QString failure = attempt([&] { input = store().printInput(*invoice); });
-        !failure.isEmpty()) {
-        showFailure(services(), this, eInvoiceTitle, failure);
+    const std::optional<Invoice> invoice = savedForOutput(eInvoiceTitle, input);
+    if (!invoice) {
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

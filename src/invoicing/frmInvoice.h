@@ -102,9 +102,10 @@ private:
     void onBtnNewInvoiceClick();
     void onBtnUpdateInvoiceClick();
     void onBtnDeleteInvoiceClick();
-    // Saves the lines and the boxes and reads the invoice back with its lines, for a print or
-    // an e-invoice; nothing (the reason shown under the title) when a value was refused.
-    std::optional<Invoice> savedForOutput(const QString &title);
+    // Saves the lines and the boxes and reads the invoice back with its lines and what its
+    // print reads (into input), for a print or an e-invoice; nothing (the reason shown under
+    // the title) when a value was refused.
+    std::optional<Invoice> savedForOutput(const QString &title, InvoicePrintInput &input);
     void onBtnPrintClick();
     QByteArray paymentCode(const InvoicePrintInput &input);
     void onBtnEInvoiceClick();
