@@ -1,8 +1,8 @@
 #include "invoicing/InvoiceStore.h"
 
 #include "data/DateText.h"
+#include "data/Dialect.h"
 #include "data/EngineError.h"
-#include "data/Statement.h"
 
 #include <QHash>
 
@@ -65,21 +65,26 @@ data::RecordSource InvoiceStore::allInvoices()
     return invoices;
 }
 
-data::RecordSource InvoiceStore::linesOf(int invoiceNo)
+data::RecordSource InvoiceStore::linesOf(int invoiceNo) const
 {
-    // Clng keeps exactly the lines whose number rounds to the invoice's, as the older
-    // program's files may hold numbers with decimals.
+    // The whole-number conversion keeps exactly the lines whose number rounds to the
+    // invoice's, as the older program's files may hold numbers with decimals.
+    const QString wholeNumber = m_database->dialect().wholeNumber(QStringLiteral("InvoiceNo"));
     return { lineTable,
-             QStringLiteral("InvoiceNo BETWEEN ? AND ? AND Clng(InvoiceNo) = ?"),
+             QStringLiteral("InvoiceNo BETWEEN ? AND ? AND %1 = ?").arg(wholeNumber),
              { invoiceNo - 0.5, invoiceNo + 0.5, invoiceNo },
              {} };
+}
+
+data::RecordSource InvoiceStore::rowOf(const QString &table, data::Bookmark row) const
+{
+    return { table, m_database->dialect().rowIdentity() + QStringLiteral(" = ?"), { row }, {} };
 }
 
 Invoice InvoiceStore::load(data::Bookmark row, Lines lines) const
 {
     // One invoice of a large file is read alone: its row, then its lines.
-    const auto stored = m_database->OpenRecordset(
-        data::RecordSource { invoiceTable, QStringLiteral("rowid = ?"), { row }, {} });
+    const auto stored = m_database->OpenRecordset(rowOf(invoiceTable, row));
     if (!stored->hasCurrentRecord()) {
         throw EngineError(QStringLiteral("The invoice is no longer in the file."));
     }
@@ -148,7 +153,8 @@ int InvoiceStore::takeNextNumber()
                                              "number column holds.")
                                   .arg(number));
         }
-        m_database->execute(QStringLiteral("UPDATE User SET NextInvoiceNo = ? WHERE rowid = ?"),
+        m_database->execute(QStringLiteral("UPDATE User SET NextInvoiceNo = ? WHERE %1 = ?")
+                                .arg(m_database->dialect().rowIdentity()),
                             { number + 1, company->bookmark() });
     });
     return number;
@@ -167,8 +173,7 @@ data::Bookmark InvoiceStore::insertNew(const Invoice &invoice)
                                              "again.")
                                   .arg(invoice.number));
         }
-        auto invoices = m_database->OpenRecordset(
-            data::RecordSource { invoiceTable, QStringLiteral("rowid = 0"), {}, {} });
+        auto invoices = m_database->OpenRecordset(rowOf(invoiceTable, data::NoBookmark));
         invoices->AddNew();
         invoices->setValue(QStringLiteral("InvoiceNo"), invoice.number);
         invoices->setValue(QStringLiteral("InvoiceDate"), invoice.date);
@@ -182,8 +187,7 @@ data::Bookmark InvoiceStore::insertNew(const Invoice &invoice)
 
 void InvoiceStore::saveHeader(const Invoice &invoice)
 {
-    auto stored = m_database->OpenRecordset(
-        data::RecordSource { invoiceTable, QStringLiteral("rowid = ?"), { invoice.row }, {} });
+    auto stored = m_database->OpenRecordset(rowOf(invoiceTable, invoice.row));
     if (!stored->hasCurrentRecord()) {
         throw EngineError(QStringLiteral("The invoice is no longer in the file."));
     }
@@ -244,7 +248,9 @@ void InvoiceStore::remove(data::Bookmark row)
     m_database->transaction([&] {
         m_database->execute(QStringLiteral("DELETE FROM InvoiceLine WHERE ") + lines.condition,
                             lines.parameters);
-        m_database->execute(QStringLiteral("DELETE FROM Invoice WHERE rowid = ?"), { row });
+        m_database->execute(QStringLiteral("DELETE FROM Invoice WHERE %1 = ?")
+                                .arg(m_database->dialect().rowIdentity()),
+                            { row });
         forgetServicePeriod(*m_database, QString::number(invoiceNo));
     });
 }
@@ -262,7 +268,8 @@ int InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours, const QS
 {
     const auto times = m_database->OpenRecordset(data::RecordSource {
         QStringLiteral("ProjectTime"),
-        QStringLiteral("trim(ProjectID) = trim(?) AND date(Date) BETWEEN ? AND ?"),
+        QStringLiteral("trim(ProjectID) = trim(?) AND %1 BETWEEN ? AND ?")
+            .arg(m_database->dialect().dayOf(QStringLiteral("Date"))),
         { hours.project, hours.first.toString(Qt::ISODate), hours.last.toString(Qt::ISODate) },
         QStringLiteral("Date") });
     QList<HoursRow> rows;
@@ -281,7 +288,7 @@ int InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours, const QS
         = hourLines(hours.project, rows, hours.hourlyRate, currency, hours.grouping);
     QStringList columns;
     for (const data::FieldInfo &field : m_database->fieldsOf(lineTable).mid(0, Quantity + 1)) {
-        columns.append(data::quoteIdentifier(field.name));
+        columns.append(m_database->dialect().quoteIdentifier(field.name));
     }
     const QString insert
         = QStringLiteral("INSERT INTO InvoiceLine (%1) VALUES (?, ?, ?, ?, ?, ?, ?)")

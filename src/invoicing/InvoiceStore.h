@@ -76,7 +76,7 @@ public:
     // and the lines of one invoice (those whose number, as a whole number, is the invoice's;
     // the range around it lets the engine use the index on InvoiceNo).
     static data::RecordSource allInvoices();
-    static data::RecordSource linesOf(int invoiceNo);
+    data::RecordSource linesOf(int invoiceNo) const;
 
     // The invoice in the row, with its service period; with its lines when asked.
     enum class Lines { Without, With };
@@ -122,6 +122,8 @@ public:
 
 private:
     std::unique_ptr<data::Recordset> companyRecord() const;
+    // The one row of the table with that row identity.
+    data::RecordSource rowOf(const QString &table, data::Bookmark row) const;
 
     std::unique_ptr<data::Database> m_database;
     // The pick list and the tables of texts, walked as they were read when the store opened.

@@ -390,8 +390,8 @@ void frmInvoice::loadData()
     m_rsInvoice.setRecordSource(InvoiceStore::allInvoices());
     // No lines until an invoice is shown: re-reading every line of the file on activation
     // would only be thrown away when the first invoice's lines are loaded.
-    m_rsInvoiceLine.setRecordSource(InvoiceStore::linesOf(0));
     m_store = std::make_unique<InvoiceStore>(databaseFile());
+    m_rsInvoiceLine.setRecordSource(m_store->linesOf(0));
 }
 
 void frmInvoice::activate()
@@ -553,7 +553,7 @@ void frmInvoice::loadLinesOf(const Invoice *invoice)
     m_lines.showLines(nullptr);
     skip([&] {
         const int invoiceNo = invoiceNoIn(invoice);
-        m_rsInvoiceLine.setRecordSource(InvoiceStore::linesOf(invoiceNo));
+        m_rsInvoiceLine.setRecordSource(store().linesOf(invoiceNo));
         m_rsInvoiceLine.Refresh();
         ++m_linesRead;
         m_lines.showLines(&m_rsInvoiceLine.recordset());
@@ -865,8 +865,7 @@ void frmInvoice::onBtnHoursClick()
     }
 }
 
-std::optional<Invoice> frmInvoice::savedForOutput(const QString &title,
-                                                  InvoicePrintInput &input)
+std::optional<Invoice> frmInvoice::savedForOutput(const QString &title, InvoicePrintInput &input)
 {
     // What is printed or written is what is stored: the lines and the boxes are saved first,
     // and a refused value stops the print with a word of why.

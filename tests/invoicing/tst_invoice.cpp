@@ -88,7 +88,7 @@ void TestInvoice::linesAreFoundThroughTheIndex()
     QCOMPARE(f.window->LineCount(), 3);
     QCOMPARE(f.cell(1, InvoiceLinesModel::ItemId), QStringLiteral("rounds to 1002"));
 
-    const data::RecordSource lines = InvoiceStore::linesOf(1002);
+    const data::RecordSource lines = InvoiceStore(f.mdi.database.file()).linesOf(1002);
     auto database = data::Database::OpenDatabase(f.mdi.database.file());
     data::Statement plan(*database->connection(),
                          QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM InvoiceLine WHERE ")
