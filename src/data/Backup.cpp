@@ -120,20 +120,21 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
         throw EngineError(QStringLiteral("The backup folder '%1' could not be created.")
                               .arg(shown(backupFolder)));
     }
+    // A copy left by a run that was killed midway is never completed: it goes.
+    removeLeftPartials(backupFolder);
     const QString partial = partialNameFor(target);
     bool sound = false;
     try {
+        createPrivateFile(partial);
         {
             ConnectionHandle source = openConnection(databaseFile, SQLITE_OPEN_READONLY);
-            ConnectionHandle copy
-                = openConnection(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            ConnectionHandle copy = openConnection(partial, SQLITE_OPEN_READWRITE);
             // A copy that fails is thrown away whole, so the new file needs no journal of its
             // own; it is still synced to disk before it takes its name.
             sqlite3_exec(copy.get(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
             copyPages(source.get(), copy.get());
             sound = isSound(copy.get());
         }
-        QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
         moveIntoPlace(partial, target);
     } catch (const EngineError &error) {
         QFile::remove(partial);

@@ -13,7 +13,8 @@ namespace data {
 //
 // Returns the copy's path. When a copy of that day exists already it is kept and its path
 // returned. A failure (a folder that cannot be made, a full disk) throws an EngineError and
-// leaves no partial file behind.
+// leaves no partial file behind. The partial file is its owner's alone from its creation on;
+// one that a run killed midway left in the folder is removed by the next copy.
 QString backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day,
                        int keep = 14);
 

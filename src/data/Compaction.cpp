@@ -1,13 +1,17 @@
 #include "data/Compaction.h"
 
 #include "data/EngineError.h"
+#include "data/FileHolders.h"
+#include "data/NewFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +58,78 @@ QString workFileFor(const QString &file)
             return folder.filePath(name);
         }
     }
+}
+
+// A compaction killed midway leaves its work file, or a second name of the file as it was;
+// neither is the database, which kept its name throughout.
+void removeLeftWorkFiles(const QString &folder)
+{
+    static const QRegularExpression workFile(QStringLiteral("\\.compacting-[0-9a-f]{16}\\.tmp"));
+    removeUnheldFiles(folder, workFile);
+}
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The compacted copy is made for its owner alone; before it takes the file's name it gets the
+// mode the file has, so that compacting changes nothing of who may read the database.
+void giveModeOf(const QString &file, const QString &copy)
+{
+    struct stat original
+    {
+    };
+    if (::stat(QFile::encodeName(file).constData(), &original) != 0
+        || ::chmod(QFile::encodeName(copy).constData(), original.st_mode & 07777) != 0) {
+        throw EngineError(QStringLiteral("The compacted copy cannot be given the mode of '%1': %2")
+                              .arg(QFileInfo(file).fileName(), errnoText()));
+    }
+}
+
+// The new names are recorded on disk: after a power failure the folder holds them, not the
+// names before the compaction.
+void syncFolder(const QString &folder)
+{
+    const int fd
+        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Gives `file` the second name `to`. Where the file system has no hard links, `to` becomes a
+// copy of the file, made and synced in full before the caller goes on.
+bool realLink(const QString &file, const QString &to)
+{
+    if (::link(QFile::encodeName(file).constData(), QFile::encodeName(to).constData()) == 0) {
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV) {
+        return false;
+    }
+    try {
+        createPrivateFile(to);
+        QFile source(file);
+        QFile copy(to);
+        bool copied = source.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly);
+        while (copied && !source.atEnd()) {
+            const QByteArray block = source.read(1 << 20);
+            copied = !block.isEmpty() && copy.write(block) == block.size();
+        }
+        copied = copied && copy.flush() && ::fsync(copy.handle()) == 0;
+        copy.close();
+        if (copied) {
+            giveModeOf(file, to);
+            return true;
+        }
+    } catch (const EngineError &) {
+    }
+    const int error = errno ? errno : EIO;
+    QFile::remove(to);
+    errno = error;
+    return false;
 }
 
 void refuseAccessFile(const QString &file)
@@ -123,7 +199,8 @@ void writeCompactedCopy(sqlite3 *db, const QString &work, const QString &vfs)
 void flushToDisk(const QString &file)
 {
     QFile copy(file);
-    if (!copy.open(QIODevice::ReadWrite) || ::fsync(copy.handle()) != 0) {
+    // Read-only suffices for fsync, and the copy may have the mode of a read-only file by now.
+    if (!copy.open(QIODevice::ReadOnly) || ::fsync(copy.handle()) != 0) {
         throw EngineError(QStringLiteral("The compacted copy cannot be written to disk: %1")
                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
@@ -142,51 +219,12 @@ void refuseLeftJournal(const QString &file)
     }
 }
 
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 } // namespace
-
-QStringList processesHoldingOpen(const QString &file)
-{
-    struct stat wanted
-    {
-    };
-    if (::stat(QFile::encodeName(file).constData(), &wanted) != 0) {
-        return {};
-    }
-    QStringList holders;
-    const QDir processes(QStringLiteral("/proc"));
-    for (const QString &pid : processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        pid.toInt(&number);
-        if (!number) {
-            continue;
-        }
-        const QDir descriptors(processes.filePath(pid + QStringLiteral("/fd")));
-        for (const QString &fd :
-             descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            struct stat seen
-            {
-            };
-            if (::stat(QFile::encodeName(descriptors.filePath(fd)).constData(), &seen) == 0
-                && seen.st_dev == wanted.st_dev && seen.st_ino == wanted.st_ino) {
-                QFile comm(processes.filePath(pid + QStringLiteral("/comm")));
-                comm.open(QIODevice::ReadOnly);
-                holders.append(QStringLiteral("%1 (process %2)")
-                                   .arg(QString::fromLocal8Bit(comm.readAll()).trimmed(), pid));
-                break;
-            }
-        }
-    }
-    return holders;
-}
 
 void compactDatabase(const QString &file, const QString &backup, const CompactionSteps &steps)
 {
     const auto rename = steps.rename ? steps.rename : realRename;
+    const auto link = steps.link ? steps.link : realLink;
     refuseAccessFile(file);
     const QStringList holders = processesHoldingOpen(file);
     if (!holders.isEmpty()) {
@@ -194,19 +232,35 @@ void compactDatabase(const QString &file, const QString &backup, const Compactio
                               .arg(QFileInfo(file).fileName(), holders.join(QStringLiteral(", "))),
                           SQLITE_BUSY);
     }
+    const QString folder = QFileInfo(file).absolutePath();
+    removeLeftWorkFiles(folder);
     const QString work = workFileFor(file);
     try {
+        createPrivateFile(work);
         Handle db = openForCompaction(file);
         writeCompactedCopy(db.get(), work, steps.workVfs);
         db.reset();
-        flushToDisk(work);
         refuseLeftJournal(file);
+        giveModeOf(file, work);
+        flushToDisk(work);
     } catch (...) {
         QFile::remove(work);
         throw;
     }
-    if (!rename(file, backup)) {
+    // The file keeps its name throughout: a second name for it becomes the backup, replacing
+    // an older backup in one step, and only then does the compacted copy take the file's name,
+    // again in one step. A kill at any instant leaves a whole database under the name.
+    const QString second = workFileFor(file);
+    if (!link(file, second)) {
         const QString reason = errnoText();
+        QFile::remove(work);
+        throw EngineError(
+            QStringLiteral("'%1' cannot be kept as its backup '%2': %3")
+                .arg(QFileInfo(file).fileName(), QFileInfo(backup).fileName(), reason));
+    }
+    if (!rename(second, backup)) {
+        const QString reason = errnoText();
+        QFile::remove(second);
         QFile::remove(work);
         throw EngineError(
             QStringLiteral("'%1' cannot be renamed to its backup '%2': %3")
@@ -214,15 +268,12 @@ void compactDatabase(const QString &file, const QString &backup, const Compactio
     }
     if (!rename(work, file)) {
         const QString reason = errnoText();
-        // The file as it was goes back to its name; if even that fails, it is in the backup.
-        const bool restored = rename(backup, file);
         QFile::remove(work);
-        throw EngineError(QStringLiteral("The compacted copy cannot take the name '%1': %2. %3")
-                              .arg(QFileInfo(file).fileName(), reason,
-                                   restored ? QStringLiteral("The database is unchanged.")
-                                            : QStringLiteral("The database as it was is in '%1'.")
-                                                  .arg(QFileInfo(backup).fileName())));
+        throw EngineError(QStringLiteral("The compacted copy cannot take the name '%1': %2. "
+                                         "The database is unchanged.")
+                              .arg(QFileInfo(file).fileName(), reason));
     }
+    syncFolder(folder);
 }
 
 } // namespace data

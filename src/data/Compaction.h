@@ -14,23 +14,24 @@ struct CompactionSteps
     QString workVfs;
     // Renames a file within its folder, replacing the target; false on failure, with errno.
     std::function<bool(const QString &from, const QString &to)> rename;
+    // Gives a file a second name in its folder (a hard link, or a full copy where the file
+    // system has none); false on failure, with errno.
+    std::function<bool(const QString &file, const QString &to)> link;
 };
 
 // Compacts an SQLite database file in place and keeps the file as it was under `backup`.
 //
 // The engine writes a compacted, consistent copy of the file into a work file of the same
-// folder whose name no database of the folder can have (VACUUM INTO); the work file is
-// flushed to disk; only then is the file renamed to the backup name (replacing an older
-// backup in one step) and the work file renamed to the file's name. No connection is open on
-// the file while it is renamed: a file that any process holds open is refused before anything
-// is written. After a failure at any step the file, or failing that its backup, holds the data
-// as it was, and no work file is left behind.
+// folder whose name no database of the folder can have (VACUUM INTO); the work file is made
+// for its owner alone, given the file's mode once complete, and flushed to disk. Only then does
+// the file get a second name that replaces an older backup in one step, and the work file
+// takes the file's name, replacing it in one step; the folder is synced. At every instant the
+// file's name holds a whole database, the old one or the compacted one. No connection is open
+// on the file meanwhile: a file that any process holds open is refused before anything is
+// written. After a failure at any step the file holds the data as it was and no work file is
+// left behind; work files that a compaction killed midway left in the folder are removed.
 //
 // Throws EngineError with the reason; an Access file is refused as not compactable here.
 void compactDatabase(const QString &file, const QString &backup, const CompactionSteps &steps = {});
-
-// The process ids and names of the processes (this one included) that hold the file open;
-// empty when none does, or when the system does not say.
-QStringList processesHoldingOpen(const QString &file);
 
 } // namespace data

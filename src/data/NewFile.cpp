@@ -1,6 +1,7 @@
 #include "data/NewFile.h"
 
 #include "data/EngineError.h"
+#include "data/FileHolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace data {
@@ -36,6 +39,26 @@ QString partialNameFor(const QString &file)
             return name;
         }
     }
+}
+
+void createPrivateFile(const QString &path)
+{
+    // The mode is given at creation, not afterwards: no other user can open the file between
+    // its creation and a later change of mode.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        throw EngineError(QStringLiteral("'%1' could not be created: %2")
+                              .arg(shown(path), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    ::close(fd);
+}
+
+QStringList removeLeftPartials(const QString &folder)
+{
+    static const QRegularExpression partial(
+        QStringLiteral(".+\\.partial-[A-Za-z0-9]{6}(-journal|-wal|-shm)?"));
+    return removeUnheldFiles(folder, partial);
 }
 
 void moveIntoPlace(const QString &partial, const QString &file)

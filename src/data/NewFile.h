@@ -11,6 +11,16 @@ namespace data {
 // A name in the same folder as `file` that no file has: "<file>.partial-XXXXXX".
 QString partialNameFor(const QString &file);
 
+// Creates the empty file `path`, readable and writable by its owner alone from its first byte,
+// or fails (an EngineError) when the name is taken or the folder cannot be written. Partial and
+// work files hold a whole database: what they hold is as private as the database itself.
+void createPrivateFile(const QString &path);
+
+// Removes the partial files ("<name>.partial-XXXXXX" and their journals) of the folder that no
+// process is writing: a writer killed midway leaves its partial behind. Returns the names
+// removed.
+QStringList removeLeftPartials(const QString &folder);
+
 // Gives the complete file `partial` its final name `file`, in one step and without ever
 // replacing a file that took that name meanwhile (the partial file is then removed and the
 // failure thrown as an EngineError).
