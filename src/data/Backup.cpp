@@ -83,10 +83,16 @@ bool isSound(sqlite3 *db)
     return sound;
 }
 
+// The name of a daily copy of the database named `base`: "<base>-yyyy-MM-dd.mdb".
+QRegularExpression dailyCopyName(const QString &base)
+{
+    return QRegularExpression(
+        QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.mdb$").arg(QRegularExpression::escape(base)));
+}
+
 void removeOldCopies(const QString &folder, const QString &base, int keep)
 {
-    const QRegularExpression name(
-        QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.mdb$").arg(QRegularExpression::escape(base)));
+    const QRegularExpression name = dailyCopyName(base);
     QStringList copies;
     for (const QString &entry : QDir(folder).entryList(QDir::Files, QDir::Name)) {
         if (name.match(entry).hasMatch()) {
@@ -100,7 +106,85 @@ void removeOldCopies(const QString &folder, const QString &base, int keep)
     }
 }
 
+// Copies the database `source` into the new file `target` through the engine's online backup:
+// the copy is written under a partial name for its owner alone and takes its name only when
+// complete, never replacing a file. Returns whether the engine's quick check finds it sound;
+// with `onlySound` a copy found damaged is thrown away instead of named.
+bool writeCopy(const QString &sourceFile, const QString &target, bool onlySound)
+{
+    const QString partial = partialNameFor(target);
+    bool sound = false;
+    try {
+        createPrivateFile(partial);
+        {
+            ConnectionHandle source = openConnection(sourceFile, SQLITE_OPEN_READONLY);
+            ConnectionHandle copy = openConnection(partial, SQLITE_OPEN_READWRITE);
+            // A copy that fails is thrown away whole, so the new file needs no journal of its
+            // own; it is still synced to disk before it takes its name.
+            sqlite3_exec(copy.get(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+            copyPages(source.get(), copy.get());
+            sound = isSound(copy.get());
+        }
+        if (onlySound && !sound) {
+            throw EngineError(QStringLiteral("the copy is damaged"));
+        }
+        moveIntoPlace(partial, target);
+    } catch (const EngineError &) {
+        QFile::remove(partial);
+        QFile::remove(partial + QStringLiteral("-journal"));
+        throw;
+    }
+    return sound;
+}
+
+bool isSoundFile(const QString &file)
+{
+    try {
+        ConnectionHandle copy = openConnection(file, SQLITE_OPEN_READONLY);
+        return isSound(copy.get());
+    } catch (const EngineError &) {
+        return false;
+    }
+}
+
 } // namespace
+
+QList<FoundCopy> copiesOf(const QString &databaseFile, const QString &backupFolder)
+{
+    const QFileInfo database(databaseFile);
+    const QString base = database.completeBaseName();
+    QStringList candidates;
+    const QString compacted = database.dir().filePath(base + QStringLiteral(".bck"));
+    if (QFileInfo(compacted).isFile()) {
+        candidates.append(compacted);
+    }
+    const QRegularExpression daily = dailyCopyName(base);
+    const QDir backups(backupFolder);
+    for (const QString &entry : backups.entryList(QDir::Files)) {
+        if (daily.match(entry).hasMatch()) {
+            candidates.append(backups.filePath(entry));
+        }
+    }
+    QList<FoundCopy> copies;
+    for (const QString &candidate : candidates) {
+        copies.append({ candidate, QFileInfo(candidate).lastModified(), isSoundFile(candidate) });
+    }
+    std::sort(copies.begin(), copies.end(), [](const FoundCopy &left, const FoundCopy &right) {
+        return left.modified > right.modified;
+    });
+    return copies;
+}
+
+void restoreCopy(const QString &copy, const QString &databaseFile)
+{
+    try {
+        writeCopy(copy, databaseFile, true);
+    } catch (const EngineError &error) {
+        throw EngineError(QStringLiteral("'%1' could not be restored from '%2': %3")
+                              .arg(shown(databaseFile), shown(copy), error.description()),
+                          error.code());
+    }
+}
 
 QString backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day,
                        int keep)
@@ -110,6 +194,8 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
         = QDir(backupFolder)
               .filePath(QStringLiteral("%1-%2.mdb")
                             .arg(base, day.toString(QStringLiteral("yyyy-MM-dd"))));
+    // A copy left by a run that was killed midway is never completed: it goes.
+    removeLeftPartials(backupFolder);
     if (QFileInfo::exists(target)) {
         return target;
     }
@@ -120,25 +206,10 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
         throw EngineError(QStringLiteral("The backup folder '%1' could not be created.")
                               .arg(shown(backupFolder)));
     }
-    // A copy left by a run that was killed midway is never completed: it goes.
-    removeLeftPartials(backupFolder);
-    const QString partial = partialNameFor(target);
     bool sound = false;
     try {
-        createPrivateFile(partial);
-        {
-            ConnectionHandle source = openConnection(databaseFile, SQLITE_OPEN_READONLY);
-            ConnectionHandle copy = openConnection(partial, SQLITE_OPEN_READWRITE);
-            // A copy that fails is thrown away whole, so the new file needs no journal of its
-            // own; it is still synced to disk before it takes its name.
-            sqlite3_exec(copy.get(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
-            copyPages(source.get(), copy.get());
-            sound = isSound(copy.get());
-        }
-        moveIntoPlace(partial, target);
+        sound = writeCopy(databaseFile, target, false);
     } catch (const EngineError &error) {
-        QFile::remove(partial);
-        QFile::remove(partial + QStringLiteral("-journal"));
         throw EngineError(QStringLiteral("The backup of '%1' into '%2' failed: %3")
                               .arg(shown(databaseFile), shown(backupFolder), error.description()),
                           error.code());

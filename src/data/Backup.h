@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace data {
@@ -17,5 +19,23 @@ namespace data {
 // one that a run killed midway left in the folder is removed by the next copy.
 QString backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day,
                        int keep = 14);
+
+// A copy of a database lying beside it: the backup a compaction kept ("<base>.bck" in the
+// database's folder) or a daily copy in its backup folder.
+struct FoundCopy
+{
+    QString path;
+    QDateTime modified;
+    // Whether the engine's quick check finds the copy whole.
+    bool sound = false;
+};
+
+// The copies of the database file beside it, newest first.
+QList<FoundCopy> copiesOf(const QString &databaseFile, const QString &backupFolder);
+
+// Puts the copy in the place of the missing database file, through the engine's online backup:
+// written under a partial name of its own for its owner alone, named only when complete and
+// sound, never written over a file. Throws an EngineError with the reason.
+void restoreCopy(const QString &copy, const QString &databaseFile);
 
 } // namespace data

@@ -60,14 +60,6 @@ QString workFileFor(const QString &file)
     }
 }
 
-// A compaction killed midway leaves its work file, or a second name of the file as it was;
-// neither is the database, which kept its name throughout.
-void removeLeftWorkFiles(const QString &folder)
-{
-    static const QRegularExpression workFile(QStringLiteral("\\.compacting-[0-9a-f]{16}\\.tmp"));
-    removeUnheldFiles(folder, workFile);
-}
-
 QString errnoText()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -221,6 +213,13 @@ void refuseLeftJournal(const QString &file)
 
 } // namespace
 
+QStringList removeLeftWorkFiles(const QString &folder)
+{
+    static const QRegularExpression workFile(
+        QStringLiteral("\\.compacting-[0-9a-f]{16}\\.tmp(-journal)?"));
+    return removeUnheldFiles(folder, workFile);
+}
+
 void compactDatabase(const QString &file, const QString &backup, const CompactionSteps &steps)
 {
     const auto rename = steps.rename ? steps.rename : realRename;
@@ -266,6 +265,9 @@ void compactDatabase(const QString &file, const QString &backup, const Compactio
             QStringLiteral("'%1' cannot be renamed to its backup '%2': %3")
                 .arg(QFileInfo(file).fileName(), QFileInfo(backup).fileName(), reason));
     }
+    // A backup that is the file already (a compaction killed before its last step) is left as
+    // it is by the rename, and so is the second name.
+    QFile::remove(second);
     if (!rename(work, file)) {
         const QString reason = errnoText();
         QFile::remove(work);

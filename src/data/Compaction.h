@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -33,5 +34,10 @@ struct CompactionSteps
 //
 // Throws EngineError with the reason; an Access file is refused as not compactable here.
 void compactDatabase(const QString &file, const QString &backup, const CompactionSteps &steps = {});
+
+// Removes the work files (".compacting-….tmp") of the folder that no process has open: a
+// compaction killed midway leaves its work file and its journal, or a second name of the file
+// as it was; neither is the database, which kept its name throughout. Returns the names removed.
+QStringList removeLeftWorkFiles(const QString &folder);
 
 } // namespace data

@@ -1,6 +1,7 @@
 #include "dbtools/FolderCompaction.h"
 
 #include "app/Skip.h"
+#include "data/NewFile.h"
 #include "dbtools/FileSizeText.h"
 
 #include <QDir>
@@ -25,6 +26,10 @@ QString FolderCompaction::logFileOf(const QString &folder)
 void FolderCompaction::run(const QString &folder, const QStringList &files)
 {
     m_stop = false;
+    // What a run killed midway left behind: its work files, and partial files of the program's
+    // own. Its log file is written anew below.
+    data::removeLeftWorkFiles(folder);
+    data::removeLeftPartials(folder);
     int errorCount = 0;
     const QString logFile = logFileOf(folder);
     QFile log(logFile);

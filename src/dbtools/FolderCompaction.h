@@ -10,7 +10,8 @@
 
 // One run of the compaction over the database files of a folder: each file is compacted in
 // place with its backup ending in "bck"; failures are counted and written to the folder's log
-// file "RepairLog.tmp", which is deleted again when the run had none. Runs on whatever thread
+// file "RepairLog.tmp", which is deleted again when the run had none. What a run killed midway
+// left in the folder (work files, partial files) is removed first. Runs on whatever thread
 // calls run() and reports through its signals, so a window can run it on a worker thread.
 class FolderCompaction : public QObject
 {

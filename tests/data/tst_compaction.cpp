@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
 
 using data::CompactionSteps;
 using data::EngineError;
@@ -37,6 +38,14 @@ void makeDatabase(const QString &file, int kept)
     database->execute(QStringLiteral("DELETE FROM Notes WHERE Id > ?"), { kept });
 }
 
+int modeOf(const QString &file)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
 int rowsIn(const QString &file)
 {
     auto database = data::Database::OpenDatabase(file, data::Database::Mode::ReadOnly);
@@ -55,6 +64,8 @@ class TestCompaction : public QObject
     Q_OBJECT
 private slots:
     void compactsAndKeepsTheFileAsItWas();
+    void keepsTheFilesMode_data();
+    void keepsTheFilesMode();
     void failuresLeaveTheDataAsItWas_data();
     void failuresLeaveTheDataAsItWas();
     void refusesWhatItCannotCompact_data();
@@ -85,6 +96,32 @@ void TestCompaction::compactsAndKeepsTheFileAsItWas()
     QCOMPARE(rowsIn(file), 5);
     QCOMPARE(leftInFolder(folder),
              QStringList({ QStringLiteral("Shop.bck"), QStringLiteral("Shop.mdb") }));
+}
+
+void TestCompaction::keepsTheFilesMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("owner only") << 0600;
+    QTest::newRow("group reads") << 0640;
+    QTest::newRow("everyone reads") << 0644;
+}
+
+// The compacted file, and after the next compaction its backup, have the mode the file had.
+void TestCompaction::keepsTheFilesMode()
+{
+    QFETCH(int, mode);
+    const mode_t mask = ::umask(022);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Shop.mdb"));
+    const QString backup = folder.filePath(QStringLiteral("Shop.bck"));
+    makeDatabase(file, 10);
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+    data::compactDatabase(file, backup);
+    data::compactDatabase(file, backup);
+    ::umask(mask);
+    QCOMPARE(modeOf(file), mode);
+    QCOMPARE(modeOf(backup), mode);
+    QCOMPARE(rowsIn(file), 10);
 }
 
 void TestCompaction::failuresLeaveTheDataAsItWas_data()

@@ -47,6 +47,7 @@ private slots:
     void sizeTexts();
     void compactsTheFolderAndLogsItsFailures();
     void emptyFolderLeavesNoLog();
+    void leftoversOfAKilledRunGo();
     void theProgramsOwnDatabaseIsRefused();
 
 private:
@@ -168,6 +169,33 @@ void TestMaint::emptyFolderLeavesNoLog()
              QStringLiteral("Finished sucessful operation"));
     QCOMPARE(findControl<QLabel>(window, QStringLiteral("Label4"))->text(), QStringLiteral(" "));
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A run killed midway left its log, a work file with its journal and a partial file; the next
+// run that finds no error leaves only the databases and their backups. A work file that a
+// compaction has open right now, and the user's own files, stay.
+void TestMaint::leftoversOfAKilledRunGo()
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    makeDatabase(dir.filePath(QStringLiteral("Alpha.mdb")));
+    writeFile(dir.filePath(QStringLiteral("RepairLog.tmp")), "\"Alpha.mdb:  half a li");
+    const QStringList left { ".compacting-0123456789abcdef.tmp",
+                             ".compacting-0123456789abcdef.tmp-journal",
+                             "Alpha.mdb.partial-Ab12Cd" };
+    for (const QString &name : left) {
+        writeFile(dir.filePath(name), QByteArray(4096, 'p'));
+    }
+    const QString busy = dir.filePath(QStringLiteral(".compacting-fedcba9876543210.tmp"));
+    QFile held(busy);
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    writeFile(dir.filePath(QStringLiteral("notes.tmp")), "mine");
+
+    runIn(openWindow(), folder.path());
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden),
+             QStringList({ QStringLiteral(".compacting-fedcba9876543210.tmp"),
+                           QStringLiteral("Alpha.bck"), QStringLiteral("Alpha.mdb"),
+                           QStringLiteral("notes.tmp") }));
 }
 
 void TestMaint::theProgramsOwnDatabaseIsRefused()

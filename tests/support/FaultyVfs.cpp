@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -38,6 +39,9 @@ int fileWrite(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 
 {
     if (s_fault == int(FaultyVfs::Fault::DiskFull) && (s_bytesLeft -= amount) < 0) {
         return SQLITE_FULL;
+    }
+    if (s_fault == int(FaultyVfs::Fault::Killed) && (s_bytesLeft -= amount) < 0) {
+        ::raise(SIGKILL);
     }
     return faulty(file)->real()->pMethods->xWrite(faulty(file)->real(), buffer, amount, offset);
 }
@@ -110,6 +114,12 @@ QString name()
         sqlite3_vfs_register(&s_vfs, 0);
     }
     return QString::fromLatin1(s_vfs.zName);
+}
+
+void makeDefault()
+{
+    name();
+    sqlite3_vfs_register(&s_vfs, 1);
 }
 
 void setFault(Fault fault, qint64 bytesBeforeFull)
