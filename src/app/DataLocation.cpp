@@ -1,6 +1,9 @@
 #include "app/DataLocation.h"
 
+#include "app/Services.h"
+#include "data/Backup.h"
 #include "data/EngineError.h"
+#include "data/NewFile.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -10,6 +13,8 @@
 #include <QStandardPaths>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,12 +71,75 @@ DataLocationInputs installedInputs(const QString &databaseOption)
              databaseOption };
 }
 
-QString prepareDataFolder(const DataLocation &location)
+namespace {
+
+QString describedCopy(const data::FoundCopy &copy)
 {
-    if (!location.inUserDataFolder || QFileInfo::exists(location.databaseFile)) {
+    return QStringLiteral("%1, last changed %2%3")
+        .arg(shown(copy.path), copy.modified.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+             copy.sound ? QString() : QStringLiteral(" (damaged)"));
+}
+
+// The database is missing but copies of it lie beside it: most likely it was lost, not never
+// made, so a new empty database in its place would hide the copies' data.
+QString offerRestore(Services &services, QWidget *parent, const QString &file,
+                     const QList<data::FoundCopy> &copies)
+{
+    QStringList found;
+    for (const data::FoundCopy &copy : copies) {
+        found.append(QStringLiteral("• ") + describedCopy(copy));
+    }
+    const auto newestSound = std::find_if(copies.begin(), copies.end(),
+                                          [](const data::FoundCopy &copy) { return copy.sound; });
+    if (newestSound == copies.end()) {
+        return QStringLiteral("The database file '%1' is missing. Beside it lie only damaged "
+                              "copies of it:\n\n%2\n\nNone was restored and no new database was "
+                              "made. Repair a copy with the database tools and put it in the "
+                              "file's place.")
+            .arg(shown(file), found.join(u'\n'));
+    }
+    const QString question
+        = QStringLiteral("The database file '%1' is missing. Beside it lie these copies of it:"
+                         "\n\n%2\n\nRestore the newest sound copy, '%3'?\n\nNo ends Codework and "
+                         "changes nothing. To start with a new, empty database instead, move "
+                         "the copies away first.")
+              .arg(shown(file), found.join(u'\n'), shown(newestSound->path));
+    if (services.question(parent, QStringLiteral("LoadForm"), question,
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        != QMessageBox::Yes) {
+        return QStringLiteral("The database file '%1' is missing; nothing was restored.")
+            .arg(shown(file));
+    }
+    try {
+        data::restoreCopy(newestSound->path, file);
+    } catch (const data::EngineError &error) {
+        return error.description();
+    }
+    const QString restored = QStringLiteral("The database '%1' was restored from '%2'.")
+                                 .arg(shown(file), describedCopy(*newestSound));
+    services.logEvent(Services::LogLevel::Warning, restored);
+    services.showStatus(restored);
+    return {};
+}
+
+} // namespace
+
+QString prepareDataFolder(Services &services, QWidget *parent)
+{
+    const DataLocation location = services.dataLocation();
+    const QString folder = QFileInfo(location.databaseFile).absolutePath();
+    data::removeLeftPartials(folder);
+    if (QFileInfo::exists(location.databaseFile)) {
         return {};
     }
-    const QString folder = QFileInfo(location.databaseFile).absolutePath();
+    const QList<data::FoundCopy> copies
+        = data::copiesOf(location.databaseFile, location.backupFolder());
+    if (!copies.isEmpty()) {
+        return offerRestore(services, parent, location.databaseFile, copies);
+    }
+    if (!location.inUserDataFolder) {
+        return {};
+    }
     // The folder holds a year of hours and invoices: for its owner only.
     if (!QDir().mkpath(folder)
         || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {

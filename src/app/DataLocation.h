@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QWidget;
+class Services;
+
 // Where the database file and the document templates are. A program run from a folder that
 // holds its database, or that it may write to (a build folder), keeps both beside its
 // executable. An installed program, whose folder belongs to the system, keeps the database in
@@ -42,7 +45,11 @@ DataLocation locateData(const DataLocationInputs &inputs);
 // folder and the templates installed beside the executable's folder.
 DataLocationInputs installedInputs(const QString &databaseOption = QString());
 
-// Makes the user's data folder and a new database in it when the file is not there yet.
-// Returns an empty text on success, else what went wrong in words a person can act on. A file
-// that is there is never touched, readable or not: opening it then reports what is wrong.
-QString prepareDataFolder(const DataLocation &location);
+// Makes sure a database is where the program looks for it before it is opened. A file that is
+// there is never touched, readable or not: opening it then reports what is wrong; partial files
+// that a writer killed midway left beside it are removed. A missing file beside copies of it
+// (the backup a compaction kept, daily copies) is never replaced by a new one: the user is told
+// what was found and asked whether the newest sound copy is to be restored. Otherwise an
+// installed program's first start makes the user's data folder and a new database in it.
+// Returns an empty text on success, else what went wrong in words a person can act on.
+QString prepareDataFolder(Services &services, QWidget *parent);

@@ -124,8 +124,9 @@ frmMDI::~frmMDI()
 bool frmMDI::load()
 {
     const QString file = m_services.databaseFile();
-    // An installed program's first start makes the user's data folder and a new database.
-    QString failure = prepareDataFolder(m_services.dataLocation());
+    // An installed program's first start makes the user's data folder and a new database; a
+    // lost database is restored from its copies when the user agrees.
+    QString failure = prepareDataFolder(m_services, this);
     if (failure.isEmpty() && data::isAccessFile(file)) {
         failure = importAccessDatabaseFile(m_services, this, file);
     }

@@ -3,9 +3,11 @@
 #include "app/DataLocation.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
+#include "data/Schema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,9 @@ private slots:
     void fileThatIsThereButUnreadableIsNeverReplaced();
     void dataFolderThatCannotBeMadeEndsWithLoadForm();
     void missingFileNamedOnTheCommandLineIsNotMade();
+    void lostDatabaseIsRestoredFromItsNewestSoundCopy_data();
+    void lostDatabaseIsRestoredFromItsNewestSoundCopy();
+    void partialFilesLeftBesideTheDatabaseGo();
 
 private:
     // An installed layout in a temporary folder: bin/, share/codework/templates/, a user's
@@ -158,6 +163,129 @@ void TestDataLocation::missingFileNamedOnTheCommandLineIsNotMade()
     QCOMPARE(fixture.services.messageTitles(), QStringList { QStringLiteral("LoadForm") });
     QVERIFY(!QFile::exists(typo));
     QVERIFY(!QFile::exists(path("data/Codework.mdb")));
+}
+
+namespace {
+
+// Writes a copy of a database at `path`, "sound" (a database whose one project is named
+// `project`) or "damaged", last changed `daysAgo` days before now.
+void writeCopy(const QString &path, const QString &kind, int daysAgo)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (kind == u"damaged") {
+        QFile garbage(path);
+        garbage.open(QIODevice::WriteOnly);
+        garbage.write(QByteArray(8192, 'x'));
+    } else {
+        data::writeNewDatabase(path, false, QDate(2026, 12, 22));
+        auto database = data::Database::OpenDatabase(path);
+        database->execute(QStringLiteral("DELETE FROM Projects"));
+        database->execute(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES (?)"),
+                          { QFileInfo(path).fileName() });
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo),
+                     QFileDevice::FileModificationTime);
+}
+
+QString onlyProjectOf(const QString &file)
+{
+    auto database = data::Database::OpenDatabase(file, data::Database::Mode::ReadOnly);
+    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    return projects->rowCount() == 1 ? projects->valueAt(0, 0).toString() : QString();
+}
+
+} // namespace
+
+void TestDataLocation::lostDatabaseIsRestoredFromItsNewestSoundCopy_data()
+{
+    // Copies as "name:kind:days ago", the answer to the question, the copy restored (empty:
+    // none, the program ends) and a text the first message holds.
+    QTest::addColumn<QStringList>("copies");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the backup of a compaction")
+        << QStringList { "Codework.bck:sound:1" } << int(QMessageBox::Yes) << "Codework.bck"
+        << "Restore the newest sound copy";
+    QTest::newRow("the newest daily copy damaged")
+        << QStringList { "Codework.bck:sound:9", "backups/Codework-2026-12-20.mdb:sound:2",
+                         "backups/Codework-2026-12-21.mdb:damaged:1" }
+        << int(QMessageBox::Yes) << "Codework-2026-12-20.mdb"
+        << "(damaged)";
+    QTest::newRow("declined") << QStringList { "backups/Codework-2026-12-20.mdb:sound:1" }
+                              << int(QMessageBox::No) << ""
+                              << "No ends Codework";
+    QTest::newRow("only damaged copies")
+        << QStringList { "Codework.bck:damaged:1", "backups/Codework-2026-12-21.mdb:damaged:2" }
+        << int(QMessageBox::Yes) << ""
+        << "only damaged copies";
+}
+
+// A database missing beside copies of it was lost: no new, empty database takes its place
+// unasked. The user is told what lies there, and the newest sound copy is restored when asked.
+void TestDataLocation::lostDatabaseIsRestoredFromItsNewestSoundCopy()
+{
+    QFETCH(QStringList, copies);
+    QFETCH(int, answer);
+    QFETCH(QString, restored);
+    QFETCH(QString, told);
+    const QString dataFolder = path(QStringLiteral("lost/") + QTest::currentDataTag());
+    for (const QString &copy : copies) {
+        const QStringList parts = copy.split(u':');
+        writeCopy(QDir(dataFolder).filePath(parts.at(0)), parts.at(1), parts.at(2).toInt());
+    }
+    MdiFixture fixture;
+    const DataLocation location = userDataLocation(dataFolder);
+    fixture.services.location = location;
+    fixture.services.answers = { QMessageBox::StandardButton(answer) };
+
+    QCOMPARE(fixture.load(), !restored.isEmpty());
+    QVERIFY(!fixture.services.messages.isEmpty());
+    const QString first = fixture.services.messages.first().text;
+    QVERIFY2(first.contains(told), qPrintable(first));
+    QVERIFY2(first.contains(location.databaseFile), qPrintable(first));
+    if (restored.isEmpty()) {
+        QVERIFY(!QFile::exists(location.databaseFile));
+        QCOMPARE(fixture.services.messageTitles().last(), QStringLiteral("LoadForm"));
+        return;
+    }
+    QCOMPARE(fixture.services.messageTitles(), QStringList { QStringLiteral("LoadForm") });
+    fixture.main.reset();
+    QCOMPARE(onlyProjectOf(location.databaseFile), restored);
+    QCOMPARE(QFileInfo(location.databaseFile).permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    QVERIFY2(fixture.services.lastStatus().contains(restored),
+             qPrintable(fixture.services.lastStatus()));
+    // The copies stay as they were.
+    for (const QString &copy : copies) {
+        QVERIFY(QFile::exists(QDir(dataFolder).filePath(copy.split(u':').first())));
+    }
+}
+
+// What a writer killed midway left beside the database (a new database or an import under its
+// partial name) is removed at the next start; other files stay.
+void TestDataLocation::partialFilesLeftBesideTheDatabaseGo()
+{
+    MdiFixture fixture;
+    const QDir folder(fixture.database.folder());
+    const QStringList left { "Codework.mdb.partial-Ab12Cd", "Codework.mdb.partial-Ab12Cd-journal",
+                             "Other.mdb.partial-zzzzzz" };
+    const QStringList kept { "notes.partial-1.txt", "Codework.mdb.partial-toolongname" };
+    for (const QString &name : left + kept) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("half");
+    }
+    QVERIFY(fixture.load());
+    for (const QString &name : left) {
+        QVERIFY2(!folder.exists(name), qPrintable(name));
+    }
+    for (const QString &name : kept) {
+        QVERIFY2(folder.exists(name), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestDataLocation)
