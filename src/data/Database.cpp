@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/EngineError.h"
+#include "data/FileHolders.h"
 #include "data/Recordset.h"
 #include "data/Statement.h"
 
@@ -15,6 +16,19 @@ namespace {
 QString shown(const QString &file)
 {
     return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
+
+// A file that another program keeps locked is not damaged: it is said so, with the program
+// where the system tells which it is.
+QString inUseMessage(const QString &file)
+{
+    const QStringList holders = processesHoldingOpen(file, false);
+    const QString which = holders.isEmpty()
+        ? QStringLiteral("another program")
+        : QStringLiteral("another program: %1").arg(holders.join(QStringLiteral(", ")));
+    return QStringLiteral("The database file '%1' is in use by %2. Close the file there and "
+                          "start Codework again.")
+        .arg(shown(file), which);
 }
 
 } // namespace
@@ -62,6 +76,9 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString &file, Mode mode)
         // nothing is written.
         connection->dialect().tableNames(*connection);
     } catch (const EngineError &error) {
+        if (failureKind(error) == Failure::Busy) {
+            throw EngineError(inUseMessage(file), error.code());
+        }
         throw EngineError(QStringLiteral("The file '%1' cannot be read as a database: %2")
                               .arg(shown(file), error.description()));
     }

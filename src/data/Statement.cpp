@@ -72,6 +72,11 @@ std::function<void(const QString &)> &beforeWrite()
 
 } // namespace
 
+Failure failureKind(const EngineError &error)
+{
+    return error.code() == 0 ? Failure::Other : failureOf(error.code());
+}
+
 void setBeforeWrite(std::function<void(const QString &file)> notice)
 {
     beforeWrite() = std::move(notice);
@@ -85,7 +90,9 @@ Statement::Statement(const Connection &connection, const QString &sql)
     if (sqlite3_prepare_v2(database(m_db), text.constData(), int(text.size()), &statement, nullptr)
         != SQLITE_OK) {
         sqlite3_finalize(statement);
-        throw EngineError(asSentence(engineText(database(m_db))));
+        // Preparing reads the schema, so a file that another program keeps locked fails here.
+        throw EngineError(asSentence(engineText(database(m_db))),
+                          sqlite3_extended_errcode(database(m_db)));
     }
     m_statement = statement;
 }

@@ -12,6 +12,7 @@
 namespace data {
 
 class Connection;
+class EngineError;
 
 // What a column of a statement's current row holds.
 enum class ColumnKind : quint8 { Null, Integer, Real, Text, Blob };
@@ -75,6 +76,10 @@ private:
     void *m_db; // the engine's handles
     void *m_statement = nullptr;
 };
+
+// What kind of failure of the engine an error of a statement is; Failure::Other for one the
+// program raised itself.
+Failure failureKind(const EngineError &error);
 
 // Called before a statement that changes a database file runs, with that file's full name; the
 // program copies its database there before the first change of a day. One for the process:

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -58,6 +59,9 @@ void TestMainWindow::unusableDatabaseEndsWithLoadForm_data()
                                << "read-only";
     QTest::newRow("no User table") << "drop"
                                    << "'User'";
+    // Not damage: the program that holds the lock is named.
+    QTest::newRow("locked by another program") << "lock"
+                                               << "is in use by another program: python3 (process";
 }
 
 void TestMainWindow::unusableDatabaseEndsWithLoadForm()
@@ -78,6 +82,21 @@ void TestMainWindow::unusableDatabaseEndsWithLoadForm()
     } else if (arrange == u"drop") {
         fixture.database.exec(QStringLiteral("DROP TABLE User"));
     }
+    // Another program keeps the file locked while the program starts; it lets go when its
+    // input ends.
+    QProcess locker;
+    if (arrange == u"lock") {
+        locker.start(QStringLiteral("/usr/bin/python3"),
+                     { QStringLiteral("-c"),
+                       QStringLiteral("import sqlite3, sys\n"
+                                      "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                      "db.execute('BEGIN EXCLUSIVE')\n"
+                                      "print('locked', flush=True)\n"
+                                      "sys.stdin.read()\n"),
+                       file });
+        QVERIFY(locker.waitForReadyRead(30000));
+        QCOMPARE(locker.readLine().trimmed(), QByteArray("locked"));
+    }
     const QByteArray before = fixture.database.digest();
     QVERIFY(!fixture.load());
     QCOMPARE(fixture.services.beeps, 1);
@@ -86,6 +105,10 @@ void TestMainWindow::unusableDatabaseEndsWithLoadForm()
     QVERIFY2(fixture.services.messages.first().text.contains(expected),
              qPrintable(fixture.services.messages.first().text));
     QCOMPARE(fixture.database.digest(), before);
+    if (arrange == u"lock") {
+        locker.closeWriteChannel();
+        QVERIFY(locker.waitForFinished(30000));
+    }
 }
 
 void TestMainWindow::accessDatabaseIsImportedWhenAsked_data()
