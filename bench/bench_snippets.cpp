@@ -77,7 +77,7 @@ void rawTitleWalk(benchmark::State &state)
             const QString title = QString::fromUtf8(
                 reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)),
                 sqlite3_column_bytes(statement, 1));
-            if (holdsText(title, searchText)) {
+            if (holdsText(title, searchText, Qt::CaseInsensitive)) {
                 bookmarks.append(sqlite3_column_int64(statement, 0));
                 titles.append(title);
             }

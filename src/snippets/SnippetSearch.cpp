@@ -2,14 +2,17 @@
 
 #include "app/RecordWalk.h"
 
-bool holdsText(const QString &within, const QString &text)
+bool holdsText(const QString &within, const QString &text, Qt::CaseSensitivity caseSensitivity)
 {
-    return !within.isEmpty() && within.contains(text, Qt::CaseSensitive);
+    return !within.isEmpty() && within.contains(text, caseSensitivity);
 }
 
-void searchSnippets(data::Recordset &snippets, const QString &text, bool inCodeToo,
+void searchSnippets(data::Recordset &snippets, const QString &text,
+                    const SnippetSearchOptions &options,
                     const std::function<void(const QString &title, data::Bookmark)> &found)
 {
+    const bool inCodeToo = options.inCodeToo;
+    const Qt::CaseSensitivity cases = options.caseSensitivity;
     const int title = snippets.fieldPosition(QStringLiteral("CodeText"));
     const int code = snippets.fieldPosition(QStringLiteral("CodeSnippet"));
     if (title < 0 || (inCodeToo && code < 0)) {
@@ -17,7 +20,8 @@ void searchSnippets(data::Recordset &snippets, const QString &text, bool inCodeT
     }
     forEachRecord(snippets, [&](const RecordRow &row) {
         const QString shown = row.value(title).toString();
-        if (holdsText(shown, text) || (inCodeToo && holdsText(row.value(code).toString(), text))) {
+        if (holdsText(shown, text, cases)
+            || (inCodeToo && holdsText(row.value(code).toString(), text, cases))) {
             found(shown, row.bookmark());
         }
     });

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,11 +54,15 @@ void frmSearchCode::createControls()
     connect(btnSearch, &QToolButton::clicked, this, &frmSearchCode::Search);
 
     m_chkSearchCode = placed(new QCheckBox(QStringLiteral("Search in code too"), this),
-                             QStringLiteral("chkSearchCode"), twipsRect(1680, 600, 2700, 300));
+                             QStringLiteral("chkSearchCode"), twipsRect(1680, 540, 2700, 260));
     setWhiteText(m_chkSearchCode);
+    // Off: "zip" finds "Zip a folder" as well.
+    m_chkMatchCase = placed(new QCheckBox(QStringLiteral("&Match case"), this),
+                            QStringLiteral("chkMatchCase"), twipsRect(1680, 800, 2700, 260));
+    setWhiteText(m_chkMatchCase);
 
     newWhiteLabel(this, QStringLiteral("Label2"), QStringLiteral("Found Entries:"),
-                  twipsRect(120, 1020, 2400, 300));
+                  twipsRect(120, 1070, 2400, 250));
     m_List1
         = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 1320, 4920, 2940));
     m_List1->setUniformItemSizes(true);
@@ -70,6 +75,20 @@ void frmSearchCode::createControls()
                            twipsRect(3000, 4440, 2040, 420));
     btnExit->setToolTip(QStringLiteral("Exit"));
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmSearchCode::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in the search text or on its choices searches; elsewhere (the found list) it is
+    // the dialog's default button, Show Selection.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget *focus = focusWidget();
+    if (enter && (focus == m_txtSearch || focus == m_chkSearchCode || focus == m_chkMatchCase)) {
+        Search();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmSearchCode::paintEvent(QPaintEvent *)
@@ -85,7 +104,11 @@ void frmSearchCode::Search()
     skip([&] {
         data::Recordset &snippets = m_rsCodeSnippet.recordset();
         m_foundBookmarks = QVector<data::Bookmark>(snippets.RecordCount() + 1, data::NoBookmark);
-        searchSnippets(snippets, m_txtSearch->text(), m_chkSearchCode->isChecked(),
+        const SnippetSearchOptions options {
+            m_chkSearchCode->isChecked(),
+            m_chkMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive,
+        };
+        searchSnippets(snippets, m_txtSearch->text(), options,
                        [&](const QString &title, data::Bookmark bookmark) {
                            m_foundBookmarks[titles.size()] = bookmark;
                            titles.append(title);

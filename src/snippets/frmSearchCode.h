@@ -11,9 +11,10 @@ class QListWidget;
 class Services;
 
 // The snippet search: finds the snippets of the library's current recordset whose title holds
-// the search text (case-sensitive), and on "Show Selection" moves the library's data source to
-// the one chosen. "Search in code too" also looks in the snippets' code. A modal window without
-// a connection of its own.
+// the search text, and on "Show Selection" moves the library's data source to the one chosen.
+// "Search in code too" also looks in the snippets' code; "Match case" (off at first) tells
+// upper from lower case. Enter in the search text searches. A modal window without a
+// connection of its own.
 class frmSearchCode : public QDialog
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
@@ -37,5 +39,6 @@ private:
 
     QLineEdit *m_txtSearch = nullptr;
     QCheckBox *m_chkSearchCode = nullptr;
+    QCheckBox *m_chkMatchCase = nullptr;
     QListWidget *m_List1 = nullptr;
 };

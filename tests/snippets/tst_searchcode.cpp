@@ -21,12 +21,13 @@ private slots:
     void comparesExactlyInRecordsetOrder_data();
     void comparesExactlyInRecordsetOrder();
     void searchInCodeTooIsOffUntilChecked();
+    void enterSearchesAndTheWindowStays();
     void showSelectionMovesTheLibraryAndLeavesItsList();
     void exitAfterASearchLeavesNoSnippetShown();
     void theLibraryOpensTheSearchModally();
 
 private:
-    QStringList search(const QString &text);
+    QStringList search(const QString &text, bool matchCase = false);
     QListWidget *found() const
     {
         return m_search->findChild<QListWidget *>(QStringLiteral("List1"));
@@ -59,8 +60,9 @@ void TestSearchCode::cleanup()
     m_fixture.reset();
 }
 
-QStringList TestSearchCode::search(const QString &text)
+QStringList TestSearchCode::search(const QString &text, bool matchCase)
 {
+    m_search->findChild<QCheckBox *>(QStringLiteral("chkMatchCase"))->setChecked(matchCase);
     m_search->findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(text);
     button(QStringLiteral("btnSearch"))->click();
     QStringList titles;
@@ -80,25 +82,37 @@ void TestSearchCode::searchesTheSetTheLibraryShows()
 void TestSearchCode::comparesExactlyInRecordsetOrder_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("matchCase");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("lower case misses upper case") << "zip" << QStringList { "zip codes" };
-    QTest::newRow("upper case") << "Zip" << QStringList { "Zip a folder" };
+    QTest::newRow("case matched: lower case misses upper case")
+        << "zip" << true << QStringList { "zip codes" };
+    QTest::newRow("case matched: upper case") << "Zip" << true << QStringList { "Zip a folder" };
+    QTest::newRow("case matched: all capitals") << "ZIP" << true << QStringList {};
+    QTest::newRow("any case: lower case")
+        << "zip" << false << QStringList { "Zip a folder", "zip codes" };
+    QTest::newRow("any case: all capitals")
+        << "ZIP" << false << QStringList { "Zip a folder", "zip codes" };
+    QTest::newRow("any case: mixed") << "rEAD A fILE" << false << QStringList { "Read a file" };
+    QTest::newRow("any case: signs compared as they are")
+        << QStringLiteral("APPLY 100% OF A_B") << false
+        << QStringList { "Apply 100% of a_b\\c 'x'" };
     QTest::newRow("empty: every title but the empty one")
-        << ""
+        << "" << false
         << QStringList { "Zip a folder", "zip codes", "Apply 100% of a_b\\c 'x'", "Read a file" };
-    QTest::newRow("percent") << "%" << QStringList { "Apply 100% of a_b\\c 'x'" };
-    QTest::newRow("underscore") << "a_b" << QStringList { "Apply 100% of a_b\\c 'x'" };
+    QTest::newRow("percent") << "%" << true << QStringList { "Apply 100% of a_b\\c 'x'" };
+    QTest::newRow("underscore") << "a_b" << true << QStringList { "Apply 100% of a_b\\c 'x'" };
     QTest::newRow("backslash and quotes")
-        << "\\c 'x'" << QStringList { "Apply 100% of a_b\\c 'x'" };
-    QTest::newRow("blanks are not trimmed") << " Zip" << QStringList {};
-    QTest::newRow("the author is not searched") << "Eve" << QStringList {};
+        << "\\c 'x'" << true << QStringList { "Apply 100% of a_b\\c 'x'" };
+    QTest::newRow("blanks are not trimmed") << " Zip" << false << QStringList {};
+    QTest::newRow("the author is not searched") << "Eve" << false << QStringList {};
 }
 
 void TestSearchCode::comparesExactlyInRecordsetOrder()
 {
     QFETCH(QString, text);
+    QFETCH(bool, matchCase);
     QFETCH(QStringList, titles);
-    QCOMPARE(search(text), titles);
+    QCOMPARE(search(text, matchCase), titles);
 }
 
 void TestSearchCode::searchInCodeTooIsOffUntilChecked()
@@ -111,6 +125,38 @@ void TestSearchCode::searchInCodeTooIsOffUntilChecked()
     QCOMPARE(search(QStringLiteral("readAll")), QStringList { "Read a file" });
     // The untitled snippet is found by its code, and listed with its empty title.
     QCOMPARE(search(QStringLiteral("untitled")), QStringList { "" });
+    // The code is compared as the title is.
+    QCOMPARE(search(QStringLiteral("READALL")), QStringList { "Read a file" });
+    QCOMPARE(search(QStringLiteral("READALL"), true), QStringList {});
+}
+
+void TestSearchCode::enterSearchesAndTheWindowStays()
+{
+    auto *matchCase = m_search->findChild<QCheckBox *>(QStringLiteral("chkMatchCase"));
+    QVERIFY(matchCase);
+    QVERIFY(!matchCase->isChecked());
+    m_search->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_search.get()));
+    auto *text = m_search->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("zip"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(m_search->isVisible());
+    QCOMPARE(found()->count(), 2);
+    // Enter on the case box searches as well, with the case now matched.
+    matchCase->setFocus();
+    QTest::keyClick(matchCase, Qt::Key_Space);
+    QVERIFY(matchCase->isChecked());
+    QTest::keyClick(matchCase, Qt::Key_Enter);
+    QVERIFY(m_search->isVisible());
+    QCOMPARE(found()->count(), 1);
+    // In the list, Enter shows the snippet chosen.
+    found()->setFocus();
+    found()->setCurrentRow(0);
+    QTest::keyClick(found(), Qt::Key_Return);
+    QVERIFY(!m_search->isVisible());
+    QCOMPARE(m_search->result(), int(QDialog::Accepted));
+    QCOMPARE(m_fixture->author()->text(), QStringLiteral("Bob"));
 }
 
 void TestSearchCode::showSelectionMovesTheLibraryAndLeavesItsList()
@@ -169,7 +215,8 @@ void TestSearchCode::theLibraryOpensTheSearchModally()
         }
         caption = dialog->windowTitle();
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtSearch"))->text(), QString());
-        dialog->findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(QStringLiteral("zip"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtSearch"))
+            ->setText(QStringLiteral("zip codes"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("btnSearch"))->click();
         dialog->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);
         dialog->findChild<QAbstractButton *>(QStringLiteral("btnShowSelection"))->click();
