@@ -147,7 +147,12 @@ void SchemaRecorder::activate()
 
 QString SchemaRecorder::updateFilePath() const
 {
-    return QDir::current().filePath(
+    // Beside the file it records: the working folder of an installed program is no place the
+    // user looks, and often one that cannot be written.
+    const QString database = m_targetFile.isEmpty()
+        ? QDir::fromNativeSeparators(m_target().databasePath)
+        : m_targetFile;
+    return QFileInfo(database).absoluteDir().filePath(
         QStringLiteral("DatabaseUpdate%1.txt").arg(std::max(1, m_updateFileNumber)));
 }
 
@@ -170,17 +175,18 @@ void SchemaRecorder::openUpdateFile(const QString &tableName, const QString &kin
 {
     const RecorderTarget target = m_target();
     ++m_updateFileNumber;
-    m_updateFile.setFileName(updateFilePath());
-    if (!m_updateFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw std::runtime_error(
-            QStringLiteral("The update file '%1' cannot be written: %2")
-                .arg(QDir::toNativeSeparators(updateFilePath()), m_updateFile.errorString())
-                .toStdString());
-    }
     m_targetFile = QDir::fromNativeSeparators(target.databasePath);
     m_targetIsAccess = target.catalogue->kind() == data::TableCatalogue::Kind::Access;
+    const QString path = QDir::toNativeSeparators(updateFilePath());
+    m_updateFile.setFileName(updateFilePath());
+    if (!m_updateFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw std::runtime_error(QStringLiteral("The update file '%1' cannot be written: %2")
+                                     .arg(path, m_updateFile.errorString())
+                                     .toStdString());
+    }
     writeLine(QFileInfo(m_targetFile).fileName(), tableName, kind);
     m_updateFileOpen = true;
+    m_services.showStatus(QStringLiteral("The changes are recorded in %1.").arg(path));
 }
 
 void SchemaRecorder::writeLine(const QString &first, const QString &second, const QString &third)
@@ -198,8 +204,10 @@ void SchemaRecorder::tellAccessNotChanged(const QString &title)
 {
     m_services.messageBox(this, title,
                           QStringLiteral("'%1' is an Access file: the change is recorded in the "
-                                         "update file, but Codework does not change Access files.")
-                              .arg(QFileInfo(m_targetFile).fileName()),
+                                         "update file %2, but Codework does not change Access "
+                                         "files.")
+                              .arg(QFileInfo(m_targetFile).fileName(),
+                                   QDir::toNativeSeparators(m_updateFile.fileName())),
                           QMessageBox::Information);
 }
 

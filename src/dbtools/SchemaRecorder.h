@@ -26,8 +26,8 @@ struct RecorderTarget
 };
 
 // The schema change recorder: a planned new table with its fields, or new fields for the
-// current table, written line by line to the update file "DatabaseUpdate1.txt" in the working
-// folder, three quoted items a line. For an SQLite file each change is also made in the file
+// current table, written line by line to the update file "DatabaseUpdate1.txt" beside the
+// database file, three quoted items a line. For an SQLite file each change is also made in the file
 // through a writable connection of its own (names are quoted identifiers, so no name can
 // change what a statement does); an Access file is only recorded.
 class SchemaRecorder : public QWidget

@@ -35,6 +35,8 @@ private slots:
     void accessFilesAreOnlyRecorded();
     void newFieldWithoutATableIsRefused();
     void closingHandsOverANamedTable();
+    void updateFileLiesBesideTheDatabase_data();
+    void updateFileLiesBesideTheDatabase();
 
 private:
     template<typename T = QWidget> T *control(const QString &name)
@@ -230,6 +232,38 @@ void TestRecorder::closingHandsOverANamedTable()
     QCOMPARE(columnsOf(QStringLiteral("Later")), QStringList { QStringLiteral("Note:Memo") });
     QCOMPARE(contentOf(updateFile()),
              QByteArray("\"Shop.mdb\",\"Later\",\"New\"\r\n\"Note\",\"Memo\",\"0\"\r\n"));
+}
+
+void TestRecorder::updateFileLiesBesideTheDatabase_data()
+{
+    QTest::addColumn<bool>("newTable");
+    QTest::newRow("a new table") << true;
+    QTest::newRow("a field for the open table") << false;
+}
+
+void TestRecorder::updateFileLiesBesideTheDatabase()
+{
+    QFETCH(bool, newTable);
+    // An installed program runs in a folder of its own, often one it cannot write ("/").
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    if (newTable) {
+        openFile(m_database);
+        click(QStringLiteral("btnNewRecordset"));
+        control<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Orders"));
+        click(QStringLiteral("btnWriteChangesToFile"));
+    } else {
+        openFile(m_database, QStringLiteral("Notes"));
+    }
+    writeField(QStringLiteral("Amount"), QStringLiteral("Long"));
+    QVERIFY2(m_fixture->services.messages.isEmpty(),
+             qPrintable(m_fixture->services.messages.value(0).text));
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+    QVERIFY(contentOf(updateFile()).contains("\"Amount\",\"Long\",\"0\"\r\n"));
+    // The status line says where the record is kept.
+    QCOMPARE(m_fixture->services.lastStatus(),
+             QStringLiteral("The changes are recorded in %1.")
+                 .arg(QDir::toNativeSeparators(updateFile())));
 }
 
 QTEST_MAIN(TestRecorder)
