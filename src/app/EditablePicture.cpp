@@ -55,10 +55,22 @@ QImage EditablePicture::picture() const
 
 void EditablePicture::display()
 {
-    if (m_label) {
-        // No picture, or bytes that are not one, leave the box empty.
-        m_label->setPixmap(QPixmap::fromImage(QImage::fromData(m_bytes)));
+    if (!m_label) {
+        return;
     }
+    // No picture, or bytes that are not one, leave the box empty. A picture is shown as large
+    // as the box allows without changing its proportions: a flag stays a flag's shape.
+    const QImage picture = QImage::fromData(m_bytes);
+    const QSize room = m_label->contentsRect().size();
+    if (picture.isNull() || room.isEmpty()) {
+        m_label->setPixmap(QPixmap::fromImage(picture));
+        return;
+    }
+    const qreal ratio = m_label->devicePixelRatioF();
+    QPixmap shown = QPixmap::fromImage(
+        picture.scaled(room * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    shown.setDevicePixelRatio(ratio);
+    m_label->setPixmap(shown);
 }
 
 QByteArray storedPicture(const QImage &picture, const QSize &frame)

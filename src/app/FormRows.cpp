@@ -71,6 +71,7 @@ QStyle::StandardPixmap standardPicture(ButtonPicture picture)
 {
     switch (picture) {
     case ButtonPicture::New:
+    case ButtonPicture::Paste: // the program's own picture stands in front (buttonIcon)
         return QStyle::SP_FileIcon;
     case ButtonPicture::Delete:
         return QStyle::SP_TrashIcon;
@@ -78,8 +79,6 @@ QStyle::StandardPixmap standardPicture(ButtonPicture picture)
         return QStyle::SP_MessageBoxInformation;
     case ButtonPicture::Internet:
         return QStyle::SP_DriveNetIcon;
-    case ButtonPicture::Paste:
-        return QStyle::SP_DialogApplyButton;
     case ButtonPicture::Copy:
         return QStyle::SP_FileDialogContentsView;
     case ButtonPicture::Open:
@@ -104,9 +103,10 @@ QIcon buttonIcon(const QWidget *parent, ButtonPicture picture)
         }
     }
     const QIcon standard = parent->style()->standardIcon(standardPicture(picture));
-    // The desktop's paste and copy pictures where its icon theme has them.
+    // The desktop's paste and copy pictures where its icon theme has them. The style has no
+    // paste picture (its nearest, the dialog's Apply, is a check mark): the program's own.
     if (picture == ButtonPicture::Paste) {
-        return QIcon::fromTheme(QStringLiteral("edit-paste"), standard);
+        return QIcon::fromTheme(QStringLiteral("edit-paste"), QIcon(pasteIcon()));
     }
     if (picture == ButtonPicture::Copy) {
         return QIcon::fromTheme(QStringLiteral("edit-copy"), standard);

@@ -94,3 +94,18 @@ QImage readPictureFile(const QString &file, QString &why)
     }
     return picture;
 }
+
+QString pictureFileFilter()
+{
+    QStringList patterns { QStringLiteral("*.png") };
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+        if (!patterns.contains(pattern)) {
+            patterns.append(pattern);
+        }
+    }
+    patterns.append(QStringLiteral("*.pcx"));
+    return QStringLiteral("Pictures (%1);;PNG (*.png);;JPEG (*.jpg *.jpeg);;BMP (*.bmp);;"
+                          "PCX (*.pcx);;All files (*)")
+        .arg(patterns.join(u' '));
+}

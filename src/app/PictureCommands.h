@@ -44,3 +44,7 @@ private:
 // A picture file of any kind Qt reads, or a PCX file, told by its content, not its name. A file
 // that is neither gives a null image and the reader's reason in `why`.
 QImage readPictureFile(const QString &file, QString &why);
+
+// The open dialog's filter for a picture file: one entry with every kind Qt reads and PCX,
+// then PNG, JPEG, BMP and PCX alone, then any file (its content decides, not its name).
+QString pictureFileFilter();

@@ -90,7 +90,7 @@ void frmCountry::createControls()
     m_Picture1 = new QLabel(flagFrame);
     m_Picture1->setObjectName(QStringLiteral("Picture1"));
     m_Picture1->setGeometry(twipsRect(120, 300, 2880, 1500));
-    m_Picture1->setScaledContents(true); // the picture stretches to its frame
+    m_Picture1->setAlignment(Qt::AlignCenter); // the picture fills its frame in proportion
     m_Picture1->setFrameShape(QFrame::Panel);
     m_Picture1->setFrameShadow(QFrame::Sunken);
     m_btnPaste = newPictureButton(flagFrame, QStringLiteral("btnPaste"), ButtonPicture::Paste,
@@ -127,8 +127,7 @@ void frmCountry::createControls()
         services(), this, flag.get(),
         PictureCommands::Texts { QStringLiteral("Flag"),
                                  QStringLiteral("The flag stays as it was."),
-                                 QStringLiteral("Load Picture from disk"),
-                                 QStringLiteral("(*.bmp);;(*.pcx);;(*.jpg)") });
+                                 QStringLiteral("Load Picture from disk"), pictureFileFilter() });
     m_rsCountry.bind(std::move(flag), QStringLiteral("CountryFlag"));
 
     m_newCountry = new NewRecordOnLeavingKey(m_Text2, this);

@@ -251,15 +251,14 @@ void frmUser::createLogoFrame(QWidget *page, int top)
     m_Image1 = new QLabel(frame);
     m_Image1->setObjectName(QStringLiteral("Image1"));
     m_Image1->setGeometry(twipsRect(960, 360, 5880, 2760));
-    m_Image1->setScaledContents(true); // the picture stretches to the box
+    m_Image1->setAlignment(Qt::AlignCenter); // the picture fills the box in proportion
     m_Image1->setFrameShape(QFrame::Box);
     auto logo = std::make_unique<EditablePicture>(m_Image1, largestLogo);
     m_logo = std::make_unique<PictureCommands>(
         services(), this, logo.get(),
         PictureCommands::Texts { QStringLiteral("Company Logo"),
                                  QStringLiteral("The logo stays as it was."),
-                                 QStringLiteral("Load Picture from disk"),
-                                 QStringLiteral("Pictures (*.bmp *.pcx *.jpg *.jpeg *.gif)") });
+                                 QStringLiteral("Load Picture from disk"), pictureFileFilter() });
     m_rsUser.bind(std::move(logo), QStringLiteral("CompanyLogo"));
 }
 

@@ -51,3 +51,8 @@ QPixmap applicationIcon()
 {
     return loadNamed(QStringLiteral("codework.svg"));
 }
+
+QPixmap pasteIcon()
+{
+    return loadNamed(QStringLiteral("paste.svg"));
+}

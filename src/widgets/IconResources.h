@@ -11,3 +11,7 @@ QPixmap builtInItemIcon();
 
 // The application's icon (64 x 64).
 QPixmap applicationIcon();
+
+// The paste command's picture, a clipboard with a sheet (32 x 32), for desktops whose icon
+// theme has none.
+QPixmap pasteIcon();

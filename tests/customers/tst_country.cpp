@@ -2,6 +2,7 @@
 #include "PictureFiles.h"
 
 #include "app/EditablePicture.h"
+#include "app/PictureCommands.h"
 #include "customers/frmCountry.h"
 
 #include <QLabel>
@@ -244,8 +245,7 @@ void TestCountry::flagFromClipboardOrFile()
     if (button == QLatin1String("btnOpen")) {
         QCOMPARE(services().fileDialogs.size(), 1);
         QCOMPARE(services().fileDialogs.first().caption, QStringLiteral("Load Picture from disk"));
-        QCOMPARE(services().fileDialogs.first().filter,
-                 QStringLiteral("(*.bmp);;(*.pcx);;(*.jpg)"));
+        QCOMPARE(services().fileDialogs.first().filter, pictureFileFilter());
     }
     QCOMPARE(!services().messages.isEmpty(), reported);
     if (reported) {

@@ -1,6 +1,7 @@
 #include "MdiFixture.h"
 #include "PictureFiles.h"
 
+#include "app/PictureCommands.h"
 #include "settings/frmUser.h"
 
 #include <QAbstractButton>
@@ -401,8 +402,7 @@ void TestUser::logoFromClipboardOrFile()
     if (button == QLatin1String("btnReadFromFile")) {
         QCOMPARE(services().fileDialogs.size(), 1);
         QCOMPARE(services().fileDialogs.first().caption, QStringLiteral("Load Picture from disk"));
-        QCOMPARE(services().fileDialogs.first().filter,
-                 QStringLiteral("Pictures (*.bmp *.pcx *.jpg *.jpeg *.gif)"));
+        QCOMPARE(services().fileDialogs.first().filter, pictureFileFilter());
     }
     QCOMPARE(!services().messages.isEmpty(), reported);
     if (reported) {
