@@ -46,9 +46,9 @@ QString Services::openFileName(QWidget *parent, const QString &caption, const QS
 }
 
 QString Services::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                               const QString &filter)
+                               const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter, selectedFilter);
 }
 
 QString Services::existingFolder(QWidget *parent, const QString &caption, const QString &folder)

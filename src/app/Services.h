@@ -44,8 +44,10 @@ public:
     // Standard dialogs; an empty result means the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter);
+    // `folder` may end in a suggested file name. Where `selectedFilter` is given it receives
+    // the filter entry the user chose.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter);
+                                 const QString &filter, QString *selectedFilter = nullptr);
     virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
     virtual bool printerSetup(QWidget *parent, QPrinter *printer);
     // The default printer of the system (CUPS), at high resolution; nullptr when no printer is

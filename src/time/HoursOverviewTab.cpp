@@ -46,6 +46,32 @@ QString monthName(const QDate &month)
     return QLocale(QLocale::English).toString(month, QStringLiteral("MMM yyyy"));
 }
 
+// The period as a title or a file name says it: "2026" for a calendar year, else its first and
+// last month ("Mar 2025 to Feb 2026").
+QString periodText(const HoursPeriod &period)
+{
+    const QDate first = period.month(0);
+    if (first.month() == 1 && period.monthCount() == 12) {
+        return QString::number(first.year());
+    }
+    return QStringLiteral("%1 to %2")
+        .arg(monthName(first), monthName(period.month(period.monthCount() - 1)));
+}
+
+// The ending a save dialog's filter entry stands for: ".png" for "PNG picture (*.png)".
+QString filterEnding(const QString &filter)
+{
+    const qsizetype star = filter.indexOf(QStringLiteral("(*."));
+    const qsizetype end = filter.indexOf(u')', star);
+    if (star < 0 || end < 0) {
+        return QString();
+    }
+    return filter.mid(star + 2, end - star - 2).section(u' ', 0, 0);
+}
+
+// Above the chart in an exported picture.
+constexpr int titleBandHeight = 40;
+
 // Under a bar the year goes below the month, so that twelve labels fit side by side; in a
 // narrow chart the label stands upright on one line.
 QString barLabel(const QDate &month, bool upright)
@@ -430,11 +456,29 @@ void HoursOverviewTab::showTable()
 void HoursOverviewTab::onBtnExportClick()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = m_services.saveFileName(
-        this, QStringLiteral("Export the Overview"), folder,
-        QStringLiteral("CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)"));
+    // The name says what the file holds; the table is what most exports want.
+    const QString suggested
+        = QDir(folder).filePath(QStringLiteral("Hours %1.csv").arg(periodText(m_figures.period())));
+    QString chosenFilter;
+    QString file = m_services.saveFileName(
+        this, QStringLiteral("Export the Overview"), suggested,
+        QStringLiteral("CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)"),
+        &chosenFilter);
     if (file.isEmpty()) {
         return;
+    }
+    // A name typed without an ending gets the ending of the kind chosen in the dialog. The
+    // dialog asked before replacing the name as typed, not this one: ask here.
+    if (QFileInfo(file).suffix().isEmpty() && !filterEnding(chosenFilter).isEmpty()) {
+        file += filterEnding(chosenFilter);
+        if (QFileInfo::exists(file)
+            && m_services.question(window(), exportTitle,
+                                   QStringLiteral("%1 exists already. Replace it?")
+                                       .arg(QDir::toNativeSeparators(file)),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes) {
+            return;
+        }
     }
     const QString failure = exportTo(file);
     if (!failure.isEmpty()) {
@@ -473,23 +517,37 @@ QString HoursOverviewTab::writeChartPicture(const QString &file, bool vector)
     if (!out.open(QIODevice::WriteOnly)) {
         return QStringLiteral("%1 could not be written: %2").arg(file, out.errorString());
     }
-    const QSize size = m_chartView->size().expandedTo(QSize(640, 400));
+    const QSize chartSize = m_chartView->size().expandedTo(QSize(640, 400));
+    // Seen on its own, the picture says what it shows and of which period.
+    const QString title
+        = QStringLiteral("Hours per project and month, %1").arg(periodText(m_figures.period()));
+    const QSize size = chartSize + QSize(0, titleBandHeight);
+    const auto draw = [&](QPainter &painter) {
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        QFont font = painter.font();
+        font.setPointSize(13);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, size.width(), titleBandHeight), Qt::AlignCenter, title);
+        m_chartView->render(&painter, QRectF(QPoint(0, titleBandHeight), chartSize));
+    };
     if (vector) {
         QSvgGenerator drawing;
         drawing.setOutputDevice(&out);
         drawing.setSize(size);
         drawing.setViewBox(QRect(QPoint(0, 0), size));
-        drawing.setTitle(QStringLiteral("Hours per project and month"));
+        drawing.setTitle(title);
         QPainter painter(&drawing);
-        m_chartView->render(&painter, QRectF(QPoint(0, 0), size));
+        draw(painter);
     } else {
         QImage picture(size, QImage::Format_ARGB32);
-        picture.fill(Qt::white);
         {
             QPainter painter(&picture);
             painter.setRenderHint(QPainter::Antialiasing);
-            m_chartView->render(&painter, QRectF(QPoint(0, 0), size));
+            draw(painter);
         }
+        picture.setText(QStringLiteral("Title"), title);
         if (!picture.save(&out, "PNG")) {
             out.cancelWriting();
             return QStringLiteral("%1 could not be written as a PNG picture.").arg(file);

@@ -34,13 +34,19 @@ QMessageBox::StandardButton RecordingServices::question(QWidget *, const QString
 QString RecordingServices::openFileName(QWidget *, const QString &caption, const QString &,
                                         const QString &filter)
 {
-    fileDialogs.append({ caption, filter });
+    fileDialogs.append({ caption, filter, QString() });
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-QString RecordingServices::saveFileName(QWidget *, const QString &, const QString &,
-                                        const QString &)
+QString RecordingServices::saveFileName(QWidget *, const QString &caption, const QString &suggested,
+                                        const QString &filter, QString *selectedFilter)
 {
+    fileDialogs.append({ caption, filter, suggested });
+    const QString chosen = filterAnswers.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0)
+                                                   : filterAnswers.takeFirst();
+    if (selectedFilter) {
+        *selectedFilter = chosen;
+    }
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

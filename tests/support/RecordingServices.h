@@ -24,6 +24,7 @@ public:
     {
         QString caption;
         QString filter;
+        QString folder; // with the suggested file name where a save dialog has one
     };
     struct LogEntry
     {
@@ -39,7 +40,8 @@ public:
                                          QMessageBox::StandardButton defaultButton) override;
     void beep() override { ++beeps; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString saveFileName(QWidget *, const QString &caption, const QString &suggested,
+                         const QString &filter, QString *selectedFilter) override;
     QString existingFolder(QWidget *, const QString &, const QString &) override;
     bool printerSetup(QWidget *, QPrinter *) override { return printerSetupAnswer; }
     // A PDF printer writing to printerOutput, or none when noPrinter is set.
@@ -77,6 +79,8 @@ public:
     // How to answer.
     QList<QMessageBox::StandardButton> answers;
     QStringList fileAnswers;
+    // The filter entry chosen in each save dialog, in order; with none left, the first entry.
+    QStringList filterAnswers;
     bool printerSetupAnswer = true;
     bool noPrinter = false; // as on a computer without any printer set up
     QString printerOutput; // the PDF file the default printer writes; empty: none in `folder`

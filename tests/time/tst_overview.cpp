@@ -4,6 +4,7 @@
 #include "time/HoursOverview.h"
 #include "time/HoursOverviewTab.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QGraphicsView>
 #include <QHelpEvent>
@@ -36,6 +37,11 @@ private slots:
     void showingTheTabCountsRowsSavedSince();
     void exportWritesTheChosenKind_data();
     void exportWritesTheChosenKind();
+    void exportSuggestsANameThatSaysWhatItIs_data();
+    void exportSuggestsANameThatSaysWhatItIs();
+    void endingFollowsTheChosenKind_data();
+    void endingFollowsTheChosenKind();
+    void pictureCarriesATitleWithThePeriod();
 };
 
 namespace {
@@ -466,6 +472,109 @@ void TestOverview::exportWritesTheChosenKind()
         QVERIFY(bytes.contains("<svg"));
         QVERIFY(bytes.contains("Harbour Booking"));
     }
+}
+
+void TestOverview::exportSuggestsANameThatSaysWhatItIs_data()
+{
+    QTest::addColumn<QString>("today");
+    QTest::addColumn<int>("period"); // the entry of the period list
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a chosen year") << "2026-12-22" << 2 << "Hours 2025.csv";
+    QTest::newRow("the last twelve months, a calendar year")
+        << "2026-12-22" << 0 << "Hours 2026.csv";
+    QTest::newRow("the last twelve months across a new year")
+        << "2027-02-10" << 0 << "Hours Mar 2026 to Feb 2027.csv";
+}
+
+void TestOverview::exportSuggestsANameThatSaysWhatItIs()
+{
+    QFETCH(QString, today);
+    QFETCH(int, period);
+    QFETCH(QString, name);
+    HoursWindowFixture f;
+    f.addHours(QStringLiteral("Codework"), QStringLiteral("2025-03-15"), QStringLiteral("08:00"),
+               QStringLiteral("10:30"));
+    f.mdi.services.clock = QDateTime(QDate::fromString(today, Qt::ISODate), QTime(10, 30));
+    QVERIFY(f.open());
+    f.showTab(2);
+    auto *periods = f.control<QComboBox>(QStringLiteral("cmbPeriod"));
+    periods->setCurrentIndex(period);
+    emit periods->activated(period);
+    f.click(QStringLiteral("btnExport")); // and cancelled
+    QCOMPARE(f.mdi.services.fileDialogs.size(), 1);
+    QCOMPARE(QFileInfo(f.mdi.services.fileDialogs.first().folder).fileName(), name);
+}
+
+void TestOverview::endingFollowsTheChosenKind_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("table") << "CSV table (*.csv)"
+                           << "Hours.csv";
+    QTest::newRow("picture") << "PNG picture (*.png)"
+                             << "Hours.png";
+    QTest::newRow("drawing") << "SVG drawing (*.svg)"
+                             << "Hours.svg";
+}
+
+void TestOverview::endingFollowsTheChosenKind()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.showTab(2);
+    QApplication::processEvents();
+    QTemporaryDir folder;
+    f.mdi.services.fileAnswers = { folder.filePath(QStringLiteral("Hours")) };
+    f.mdi.services.filterAnswers = { filter };
+    f.click(QStringLiteral("btnExport"));
+    QVERIFY2(f.messageTitles().isEmpty(), qPrintable(f.mdi.services.messages.value(0).text));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { written });
+    QVERIFY(f.mdi.services.lastStatus().contains(written));
+
+    // A file of that name is not replaced without asking; No keeps it.
+    QFile::resize(folder.filePath(written), 0);
+    f.mdi.services.fileAnswers = { folder.filePath(QStringLiteral("Hours")) };
+    f.mdi.services.filterAnswers = { filter };
+    f.mdi.services.answers = { QMessageBox::No };
+    f.click(QStringLiteral("btnExport"));
+    QCOMPARE(f.messageTitles(), QStringList { "Export" });
+    QCOMPARE(f.mdi.services.messages.first().defaultButton, QMessageBox::No);
+    QCOMPARE(QFileInfo(folder.filePath(written)).size(), 0);
+}
+
+void TestOverview::pictureCarriesATitleWithThePeriod()
+{
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.showTab(2);
+    QApplication::processEvents();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("hours.png"));
+    f.mdi.services.fileAnswers = { file };
+    f.click(QStringLiteral("btnExport"));
+    QVERIFY(f.messageTitles().isEmpty());
+    const QImage picture(file);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.text(QStringLiteral("Title")),
+             QStringLiteral("Hours per project and month, 2026"));
+    // The title is drawn above the chart: dark letters in the top band.
+    int dark = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+        }
+    }
+    QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
+
+    // The drawing carries it as well.
+    const QString drawing = folder.filePath(QStringLiteral("hours.svg"));
+    f.mdi.services.fileAnswers = { drawing };
+    f.click(QStringLiteral("btnExport"));
+    QFile svg(drawing);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("Hours per project and month, 2026"));
 }
 
 QTEST_MAIN(TestOverview)
