@@ -73,10 +73,15 @@ DataLocationInputs installedInputs(const QString &databaseOption)
 
 namespace {
 
+QString changedOn(const data::FoundCopy &copy)
+{
+    return copy.modified.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+}
+
 QString describedCopy(const data::FoundCopy &copy)
 {
     return QStringLiteral("%1, last changed %2%3")
-        .arg(shown(copy.path), copy.modified.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+        .arg(shown(copy.path), changedOn(copy),
              copy.sound ? QString() : QStringLiteral(" (damaged)"));
 }
 
@@ -115,8 +120,9 @@ QString offerRestore(Services &services, QWidget *parent, const QString &file,
     } catch (const data::EngineError &error) {
         return error.description();
     }
-    const QString restored = QStringLiteral("The database '%1' was restored from '%2'.")
-                                 .arg(shown(file), describedCopy(*newestSound));
+    const QString restored
+        = QStringLiteral("The database '%1' was restored from '%2' (last changed %3).")
+              .arg(shown(file), shown(newestSound->path), changedOn(*newestSound));
     services.logEvent(Services::LogLevel::Warning, restored);
     services.showStatus(restored);
     return {};
