@@ -2,8 +2,8 @@
 
 #include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
-#include "app/PdfCopy.h"
-#include "app/QrCode.h"
+#include "invoicing/PdfCopy.h"
+#include "invoicing/QrCode.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"

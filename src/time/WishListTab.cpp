@@ -1,6 +1,6 @@
 #include "time/WishListTab.h"
 
-#include "app/AddingMode.h"
+#include "time/AddingMode.h"
 #include "app/BoundControls.h"
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"

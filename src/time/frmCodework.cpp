@@ -1,6 +1,6 @@
 #include "time/frmCodework.h"
 
-#include "app/AddingMode.h"
+#include "time/AddingMode.h"
 #include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
 #include "app/RecordWalk.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AddingMode.h"
+#include "time/AddingMode.h"
 #include "app/ChildWindow.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"

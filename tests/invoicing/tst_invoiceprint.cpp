@@ -2,7 +2,7 @@
 #include "../office/OdfTestSupport.h"
 #include "InvoiceWindowFixture.h"
 
-#include "app/PdfCopy.h"
+#include "invoicing/PdfCopy.h"
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoicePrint.h"
 #include "office/PdfConversion.h"

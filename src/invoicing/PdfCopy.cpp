@@ -1,4 +1,4 @@
-#include "app/PdfCopy.h"
+#include "invoicing/PdfCopy.h"
 
 #include "app/Services.h"
 #include "office/PdfConversion.h"

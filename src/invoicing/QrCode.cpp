@@ -1,4 +1,4 @@
-#include "app/QrCode.h"
+#include "invoicing/QrCode.h"
 
 #include <QBuffer>
 #include <QImage>

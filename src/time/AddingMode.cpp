@@ -1,4 +1,4 @@
-#include "app/AddingMode.h"
+#include "time/AddingMode.h"
 
 void AddingMode::set(bool on)
 {
