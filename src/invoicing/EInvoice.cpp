@@ -1,6 +1,7 @@
 #include "invoicing/EInvoice.h"
 
 #include "data/DateText.h"
+#include "data/XmlCharacters.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -21,9 +22,25 @@ QByteArray utf8(const QString &text)
     return text.toUtf8();
 }
 
+// A typed text as the file holds it: what XML cannot carry is left out as the printed invoice
+// leaves it out (a NUL among it, which would otherwise end the text where it stands), then
+// the blanks around are trimmed.
+QString typed(const QString &text)
+{
+    return data::xmlText(text).trimmed();
+}
+
 QString trimmed(const QVariant &value)
 {
-    return value.isNull() ? QString() : value.toString().trimmed();
+    return value.isNull() ? QString() : typed(value.toString());
+}
+
+// Writes a text as an element's or attribute's value. The values of an invoice are made by
+// eInvoiceOf, which filters them; one made otherwise is filtered here, so that the file is
+// well-formed whatever it was given.
+QByteArray xmlValue(const QString &value)
+{
+    return utf8(data::isXmlText(value) ? value : data::xmlText(value));
 }
 
 QString centsText(qint64 cents)
@@ -94,15 +111,15 @@ public:
     XmlWriter child(const char *name) { return XmlWriter(m_node.append_child(name)); }
     XmlWriter &text(const char *name, const QString &value)
     {
-        m_node.append_child(name).text().set(utf8(value).constData());
+        m_node.append_child(name).text().set(xmlValue(value).constData());
         return *this;
     }
     XmlWriter &attributed(const char *name, const QString &value, const char *attribute,
                           const QString &attributeValue)
     {
         pugi::xml_node node = m_node.append_child(name);
-        node.append_attribute(attribute).set_value(utf8(attributeValue).constData());
-        node.text().set(utf8(value).constData());
+        node.append_attribute(attribute).set_value(xmlValue(attributeValue).constData());
+        node.text().set(xmlValue(value).constData());
         return *this;
     }
     XmlWriter &date(const char *name, const QDate &value)
@@ -360,22 +377,22 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
                     const EInvoiceExtras &extras)
 {
     EInvoice invoice;
-    invoice.number = input.number.trimmed();
+    invoice.number = typed(input.number);
     invoice.issueDate = data::dateFromShownText(input.date);
     invoice.dueDate = amounts.dueDate;
     invoice.paymentTerms = trimmed(input.payment);
-    invoice.currencyCode = extras.currencyCode.trimmed().toUpper();
+    invoice.currencyCode = typed(extras.currencyCode).toUpper();
 
     const InvoiceCompany &company = input.company;
-    invoice.seller = { trimmed(company.name),        trimmed(company.address1),
-                       trimmed(company.address2),    trimmed(company.zip),
-                       trimmed(company.town),        extras.sellerCountryCode.trimmed().toUpper(),
-                       extras.sellerVatId.trimmed(), extras.sellerTaxNumber.trimmed() };
-    invoice.buyer = { input.customer.trimmed(),         input.deliveryAddress1.trimmed(),
-                      input.deliveryAddress2.trimmed(), input.deliveryZip.trimmed(),
-                      input.deliveryTown.trimmed(),     extras.buyerCountryCode.trimmed().toUpper(),
-                      extras.buyerVatId.trimmed(),      QString() };
-    invoice.buyerReference = extras.buyerReference.trimmed();
+    invoice.seller = { trimmed(company.name),     trimmed(company.address1),
+                       trimmed(company.address2), trimmed(company.zip),
+                       trimmed(company.town),     typed(extras.sellerCountryCode).toUpper(),
+                       typed(extras.sellerVatId), typed(extras.sellerTaxNumber) };
+    invoice.buyer = { typed(input.customer),         typed(input.deliveryAddress1),
+                      typed(input.deliveryAddress2), typed(input.deliveryZip),
+                      typed(input.deliveryTown),     typed(extras.buyerCountryCode).toUpper(),
+                      typed(extras.buyerVatId),      QString() };
+    invoice.buyerReference = typed(extras.buyerReference);
     invoice.iban = trimmed(company.bankAccount).remove(QLatin1Char(' ')).toUpper();
     invoice.periodStart = extras.periodStart;
     invoice.periodEnd = extras.periodEnd;
@@ -398,7 +415,7 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
     if (invoice.category == VatCategory::Standard) {
         invoice.vatRate = company.vat.isNull() ? 0.0 : company.vat.toDouble();
     } else {
-        invoice.exemptionText = extras.exemptionText.trimmed();
+        invoice.exemptionText = typed(extras.exemptionText);
     }
     invoice.vatCents = qint64(amounts.vatAmount) * 100;
     invoice.grandTotalCents = qint64(amounts.invoiceSum) * 100;

@@ -1,5 +1,7 @@
 #include "office/ParagraphText.h"
 
+#include "data/XmlCharacters.h"
+
 #include <array>
 
 namespace office::paragraph {
@@ -159,12 +161,6 @@ Node nextInline(Node node, Node paragraph)
     return xml::following(node, paragraph, isGroupingElement(node));
 }
 
-bool isXmlCharacter(char16_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-        || (c >= 0xE000 && c <= 0xFFFD);
-}
-
 } // namespace
 
 bool isParagraph(Node node)
@@ -309,9 +305,17 @@ int appendTypedText(Node container, Node before, QStringView text, bool *breaksL
         newTextNode(container, before).set_value(ascii.data(), size_t(text.size()));
         return int(text.size());
     }
+    // What XML cannot carry is left out first, by the same filter the electronic invoice
+    // uses, so that paper and file hold the same text; most text has none of it and is not
+    // copied.
+    QString kept;
+    if (!data::isXmlText(text)) {
+        kept = data::xmlText(text);
+        text = kept;
+    }
     int positions = 0;
     // The text run waiting to become a text node: a piece of `text` itself, so that typing
-    // copies the characters once, into the node. A dropped character ends the run.
+    // copies the characters once, into the node.
     qsizetype runStart = 0;
     qsizetype runEnd = 0;
     int blanks = 0;
@@ -372,13 +376,12 @@ int appendTypedText(Node container, Node before, QStringView text, bool *breaksL
             ++i;
             positions += 2;
             afterBlank = false;
-        } else if (isXmlCharacter(c) && !QChar::isSurrogate(c)) {
+        } else {
             // Ordinary characters go over in one piece up to the next one that needs care.
             qsizetype end = i + 1;
             while (end < text.size()) {
                 const char16_t next = text.at(end).unicode();
-                if (next == ' ' || next == '\t' || next < 0x20 || QChar::isSurrogate(next)
-                    || !isXmlCharacter(next)) {
+                if (next == ' ' || next == '\t' || next < 0x20 || QChar::isSurrogate(next)) {
                     break;
                 }
                 ++end;

@@ -46,7 +46,8 @@ void moveContentAfter(Node paragraph, int offset, Node target);
 
 // Turns typed text into inline nodes: tabs become <text:tab/>, line ends (LF, CR LF, CR,
 // VT) <text:line-break/>, and blanks that ODF would otherwise collapse (a run of blanks, a
-// blank at the start) <text:s/>. Characters XML 1.0 cannot carry are dropped. Returns the
+// blank at the start) <text:s/>. Characters XML 1.0 cannot carry are left out, as
+// data::xmlText leaves them out. Returns the
 // number of character positions the nodes take; `breaksLine`, when given, tells whether a
 // line break was among them.
 int appendTypedText(Node container, Node before, QStringView text, bool *breaksLine = nullptr);

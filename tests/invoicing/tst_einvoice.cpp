@@ -1,8 +1,11 @@
 #include "EInvoiceChecks.h"
 #include "InvoiceWindowFixture.h"
 
+#include "../office/OdfTestSupport.h"
+
 #include "invoicing/EInvoice.h"
 #include "invoicing/InvoicePrint.h"
+#include "office/WordApplication.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +83,41 @@ QString text(const pugi::xml_document &document, const char *path)
     return QString::fromUtf8(document.select_node(path).node().text().get());
 }
 
+// What xmllint, a conforming parser, says of the file; empty when it is well-formed.
+QString wellFormedness(const QString &path)
+{
+    QProcess lint;
+    lint.setProcessChannelMode(QProcess::MergedChannels);
+    lint.start(QStringLiteral("xmllint"), { QStringLiteral("--noout"), path });
+    if (!lint.waitForFinished(60000)) {
+        return QStringLiteral("xmllint did not finish");
+    }
+    return lint.exitCode() == 0 ? QString() : QString::fromUtf8(lint.readAll());
+}
+
+// The text as the printed document shows it: typed by the document engine into a paragraph of
+// its own and read back from the written file.
+QString printedText(const QString &typed, const QString &folder)
+{
+    QString written;
+    {
+        office::WordApplication word([&written](const QString &path) {
+            written = path;
+            return true;
+        });
+        word.setOutputFolder(folder);
+        word.Documents().Add();
+        word.Selection().TypeText(typed);
+    }
+    const odftest::Produced produced = odftest::readOdt(written);
+    return odftest::paragraphTexts(produced.content, QStringLiteral("office:text")).value(0);
+}
+
+QString withCharacter(const char *before, char32_t character, const char *after)
+{
+    return QString::fromUtf8(before) + QString::fromUcs4(&character, 1) + QString::fromUtf8(after);
+}
+
 } // namespace
 
 // The electronic invoice: written from the print's figures, passing the schema and the
@@ -93,6 +131,8 @@ private slots:
     void figuresAreThePrintsOwn();
     void refusedBeforeWriting_data();
     void refusedBeforeWriting();
+    void hostileTextIsWrittenAsPrinted_data();
+    void hostileTextIsWrittenAsPrinted();
     void everyDemoInvoicePasses();
     void withoutPeriodTheWindowAsksForIt();
     void printWritesTheSameFiguresBeside();
@@ -205,6 +245,8 @@ void TestEInvoice::refusedBeforeWriting_data()
         << QStringLiteral("buyerVatId") << QStringLiteral("VAT ID in the customer window");
     // 1 and 0.5: the print rounds the line to 0 but the sum 1.5 to 2, so its lines and its sum
     // disagree; data that disagree with the paper are not written.
+    QTest::newRow("customer name of control characters only")
+        << QStringLiteral("controlName") << QStringLiteral("The customer has no name.");
     QTest::newRow("sum that does not add up")
         << QStringLiteral("sum")
         << QStringLiteral("The lines add up to 1.00, but the invoice's sum is 2.00.");
@@ -217,6 +259,7 @@ void TestEInvoice::refusedBeforeWriting()
     QList<Line> lines = { { "HB-LIC", "Licence", 1200.0, 1 }, { "HOUR", "Hours", 95.0, 4 } };
     EInvoiceExtras values = extras(VatCategory::ReverseCharge);
     bool vat = true;
+    QString customer = QStringLiteral("Kunde");
     if (broken == QLatin1String("sellerVatId")) {
         values.sellerVatId.clear();
     } else if (broken == QLatin1String("buyerCountry")) {
@@ -226,17 +269,74 @@ void TestEInvoice::refusedBeforeWriting()
     } else if (broken == QLatin1String("buyerVatId")) {
         vat = false;
         values.buyerVatId.clear();
+    } else if (broken == QLatin1String("controlName")) {
+        customer = QStringLiteral("\x01\x02\x1F");
     } else {
         lines = { { "A", "One", 1.0, 1 }, { "B", "Half", 0.5, 1 } };
         vat = false;
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("invoice.xml"));
-    const QString refusal
-        = writeEInvoice(eInvoice(printInput(vat, lines, QStringLiteral("Kunde")), values), path);
+    const QString refusal = writeEInvoice(eInvoice(printInput(vat, lines, customer), values), path);
     QVERIFY2(refusal.contains(named), qPrintable(refusal));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestEInvoice::hostileTextIsWrittenAsPrinted_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("NUL") << withCharacter("Aarhus", 0, "Marina");
+    QTest::newRow("bell and escape") << QStringLiteral("Aarhus\aMa\x1Brina");
+    QTest::newRow("every control character") << [] {
+        QString text = QStringLiteral("A");
+        for (char16_t c = 1; c < 0x20; ++c) {
+            text += QChar(c) + QStringLiteral("x");
+        }
+        return text;
+    }();
+    QTest::newRow("vertical tab") << QStringLiteral("Line one\vLine two");
+    QTest::newRow("form feed") << QStringLiteral("Page\fbreak");
+    QTest::newRow("U+FFFE") << withCharacter("Marina", 0xFFFE, " A/S");
+    QTest::newRow("U+FFFF") << withCharacter("Marina", 0xFFFF, " A/S");
+    QTest::newRow("lone high surrogate") << QStringLiteral("Marina") + QChar(0xD83D) + "A/S";
+    QTest::newRow("lone low surrogate") << QStringLiteral("Marina") + QChar(0xDE00) + "A/S";
+    QTest::newRow("pair the wrong way round")
+        << QStringLiteral("Ma") + QChar(0xDE00) + QChar(0xD83D) + "rina";
+    QTest::newRow("surrogate at the end") << QStringLiteral("Marina") + QChar(0xD83D);
+    QTest::newRow("controls around") << QStringLiteral("\x01\x02 Aarhus Marina \x1F");
+    // What XML carries is kept as it is.
+    QTest::newRow("emoji and umlauts") << QStringLiteral("Bäckerei 😀 Søn");
+    QTest::newRow("markup and a CDATA end") << QStringLiteral("<a href=\"x\">&amp; ]]> '");
+    QTest::newRow("DEL and C1 controls") << QStringLiteral("Del\x7F next\u0085line\u009F");
+}
+
+void TestEInvoice::hostileTextIsWrittenAsPrinted()
+{
+    QFETCH(QString, typed);
+    InvoicePrintInput input
+        = printInput(true, { { "HOUR", "Hours", 95.0, 4 } }, QStringLiteral("Aarhus Marina"));
+    input.customer = typed;
+    input.deliveryAddress1 = typed;
+    input.lines[0].itemText = typed;
+    input.payment = typed;
+    EInvoiceExtras values = extras(VatCategory::Standard);
+    values.buyerReference = typed;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("invoice.xml"));
+    QCOMPARE(writeEInvoice(eInvoice(input, values), path), QString());
+    QCOMPARE(wellFormedness(path), QString());
+
+    // The file holds what the paper shows, character for character.
+    const QString printed = printedText(typed, folder.path()).trimmed();
+    pugi::xml_document document;
+    QVERIFY(document.load_file(path.toLocal8Bit().constData()));
+    for (const char *field :
+         { "//ram:BuyerTradeParty/ram:Name", "//ram:LineOne",
+           "//ram:SpecifiedTradeProduct/ram:Name",
+           "//ram:SpecifiedTradePaymentTerms/ram:Description", "//ram:BuyerReference" }) {
+        QCOMPARE(text(document, field), printed);
+    }
 }
 
 void TestEInvoice::everyDemoInvoicePasses()
