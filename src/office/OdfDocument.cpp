@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSize>
+#include <QStringList>
+
+#include <array>
+#include <utility>
 
 namespace office {
 
@@ -108,6 +112,75 @@ Node paragraphStyleIn(Node automatic, const QString &name)
 bool parseFixed(pugi::xml_document &document, const char *text)
 {
     return bool(document.load_string(text, xml::parseOptions));
+}
+
+// The parts a word processor reads as XML. Files it keeps for itself (its configuration, which
+// it writes empty at times) are left to it; the parts every document has must be whole.
+bool isXmlPart(const OdfPackage::Entry &entry)
+{
+    static const QStringList documentParts
+        = { QStringLiteral("content.xml"), QStringLiteral("styles.xml"), QStringLiteral("meta.xml"),
+            QStringLiteral("settings.xml"), QStringLiteral("META-INF/manifest.xml") };
+    if (documentParts.contains(entry.name)) {
+        return true;
+    }
+    return !entry.data.isEmpty()
+        && (entry.name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)
+            || entry.name.endsWith(QLatin1String(".rdf"), Qt::CaseInsensitive));
+}
+
+// The first XML part of the package that a conforming reader refuses, with its reason.
+QString unsoundPart(const OdfPackage &package)
+{
+    for (const OdfPackage::Entry &entry : package.entries()) {
+        if (!isXmlPart(entry)) {
+            continue;
+        }
+        if (const QString problem = xmlSyntaxProblem(entry.data); !problem.isEmpty()) {
+            return QStringLiteral("%1 cannot be read: %2").arg(entry.name, problem);
+        }
+    }
+    return QString();
+}
+
+// A part the manifest lists that the package does not hold: a word processor takes such a
+// package for damaged. The parts the engine writes itself do not count.
+QString missingManifestPart(const pugi::xml_document &manifest, const OdfPackage &package)
+{
+    for (Node entry = rootElement(manifest).child("manifest:file-entry"); entry;
+         entry = entry.next_sibling("manifest:file-entry")) {
+        const QString fullPath = xml::attribute(entry, "manifest:full-path");
+        if (fullPath.isEmpty() || fullPath.endsWith(QLatin1Char('/'))
+            || fullPath == QLatin1String("content.xml") || fullPath == QLatin1String("styles.xml")
+            || package.contains(fullPath)) {
+            continue;
+        }
+        return fullPath;
+    }
+    return QString();
+}
+
+// The namespaces of the elements and attributes the engine writes into a part. A template
+// that uses none of a namespace need not declare it; the written part declares it then, so
+// that what the engine added is well-formed.
+void declareEngineNamespaces(pugi::xml_document &part)
+{
+    static const std::array<std::pair<const char *, const char *>, 8> namespaces = { {
+        { "xmlns:office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0" },
+        { "xmlns:style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0" },
+        { "xmlns:text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0" },
+        { "xmlns:table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0" },
+        { "xmlns:draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" },
+        { "xmlns:fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" },
+        { "xmlns:xlink", "http://www.w3.org/1999/xlink" },
+        { "xmlns:svg", "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" },
+    } };
+    Node root = rootElement(part);
+    for (const auto &[attribute, uri] : namespaces) {
+        if (root && !xml::hasAttribute(root, attribute)) {
+            root.append_attribute(attribute).set_value(uri);
+        }
+    }
 }
 
 } // namespace
@@ -211,6 +284,26 @@ bool OdfDocument::load(const QString &path, QString *error)
     } else {
         parseFixed(*candidate.m_styles, blankStyles);
     }
+    // The engine's parser reads more than XML allows, and what it read it writes out again:
+    // a part a word processor would refuse is refused here, before anything is typed.
+    if (const QString problem = unsoundPart(candidate.m_package); !problem.isEmpty()) {
+        *error = QStringLiteral("%1 is damaged: %2.").arg(path, problem);
+        return false;
+    }
+    if (!manifestData.isEmpty()) {
+        pugi::xml_document manifest;
+        manifest.load_buffer(manifestData.constData(), size_t(manifestData.size()),
+                             xml::parseOptions);
+        if (const QString missing = missingManifestPart(manifest, candidate.m_package);
+            !missing.isEmpty()) {
+            *error = QStringLiteral("%1 is damaged: its manifest names %2, which it does not "
+                                    "hold.")
+                         .arg(path, missing);
+            return false;
+        }
+    }
+    declareEngineNamespaces(*candidate.m_content);
+    declareEngineNamespaces(*candidate.m_styles);
     *this = std::move(candidate);
     collectStyleNames(*m_content, m_styleNames);
     collectStyleNames(*m_styles, m_styleNames);

@@ -1,5 +1,8 @@
 #include "office/PartCheck.h"
 
+#include <QByteArrayView>
+#include <QXmlStreamReader>
+
 #include <cstring>
 #include <string_view>
 #include <unordered_set>
@@ -74,6 +77,36 @@ QString partProblem(const pugi::xml_document &part, int maxDepth, int maxBlanks)
         if (node) {
             node = node.next_sibling();
         }
+    }
+    return QString();
+}
+
+QString xmlSyntaxProblem(const QByteArray &part)
+{
+    // A byte order mark of UTF-16 or UTF-32 (UTF-8's own mark is allowed).
+    if (part.startsWith("\xFF\xFE") || part.startsWith("\xFE\xFF")
+        || part.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) {
+        return QStringLiteral("it is not written in UTF-8");
+    }
+    if (!QByteArrayView(part).isValidUtf8()) {
+        return QStringLiteral("it is not written in UTF-8 (it holds bytes that are no UTF-8 "
+                              "characters)");
+    }
+    QXmlStreamReader reader(part);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.tokenType() == QXmlStreamReader::StartDocument) {
+            const QString encoding = reader.documentEncoding().toString();
+            if (!encoding.isEmpty() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) != 0) {
+                return QStringLiteral("it is declared as %1, not UTF-8").arg(encoding);
+            }
+        }
+    }
+    if (reader.hasError()) {
+        return QStringLiteral("it is not well-formed XML: %1 (line %2, column %3)")
+            .arg(reader.errorString())
+            .arg(reader.lineNumber())
+            .arg(reader.columnNumber());
     }
     return QString();
 }

@@ -167,6 +167,59 @@ private slots:
             QVERIFY(QFileInfo(path).size() < 1024 * 1024);
             QTest::newRow("unpacks too large") << path << "more than 64 MB";
         }
+        // Parts the engine's own parser would take, and write again into a file that no word
+        // processor opens.
+        {
+            Fixture fixture;
+            fixture.body = QStringLiteral("<text:p>@</text:p>");
+            const QByteArray content = odftest::contentXml(fixture);
+            const auto utf16 = [](const QByteArray &utf8) {
+                const QString text = QString::fromUtf8(utf8);
+                return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            };
+            const struct
+            {
+                const char *row;
+                const char *part;
+                QByteArray data;
+                const char *reason;
+            } parts[] = {
+                { "content.xml in Latin-1 bytes", "content.xml",
+                  QByteArray(content).replace('@', "Gr\370d"),
+                  "content.xml cannot be read: it is not written in UTF-8" },
+                { "content.xml with a control character", "content.xml",
+                  QByteArray(content).replace('@', "a\001b"), "content.xml cannot be read" },
+                { "content.xml with a reference to a control character", "content.xml",
+                  QByteArray(content).replace('@', "a&#27;b"), "Invalid character reference" },
+                { "content.xml with U+FFFE", "content.xml",
+                  QByteArray(content).replace('@', "a\357\277\276b"),
+                  "content.xml cannot be read" },
+                { "content.xml with an undeclared prefix", "content.xml",
+                  QByteArray(content).replace('@', "<x:y/>"), "Namespace prefix 'x' not declared" },
+                { "content.xml in UTF-16", "content.xml", "\xFF\xFE" + utf16(content),
+                  "content.xml cannot be read: it is not written in UTF-8" },
+                { "meta.xml cut short", "meta.xml", "<?xml version=\"1.0\"?><office:document-meta",
+                  "meta.xml cannot be read: it is not well-formed XML" },
+                { "settings.xml in another encoding", "settings.xml",
+                  "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a/>",
+                  "settings.xml cannot be read: it is declared as windows-1252" },
+                { "manifest cut short", "META-INF/manifest.xml", "<manifest:manifest",
+                  "META-INF/manifest.xml cannot be read" },
+                { "manifest naming a missing part", "META-INF/manifest.xml",
+                  R"(<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.3"><manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text-template"/><manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/><manifest:file-entry manifest:full-path="Pictures/logo.png" manifest:media-type="image/png"/></manifest:manifest>)",
+                  "its manifest names Pictures/logo.png, which it does not hold" },
+                { "an embedded object's content not well-formed", "Object 1/content.xml",
+                  "<office:document-content><office:body></office:document-content>",
+                  "Object 1/content.xml cannot be read" },
+            };
+            int index = 0;
+            for (const auto &part : parts) {
+                QTest::newRow(part.row)
+                    << templateWith(QStringLiteral("part%1.ott").arg(index++),
+                                    { { QString::fromLatin1(part.part), part.data } })
+                    << QString::fromLatin1(part.reason);
+            }
+        }
         {
             QFile good(m_goodTemplate);
             QVERIFY(good.open(QIODevice::ReadOnly));
@@ -249,6 +302,34 @@ private slots:
                  QStringList { "New Template text" });
         QCOMPARE(odftest::paragraphTexts(produced.styles, QStringLiteral("style:header")),
                  QStringList { "Header" });
+    }
+
+    // A template need not declare a namespace it does not use; what the engine adds of one
+    // (a header, a character style, a tab stop) is declared in the written part all the same.
+    void whatTheEngineAddsIsDeclared()
+    {
+        const QString path = templateWith(
+            QStringLiteral("Sparse.ott"),
+            { { QStringLiteral("content.xml"),
+                R"(<?xml version="1.0" encoding="UTF-8"?><office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.3"><office:body><office:text><text:p>x</text:p></office:text></office:body></office:document-content>)" },
+              { QStringLiteral("styles.xml"),
+                R"(<?xml version="1.0" encoding="UTF-8"?><office:document-styles xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" office:version="1.3"><office:master-styles><style:master-page style:name="Standard"/></office:master-styles></office:document-styles>)" } });
+        {
+            WordApplication word(recorder());
+            word.setOutputFolder(outputFolder());
+            QVERIFY2(word.Documents().Add(path), qPrintable(word.lastError()));
+            QVERIFY(word.Selection().Font().setBold(wdToggle));
+            QVERIFY(word.Selection().TypeText(QStringLiteral("Bold")));
+            QVERIFY(word.Selection().ParagraphFormat().TabStops().Add(40));
+            QVERIFY(word.setSeekView(wdSeekCurrentPageHeader));
+            QVERIFY(word.Selection().TypeText(QStringLiteral("Header")));
+        }
+        QCOMPARE(m_handedOver.size(), 1);
+        const odftest::Produced produced = odftest::readOdt(m_handedOver.first());
+        QVERIFY(produced.content.contains("fo:font-weight"));
+        QVERIFY(produced.styles.contains("<style:header>"));
+        QCOMPARE(odftest::xmlError(produced.content), QString());
+        QCOMPARE(odftest::xmlError(produced.styles), QString());
     }
 
     void eachPrintGetsItsOwnFile()
