@@ -1,5 +1,7 @@
 #include "office/PartCheck.h"
 
+#include "data/XmlCharacters.h"
+
 #include <QByteArrayView>
 #include <QXmlStreamReader>
 
@@ -91,6 +93,17 @@ QString xmlSyntaxProblem(const QByteArray &part)
     if (!QByteArrayView(part).isValidUtf8()) {
         return QStringLiteral("it is not written in UTF-8 (it holds bytes that are no UTF-8 "
                               "characters)");
+    }
+    // A character XML does not allow, which the reader below would only call "Unexpected ''".
+    // Valid UTF-8 holds surrogates only in pairs, and those are allowed.
+    const QString text = QString::fromUtf8(part);
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t unit = text.at(index).unicode();
+        if (!QChar::isSurrogate(unit) && !data::isXmlCharacter(unit)) {
+            return QStringLiteral("it holds a character XML does not allow (U+%1) in line %2")
+                .arg(QString::number(unit, 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                .arg(QStringView(text).first(index).count(QLatin1Char('\n')) + 1);
+        }
     }
     QXmlStreamReader reader(part);
     while (!reader.atEnd()) {
