@@ -1,6 +1,7 @@
 #include "app/DocumentFeedback.h"
 
 #include "app/Services.h"
+#include "office/WordApplication.h"
 
 #include <QDir>
 
@@ -20,4 +21,28 @@ void presentDocument(Services &services, QWidget *parent, const QString &title, 
                                        "(LibreOffice Writer, for example) to read or print it.")
                             .arg(what, shown),
                         QMessageBox::Information);
+}
+
+bool finishPrint(Services &services, office::WordApplication &word, const QString &what)
+{
+    // A document that was there and could not be written has that as its reason; without a
+    // document, the first failure is why there was none.
+    const bool writeFailed = !word.release();
+    if (!word.outputPath().isEmpty()) {
+        // Written, but with a step left out: the document lacks something, which the log says.
+        if (!word.firstError().isEmpty()) {
+            services.logEvent(Services::LogLevel::Warning,
+                              QStringLiteral("The %1 was written without all of its steps: %2")
+                                  .arg(what, word.firstError()));
+        }
+        return true;
+    }
+    QString reason = writeFailed ? word.lastError() : word.firstError();
+    if (reason.isEmpty()) {
+        reason = QStringLiteral("the word processor made no document.");
+    }
+    const QString text = QStringLiteral("No %1 was written: %2").arg(what, reason);
+    services.showStatus(text);
+    services.logEvent(Services::LogLevel::Error, text);
+    return false;
 }

@@ -56,6 +56,9 @@ WordApplication::~WordApplication()
 bool WordApplication::fail(const QString &error)
 {
     m_lastError = error;
+    if (m_firstError.isEmpty()) {
+        m_firstError = error;
+    }
     return false;
 }
 

@@ -107,6 +107,10 @@ public:
     bool hasDocument() const { return m_document != nullptr; }
     const OdfDocument *document() const { return m_document.get(); }
     QString lastError() const { return m_lastError; }
+    // The reason of the first operation that failed since the application was made, empty
+    // when none did. Later steps of a print that cannot go on (every one of them fails once
+    // the template could not be opened) do not overwrite it, so that a print can say why.
+    QString firstError() const { return m_firstError; }
 
 private:
     friend class DocumentList;
@@ -121,6 +125,7 @@ private:
     QString m_outputFolder;
     QString m_outputPath;
     QString m_lastError;
+    QString m_firstError;
     QString m_caption;
     bool m_visible = false;
     bool m_released = false;

@@ -596,6 +596,7 @@ void frmCodework::PrintHours()
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("hour list"), path); });
     ::PrintHours(word, services().programFolder(), m_printTitle, rows);
+    finishPrint(services(), word, QStringLiteral("hour list"));
 }
 
 void frmCodework::PrintWishList()
@@ -612,6 +613,7 @@ void frmCodework::PrintWishList()
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("wish list"), path); });
     ::PrintWishList(word, services().programFolder(), rows);
+    finishPrint(services(), word, QStringLiteral("wish list"));
 }
 
 bool frmCodework::presentPrint(const QString &what, const QString &path)

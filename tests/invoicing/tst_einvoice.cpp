@@ -332,7 +332,7 @@ void TestEInvoice::hostileTextIsWrittenAsPrinted()
     pugi::xml_document document;
     QVERIFY(document.load_file(path.toLocal8Bit().constData()));
     for (const char *field :
-         { "//ram:BuyerTradeParty/ram:Name", "//ram:LineOne",
+         { "//ram:BuyerTradeParty/ram:Name", "//ram:BuyerTradeParty//ram:LineOne",
            "//ram:SpecifiedTradeProduct/ram:Name",
            "//ram:SpecifiedTradePaymentTerms/ram:Description", "//ram:BuyerReference" }) {
         QCOMPARE(text(document, field), printed);

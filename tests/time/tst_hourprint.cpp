@@ -20,6 +20,8 @@ private slots:
     void missingTemplateTypesNothingAndChangesNothing();
     void printsSayWhereTheDocumentLies_data();
     void printsSayWhereTheDocumentLies();
+    void unmadePrintsSayWhy_data();
+    void unmadePrintsSayWhy();
 };
 
 void TestHourPrint::hourListOfTheChosenProject()
@@ -127,6 +129,60 @@ void TestHourPrint::printsSayWhereTheDocumentLies()
     if (!opens) {
         QVERIFY(hours.lastMessage().contains(path));
     }
+}
+
+void TestHourPrint::unmadePrintsSayWhy_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<bool>("damaged"); // there, but with a part no word processor reads
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("hour list, no template") << 0 << "hour list"
+                                            << "Codework.ott" << false << "does not exist";
+    QTest::newRow("wish list, no template") << 1 << "wish list"
+                                            << "WishList.ott" << false << "does not exist";
+    QTest::newRow("hour list, damaged template")
+        << 0 << "hour list"
+        << "Codework.ott" << true << "content.xml cannot be read";
+    QTest::newRow("wish list, damaged template")
+        << 1 << "wish list"
+        << "WishList.ott" << true << "content.xml cannot be read";
+}
+
+void TestHourPrint::unmadePrintsSayWhy()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, what);
+    QFETCH(QString, templateName);
+    QFETCH(bool, damaged);
+    QFETCH(QString, reason);
+    HoursWindowFixture hours;
+    const QString templatePath = QDir(hours.mdi.services.programFolder()).filePath(templateName);
+    if (damaged) {
+        hours.mdi.database.installTemplates();
+        office::OdfPackage package;
+        QString error;
+        QVERIFY2(package.read(templatePath, &error), qPrintable(error));
+        QByteArray content = package.file(QStringLiteral("content.xml"));
+        QVERIFY(content.contains("<office:body>"));
+        package.setFile(QStringLiteral("content.xml"),
+                        content.replace("<office:body>", "<office:body>\x01"));
+        QVERIFY2(package.write(templatePath, &error), qPrintable(error));
+    }
+    QVERIFY(hours.open());
+    hours.showTab(tab);
+    hours.click(QStringLiteral("btnPrint(%1)").arg(tab));
+    QVERIFY(hours.mdi.services.documents.isEmpty());
+    const QString status = hours.mdi.services.lastStatus();
+    QVERIFY2(status.startsWith(QStringLiteral("No %1 was written: ").arg(what)),
+             qPrintable(status));
+    QVERIFY2(status.contains(reason), qPrintable(status));
+    QVERIFY2(status.contains(templatePath), qPrintable(status));
+    // Once in the log, with the same words; no box stops the user.
+    QCOMPARE(hours.mdi.services.log.size(), 1);
+    QCOMPARE(hours.mdi.services.log.first().text, status);
+    QVERIFY(hours.mdi.services.messages.isEmpty());
 }
 
 QTEST_MAIN(TestHourPrint)
