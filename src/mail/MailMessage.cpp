@@ -4,13 +4,19 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
+#include <optional>
+
 namespace mail {
 
 namespace {
 
-// Each encoded word carries at most this many bytes of UTF-8, so with its "=?UTF-8?B?" and
-// "?=" it stays under the 75 characters RFC 2047 allows.
-constexpr int wordBytes = 45;
+// No header line is longer than this, folding included (RFC 5322 asks for 78 characters; a
+// line beyond 998 is refused by servers).
+constexpr int maxLineLength = 78;
+// An encoded word, "=?UTF-8?B?" and "?=" included, is at most 75 characters long (RFC 2047).
+constexpr int maxEncodedWord = 75;
+constexpr int encodedWordFrame = 12; // "=?UTF-8?B?" and "?="
 
 QString withoutLineBreaks(const QString &text)
 {
@@ -31,9 +37,122 @@ bool isPrintableAscii(const QString &text)
     return true;
 }
 
+// Text that a reader would take as it stands: printable ASCII, not beginning with a blank
+// (blanks at the start of a header value are taken as folding and lost), and nothing that
+// looks like the start of an encoded word, which a reader would decode into other text.
+bool standsAsTyped(const QString &text)
+{
+    return isPrintableAscii(text) && !text.startsWith(QLatin1Char(' '))
+        && !text.contains(QLatin1String("=?"));
+}
+
 QByteArray encodedWord(const QByteArray &utf8)
 {
     return "=?UTF-8?B?" + utf8.toBase64() + "?=";
+}
+
+// The most bytes of UTF-8 an encoded word on `room` characters of a line can carry.
+int encodedBytesIn(int room)
+{
+    const int length = std::min(room, maxEncodedWord);
+    return length < encodedWordFrame + 4 ? 0 : 3 * ((length - encodedWordFrame) / 4);
+}
+
+// The value folded before blanks so that no line, the first after `used` characters (the field
+// name and ": "), is longer than the limit. Blanks stay with the word after them, so that no
+// folded line is blank. Nothing when a word is too long for a line of its own.
+std::optional<QByteArray> foldedAtBlanks(const QByteArray &value, qsizetype used)
+{
+    // The pieces between fold points: each but the first begins with its blanks.
+    QList<QByteArray> pieces;
+    qsizetype start = 0;
+    while (start < value.size()) {
+        qsizetype end = start;
+        while (end < value.size() && value.at(end) == ' ') {
+            ++end;
+        }
+        while (end < value.size() && value.at(end) != ' ') {
+            ++end;
+        }
+        const QByteArray piece = value.mid(start, end - start);
+        if (!pieces.isEmpty() && piece.trimmed().isEmpty()) {
+            pieces.last() += piece; // blanks at the end: never a line of their own
+        } else {
+            pieces.append(piece);
+        }
+        start = end;
+    }
+    QByteArray folded;
+    qsizetype line = used;
+    for (const QByteArray &piece : pieces) {
+        if (line + piece.size() > maxLineLength && !folded.isEmpty()) {
+            folded += "\r\n";
+            line = 0;
+        }
+        if (line + piece.size() > maxLineLength) {
+            return std::nullopt;
+        }
+        folded += piece;
+        line += piece.size();
+    }
+    return folded;
+}
+
+// The text as encoded words on folded lines, the first after `used` characters; the length of
+// the last line is left in `lastLineLength`. Each word holds whole characters, so that each
+// decodes alone.
+QByteArray encodedWords(const QString &text, qsizetype used, qsizetype *lastLineLength)
+{
+    QByteArray header;
+    QByteArray word;
+    qsizetype line = used;
+    auto flush = [&] {
+        const QByteArray encoded = encodedWord(word);
+        if (!header.isEmpty()) {
+            header += "\r\n ";
+            line = 1;
+        }
+        header += encoded;
+        line += encoded.size();
+        word.clear();
+    };
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const qsizetype length
+            = text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+        const QByteArray character = text.mid(index, length).toUtf8();
+        index += length - 1;
+        // The word being filled goes on the current line when it is the first, else on a line
+        // of its own after a fold.
+        const int room = header.isEmpty() ? int(maxLineLength - used) : maxLineLength - 1;
+        if (!word.isEmpty() && word.size() + character.size() > encodedBytesIn(room)) {
+            flush();
+        }
+        word += character;
+    }
+    if (!word.isEmpty() || header.isEmpty()) {
+        flush();
+    }
+    *lastLineLength = line;
+    return header;
+}
+
+// A display name as a phrase (RFC 5322): a quoted string where the name is plain ASCII, with
+// quotes and backslashes escaped, else encoded words; `used` characters precede it on its line.
+QByteArray displayName(const QString &name, qsizetype used, qsizetype *lastLineLength)
+{
+    if (standsAsTyped(name)) {
+        QByteArray quoted = name.toLatin1();
+        quoted.replace('\\', "\\\\");
+        quoted.replace('"', "\\\"");
+        quoted = '"' + quoted + '"';
+        if (const std::optional<QByteArray> folded = foldedAtBlanks(quoted, used)) {
+            const qsizetype lastBreak = folded->lastIndexOf('\n');
+            *lastLineLength
+                = lastBreak < 0 ? used + folded->size() : folded->size() - lastBreak - 1;
+            return *folded;
+        }
+    }
+    return encodedWords(name, used, lastLineLength);
 }
 
 QByteArray rfc5322Date(const QDateTime &date)
@@ -79,34 +198,18 @@ bool isMailAddress(const QString &text)
     return text.size() <= 254 && address.match(text).hasMatch();
 }
 
-QByteArray headerText(const QString &text)
+QByteArray headerField(const QByteArray &name, const QString &text)
 {
     const QString flat = withoutLineBreaks(text);
-    // Blanks at the start of a plain header value are taken as folding and lost; encoded they
-    // stay part of the text.
-    if (isPrintableAscii(flat) && !flat.startsWith(QLatin1Char(' '))) {
-        return flat.toLatin1();
-    }
-    // Whole characters per word: a surrogate pair is never cut, so each word decodes alone.
-    QByteArray header;
-    QByteArray word;
-    for (qsizetype index = 0; index < flat.size(); ++index) {
-        qsizetype length = 1;
-        if (flat.at(index).isHighSurrogate() && index + 1 < flat.size()) {
-            length = 2;
+    const QByteArray start = name + ": ";
+    if (standsAsTyped(flat)) {
+        if (const std::optional<QByteArray> folded
+            = foldedAtBlanks(flat.toLatin1(), start.size())) {
+            return start + *folded;
         }
-        const QByteArray character = flat.mid(index, length).toUtf8();
-        index += length - 1;
-        if (word.size() + character.size() > wordBytes) {
-            header += (header.isEmpty() ? QByteArray() : QByteArray("\r\n ")) + encodedWord(word);
-            word.clear();
-        }
-        word += character;
     }
-    if (!word.isEmpty()) {
-        header += (header.isEmpty() ? QByteArray() : QByteArray("\r\n ")) + encodedWord(word);
-    }
-    return header;
+    qsizetype lastLine = 0;
+    return start + encodedWords(flat, start.size(), &lastLine);
 }
 
 QByteArray newMessageId(const QString &fromAddress)
@@ -120,18 +223,15 @@ QByteArray newMessageId(const QString &fromAddress)
 
 QByteArray buildMessage(const Outgoing &mail, const QByteArray &messageId)
 {
-    QByteArray from = mail.fromAddress.toLatin1();
-    if (!mail.fromName.trimmed().isEmpty()) {
-        const QByteArray name = headerText(mail.fromName.trimmed());
-        // A plain name with specials is quoted; an encoded one stands as it is.
-        const bool encoded = name.startsWith("=?");
-        QByteArray shown = name;
-        if (!encoded) {
-            shown.replace('\\', "\\\\");
-            shown.replace('"', "\\\"");
-            shown = '"' + shown + '"';
-        }
-        from = shown + " <" + from + ">";
+    const QByteArray sender = mail.fromAddress.toLatin1();
+    QByteArray from = "From: " + sender;
+    const QString name = withoutLineBreaks(mail.fromName).trimmed();
+    if (!name.isEmpty()) {
+        qsizetype line = 0;
+        from = "From: " + displayName(name, 6, &line);
+        // The address follows on the name's last line, or on a line of its own.
+        const QByteArray angled = " <" + sender + ">";
+        from += (line + angled.size() > maxLineLength ? "\r\n" : "") + angled;
     }
     const auto addressList = [](const QStringList &addresses) {
         QByteArrayList list;
@@ -141,12 +241,12 @@ QByteArray buildMessage(const Outgoing &mail, const QByteArray &messageId)
         return list.join(",\r\n ");
     };
     QByteArray message;
-    message += "From: " + from + "\r\n";
+    message += from + "\r\n";
     message += "To: " + addressList(mail.to) + "\r\n";
     if (!mail.bcc.isEmpty()) {
         message += "Bcc: " + addressList(mail.bcc) + "\r\n";
     }
-    message += "Subject: " + headerText(mail.subject) + "\r\n";
+    message += headerField("Subject", mail.subject) + "\r\n";
     message += "Date: " + rfc5322Date(mail.date) + "\r\n";
     message += "Message-ID: " + messageId + "\r\n";
     message += "MIME-Version: 1.0\r\n";

@@ -29,13 +29,16 @@ QStringList splitRecipients(const QString &text);
 // A plain address "local@domain" in ASCII, without blanks, line breaks or angle brackets.
 bool isMailAddress(const QString &text);
 
-// A header value: ASCII as it is, any other text (and text starting with a blank) as RFC 2047
-// encoded words. Line breaks in the text become blanks, so a value can never start a header of
-// its own.
-QByteArray headerText(const QString &text);
+// A header field "Name: value" with unstructured text (a subject). Printable ASCII goes as it
+// is, folded at blanks; any other text (non-ASCII, control characters, a blank at the start,
+// text that looks like an encoded word, a word too long for a line) goes as RFC 2047 encoded
+// words, so that the reader sees the text as typed. No line is longer than 78 characters, and
+// line breaks in the text become blanks, so a value can never start a header of its own.
+QByteArray headerField(const QByteArray &name, const QString &text);
 
 // The whole message (RFC 5322) with CRLF line ends: From, To, Bcc when given, Subject, Date,
-// Message-ID and a UTF-8 text body in base64, which keeps every line short and 7-bit.
+// Message-ID and a UTF-8 text body in base64, which keeps every line short and 7-bit. The sender's
+// name is a quoted string or encoded words, never bare text a reader could take for addresses.
 QByteArray buildMessage(const Outgoing &mail, const QByteArray &messageId);
 // A new Message-ID for a mail from that address: <unique@domain>.
 QByteArray newMessageId(const QString &fromAddress);

@@ -12,8 +12,8 @@ private slots:
     void recipientsSplitAtSemicolons();
     void addresses_data();
     void addresses();
-    void headerTextNeverBreaksALine_data();
-    void headerTextNeverBreaksALine();
+    void headerFieldNeverBreaksALine_data();
+    void headerFieldNeverBreaksALine();
     void messageCarriesTheRequiredHeaders();
 };
 
@@ -61,7 +61,7 @@ void TestMailMessage::addresses()
     QCOMPARE(mail::isMailAddress(text), valid);
 }
 
-void TestMailMessage::headerTextNeverBreaksALine_data()
+void TestMailMessage::headerFieldNeverBreaksALine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii with CRLF") << "Hello\r\nBcc: evil@x.example";
@@ -70,20 +70,25 @@ void TestMailMessage::headerTextNeverBreaksALine_data()
     QTest::newRow("long non-ascii")
         << QString(QStringLiteral("Æblegrød og rødgrød med fløde, ")).repeated(6);
     QTest::newRow("emoji at a word edge") << QString(QStringLiteral("ab😀")).repeated(20);
+    QTest::newRow("long ascii words") << QString(QStringLiteral("Release notes ")).repeated(80);
+    QTest::newRow("one ascii word of 990") << QString(990, u'x');
+    QTest::newRow("blanks in runs") << QString(QStringLiteral("a   b    ")).repeated(30);
 }
 
-void TestMailMessage::headerTextNeverBreaksALine()
+void TestMailMessage::headerFieldNeverBreaksALine()
 {
     QFETCH(QString, text);
-    const QByteArray header = mail::headerText(text);
+    const QByteArray header = mail::headerField("Subject", text);
+    QVERIFY(header.startsWith("Subject: "));
     // A line of its own only ever starts with a blank: a folded encoded word, never a header.
     const QList<QByteArray> lines = header.split('\n');
     for (qsizetype index = 1; index < lines.size(); ++index) {
         QVERIFY2(lines[index].startsWith(' '), lines[index].constData());
     }
     for (const QByteArray &line : lines) {
-        QVERIFY(line.size() <= 78);
-        QVERIFY(!line.chopped(line.endsWith('\r') ? 1 : 0).contains('\r'));
+        const QByteArray withoutEnd = line.chopped(line.endsWith('\r') ? 1 : 0);
+        QVERIFY2(withoutEnd.size() <= 78, withoutEnd.constData());
+        QVERIFY(!withoutEnd.contains('\r'));
     }
 }
 

@@ -23,6 +23,8 @@ private slots:
     void refusedRecipientIsReportedWithTheServersReason_data();
     void refusedRecipientIsReportedWithTheServersReason();
     void lineBreaksInTheSubjectAddNoHeader();
+    void hostileHeadersArriveAsTyped_data();
+    void hostileHeadersArriveAsTyped();
     void badRecipientsAreRefusedBeforeSending_data();
     void badRecipientsAreRefusedBeforeSending();
     void unreachableTransportsReportWhy_data();
@@ -128,6 +130,66 @@ void TestSendMail::lineBreaksInTheSubjectAddNoHeader()
     QVERIFY(!arrived.first().headers.contains(QStringLiteral("Bcc")));
     QVERIFY(!arrived.first().headers.contains(QStringLiteral("X-Injected")));
     QCOMPARE(arrived.first().subject, QStringLiteral("Offer Bcc: evil@x.example X-Injected: yes"));
+}
+
+void TestSendMail::hostileHeadersArriveAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("subject");
+    const QString plain = QStringLiteral("Version 2.0");
+    const QString company = QStringLiteral("Nordlys Software");
+    // Names that would read as addresses, quoting or encoding of their own.
+    QTest::newRow("name opening an encoded word") << "=?x?= <evil@attacker.example>, Real" << plain;
+    QTest::newRow("name that is an encoded word") << "=?UTF-8?B?RXZpbA==?=" << plain;
+    QTest::newRow("name with an address") << "Real <evil@attacker.example>" << plain;
+    QTest::newRow("name closing its quotes") << "Real\" <evil@attacker.example>, \"x" << plain;
+    QTest::newRow("name with backslashes") << "Back\\slash \\\"quoted\\\"" << plain;
+    QTest::newRow("name with a group") << "Team: evil@attacker.example;" << plain;
+    QTest::newRow("name with a comment") << "Real (evil@attacker.example)" << plain;
+    QTest::newRow("non-ascii name with an address")
+        << "Søren <evil@attacker.example>, Æbeltoft" << plain;
+    QTest::newRow("name with a line break") << "Nordlys\r\nBcc: evil@attacker.example" << plain;
+    QTest::newRow("name with control characters") << "Nord\x01lys\x1B Soft\x7Fware" << plain;
+    QTest::newRow("long name")
+        << QString(QStringLiteral("Nordlys Software ")).repeated(12).trimmed() << plain;
+    QTest::newRow("long name without blanks") << QString(200, u'n') << plain;
+    // Subjects that would be decoded into other text, or run past what a line may hold.
+    QTest::newRow("subject that is an encoded word") << company << "=?UTF-8?B?SGFja2Vk?=";
+    QTest::newRow("subject holding encoded words")
+        << company << "Offer =?utf-8?q?Hacked?= and =?ISO-8859-1?Q?=E6?=";
+    QTest::newRow("non-ascii subject with an encoded word")
+        << company << QStringLiteral("Ærø =?UTF-8?B?SGFja2Vk?= tür");
+    QTest::newRow("subject of 990 characters") << company << QString(990, u'x');
+    QTest::newRow("subject of 5000 characters") << company << QString(5000, u'y');
+    QTest::newRow("subject of many words")
+        << company << QString(QStringLiteral("Release notes ")).repeated(150).trimmed();
+    QTest::newRow("long non-ascii subject")
+        << company << QString(QStringLiteral("Æblegrød og 😀 ")).repeated(90).trimmed();
+    QTest::newRow("subject with a tab and blank runs") << company << "Tab\there,   three blanks";
+}
+
+void TestSendMail::hostileHeadersArriveAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, subject);
+    m_peer->useSmtp();
+    const mail::Sender from { QStringLiteral("office@nordlys.example"), name };
+    const mail::SendResult result
+        = mail::SendMail(subject, QStringLiteral("a@one.example"), QStringLiteral("Body"), from);
+    QVERIFY2(result.sent, qPrintable(result.reason));
+    const QList<ArrivedMail> arrived = m_peer->arrived();
+    QCOMPARE(arrived.size(), 1);
+    const ArrivedMail &mail = arrived.first();
+    // One sender, one recipient, no header of the text's making.
+    QCOMPARE(mail.from, QStringList { "office@nordlys.example" });
+    QCOMPARE(mail.to, QStringList { "a@one.example" });
+    QCOMPARE(mail.envelopeTo, QStringList { "a@one.example" });
+    QVERIFY(!mail.headers.contains(QStringLiteral("Bcc")));
+    // The texts as typed (a line break in the name is a blank: a header has one line).
+    QCOMPARE(mail.fromName, QString(name).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    QCOMPARE(mail.subject, subject);
+    QVERIFY2(mail.longestHeaderLine <= 78, qPrintable(QString::number(mail.longestHeaderLine)));
+    QVERIFY2(mail.defects.isEmpty(), qPrintable(mail.defects.join(u',')));
 }
 
 void TestSendMail::badRecipientsAreRefusedBeforeSending_data()

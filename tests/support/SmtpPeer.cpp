@@ -101,6 +101,7 @@ QList<ArrivedMail> SmtpPeer::arrived() const
         mail.headers = texts(parsed.value(QStringLiteral("headers")));
         mail.headerLines = texts(parsed.value(QStringLiteral("headerLines")));
         mail.defects = texts(parsed.value(QStringLiteral("defects")));
+        mail.longestHeaderLine = parsed.value(QStringLiteral("longestHeaderLine")).toInt();
         mails.append(mail);
     }
     return mails;

@@ -20,6 +20,7 @@ struct ArrivedMail
     QStringList headers; // header names, in order
     QStringList headerLines; // every header as "Name: value", decoded, in order
     QStringList defects;
+    int longestHeaderLine = 0; // in characters, without the line end
 };
 
 // A real SMTP server on loopback (aiosmtpd) on a free port, started by the test and stopped

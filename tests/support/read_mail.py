@@ -1,16 +1,27 @@
 """Parses one kept mail with Python's email package and prints what the tests check as JSON."""
 import email
+import email.header
 import email.policy
 import email.utils
 import json
+import re
 import sys
 
 with open(sys.argv[1], 'rb') as handle:
-    message = email.message_from_binary_file(handle, policy=email.policy.default)
+    raw = handle.read()
+message = email.message_from_bytes(raw, policy=email.policy.default)
+head = raw.split(b'\r\n\r\n', 1)[0]
+# The sender's name as RFC 2047 reads it: blanks between two encoded words are no part of the
+# text. The parser of the default policy keeps them in a display name; the older one does not.
+# Both read the header unfolded, as RFC 5322 has it: a line end before a blank is taken out.
+legacy = email.message_from_bytes(raw, policy=email.policy.compat32)
+unfolded = [re.sub(r'\r?\n(?=[ \t])', '', value) for value in legacy.get_all('From', [])]
+from_names = [str(email.header.make_header(email.header.decode_header(name)))
+              for name, _ in email.utils.getaddresses(unfolded)]
 body = message.get_body(preferencelist=('plain',))
 print(json.dumps({
     'from': [address for _, address in email.utils.getaddresses(message.get_all('From', []))],
-    'fromName': [name for name, _ in email.utils.getaddresses(message.get_all('From', []))],
+    'fromName': from_names,
     'to': [address for _, address in email.utils.getaddresses(message.get_all('To', []))],
     'subject': str(message.get('Subject', '')),
     'date': str(message.get('Date', '')),
@@ -20,4 +31,5 @@ print(json.dumps({
     'charset': body.get_content_charset() if body else '',
     'body': body.get_content() if body else '',
     'defects': [str(defect) for defect in message.defects],
+    'longestHeaderLine': max((len(line) for line in head.split(b'\r\n')), default=0),
 }))
