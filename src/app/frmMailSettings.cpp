@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,10 +73,15 @@ void frmMailSettings::createControls()
     m_user = namedBox(QStringLiteral("txtUser"), QStringLiteral("empty: no log-in"));
     m_password = namedBox(QStringLiteral("txtPassword"), QStringLiteral("kept in the keyring"));
     m_password->setEchoMode(QLineEdit::Password);
-    QLabel *passwordNote = noteLabel(
-        QStringLiteral("The password is kept in the desktop keyring, never in a file. Where no "
-                       "keyring runs, set the environment variable %1 instead.")
-            .arg(QString::fromLatin1(mail::passwordVariable)));
+    m_passwordCommand = namedBox(QStringLiteral("txtPasswordCommand"),
+                                 QStringLiteral("optional, for example: pass show mail/office"));
+    m_passwordNote = noteLabel(QString());
+    m_passwordNote->setObjectName(QStringLiteral("lblPasswordNote"));
+    m_loginInTheClear = noteLabel(
+        QStringLiteral("With Encryption \"None\" the user name and the password cross the "
+                       "network readable by anyone on the way. Choose STARTTLS or TLS."));
+    m_loginInTheClear->setObjectName(QStringLiteral("lblLoginInTheClear"));
+    m_loginInTheClear->setStyleSheet(QStringLiteral("color: #a00000;"));
     m_sender = namedBox(QStringLiteral("txtSender"),
                         QStringLiteral("empty: the company's address (Files, User)"));
     m_testTo = namedBox(QStringLiteral("txtTestTo"), QStringLiteral("where the test mail goes"));
@@ -91,25 +95,34 @@ void frmMailSettings::createControls()
     form->addRow(QStringLiteral("Server:"), m_server);
     form->addRow(QStringLiteral("Port:"), m_port);
     form->addRow(QStringLiteral("Encryption:"), m_security);
+    form->addRow(QString(), m_loginInTheClear);
     form->addRow(QStringLiteral("User name:"), m_user);
     form->addRow(QStringLiteral("Password:"), m_password);
-    form->addRow(QString(), passwordNote);
+    form->addRow(QStringLiteral("Password command:"), m_passwordCommand);
+    form->addRow(QString(), m_passwordNote);
     form->addRow(QStringLiteral("Sender address:"), m_sender);
     form->addRow(QStringLiteral("Test mail to:"), m_testTo);
     const QList<QWidget *> commandRows { m_command, commandNote };
-    const QList<QWidget *> smtpRows {
-        m_server, m_security, m_port, m_user, m_password, passwordNote
-    };
-    m_showTransport = [form, commandRows, smtpRows](bool smtp) {
+    const QList<QWidget *> smtpRows { m_server,   m_security,        m_port,        m_user,
+                                      m_password, m_passwordCommand, m_passwordNote };
+    m_showTransport = [this, form, commandRows, smtpRows](bool smtp) {
         for (QWidget *row : commandRows) {
             form->setRowVisible(row, !smtp);
         }
         for (QWidget *row : smtpRows) {
             form->setRowVisible(row, smtp);
         }
+        if (smtp) {
+            showKeyringState();
+        }
+        form->setRowVisible(m_loginInTheClear, shownSettings().sendsLoginInTheClear());
     };
     connect(m_transport, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_showTransport(index == 1); });
+    connect(m_security, &QComboBox::currentIndexChanged, this,
+            [this] { m_showTransport(m_transport->currentIndex() == 1); });
+    connect(m_user, &QLineEdit::textChanged, this,
+            [this] { m_showTransport(m_transport->currentIndex() == 1); });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton *test
@@ -126,18 +139,41 @@ void frmMailSettings::createControls()
     resize(560, sizeHint().height());
 }
 
+void frmMailSettings::showKeyringState()
+{
+    // Asked once, when the SMTP rows are first shown: a desktop that has no keyring gets no
+    // keyring question until it matters.
+    if (!m_keyringProblem) {
+        m_keyringProblem = mail::keyringProblem();
+    }
+    const QString variable = QString::fromLatin1(mail::passwordVariable);
+    if (m_keyringProblem->isEmpty()) {
+        m_passwordNote->setText(
+            QStringLiteral("The password is kept in the desktop keyring, never in a file. "
+                           "Instead, a password command can give it (what it prints is the "
+                           "password; it runs without a shell), or the environment variable "
+                           "%1.")
+                .arg(variable));
+        m_password->setPlaceholderText(QStringLiteral("kept in the keyring"));
+    } else {
+        m_passwordNote->setText(*m_keyringProblem);
+        m_password->setPlaceholderText(QStringLiteral("for the test mail only: no keyring here"));
+    }
+}
+
 void frmMailSettings::showSettings(const mail::MailSettings &settings)
 {
     const bool smtp = settings.transport == mail::MailSettings::Transport::Smtp;
-    m_transport->setCurrentIndex(smtp ? 1 : 0);
-    m_showTransport(smtp);
     m_command->setText(settings.command);
     m_server->setText(settings.server);
     m_port->setValue(settings.port);
     m_security->setCurrentIndex(int(settings.security));
     m_user->setText(settings.user);
+    m_passwordCommand->setText(settings.passwordCommand);
     m_sender->setText(settings.sender);
-    m_testTo->setText(settings.sender.isEmpty() ? companyAddress() : settings.sender);
+    m_transport->setCurrentIndex(smtp ? 1 : 0);
+    m_showTransport(smtp);
+    m_testTo->setText(settings.sender.isEmpty() ? company().address : settings.sender);
 }
 
 mail::MailSettings frmMailSettings::shownSettings() const
@@ -150,27 +186,28 @@ mail::MailSettings frmMailSettings::shownSettings() const
     settings.port = m_port->value();
     settings.security = mail::MailSettings::Security(m_security->currentIndex());
     settings.user = m_user->text().trimmed();
+    settings.passwordCommand = m_passwordCommand->text().trimmed();
     settings.sender = m_sender->text().trimmed();
     return settings;
 }
 
-QString frmMailSettings::companyAddress() const
+mail::Sender frmMailSettings::company() const
 {
-    QString address;
+    mail::Sender sender;
     skip([&] {
-        const QString file
-            = QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
-        auto database = data::Database::OpenDatabase(file, data::Database::Mode::ReadOnly);
+        auto database = data::Database::OpenDatabase(m_services.databaseFile(),
+                                                     data::Database::Mode::ReadOnly);
         auto user = database->OpenRecordset(QStringLiteral("User"));
-        address = mail::companySender(*user).address;
+        sender = mail::companySender(*user);
     });
-    return address;
+    return sender;
 }
 
 void frmMailSettings::sendTestMail()
 {
     const mail::MailSettings settings = shownSettings();
-    mail::Sender from { companyAddress(), QStringLiteral("Codework") };
+    // The test mail comes from the company, as every mail the program sends does.
+    const mail::Sender from = company();
     const QString to = m_testTo->text();
     mail::SendResult result;
     {
@@ -197,16 +234,28 @@ void frmMailSettings::sendTestMail()
 void frmMailSettings::accept()
 {
     const mail::MailSettings settings = shownSettings();
+    if (settings.sendsLoginInTheClear()
+        && m_services.question(
+               this, settingsTitle,
+               QStringLiteral("With Encryption \"None\" the user name and the password cross "
+                              "the network readable by anyone on the way. Most servers offer "
+                              "STARTTLS (port 587) or TLS (port 465).\n\nSave the settings "
+                              "without encryption all the same?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes) {
+        m_security->setFocus();
+        return;
+    }
     settings.save();
-    if (!m_password->text().isEmpty() && settings.needsPassword()) {
+    // A password command gives the password itself; the keyring keeps one typed otherwise.
+    if (!m_password->text().isEmpty() && settings.needsPassword()
+        && settings.passwordCommand.isEmpty()) {
         const QString problem = mail::storePassword(settings, m_password->text());
         if (!problem.isEmpty()) {
             m_services.messageBox(
                 this, settingsTitle,
-                QStringLiteral("The settings are saved, but the password could not be kept in "
-                               "the desktop keyring (%1). Set the environment variable %2 to "
-                               "the password before starting Codework instead.")
-                    .arg(problem, QString::fromLatin1(mail::passwordVariable)),
+                QStringLiteral("The settings are saved, but the password was not kept. %1")
+                    .arg(problem),
                 QMessageBox::Warning);
         }
     }

@@ -19,6 +19,7 @@ MailSettings MailSettings::load()
         : security == QLatin1String("tls")            ? Security::ImplicitTls
                                                       : Security::StartTls;
     mail.user = settings.value(QStringLiteral("mail/user")).toString();
+    mail.passwordCommand = settings.value(QStringLiteral("mail/passwordCommand")).toString();
     mail.sender = settings.value(QStringLiteral("mail/sender")).toString();
     return mail;
 }
@@ -38,6 +39,7 @@ void MailSettings::save() const
                           : security == Security::ImplicitTls ? QStringLiteral("tls")
                                                               : QStringLiteral("starttls"));
     settings.setValue(QStringLiteral("mail/user"), user);
+    settings.setValue(QStringLiteral("mail/passwordCommand"), passwordCommand);
     settings.setValue(QStringLiteral("mail/sender"), sender);
     settings.sync();
 }

@@ -20,6 +20,9 @@ struct MailSettings
     int port = 587;
     Security security = Security::StartTls;
     QString user;
+    // A command whose output is the password, as mail programs take one ("pass show mail"):
+    // a program and its arguments, run without a shell. Empty: the keyring.
+    QString passwordCommand;
     // The envelope sender; empty: the company's mail address.
     QString sender;
 
@@ -27,6 +30,8 @@ struct MailSettings
     void save() const;
     // Whether the SMTP server wants a log-in (and so a password).
     bool needsPassword() const { return transport == Transport::Smtp && !user.isEmpty(); }
+    // Whether the log-in would cross the network readable by anyone on the way.
+    bool sendsLoginInTheClear() const { return needsPassword() && security == Security::None; }
 };
 
 } // namespace mail

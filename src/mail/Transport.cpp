@@ -84,6 +84,55 @@ int keepServerReply(CURL *, curl_infotype type, char *data, size_t size, void *u
     return 0;
 }
 
+// Why the server did not take the mail, in plain words. The library's own texts ("Couldn't
+// connect to server", "Failed sending data to the peer") name its parts, not what to do.
+QString smtpFailure(CURLcode code, const QString &where, const QString &serverReply)
+{
+    const QString check = QStringLiteral(
+        "Check the server name, the port and the encryption under Files, Mail Settings.");
+    if (code == CURLE_LOGIN_DENIED) {
+        return QStringLiteral("The server %1 refused the user name or the password.").arg(where);
+    }
+    // The server's own refusal says most ("550 No such user").
+    if (!serverReply.isEmpty()) {
+        return QStringLiteral("The mail server %1 did not take the mail; it said: %2")
+            .arg(where, serverReply);
+    }
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("The server %1 could not be reached: no computer of that name is "
+                              "known. Check the server name under Files, Mail Settings, and "
+                              "that this computer is connected to the network.")
+            .arg(where);
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("The server %1 could not be reached. Check the server name and "
+                              "the port under Files, Mail Settings, and that this computer is "
+                              "connected to the network.")
+            .arg(where);
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("The server %1 offers no encryption (STARTTLS). %2")
+            .arg(where, check);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("No secure connection could be made with the server %1: it "
+                              "speaks another encryption, or its certificate is not valid for "
+                              "that name. %2")
+            .arg(where, check);
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return QStringLiteral("The connection to the server %1 broke off before the mail was "
+                              "sent. %2")
+            .arg(where, check);
+    default:
+        break;
+    }
+    // Anything else is rare; the library's short description names it.
+    return QStringLiteral("The mail server %1 did not take the mail (%2).")
+        .arg(where, QString::fromUtf8(curl_easy_strerror(code)));
+}
+
 struct CurlDeleter
 {
     void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
@@ -118,7 +167,6 @@ SendResult deliverBySmtp(const MailSettings &settings, const QString &password,
     const QByteArray user = settings.user.toUtf8();
     const QByteArray secret = password.toUtf8();
     Upload upload { message };
-    char errors[CURL_ERROR_SIZE] = {};
     QString serverReply;
 
     CURL *handle = curl.get();
@@ -129,7 +177,6 @@ SendResult deliverBySmtp(const MailSettings &settings, const QString &password,
     curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errors);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, 120L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -147,16 +194,8 @@ SendResult deliverBySmtp(const MailSettings &settings, const QString &password,
     if (code == CURLE_OK) {
         return { true, QString() };
     }
-    QString reason = QString::fromUtf8(errors).trimmed();
-    if (reason.isEmpty()) {
-        reason = QString::fromUtf8(curl_easy_strerror(code));
-    }
-    if (!serverReply.isEmpty()) {
-        reason += QStringLiteral("\nThe server said: ") + serverReply;
-    }
-    return { false,
-             QStringLiteral("The mail server %1 did not take the mail: %2")
-                 .arg(settings.server.trimmed(), reason) };
+    const QString where = settings.server.trimmed() + u':' + QString::number(settings.port);
+    return { false, smtpFailure(code, where, serverReply) };
 }
 
 } // namespace

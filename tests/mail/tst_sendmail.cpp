@@ -225,7 +225,9 @@ void TestSendMail::unreachableTransportsReportWhy_data()
     QTest::addColumn<QString>("transport");
     QTest::addColumn<QString>("reason");
     QTest::newRow("no server listening") << "smtp"
-                                         << "did not take the mail";
+                                         << "The server 127.0.0.1:%1 could not be reached.";
+    QTest::newRow("no encryption offered") << "starttls"
+                                           << "The server 127.0.0.1:%1 offers no encryption";
     QTest::newRow("command missing") << "/nonexistent/sendmail -t"
                                      << "could not be started";
     QTest::newRow("command fails") << "/bin/false"
@@ -240,12 +242,17 @@ void TestSendMail::unreachableTransportsReportWhy()
     QFETCH(QString, reason);
     mail::MailSettings settings;
     mail::Sender from = m_from;
-    if (transport == QLatin1String("smtp")) {
+    const int port = m_peer->port();
+    if (transport == QLatin1String("smtp") || transport == QLatin1String("starttls")) {
         settings.transport = mail::MailSettings::Transport::Smtp;
         settings.server = QStringLiteral("127.0.0.1");
-        settings.port = m_peer->port();
-        settings.security = mail::MailSettings::Security::None;
-        m_peer.reset(); // nobody listens there any more
+        settings.port = port;
+        if (transport == QLatin1String("smtp")) {
+            settings.security = mail::MailSettings::Security::None;
+            m_peer.reset(); // nobody listens there any more
+        } else {
+            settings.security = mail::MailSettings::Security::StartTls;
+        }
     } else if (transport == QLatin1String("sender")) {
         from.address = QStringLiteral("not set");
     } else {
@@ -255,7 +262,12 @@ void TestSendMail::unreachableTransportsReportWhy()
     const mail::SendResult result = mail::SendMail(
         QStringLiteral("Hello"), QStringLiteral("a@one.example"), QStringLiteral("Body"), from);
     QVERIFY(!result.sent);
-    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
+    const QString wanted = reason.contains(QStringLiteral("%1")) ? reason.arg(port) : reason;
+    QVERIFY2(result.reason.contains(wanted), qPrintable(result.reason));
+    // In plain words, not the mail library's ("Couldn't connect to server").
+    QVERIFY2(!result.reason.contains(QStringLiteral("Couldn't"))
+                 && !result.reason.contains(QStringLiteral("Failed")),
+             qPrintable(result.reason));
 }
 
 void TestSendMail::eventsGoOnWhileTheTransportWorks()
