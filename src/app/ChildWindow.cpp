@@ -41,6 +41,11 @@ void ChildWindow::destroyControls()
         return;
     }
     m_controlsDestroyed = true;
+    // A control that the window watches (an event filter) must not report to it while it is
+    // being destroyed: by then it is no longer the control the filter knows.
+    for (QObject *descendant : findChildren<QObject *>()) {
+        descendant->removeEventFilter(this);
+    }
     // Deleting one child may delete others with it: each is deleted only if it still exists.
     QList<QPointer<QObject>> controls;
     for (QObject *child : children()) {
@@ -68,8 +73,14 @@ bool ChildWindow::load()
             frame->move(0, 0);
         }
     }
+    takeSkippedDamage();
     const QString failure = attempt([this] { loadData(); });
     if (failure.isEmpty()) {
+        // The window opens with what it could read; a damaged part of the file is told.
+        const QString damage = takeSkippedDamage();
+        if (!damage.isEmpty()) {
+            showFailure(m_services, this, failureTitle(), damage);
+        }
         return true;
     }
     if (m_settings.loadFailureTitle.isEmpty()) {
@@ -83,7 +94,7 @@ bool ChildWindow::load()
 void ChildWindow::activateWindow()
 {
     ++m_activations;
-    activate();
+    reportFailures([this] { activate(); });
     if (m_settings.maximised) {
         if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
             if (!frame->isMaximized()) {
@@ -91,6 +102,16 @@ void ChildWindow::activateWindow()
             }
         }
     }
+}
+
+bool ChildWindow::reportFailures(const std::function<void()> &steps)
+{
+    return ::reportFailures(m_services, this, failureTitle(), steps);
+}
+
+QString ChildWindow::failureTitle() const
+{
+    return m_settings.loadFailureTitle.isEmpty() ? m_settings.caption : m_settings.loadFailureTitle;
 }
 
 void ChildWindow::unload()
@@ -159,6 +180,16 @@ void ChildWindow::paintEvent(QPaintEvent *event)
         return;
     }
     QWidget::paintEvent(event);
+}
+
+bool reportFailuresOf(QWidget *control, const std::function<void()> &steps)
+{
+    for (QWidget *widget = control; widget; widget = widget->parentWidget()) {
+        if (auto *window = qobject_cast<ChildWindow *>(widget)) {
+            return window->reportFailures(steps);
+        }
+    }
+    return skip(steps);
 }
 
 void paintBlueGradient(QWidget *widget)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 class Services;
@@ -71,6 +72,11 @@ public:
     QString databaseFile() const;
     Services &services() const { return m_services; }
     int activationCount() const { return m_activations; }
+    // Runs a handler's steps through ::reportFailures under the window's failure title (its
+    // load-failure title, else its caption).
+    bool reportFailures(const std::function<void()> &steps);
+    QString failureTitle() const;
+
     // The designed size: what the window's frame is made to hold.
     QSize sizeHint() const override;
 
@@ -132,6 +138,11 @@ Window *ChildWindow::create(Arguments &&...arguments)
 {
     return new detail::MadeWindow<Window>(std::forward<Arguments>(arguments)...);
 }
+
+// Runs the steps of a handler of a control inside a window (a tab, a list's click handler)
+// through the reportFailures of the window that holds it; outside any window, a failure is
+// skipped.
+bool reportFailuresOf(QWidget *control, const std::function<void()> &steps);
 
 // Paints the background gradient: every pixel row y gets the colour (0, 0, 255 * y / last
 // row), black at the top and full blue at the bottom.

@@ -1,8 +1,10 @@
 #include "app/ErrorBox.h"
 
 #include "app/Services.h"
+#include "app/Skip.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 void showFailure(Services &services, QWidget *parent, const QString &title,
@@ -35,4 +37,32 @@ void showBoxAtFault(QWidget *box)
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->selectAll();
     }
+}
+
+namespace {
+
+thread_local bool t_reporting = false;
+
+} // namespace
+
+bool reportFailures(Services &services, QWidget *parent, const QString &title,
+                    const std::function<void()> &steps)
+{
+    if (t_reporting) {
+        steps();
+        return true;
+    }
+    t_reporting = true;
+    const auto reported = qScopeGuard([] { t_reporting = false; });
+    takeSkippedDamage();
+    QString failure = attempt(steps);
+    const QString damage = takeSkippedDamage();
+    if (failure.isEmpty()) {
+        failure = damage;
+    }
+    if (failure.isEmpty()) {
+        return true;
+    }
+    showFailure(services, parent, title, failure);
+    return false;
 }

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class Services;
 
@@ -16,3 +18,11 @@ void showFailure(Services &services, QWidget *parent, const QString &title,
 // The box whose value was refused comes into view (the tab page holding it is chosen), gets
 // the focus, and its text is selected for typing over.
 void showBoxAtFault(QWidget *box);
+
+// Runs a handler's steps (a fill, a refresh, what a click shows) so that no failure goes
+// unheard: a failure that escapes the steps, or one by which a skipped step found the database
+// file unreadable (see takeSkippedDamage), is told once in a box under the title; what the
+// window shows stays. Steps run within other reported steps are told by the outermost, once.
+// False when a failure was told.
+bool reportFailures(Services &services, QWidget *parent, const QString &title,
+                    const std::function<void()> &steps);

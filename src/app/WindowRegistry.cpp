@@ -22,3 +22,17 @@ QWidget *WindowRegistry::createSeparate(const QString &name, Services &services,
     const auto found = m_separate.constFind(name);
     return found == m_separate.cend() ? nullptr : (*found)(services, parent);
 }
+
+QStringList WindowRegistry::childNames() const
+{
+    QStringList names = m_children.keys();
+    names.sort();
+    return names;
+}
+
+QStringList WindowRegistry::separateNames() const
+{
+    QStringList names = m_separate.keys();
+    names.sort();
+    return names;
+}

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,6 +31,9 @@ public:
     QWidget *createSeparate(const QString &name, Services &services, QWidget *parent) const;
     bool hasChild(const QString &name) const { return m_children.contains(name); }
     bool hasSeparate(const QString &name) const { return m_separate.contains(name); }
+    // The names registered, sorted.
+    QStringList childNames() const;
+    QStringList separateNames() const;
 
     // Registers a window class that takes (Services &, QWidget *parent = nullptr); it is made
     // by ChildWindow::create, so its controls go before its members.

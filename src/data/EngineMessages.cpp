@@ -159,4 +159,9 @@ QString describeFailure(Failure failure, const QString &engineText, const Writte
     return asSentence(engineText);
 }
 
+bool meansUnreadableFile(Failure failure)
+{
+    return failure == Failure::Damaged || failure == Failure::InputOutput;
+}
+
 } // namespace data

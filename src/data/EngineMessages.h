@@ -44,4 +44,9 @@ QString asSentence(QString text);
 // The singular noun for a row of a table: "Projects" -> "project", "WishList" -> "wish list".
 QString rowNoun(const QString &table);
 
+// Whether a failure says the database file cannot be read as it should: it is damaged, or the
+// disk failed to give its bytes. Such a failure is never passed over in silence, as a refused
+// value may be.
+bool meansUnreadableFile(Failure failure);
+
 } // namespace data

@@ -207,7 +207,8 @@ void frmInvoice::createControls()
     m_invoiceListBox
         = named(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 8100));
     m_invoiceListBox->setUniformItemSizes(true);
-    connect(m_invoiceListBox, &QListWidget::itemClicked, this, &frmInvoice::onInvoiceChosen);
+    connect(m_invoiceListBox, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { reportFailures([&] { onInvoiceChosen(item); }); });
 
     m_invoiceFrame = newGroup(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
                               twipsRect(2040, 60, 9840, 8460));
@@ -299,7 +300,8 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     m_customerBox->setInsertPolicy(QComboBox::NoInsert);
     m_customerBox->setProperty("sorted", true);
     m_customerBox->installEventFilter(this);
-    connect(m_customerBox, &QComboBox::activated, this, &frmInvoice::onCustomerChosen);
+    connect(m_customerBox, &QComboBox::activated, this,
+            [this](int index) { reportFailures([&] { onCustomerChosen(index); }); });
 
     newCaption(invoice, QStringLiteral("Label2(3)"), QStringLiteral("Language:"),
                twipsRect(5520, 1650, 1080, 345));

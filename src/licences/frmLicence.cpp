@@ -386,14 +386,16 @@ void frmLicence::showProject(QListWidgetItem *item)
     if (!item || NewRecordPending()) {
         return;
     }
-    skip([&] {
-        m_projectList.select(*m_projects, item);
-        m_shownProject = m_projects->value(QStringLiteral("ProjectID")).toString();
-        m_Frame1->setTitle(m_projects->value(QStringLiteral("ProjectText")).toString());
+    reportFailures([&] {
+        skip([&] {
+            m_projectList.select(*m_projects, item);
+            m_shownProject = m_projects->value(QStringLiteral("ProjectID")).toString();
+            m_Frame1->setTitle(m_projects->value(QStringLiteral("ProjectText")).toString());
+        });
+        skip([this] { SelectProjectLicences(); });
+        FillUserList();
+        showFirstUser();
     });
-    skip([this] { SelectProjectLicences(); });
-    FillUserList();
-    showFirstUser();
 }
 
 void frmLicence::onUserChosen(QListWidgetItem *item, QListWidgetItem *previous)
@@ -402,10 +404,12 @@ void frmLicence::onUserChosen(QListWidgetItem *item, QListWidgetItem *previous)
         return;
     }
     const int slot = item->data(RecordSlotRole).toInt();
-    skip([&] {
-        if (slot >= 0 && slot < m_userBookmarks.size()) {
-            m_rsLicence.recordset().setBookmark(m_userBookmarks[slot]);
-        }
+    reportFailures([&] {
+        skip([&] {
+            if (slot >= 0 && slot < m_userBookmarks.size()) {
+                m_rsLicence.recordset().setBookmark(m_userBookmarks[slot]);
+            }
+        });
     });
 }
 

@@ -92,7 +92,8 @@ void frmCodeSnippets::createControls()
     // A typed name stays in the edit field; the list holds the table's code types only.
     m_cmbCodeType->setInsertPolicy(QComboBox::NoInsert);
     setBoxColour(m_cmbCodeType, lightYellow);
-    connect(m_cmbCodeType, &QComboBox::activated, this, &frmCodeSnippets::onCmbCodeTypeClick);
+    connect(m_cmbCodeType, &QComboBox::activated, this,
+            [this] { reportFailures([this] { onCmbCodeTypeClick(); }); });
     m_totalLabel = placed(new QLabel(typeFrame), QStringLiteral("Label1(0)"),
                           twipsRect(120, 720, 2760, 300));
     m_totalLabel->setAlignment(Qt::AlignCenter);
@@ -108,9 +109,10 @@ void frmCodeSnippets::createControls()
     m_List1->setMouseTracking(true);
     m_List1->viewport()->installEventFilter(this);
     connect(m_List1, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem *current) { onList1Click(current); });
+            [this](QListWidgetItem *current) { reportFailures([&] { onList1Click(current); }); });
     // Clicking the entry that is current already shows its snippet again (after a search).
-    connect(m_List1, &QListWidget::itemClicked, this, &frmCodeSnippets::onList1Click);
+    connect(m_List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { reportFailures([&] { onList1Click(item); }); });
     m_typeLabel = placed(new QLabel(listFrame), QStringLiteral("Label1(1)"),
                          twipsRect(120, 5520, 2760, 300));
     m_typeLabel->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "time/HoursOverviewTab.h"
 
+#include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
 #include "app/Services.h"
 #include "app/Skip.h"
@@ -145,7 +146,8 @@ void HoursOverviewTab::createControls()
     m_cmbPeriod->setObjectName(QStringLiteral("cmbPeriod"));
     m_cmbPeriod->addItem(QStringLiteral("Last 12 months"), 0);
     periodLabel->setBuddy(m_cmbPeriod);
-    connect(m_cmbPeriod, &QComboBox::activated, this, [this] { refresh(); });
+    connect(m_cmbPeriod, &QComboBox::activated, this,
+            [this] { reportFailuresOf(this, [this] { refresh(); }); });
     m_btnExport = new QPushButton(QStringLiteral("Export…"), this);
     m_btnExport->setObjectName(QStringLiteral("btnExport"));
     m_btnExport->setToolTip(QStringLiteral("Write the table as CSV or the chart as PNG or SVG"));

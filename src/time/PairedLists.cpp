@@ -1,5 +1,7 @@
 #include "time/PairedLists.h"
 
+#include "app/ChildWindow.h"
+
 #include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -29,7 +31,7 @@ void ListClick::onCurrentChanged(QListWidgetItem *current)
 {
     m_handledAsCurrent = current;
     if (current) {
-        m_handler(current);
+        reportFailuresOf(m_list, [&] { m_handler(current); });
     }
 }
 
@@ -40,7 +42,7 @@ void ListClick::onClicked(QListWidgetItem *item)
         m_handledAsCurrent = nullptr;
         return;
     }
-    m_handler(item);
+    reportFailuresOf(m_list, [&] { m_handler(item); });
 }
 
 void keepTopLineAlike(QListWidget *left, QListWidget *right)

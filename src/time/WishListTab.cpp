@@ -78,7 +78,8 @@ void WishListTab::createControls()
     // A typed name stays in the edit field; the list holds the register's customers only.
     m_cmbCustomer->setInsertPolicy(QComboBox::NoInsert);
     m_cmbCustomer->setProperty("sorted", true);
-    connect(m_cmbCustomer, &QComboBox::activated, this, &WishListTab::onCustomerClick);
+    connect(m_cmbCustomer, &QComboBox::activated, this,
+            [this](int index) { reportFailuresOf(this, [&] { onCustomerClick(index); }); });
 
     QGroupBox *done = newFrame(this, QStringLiteral("Frame5"), QStringLiteral("Change Done"),
                                twipsRect(120, 1830, 4920, 780));

@@ -89,7 +89,8 @@ void frmCodework::createControls()
             setHoursButtonsEnabled(true);
         }
     });
-    connect(m_Tab1, &QTabWidget::currentChanged, this, &frmCodework::onTab1Click);
+    connect(m_Tab1, &QTabWidget::currentChanged, this,
+            [this](int index) { reportFailures([&] { onTab1Click(index); }); });
 
     // Escape gives up a pending new row, on either tab; otherwise the key is left alone.
     m_cancelNew = new QShortcut(QKeySequence(Qt::Key_Escape), this);
