@@ -1,15 +1,14 @@
 #include "app/AccessFileImport.h"
 
 #include "app/Services.h"
+#include "app/WorkWithProgress.h"
 #include "data/AccessImport.h"
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 
 namespace {
 
@@ -48,23 +47,24 @@ QString importAccessDatabaseFile(Services &services, QWidget *parent, const QStr
             .arg(shown(kept));
     }
     // The new file is made under a name of its own; the names change only when it is complete.
+    // The file is read and written on a thread of its own, so the window keeps answering and
+    // Cancel stops it.
     const QString imported = data::partialNameFor(file);
-    QProgressDialog progress(QStringLiteral("Importing the Access database…"), QString(), 0, 1,
-                             parent);
-    progress.setWindowTitle(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
     try {
-        const data::ImportReport report = data::importAccessDatabase(
-            file, imported, [&](int done, int total, const QString &table) {
-                progress.setMaximum(total);
-                progress.setValue(done);
-                if (!table.isEmpty()) {
-                    progress.setLabelText(QStringLiteral("Importing table '%1'…").arg(table));
-                }
-                QApplication::processEvents();
-            });
-        progress.close();
+        data::ImportReport report;
+        runWithProgress(parent, title, QStringLiteral("Reading the Access database…"),
+                        [&](WorkProgress &progress) {
+                            report = data::importAccessDatabase(
+                                file, imported,
+                                [&](int done, int total, const QString &table) {
+                                    progress.show(
+                                        done, total,
+                                        table.isEmpty()
+                                            ? QString()
+                                            : QStringLiteral("Importing table '%1'…").arg(table));
+                                },
+                                {}, progress.cancelFlag());
+                        });
         // The Access file only changes its name (QFile::rename never replaces a file); should
         // the new file fail to take the name, the Access file gets its name back.
         QFile old(file);

@@ -359,7 +359,8 @@ bool isAccessFile(const QString &file)
 
 ImportReport importAccessDatabase(const QString &accessFile, const QString &newFile,
                                   const ImportProgress &progress,
-                                  const std::function<void(const QString &)> &partialChosen)
+                                  const std::function<void(const QString &)> &partialChosen,
+                                  const std::atomic_bool *cancel)
 {
     if (QFileInfo::exists(newFile)) {
         throw EngineError(QStringLiteral("'%1' exists already; a new database is never written "
@@ -371,7 +372,7 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
             QStringLiteral("The file '%1' is no Access database.").arg(shown(accessFile)));
     }
     checkWholePages(accessFile);
-    const QList<AccessTableContents> tables = accessDatabaseValues(accessFile);
+    const QList<AccessTableContents> tables = accessDatabaseValues(accessFile, cancel);
     QStringList names;
     for (const AccessTableContents &contents : tables) {
         names.append(contents.table.name);
@@ -397,6 +398,10 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
             createSchema(*database);
             Importer importer(*database, report);
             for (qsizetype i = 0; i < tables.size(); ++i) {
+                if (cancel && cancel->load()) {
+                    throw EngineError(
+                        QStringLiteral("The import of '%1' was cancelled.").arg(shown(accessFile)));
+                }
                 if (progress) {
                     progress(int(i), int(tables.size()), names.at(i));
                 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 namespace data {
@@ -52,10 +53,12 @@ using ImportProgress = std::function<void(int done, int total, const QString &ta
 // and takes its name when complete; on any failure nothing is left under `newFile`. Throws
 // EngineError when the old file cannot be read or `newFile` exists.
 // `partialChosen`, when given, is told the partial name before anything is written there, so
-// that a program stopped by a signal can remove it.
+// that a program stopped by a signal can remove it. Setting `cancel` (from another thread) stops
+// the import: it throws, and nothing is left.
 ImportReport importAccessDatabase(const QString &accessFile, const QString &newFile,
                                   const ImportProgress &progress = {},
-                                  const std::function<void(const QString &)> &partialChosen = {});
+                                  const std::function<void(const QString &)> &partialChosen = {},
+                                  const std::atomic_bool *cancel = nullptr);
 
 // True when the file is an Access (Jet) file by its first page.
 bool isAccessFile(const QString &file);

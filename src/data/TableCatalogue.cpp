@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,6 +20,17 @@ namespace {
 
 // A damaged file can make libmdb loop; the reader is given this long before it is stopped.
 constexpr int ReaderTimeoutMs = 30000;
+// A sound file is read without a note on standard error; a damaged one can make libmdb write
+// warnings without end (over a hundred megabytes a second). Only so much is kept of them, and
+// a reader that writes more than this is stopped.
+constexpr qint64 ReaderNotesLimit = 64 * 1024;
+constexpr qsizetype KeptNotes = 2048;
+// The JSON of a file's tables is a few times the file's size (base64 and escaped text); a
+// reader writing far more than that is reading a damaged file round and round.
+qint64 readerOutputLimit(const QString &file)
+{
+    return 16 * QFileInfo(file).size() + 16 * 1024 * 1024;
+}
 
 QString &readerProgramSetting()
 {
@@ -48,9 +60,22 @@ FileKind kindOfFile(const QString &file)
     return FileKind::Other;
 }
 
-// Runs the Access reader and returns its JSON; a reader that fails, crashes or hangs is a
-// file that cannot be read.
-QJsonObject runReader(const QString &file, const QStringList &extra)
+// The first line of the reader's notes that says something.
+QString firstNote(const QByteArray &notes)
+{
+    for (const QByteArray &line : notes.split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (!text.isEmpty()) {
+            return text;
+        }
+    }
+    return QString();
+}
+
+// Runs the Access reader and returns its JSON; a reader that fails, crashes, hangs, writes
+// without end, or notes that parts of the file could not be read is a file that cannot be
+// read. Set `cancel` from another thread to stop it.
+QJsonObject runReader(const QString &file, const QStringList &extra, const std::atomic_bool *cancel)
 {
     QProcess reader;
     reader.start(accessReaderProgram(), QStringList { file } + extra);
@@ -59,30 +84,69 @@ QJsonObject runReader(const QString &file, const QStringList &extra)
         throw EngineError(QStringLiteral("The Access reader '%1' cannot be started: %2")
                               .arg(accessReaderProgram(), reader.errorString()));
     }
-    if (!reader.waitForFinished(ReaderTimeoutMs)) {
+    const qint64 outputLimit = readerOutputLimit(file);
+    QByteArray output;
+    QByteArray notes; // the first of them
+    QByteArray lastNotes; // the last of them, where the reader's own reason stands
+    qint64 notesWritten = 0;
+    const auto take = [&] {
+        output += reader.readAllStandardOutput();
+        const QByteArray more = reader.readAllStandardError();
+        notesWritten += more.size();
+        notes += more.left(KeptNotes - notes.size());
+        lastNotes = (lastNotes + more).right(KeptNotes);
+    };
+    const auto stop = [&] {
         reader.kill();
         reader.waitForFinished();
-        throw EngineError(
-            QStringLiteral("The Access file '%1' cannot be read: it is damaged.").arg(shown));
+    };
+    QElapsedTimer clock;
+    clock.start();
+    // Short waits: what arrives meanwhile is buffered, so the limits hold to within a little.
+    while (!reader.waitForFinished(10)) {
+        take();
+        if (reader.state() == QProcess::NotRunning) {
+            break;
+        }
+        if (cancel && cancel->load()) {
+            stop();
+            throw EngineError(
+                QStringLiteral("Reading the Access file '%1' was cancelled.").arg(shown));
+        }
+        if (notesWritten > ReaderNotesLimit || output.size() > outputLimit) {
+            stop();
+            throw EngineError(QStringLiteral("The Access file '%1' is damaged: reading it went "
+                                             "round in circles (the reader reports \"%2\").")
+                                  .arg(shown, firstNote(notes)));
+        }
+        if (clock.elapsed() > ReaderTimeoutMs) {
+            stop();
+            throw EngineError(
+                QStringLiteral("The Access file '%1' cannot be read: it is damaged.").arg(shown));
+        }
     }
+    take();
     if (reader.exitStatus() != QProcess::NormalExit) {
         throw EngineError(
             QStringLiteral("The Access file '%1' is damaged: reading it failed.").arg(shown));
     }
     if (reader.exitCode() != 0) {
         // libmdb writes its own notes first; the reader's reason is the last line.
-        const QString reason = QString::fromUtf8(reader.readAllStandardError())
-                                   .trimmed()
-                                   .split(u'\n')
-                                   .constLast()
-                                   .trimmed();
+        const QString reason
+            = QString::fromUtf8(lastNotes).trimmed().split(u'\n').constLast().trimmed();
         throw EngineError(
             QStringLiteral("The Access file '%1' cannot be read: %2")
                 .arg(shown, reason.isEmpty() ? QStringLiteral("it is damaged.") : reason));
     }
+    if (notesWritten > 0) {
+        // libmdb goes past a page it cannot read with a warning, and reads on as if the page
+        // held nothing: the rows listed are then not all the file holds.
+        throw EngineError(QStringLiteral("The Access file '%1' is damaged: parts of it cannot be "
+                                         "read (the reader reports \"%2\").")
+                              .arg(shown, firstNote(notes)));
+    }
     QJsonParseError parseError;
-    const QJsonDocument document
-        = QJsonDocument::fromJson(reader.readAllStandardOutput(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(output, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         throw EngineError(QStringLiteral("The Access file '%1' is damaged: its contents cannot be "
                                          "read.")
@@ -199,7 +263,8 @@ public:
     QList<QVariantList> rows(const QString &tableName) const override
     {
         fields(tableName);
-        const QJsonObject read = runReader(file(), { QStringLiteral("--rows"), tableName });
+        const QJsonObject read
+            = runReader(file(), { QStringLiteral("--rows"), tableName }, nullptr);
         QList<QVariantList> result;
         for (const QJsonValue &row : read.value(QStringLiteral("rows")).toArray()) {
             QVariantList values;
@@ -211,9 +276,9 @@ public:
         return result;
     }
 
-    static std::unique_ptr<TableCatalogue> read(const QString &file)
+    static std::unique_ptr<TableCatalogue> read(const QString &file, const std::atomic_bool *cancel)
     {
-        const QJsonObject read = runReader(file, {});
+        const QJsonObject read = runReader(file, {}, cancel);
         QList<CatalogueTable> tables;
         for (const QJsonValue &tableValue : read.value(QStringLiteral("tables")).toArray()) {
             tables.append(tableFromJson(tableValue.toObject()));
@@ -234,7 +299,8 @@ TableCatalogue::TableCatalogue(const QString &file, Kind kind, QList<CatalogueTa
 
 TableCatalogue::~TableCatalogue() = default;
 
-std::unique_ptr<TableCatalogue> TableCatalogue::open(const QString &file)
+std::unique_ptr<TableCatalogue> TableCatalogue::open(const QString &file,
+                                                     const std::atomic_bool *cancel)
 {
     if (!QFileInfo(file).isFile()) {
         throw EngineError(
@@ -244,7 +310,7 @@ std::unique_ptr<TableCatalogue> TableCatalogue::open(const QString &file)
     case FileKind::Sqlite:
         return SqliteCatalogue::read(file);
     case FileKind::Access:
-        return AccessCatalogue::read(file);
+        return AccessCatalogue::read(file, cancel);
     case FileKind::Other:
         break;
     }
@@ -272,9 +338,9 @@ QList<CatalogueField> TableCatalogue::fields(const QString &tableName) const
     throw EngineError(QStringLiteral("The database has no table '%1'.").arg(tableName));
 }
 
-QList<AccessTableContents> accessDatabaseValues(const QString &file)
+QList<AccessTableContents> accessDatabaseValues(const QString &file, const std::atomic_bool *cancel)
 {
-    const QJsonObject read = runReader(file, { QStringLiteral("--all-values") });
+    const QJsonObject read = runReader(file, { QStringLiteral("--all-values") }, cancel);
     QList<AccessTableContents> tables;
     for (const QJsonValue &tableValue : read.value(QStringLiteral("tables")).toArray()) {
         const QJsonObject described = tableValue.toObject();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 
 namespace data {
@@ -37,8 +38,11 @@ public:
     virtual ~TableCatalogue();
 
     // Opens the file for inspection; throws EngineError with a description a person can act
-    // on when the file is missing, no database, or damaged.
-    static std::unique_ptr<TableCatalogue> open(const QString &file);
+    // on when the file is missing, no database, or damaged. An Access file is read by a
+    // process of its own, which may take a while: setting `cancel` (from another thread) stops
+    // it, and the open throws.
+    static std::unique_ptr<TableCatalogue> open(const QString &file,
+                                                const std::atomic_bool *cancel = nullptr);
 
     QString file() const { return m_file; }
     Kind kind() const { return m_kind; }
@@ -62,13 +66,15 @@ private:
 // Every table of an Access file with its rows, read in one pass for bringing them across:
 // values in field order as text, dates as "yyyy-MM-dd HH:mm:ss", yes/no as "1"/"0", numbers
 // in the C locale's form, long binary values whole as bytes; null where the file holds none.
-// Throws EngineError when the file cannot be read.
+// Throws EngineError when the file cannot be read, or when `cancel` is set (from another
+// thread) while it is read.
 struct AccessTableContents
 {
     CatalogueTable table;
     QList<QVariantList> rows;
 };
-QList<AccessTableContents> accessDatabaseValues(const QString &file);
+QList<AccessTableContents> accessDatabaseValues(const QString &file,
+                                                const std::atomic_bool *cancel = nullptr);
 
 // The program that reads Access files: codework-mdbreader beside the running executable, or
 // else in libexec/codework/ beside its folder (bin/), where the build and an installation put

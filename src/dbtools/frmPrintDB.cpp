@@ -6,6 +6,8 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "app/WorkWithProgress.h"
+#include "data/AccessImport.h"
 #include "dbtools/DbToolsWidgets.h"
 #include "dbtools/DriveFolderFiles.h"
 #include "dbtools/SchemaRecorder.h"
@@ -281,7 +283,19 @@ bool frmPrintDB::OpenLocalDB(const QString &path)
     m_currentRows.clear();
     m_Frame1->setTitle(QString());
     fillFieldLists({});
-    const QString failure = attempt([&] { m_catalogue = data::TableCatalogue::open(path); });
+    // An Access file is read by a process of its own, which a large or damaged file keeps
+    // busy for a while: the window keeps answering, with Cancel.
+    const QString failure = attempt([&] {
+        if (!data::isAccessFile(path)) {
+            m_catalogue = data::TableCatalogue::open(path);
+            return;
+        }
+        runWithProgress(this, QStringLiteral("Open database"),
+                        QStringLiteral("Reading the table definitions…"),
+                        [&](WorkProgress &progress) {
+                            m_catalogue = data::TableCatalogue::open(path, progress.cancelFlag());
+                        });
+    });
     if (!failure.isEmpty()) {
         showFailure(services(), this, QStringLiteral("Open database"), failure,
                     QMessageBox::Warning);

@@ -55,10 +55,17 @@ int printJson(const QString &key, const QJsonArray &values)
     return 0;
 }
 
+// The columns read from the table's definition. libmdb keeps the count the file names in
+// num_cols; only what it has read is here, and a damaged definition leaves none.
+unsigned int columnCount(const MdbTableDef *table)
+{
+    return table->columns ? table->columns->len : 0;
+}
+
 QJsonArray tableFields(MdbHandle *mdb, MdbTableDef *table)
 {
     QJsonArray fields;
-    for (unsigned int i = 0; i < table->num_cols; ++i) {
+    for (unsigned int i = 0; i < columnCount(table); ++i) {
         const auto *column = static_cast<const MdbColumn *>(g_ptr_array_index(table->columns, i));
         QJsonObject field;
         field.insert(QStringLiteral("name"), QString::fromUtf8(column->name));
@@ -69,11 +76,14 @@ QJsonArray tableFields(MdbHandle *mdb, MdbTableDef *table)
     return fields;
 }
 
+// The table with its columns; null when its definition cannot be read whole (libmdb would
+// read the rows by the column count of the file, past the columns it has).
 MdbTableDef *openTable(MdbCatalogEntry *entry)
 {
     MdbTableDef *table = mdb_read_table(entry);
-    if (table) {
-        mdb_read_columns(table);
+    if (table && (!mdb_read_columns(table) || columnCount(table) != table->num_cols)) {
+        mdb_free_tabledef(table);
+        return nullptr;
     }
     return table;
 }
@@ -92,20 +102,21 @@ QJsonArray tableRows(MdbHandle *mdb, MdbTableDef *table, bool typed)
     // libmdb writes each bound value as a terminated string before it is read; the buffers
     // (wide tables times a large bind size) are left unfilled, so that untouched pages cost
     // nothing.
+    const unsigned int columns = columnCount(table);
     std::vector<QByteArray> values;
-    values.reserve(table->num_cols);
-    for (unsigned int i = 0; i < table->num_cols; ++i) {
+    values.reserve(columns);
+    for (unsigned int i = 0; i < columns; ++i) {
         values.emplace_back(qsizetype(bindSize), Qt::Uninitialized);
     }
-    std::vector<int> lengths(table->num_cols, 0);
-    for (unsigned int i = 0; i < table->num_cols; ++i) {
+    std::vector<int> lengths(columns, 0);
+    for (unsigned int i = 0; i < columns; ++i) {
         mdb_bind_column(table, int(i) + 1, values[i].data(), &lengths[i]);
     }
     QJsonArray rows;
     mdb_rewind_table(table);
     while (mdb_fetch_row(table)) {
         QJsonArray row;
-        for (unsigned int i = 0; i < table->num_cols; ++i) {
+        for (unsigned int i = 0; i < columns; ++i) {
             auto *column = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, i));
             if (typed && column->col_type == MDB_OLE) {
                 // The bound text of a long binary value is no measure of it; its length in

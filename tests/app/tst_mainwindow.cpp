@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "data/AccessImport.h"
+#include "data/TableCatalogue.h"
 #include "time/frmProjects.h"
 #include "widgets/MenuItem.h"
 #include "widgets/VMenu.h"
@@ -14,9 +15,13 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // Start-up, navigation and closing of the main window.
 class TestMainWindow : public QObject
@@ -28,6 +33,8 @@ private slots:
     void unusableDatabaseEndsWithLoadForm();
     void accessDatabaseIsImportedWhenAsked_data();
     void accessDatabaseIsImportedWhenAsked();
+    void accessImportThatEndsEarlyKeepsTheFile_data();
+    void accessImportThatEndsEarlyKeepsTheFile();
     void navigationTableHasFifteenEntries();
     void menuBarAndStatusBar();
     void choosingAnEntryClosesTheOpenChild();
@@ -149,6 +156,64 @@ void TestMainWindow::accessDatabaseIsImportedWhenAsked()
         QCOMPARE(fixture.database.digest(), before);
         QVERIFY(!QFileInfo::exists(kept));
     }
+}
+
+void TestMainWindow::accessImportThatEndsEarlyKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("cut at a page boundary") << false << QStringLiteral("is damaged");
+    QTest::newRow("cancelled") << true << QStringLiteral("was cancelled");
+}
+
+// An import that cannot finish, because the file is damaged or the user cancels it while it
+// runs, says why and leaves the Access file where it was and nothing beside it.
+void TestMainWindow::accessImportThatEndsEarlyKeepsTheFile()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, told);
+    MdiFixture fixture;
+    const QString file = fixture.database.file();
+    QFile whole(QStringLiteral(CODEWORK_TEST_DATA "/access/testV2000.mdb"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QFile access(file);
+    QVERIFY(access.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    access.write(cancel ? whole.readAll() : whole.read(8 * 4096));
+    access.close();
+    const QByteArray before = fixture.database.digest();
+    QTemporaryDir readerFolder;
+    const QString previousReader = data::accessReaderProgram();
+    QTimer canceller;
+    if (cancel) {
+        // A reader that takes its time; the user cancels once the progress is shown, which
+        // the window thread, still answering, lets happen.
+        const QString reader = readerFolder.filePath(QStringLiteral("slow-reader"));
+        QFile script(reader);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 60\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        data::setAccessReaderProgram(reader);
+        connect(&canceller, &QTimer::timeout, &canceller, [&] {
+            const auto dialogs = fixture.main->findChildren<QProgressDialog *>();
+            if (!dialogs.isEmpty() && dialogs.first()->isVisible()) {
+                dialogs.first()->findChild<QPushButton *>()->click();
+                canceller.stop();
+            }
+        });
+        canceller.start(20);
+    }
+    fixture.services.answers = { QMessageBox::Yes };
+    const bool loaded = fixture.load();
+    data::setAccessReaderProgram(previousReader);
+    QVERIFY(!loaded);
+    QCOMPARE(fixture.services.messages.size(), 2);
+    QCOMPARE(fixture.services.messages.at(1).icon, QMessageBox::Critical);
+    QVERIFY2(fixture.services.messages.at(1).text.contains(told),
+             qPrintable(fixture.services.messages.at(1).text));
+    QCOMPARE(fixture.database.digest(), before);
+    QCOMPARE(QDir(fixture.database.folder()).entryList(QDir::Files),
+             QStringList { QStringLiteral("Codework.mdb") });
 }
 
 void TestMainWindow::navigationTableHasFifteenEntries()

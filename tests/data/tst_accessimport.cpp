@@ -397,6 +397,8 @@ private slots:
         QTest::newRow("first page only") << 2048;
         QTest::newRow("cut in the catalogue") << 40000;
         QTest::newRow("not even a page") << 100;
+        // Whole pages, so nothing shows the cut but the pages the catalogue names and misses.
+        QTest::newRow("cut at a page boundary in the catalogue") << 8 * 4096;
     }
 
     void unreadableFilesLeaveNothingBehind()

@@ -97,6 +97,10 @@ private slots:
     void filesThatCannotBeRead_data();
     void filesThatCannotBeRead();
     void aCrashingReaderIsAFileThatCannotBeRead();
+    void readerRefusesADamagedColumnCount_data();
+    void readerRefusesADamagedColumnCount();
+    void readersThatMisbehaveAreStopped_data();
+    void readersThatMisbehaveAreStopped();
 };
 
 void TestTableCatalogue::accessFilesListWhatMdbtoolsLists_data()
@@ -231,6 +235,84 @@ void TestTableCatalogue::aCrashingReaderIsAFileThatCannotBeRead()
         QVERIFY2(error.description().contains(QStringLiteral("damaged")),
                  qPrintable(error.description()));
     }
+}
+
+void TestTableCatalogue::readerRefusesADamagedColumnCount_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<int>("columnCountAt"); // in a table definition page
+    QTest::newRow("Jet 3") << QStringLiteral("testV1997.mdb") << 2048 << 25;
+    QTest::newRow("Jet 4") << QStringLiteral("testV2000.mdb") << 4096 << 45;
+}
+
+// Every table definition but the catalogue's (page 2) claims 65535 columns: libmdb reads the
+// definitions until a page is missing and gives up on the columns. The reader says so instead
+// of reading the columns it does not have.
+void TestTableCatalogue::readerRefusesADamagedColumnCount()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pageSize);
+    QFETCH(int, columnCountAt);
+    QByteArray content = accessBytes(name);
+    for (qsizetype page = 3; page < content.size() / pageSize; ++page) {
+        const qsizetype start = page * pageSize;
+        if (content.at(start) == 0x02 && content.at(start + 1) == 0x01) {
+            content[start + columnCountAt] = char(0xff);
+            content[start + columnCountAt + 1] = char(0xff);
+        }
+    }
+    QTemporaryDir folder;
+    const QString file = copyOf(folder, QStringLiteral("Columns.mdb"), content);
+    QProcess reader;
+    reader.start(data::accessReaderProgram(), { file, QStringLiteral("--all-values") });
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(reader.exitCode(), 2);
+    QVERIFY(reader.readAllStandardError().endsWith("A table definition of the file cannot be "
+                                                   "read.\n"));
+    QVERIFY_THROWS_EXCEPTION(EngineError, TableCatalogue::open(file));
+}
+
+void TestTableCatalogue::readersThatMisbehaveAreStopped_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("told");
+    // libmdb on a damaged file: a warning for each value it cannot make sense of, without end.
+    QTest::newRow("notes without end")
+        << QByteArray("#!/bin/sh\nwhile :; do echo 'Warning: mdb_col_to_string called on "
+                      "unsupported data type 0.' >&2; done\n")
+        << QStringLiteral("round in circles");
+    QTest::newRow("output without end")
+        << QByteArray("#!/bin/sh\nexec yes '[1,'\n") << QStringLiteral("round in circles");
+    // libmdb goes past a page it cannot read as though it held nothing: a file cut at a page
+    // boundary lists fewer tables or rows and ends well.
+    QTest::newRow("a page warning beside a whole catalogue")
+        << QByteArray("#!/bin/sh\necho '{\"tables\":[]}'\necho 'offset 57344 is beyond EOF' "
+                      ">&2\necho 'error: reading page 14 failed.' >&2\n")
+        << QStringLiteral("parts of it cannot be read (the reader reports \"offset 57344 is "
+                          "beyond EOF\")");
+}
+
+void TestTableCatalogue::readersThatMisbehaveAreStopped()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    const QString reader = copyOf(folder, QStringLiteral("reader"), script);
+    QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+    const QString previous = data::accessReaderProgram();
+    data::setAccessReaderProgram(reader);
+    const QString file = QDir(accessFolder).filePath(QStringLiteral("testV2000.mdb"));
+    QString description;
+    try {
+        TableCatalogue::open(file);
+    } catch (const EngineError &error) {
+        description = error.description();
+    }
+    data::setAccessReaderProgram(previous);
+    QVERIFY2(description.contains(QStringLiteral("is damaged")), qPrintable(description));
+    QVERIFY2(description.contains(told), qPrintable(description));
 }
 
 QTEST_GUILESS_MAIN(TestTableCatalogue)
