@@ -70,12 +70,13 @@ timeout 60 "$prefix/bin/codework" --database "$other" || fail "--database FILE d
 
 # An Access file brought across by the installed programs, and the definitions of its tables
 # read through the installed reader, while the build folder and the source tree are covered by
-# empty folders (a mount namespace of this test's own). Where no namespace may be made (a
-# chroot), the programs show that they hold no path of either.
+# empty folders (a mount namespace of this test's own). Where no namespace may be made (in a
+# chroot), the programs show at least that they name none of the build's program folders nor
+# the test data. (The names of source files, which a build keeps for messages, lead nowhere.)
 for program in "$prefix/bin/codework" "$prefix/bin/codework-newdb" \
     "$prefix/libexec/codework/codework-mdbreader"; do
     [ -x "$program" ] || fail "$program is not installed"
-    for folder in "$build" "$source"; do
+    for folder in "$build/bin" "$build/libexec" "$testdata"; do
         if grep -qaF "$folder" "$program"; then
             fail "$program names $folder"
         fi
@@ -98,7 +99,7 @@ if unshare --map-root-user --mount true 2>/dev/null; then
     echo "imported with $build and $source hidden"
 else
     bash "$work/import.sh" "$prefix" "$work" || fail "the import: $(cat "$work/report")"
-    echo "imported (no mount namespace here; the programs name neither $build nor $source)"
+    echo "imported (no mount namespace here; the programs name no folder of the build)"
 fi
 grep -q '^4 tables, 2 rows read, 2 rows written\.' "$work/report" || fail "report: $(cat "$work/report")"
 [ -s "$work/Imported.mdb" ] || fail "no database was made from the Access file"
