@@ -1,5 +1,6 @@
 #include "MdiFixture.h"
 
+#include "app/IntegrityCheck.h"
 #include "app/RecordGrid.h"
 #include "app/TableGridWindow.h"
 
@@ -208,6 +209,13 @@ void TestReferenceGrids::unreadableFile()
     QFETCH(bool, opens);
     m_fixture = std::make_unique<MdiFixture>();
     QVERIFY(m_fixture->load());
+    // The check of the file that the start runs in the background is over first, so that only
+    // the window's own reading meets the spoilt file (else the check may report it too).
+    auto *check = m_fixture->main->findChild<IntegrityCheck *>();
+    QVERIFY(check);
+    QTRY_VERIFY_WITH_TIMEOUT(!check->isRunning(), 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fixture->services.messages.size(), 0);
     // The file is replaced by one that is no database, after the main window opened it.
     {
         QFile file(m_fixture->database.file());
