@@ -117,8 +117,12 @@ QByteArray encodedWords(const QString &text, qsizetype used, qsizetype *lastLine
         word.clear();
     };
     for (qsizetype index = 0; index < text.size(); ++index) {
-        const qsizetype length
-            = text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+        // A pair of surrogates is one character; a half of one standing alone is one as well
+        // (UTF-8 has no form for it and writes a question mark).
+        const qsizetype length = text.at(index).isHighSurrogate() && index + 1 < text.size()
+                && text.at(index + 1).isLowSurrogate()
+            ? 2
+            : 1;
         const QByteArray character = text.mid(index, length).toUtf8();
         index += length - 1;
         // The word being filled goes on the current line when it is the first, else on a line

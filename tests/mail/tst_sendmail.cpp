@@ -166,6 +166,11 @@ void TestSendMail::hostileHeadersArriveAsTyped_data()
     QTest::newRow("long non-ascii subject")
         << company << QString(QStringLiteral("Æblegrød og 😀 ")).repeated(90).trimmed();
     QTest::newRow("subject with a tab and blank runs") << company << "Tab\there,   three blanks";
+    // UTF-8 has no form for half a surrogate pair: it arrives as a question mark, and the
+    // character after it whole.
+    QTest::newRow("lone surrogates before whole ones")
+        << QString(QChar(0xD83D)) + QString(20, QChar(0xD83D)) + QStringLiteral("😀 Nordlys")
+        << QString(QChar(0xDE00)) + QString(QChar(0xD83D)) + QStringLiteral("😀").repeated(30);
 }
 
 void TestSendMail::hostileHeadersArriveAsTyped()
@@ -186,8 +191,12 @@ void TestSendMail::hostileHeadersArriveAsTyped()
     QCOMPARE(mail.envelopeTo, QStringList { "a@one.example" });
     QVERIFY(!mail.headers.contains(QStringLiteral("Bcc")));
     // The texts as typed (a line break in the name is a blank: a header has one line).
-    QCOMPARE(mail.fromName, QString(name).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    QCOMPARE(mail.subject, subject);
+    const auto asSent = [](const QString &text) {
+        return QString::fromUtf8(text.toUtf8());
+    };
+    QCOMPARE(mail.fromName,
+             asSent(QString(name).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+    QCOMPARE(mail.subject, asSent(subject));
     QVERIFY2(mail.longestHeaderLine <= 78, qPrintable(QString::number(mail.longestHeaderLine)));
     QVERIFY2(mail.defects.isEmpty(), qPrintable(mail.defects.join(u',')));
 }
