@@ -99,10 +99,12 @@ KdfParameters KdfParameters::standard()
 
 bool KdfParameters::isAcceptable() const
 {
-    constexpr quint64 mostMemory = quint64(1) << 30; // 1 GiB
-    constexpr quint64 mostPasses = 16;
-    return opsLimit >= crypto_pwhash_OPSLIMIT_MIN && opsLimit <= mostPasses
-        && memLimit >= crypto_pwhash_MEMLIMIT_MIN && memLimit <= mostMemory;
+    // Up to one step above what this program derives with: one more pass, twice the memory.
+    // A file may hold such values should a later version raise the cost; anything beyond is
+    // damage, or a file made to keep the program busy for minutes and take its memory.
+    const KdfParameters own = standard();
+    return opsLimit >= crypto_pwhash_OPSLIMIT_MIN && opsLimit <= own.opsLimit + 1
+        && memLimit >= crypto_pwhash_MEMLIMIT_MIN && memLimit <= own.memLimit * 2;
 }
 
 SealingKey::SealingKey()
@@ -144,6 +146,11 @@ QByteArray SealingKey::newSalt()
     QByteArray salt(crypto_pwhash_SALTBYTES, Qt::Uninitialized);
     randombytes_buf(salt.data(), size_t(salt.size()));
     return salt;
+}
+
+qsizetype SealingKey::saltSize()
+{
+    return crypto_pwhash_SALTBYTES;
 }
 
 qsizetype SealingKey::overhead()

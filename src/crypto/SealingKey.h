@@ -17,8 +17,9 @@ struct KdfParameters
 
     // What a new key or a changed passphrase gets: memory-hard, under a second to unlock.
     static KdfParameters standard();
-    // Whether values read from a file are within what this program derives with: a damaged or
-    // hostile file must not make unlocking take minutes or all of the machine's memory.
+    // Whether values read from a file are within what this program derives with, or one step
+    // above it: a damaged or hostile file must not make unlocking take many seconds or a
+    // gigabyte of memory.
     bool isAcceptable() const;
 };
 
@@ -41,6 +42,7 @@ public:
     static std::unique_ptr<SealingKey> derive(const QString &passphrase, const QByteArray &salt,
                                               const KdfParameters &parameters);
     static QByteArray newSalt();
+    static qsizetype saltSize();
 
     // How many bytes sealing adds to a note: its nonce and its tag.
     static qsizetype overhead();

@@ -4,6 +4,10 @@
 #include "data/EngineError.h"
 #include "data/Statement.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace notebook {
@@ -36,12 +40,38 @@ QList<StoredNote> allNotes(data::Connection &connection)
     return notes;
 }
 
-// A text that is a sealed note whose mark was altered: a mark differing in a character or two,
-// followed by Base64 of at least a nonce and a tag. Such a note is damaged, not a note kept in
-// the clear: shown as text it would be garbage, and sealed as text it would be lost for good.
-bool looksLikeDamagedSealedText(const QString &text)
+// What is left of a sealed note after its mark: Base64 of the nonce, the ciphertext and the
+// tag, at least 56 characters whole. A run of 24 or more with nothing else in it (no blank, no
+// line end, no other sign) is taken for such a rest: shorter runs may well be a password kept in
+// the clear on its own, and a note that lost all but so few characters is beyond use anyway.
+constexpr qsizetype shortestSealedRest = 24;
+
+// Whether the text is Base64 of at least `least` characters: letters, digits, '+' and '/', with
+// at most two '=' at its end.
+bool isBase64Run(QStringView text, qsizetype least)
 {
-    if (text.size() <= sealedMark.size() || text.startsWith(sealedMark)) {
+    qsizetype end = text.size();
+    for (int padding = 0; padding < 2 && end > 0 && text[end - 1] == u'='; ++padding) {
+        --end;
+    }
+    if (end < least) {
+        return false;
+    }
+    for (qsizetype at = 0; at < end; ++at) {
+        const char16_t c = text[at].unicode();
+        const bool base64 = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')
+            || (c >= u'0' && c <= u'9') || c == u'+' || c == u'/';
+        if (!base64) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A mark differing in a character or two, followed by Base64 of at least a nonce and a tag.
+bool beginsWithAlteredMark(const QString &text)
+{
+    if (text.size() <= sealedMark.size()) {
         return false;
     }
     int differences = 0;
@@ -57,11 +87,37 @@ bool looksLikeDamagedSealedText(const QString &text)
     return decoded && decoded.decoded.size() >= crypto::SealingKey::overhead();
 }
 
+// The end of the mark ("aled:v1:", "v1:", ":"), as a note that lost characters at its front
+// begins, followed by the rest of a sealed note.
+bool beginsWithEndOfMark(const QString &text)
+{
+    for (qsizetype lost = 1; lost < sealedMark.size(); ++lost) {
+        const QStringView end = QStringView(sealedMark).mid(lost);
+        if (text.startsWith(end)) {
+            return isBase64Run(QStringView(text).mid(end.size()), shortestSealedRest);
+        }
+    }
+    return false;
+}
+
 // A note kept in the clear, as every note was before the notebook had a key.
-bool isClear(const StoredNote &note)
+bool isClear(const StoredNote &note, bool notebookHasKey)
 {
     const QString text = note.note.toString();
-    return !text.isEmpty() && !isSealedText(text) && !looksLikeDamagedSealedText(text);
+    return !text.isEmpty() && !looksSealed(text, notebookHasKey);
+}
+
+QString restoreAdvice()
+{
+    return QStringLiteral("The notes cannot be opened without it: restore the database from a "
+                          "backup that holds it whole (the copies in the folder \"backups\" "
+                          "beside the database).");
+}
+
+QString damagedRecord(const QString &what)
+{
+    return QStringLiteral("The notebook's key record is damaged: %1. %2")
+        .arg(what, restoreAdvice());
 }
 
 void writeNote(data::Connection &connection, qint64 rowid, const QString &stored)
@@ -83,11 +139,17 @@ QString sealedText(const crypto::SealingKey &key, const QString &note, const QSt
     return sealedMark + QString::fromLatin1(key.seal(note, site).toBase64());
 }
 
+bool looksSealed(const QString &text, bool notebookHasKey)
+{
+    return text.contains(sealedMark) || beginsWithAlteredMark(text) || beginsWithEndOfMark(text)
+        || (notebookHasKey && isBase64Run(text, shortestSealedRest));
+}
+
 OpenedNote openStored(const crypto::SealingKey &key, const QVariant &stored, const QString &site)
 {
     const QString text = stored.toString();
     if (!isSealedText(text)) {
-        if (looksLikeDamagedSealedText(text)) {
+        if (looksSealed(text, true)) {
             return { QString(), true };
         }
         return { text, false };
@@ -105,9 +167,33 @@ OpenedNote openStored(const crypto::SealingKey &key, const QVariant &stored, con
     return { *note, false };
 }
 
-NotebookFile::NotebookFile(data::Connection &connection)
-    : m_connection(connection)
+QStringList backupsOf(const QString &databaseFile, const QString &backupFolder)
 {
+    const QString base = QFileInfo(databaseFile).completeBaseName();
+    const QRegularExpression daily(
+        QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.mdb$").arg(QRegularExpression::escape(base)));
+    QStringList found;
+    const QDir folder(backupFolder);
+    for (const QString &entry : folder.entryList(QDir::Files, QDir::Name)) {
+        if (daily.match(entry).hasMatch()) {
+            found.append(folder.filePath(entry));
+        }
+    }
+    // Compaction keeps the file as it was under the name ending in "bck" instead of "mdb".
+    const QString compacted = databaseFile.left(databaseFile.size() - 3) + QStringLiteral("bck");
+    if (QFileInfo(compacted).isFile()) {
+        found.append(compacted);
+    }
+    return found;
+}
+
+NotebookFile::NotebookFile(data::Connection &connection, Derivation derivation)
+    : m_connection(connection)
+    , m_derive(std::move(derivation))
+{
+    if (!m_derive) {
+        m_derive = &crypto::SealingKey::derive;
+    }
     // Space freed when a note is sealed or deleted is overwritten with zeros, so no old text
     // of a note stays in the file's free pages, whatever the engine was built with.
     data::executeOn(m_connection, QStringLiteral("PRAGMA secure_delete = ON"));
@@ -131,6 +217,20 @@ bool NotebookFile::hasKey() const
     return rows.step() && rows.columnInt64(0) > 0;
 }
 
+QStringList NotebookFile::sealedWithoutKey() const
+{
+    if (hasKey()) {
+        return {};
+    }
+    QStringList sites;
+    for (const StoredNote &note : allNotes(m_connection)) {
+        if (looksSealed(note.note.toString(), false)) {
+            sites.append(note.site);
+        }
+    }
+    return sites;
+}
+
 NotebookFile::KeyRecord NotebookFile::readKey() const
 {
     data::Statement query(m_connection,
@@ -139,14 +239,21 @@ NotebookFile::KeyRecord NotebookFile::readKey() const
     if (!query.step()) {
         throw data::EngineError(QStringLiteral("The notebook has no key yet."));
     }
+    // The record is checked before a passphrase is tried on it: what no passphrase could
+    // open is told as damage, not as a wrong passphrase.
+    const QVariant salt = query.column(0);
     KeyRecord record;
-    record.salt = query.column(0).toByteArray();
+    record.salt = salt.toByteArray();
     record.parameters.opsLimit = quint64(query.columnInt64(1));
     record.parameters.memLimit = quint64(query.columnInt64(2));
     record.check = query.column(3).toByteArray();
+    if (salt.metaType().id() != QMetaType::QByteArray
+        || record.salt.size() != crypto::SealingKey::saltSize()) {
+        throw data::EngineError(damagedRecord(QStringLiteral("its salt is missing or cut")));
+    }
     if (!record.parameters.isAcceptable()) {
-        throw data::EngineError(QStringLiteral("The notebook's key record is damaged: its key "
-                                               "parameters are out of range."));
+        throw data::EngineError(
+            damagedRecord(QStringLiteral("its key parameters are out of range")));
     }
     return record;
 }
@@ -172,12 +279,80 @@ bool NotebookFile::checks(const crypto::SealingKey &key, const KeyRecord &record
     return opened && *opened == checkText;
 }
 
-void NotebookFile::sealClearNotes(const crypto::SealingKey &key)
+std::optional<bool> NotebookFile::opensAnyNote(const crypto::SealingKey &key) const
 {
+    std::optional<bool> opens;
     for (const StoredNote &note : allNotes(m_connection)) {
-        if (isClear(note)) {
-            writeNote(m_connection, note.rowid, sealedText(key, note.note.toString(), note.site));
+        if (isSealedText(note.note)) {
+            if (!openStored(key, note.note, note.site).damaged) {
+                return true;
+            }
+            opens = false;
         }
+    }
+    return opens;
+}
+
+int NotebookFile::sealClearNotes(const crypto::SealingKey &key, bool notebookHadKey)
+{
+    int sealed = 0;
+    for (const StoredNote &note : allNotes(m_connection)) {
+        if (isClear(note, notebookHadKey)) {
+            writeNote(m_connection, note.rowid, sealedText(key, note.note.toString(), note.site));
+            ++sealed;
+        }
+    }
+    return sealed;
+}
+
+QString NotebookFile::journalMode(const QString &mode)
+{
+    // The modes are the program's own words, never outside input.
+    data::Statement pragma(m_connection.handle(),
+                           mode.isEmpty() ? QStringLiteral("PRAGMA journal_mode")
+                                          : QStringLiteral("PRAGMA journal_mode = %1").arg(mode));
+    return pragma.step() ? pragma.column(0).toString().toLower() : QString();
+}
+
+void NotebookFile::runSealing(const std::function<void()> &work)
+{
+    // A rollback journal holds the pages as they were, with the notes in the clear, and
+    // deleting it at the end leaves them on the disk: secure_delete covers the database file,
+    // not its journal. A write-ahead log holds only the pages as they become, sealed; after the
+    // transaction it is copied into the file and cut to nothing, and the file's own journal
+    // mode comes back. The log is as safe against a kill as the journal.
+    const QString before = journalMode();
+    const bool logged = before == u"wal" || journalMode(QStringLiteral("wal")) == u"wal";
+    if (!logged) {
+        // Where no write-ahead log can be had (a file system without shared memory), the
+        // journal of this one transaction is kept in memory.
+        journalMode(QStringLiteral("memory"));
+    }
+    const auto restore = [&] {
+        if (logged) {
+            data::Statement checkpoint(m_connection.handle(),
+                                       QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            checkpoint.step();
+        }
+        if (before != u"wal") {
+            journalMode(before);
+        }
+    };
+    try {
+        data::runTransaction(m_connection, work);
+    } catch (...) {
+        try {
+            restore();
+        } catch (const data::EngineError &) {
+            // The failure of the sealing is the one to tell.
+        }
+        throw;
+    }
+    try {
+        restore();
+    } catch (const data::EngineError &) {
+        // Another connection holding the file keeps it in write-ahead mode, which reads and
+        // writes as well; what the log holds is sealed.
     }
 }
 
@@ -187,39 +362,74 @@ std::unique_ptr<crypto::SealingKey> NotebookFile::newKey(const QString &passphra
 {
     record.salt = crypto::SealingKey::newSalt();
     record.parameters = parameters;
-    std::unique_ptr<crypto::SealingKey> key
-        = crypto::SealingKey::derive(passphrase, record.salt, parameters);
+    std::unique_ptr<crypto::SealingKey> key = m_derive(passphrase, record.salt, parameters);
     record.check = key->seal(checkText, checkSite);
     return key;
 }
 
 std::unique_ptr<crypto::SealingKey> NotebookFile::create(const QString &passphrase,
-                                                         const crypto::KdfParameters &parameters)
+                                                         const crypto::KdfParameters &parameters,
+                                                         SealedNotes sealedNotes)
 {
+    m_notice.clear();
+    m_sealedClearNotes = 0;
+    if (hasKey()) {
+        throw data::EngineError(QStringLiteral("The notebook has a key already; a new one would "
+                                               "leave its notes unreadable."));
+    }
+    const QStringList sealed = sealedWithoutKey();
+    if (!sealed.isEmpty() && sealedNotes == SealedNotes::Refuse) {
+        throw data::EngineError(QStringLiteral("The notebook's key record is missing, but the "
+                                               "notes of %1 are sealed. %2")
+                                    .arg(sealed.join(QStringLiteral(", ")), restoreAdvice()));
+    }
     KeyRecord record;
     std::unique_ptr<crypto::SealingKey> key = newKey(passphrase, parameters, record);
-    data::runTransaction(m_connection, [&] {
+    int sealedNow = 0;
+    runSealing([&] {
         ensureKeyTable();
         writeKey(record);
-        sealClearNotes(*key);
+        sealedNow = sealClearNotes(*key, false);
     });
+    m_sealedClearNotes = sealedNow;
     return key;
 }
 
 std::unique_ptr<crypto::SealingKey> NotebookFile::unlock(const QString &passphrase)
 {
+    m_notice.clear();
+    m_sealedClearNotes = 0;
     const KeyRecord record = readKey();
-    std::unique_ptr<crypto::SealingKey> key
-        = crypto::SealingKey::derive(passphrase, record.salt, record.parameters);
+    std::unique_ptr<crypto::SealingKey> key = m_derive(passphrase, record.salt, record.parameters);
     if (!checks(*key, record)) {
-        return nullptr;
+        // A note opening proves the passphrase right, then the check is what is damaged;
+        // sealed notes that all stay shut prove it wrong.
+        const std::optional<bool> opens = opensAnyNote(*key);
+        if (!opens) {
+            if (record.check.size() != crypto::SealingKey::overhead() + checkText.toUtf8().size()) {
+                throw data::EngineError(damagedRecord(
+                    QStringLiteral("its key check is cut or lengthened, and no note tells "
+                                   "whether the passphrase is right")));
+            }
+            return nullptr;
+        }
+        if (!*opens) {
+            return nullptr;
+        }
+        KeyRecord mended = record;
+        mended.check = key->seal(checkText, checkSite);
+        data::runTransaction(m_connection, [&] { writeKey(mended); });
+        m_notice = QStringLiteral("The notebook's key check was damaged. The passphrase opens "
+                                  "the notes, so the check was written anew.");
     }
     bool anyClear = false;
     for (const StoredNote &note : allNotes(m_connection)) {
-        anyClear = anyClear || isClear(note);
+        anyClear = anyClear || isClear(note, true);
     }
     if (anyClear) {
-        data::runTransaction(m_connection, [&] { sealClearNotes(*key); });
+        int sealedNow = 0;
+        runSealing([&] { sealedNow = sealClearNotes(*key, true); });
+        m_sealedClearNotes = sealedNow;
     }
     return key;
 }

@@ -33,6 +33,9 @@ void SealedNoteBinding::show(const QVariant &value, bool hasRecord)
                                         : QString());
     m_box->setPlainText(text);
     m_box->document()->setModified(false);
+    if (m_sources.shown) {
+        m_sources.shown(m_shownSite);
+    }
 }
 
 QVariant SealedNoteBinding::value() const

@@ -28,6 +28,9 @@ public:
         std::function<QString()> storedSite;
         // The site name the record will be saved with.
         std::function<QString()> siteToStore;
+        // Told the stored name of the site whose notes the box shows now (empty for none, or
+        // for a new site); may be empty.
+        std::function<void(const QString &site)> shown;
     };
 
     SealedNoteBinding(QPlainTextEdit *box, Sources sources);

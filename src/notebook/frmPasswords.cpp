@@ -6,11 +6,16 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/Backup.h"
+#include "data/Database.h"
 #include "data/EngineError.h"
+#include "notebook/KeyDerivation.h"
 #include "notebook/NotebookFile.h"
 #include "notebook/NotesBox.h"
 #include "notebook/SealedNoteBinding.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,11 +75,13 @@ QAbstractButton *newSquareButton(QWidget *parent, const QString &name, QStyle::S
 // An unlocked key or a refusal in words a person can act on; the passphrase is wiped either
 // way.
 std::unique_ptr<crypto::SealingKey> keyFrom(notebook::NotebookFile &file, QString passphrase,
-                                            bool first)
+                                            bool first,
+                                            notebook::NotebookFile::SealedNotes sealedNotes
+                                            = notebook::NotebookFile::SealedNotes::Refuse)
 {
     try {
         std::unique_ptr<crypto::SealingKey> key = first
-            ? file.create(passphrase, crypto::KdfParameters::standard())
+            ? file.create(passphrase, crypto::KdfParameters::standard(), sealedNotes)
             : file.unlock(passphrase);
         crypto::wipe(passphrase);
         return key;
@@ -82,6 +89,22 @@ std::unique_ptr<crypto::SealingKey> keyFrom(notebook::NotebookFile &file, QStrin
         crypto::wipe(passphrase);
         throw;
     }
+}
+
+// The notebook's file through the window's connection; the key is derived off the window's
+// thread, with a busy bar in the window.
+notebook::NotebookFile notebookOf(QWidget *window, data::Connection &connection)
+{
+    return notebook::NotebookFile(connection,
+                                  [window](const QString &passphrase, const QByteArray &salt,
+                                           const crypto::KdfParameters &parameters) {
+                                      return deriveAside(window, passphrase, salt, parameters);
+                                  });
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -109,8 +132,9 @@ void frmPasswords::createControls()
     m_List1->setGeometry(twipsRect(120, 420, 3000, 6060));
     m_List1->setUniformItemSizes(true);
     colourLightCyan(m_List1);
-    connect(m_List1, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem *item) { onList1Click(item); });
+    connect(
+        m_List1, &QListWidget::currentItemChanged, this,
+        [this](QListWidgetItem *item, QListWidgetItem *previous) { onList1Click(item, previous); });
 
     m_Frame1 = new QGroupBox(this);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -162,6 +186,11 @@ void frmPasswords::createControls()
     sources.siteToStore = [this] {
         return m_Text1->text();
     };
+    // The frame's caption names the site whose notes the box shows, whichever way it came to
+    // be shown.
+    sources.shown = [this](const QString &site) {
+        m_Frame1->setTitle(site);
+    };
     auto notes = std::make_unique<notebook::SealedNoteBinding>(m_Text2, std::move(sources));
     m_notes = notes.get();
     m_rsPasswords.bind(std::move(notes), QStringLiteral("Password"));
@@ -196,21 +225,100 @@ void frmPasswords::loadData()
 
 void frmPasswords::unlockNotebook()
 {
-    notebook::NotebookFile file(m_rsPasswords.recordset().connection());
+    notebook::NotebookFile file = notebookOf(this, m_rsPasswords.recordset().connection());
     const bool first = !file.hasKey();
+    auto sealedNotes = notebook::NotebookFile::SealedNotes::Refuse;
+    const QStringList sealed = first ? file.sealedWithoutKey() : QStringList();
+    if (!sealed.isEmpty()) {
+        // A new key would never open these notes; the user decides, knowing that.
+        if (services().question(
+                this, settings().caption,
+                QStringLiteral("The notebook's key record is missing, but the notes of %1 are "
+                               "sealed: they cannot be opened without it. Restore the database "
+                               "from a backup that holds the key record (the copies in the "
+                               "folder \"backups\" beside it).\n\nStart the notebook again "
+                               "with a new passphrase? The sealed notes then stay in the file "
+                               "as they are, shown as damaged.")
+                    .arg(sealed.join(QStringLiteral(", "))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes) {
+            throw data::EngineError(QStringLiteral("The notebook's key record is missing. The "
+                                                   "notebook stays locked; nothing in it was "
+                                                   "changed."));
+        }
+        sealedNotes = notebook::NotebookFile::SealedNotes::KeepAsTheyAre;
+    }
     std::optional<QString> typed = services().passphrase(
         this, first ? Services::PassphraseRequest::Choose : Services::PassphraseRequest::Unlock);
     if (!typed || typed->isEmpty()) {
         throw data::EngineError(QStringLiteral("No passphrase was given; the notebook stays "
                                                "locked."));
     }
-    m_key = keyFrom(file, std::move(*typed), first);
+    m_key = keyFrom(file, std::move(*typed), first, sealedNotes);
     if (!m_key) {
         throw data::EngineError(QStringLiteral("The passphrase is wrong. The notebook stays "
                                                "locked; nothing in it was changed."));
     }
+    if (!file.notice().isEmpty()) {
+        services().messageBox(this, settings().caption, file.notice(), QMessageBox::Information);
+    }
+    if (first && file.sealedClearNotes() > 0) {
+        offerToRemoveClearBackups(file.sealedClearNotes());
+    }
 }
 
+void frmPasswords::offerToRemoveClearBackups(int sealedNotes)
+{
+    const QString database = databaseFile();
+    const QString backupFolder = services().dataLocation().backupFolder();
+    const QStringList backups = notebook::backupsOf(database, backupFolder);
+    if (backups.isEmpty()) {
+        return;
+    }
+    QStringList listed;
+    for (const QString &backup : backups) {
+        listed.append(shown(backup));
+    }
+    const QString title = settings().caption;
+    if (services().question(
+            this, title,
+            QStringLiteral("The notes of %1 were kept in the clear until now; from now on they "
+                           "are sealed. These backups were made before and still hold them in "
+                           "the clear:\n\n%2\n\nRemove them? A new backup of the database, "
+                           "with the notes sealed, is made in their place.")
+                .arg(sealedNotes == 1 ? QStringLiteral("one site")
+                                      : QStringLiteral("%1 sites").arg(sealedNotes),
+                     listed.join(u'\n')),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes) {
+        return;
+    }
+    QStringList kept;
+    for (const QString &backup : backups) {
+        if (!QFile::remove(backup)) {
+            kept.append(shown(backup));
+        }
+    }
+    QString made;
+    const QString failure
+        = attempt([&] { made = data::backupDatabase(database, backupFolder, services().today()); });
+    if (!kept.isEmpty() || !failure.isEmpty()) {
+        QString text;
+        if (!kept.isEmpty()) {
+            text = QStringLiteral("These backups could not be removed; remove them by hand:\n\n%1")
+                       .arg(kept.join(u'\n'));
+        }
+        if (!failure.isEmpty()) {
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + failure;
+        }
+        showFailure(services(), this, title, text);
+        return;
+    }
+    services().showStatus(QStringLiteral("%1 backups holding the notes in the clear were "
+                                         "removed; the new backup is %2.")
+                              .arg(backups.size())
+                              .arg(shown(made)));
+}
 void frmPasswords::activate()
 {
     if (NewRecordPending()) {
@@ -224,6 +332,7 @@ void frmPasswords::activate()
 void frmPasswords::unloadData()
 {
     clearClipboard();
+    keepStoredNameIfRefused();
     // The last edits are sealed while the key is still there; then the key is wiped.
     skip([this] { m_rsPasswords.Close(); });
     m_Text2->clear();
@@ -246,17 +355,96 @@ void frmPasswords::showFirst()
         m_List1->setCurrentRow(0); // shows the site through onList1Click
         return;
     }
-    m_Frame1->setTitle(QString());
     skip([this] { m_rsPasswords.showCurrent(); });
 }
 
-void frmPasswords::onList1Click(QListWidgetItem *item)
+void frmPasswords::onList1Click(QListWidgetItem *item, QListWidgetItem *previous)
 {
     if (!item || NewRecordPending()) {
         return;
     }
-    skip([&] { m_records.select(m_rsPasswords.recordset(), item); });
-    m_Frame1->setTitle(item->text());
+    // Only a move away from a shown entry writes typed edits back; a list filled anew has none.
+    if (!previous) {
+        skip([&] { m_records.select(m_rsPasswords.recordset(), item); });
+        return;
+    }
+    QString refusal;
+    try {
+        m_records.select(m_rsPasswords.recordset(), item);
+    } catch (const data::EngineError &error) {
+        refusal = error.column() == siteColumn ? refusedName() : error.description();
+    } catch (const std::exception &error) {
+        refusal = QString::fromLocal8Bit(error.what());
+    }
+    if (!refusal.isEmpty()) {
+        showRefusedMove(previous, refusal);
+    }
+}
+
+void frmPasswords::showRefusedMove(QListWidgetItem *previous, const QString &refusal)
+{
+    // The site shown stays current, its notes as typed; so does its entry, once the click that
+    // chose another has been handled (the view selects what it clicked after telling of the
+    // change). Then the user is told why.
+    const int row = m_List1->row(previous);
+    QMetaObject::invokeMethod(
+        m_List1,
+        [this, row, refusal] {
+            if (row >= 0 && row < m_List1->count()) {
+                const QSignalBlocker quiet(m_List1);
+                m_List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            }
+            showFailure(services(), this, settings().caption, refusal);
+        },
+        Qt::QueuedConnection);
+}
+
+QString frmPasswords::storedSiteName()
+{
+    QString name;
+    skip([&] {
+        const data::Recordset &sites = m_rsPasswords.recordset();
+        if (sites.hasCurrentRecord()) {
+            name = sites.value(siteColumn).toString();
+        }
+    });
+    return name;
+}
+
+QString frmPasswords::refusedName()
+{
+    // The site keeps its name, under which its notes are sealed; the notes typed stay and are
+    // written with the next move. A name is refused when it is empty or, being the table's
+    // key, when another site has it.
+    const QString typed = m_Text1->text();
+    const QString stored = storedSiteName();
+    m_Text1->setText(stored);
+    if (typed.trimmed().isEmpty()) {
+        return QStringLiteral("The Site Name box was emptied: every site needs a name. The site "
+                              "keeps its name '%1'.")
+            .arg(stored);
+    }
+    return QStringLiteral("There is already a site '%1'; every site needs a Site Name of its "
+                          "own. The site keeps its name '%2'.")
+        .arg(typed, stored);
+}
+
+void frmPasswords::keepStoredNameIfRefused()
+{
+    // Closing writes what can be written: a name the file refuses is given up, so that the
+    // notes typed are written under the name the site has.
+    if (NewRecordPending() || !m_rsPasswords.isOpen()) {
+        return;
+    }
+    try {
+        m_rsPasswords.UpdateRecord();
+    } catch (const data::EngineError &error) {
+        if (error.column() == siteColumn) {
+            services().showStatus(refusedName());
+        }
+    } catch (const std::exception &) {
+        // Close tries once more and skips what fails.
+    }
 }
 
 // --- New and Delete ------------------------------------------------------------------------

@@ -51,7 +51,12 @@ private:
     void unlockNotebook();
     void FillList();
     void showFirst();
-    void onList1Click(QListWidgetItem *item);
+    void offerToRemoveClearBackups(int sealedNotes);
+    void onList1Click(QListWidgetItem *item, QListWidgetItem *previous);
+    void showRefusedMove(QListWidgetItem *previous, const QString &refusal);
+    QString storedSiteName();
+    QString refusedName();
+    void keepStoredNameIfRefused();
     void onBtnNewClick();
     void saveNewSite();
     void afterNewSiteSaved();

@@ -160,6 +160,14 @@ void TestSealingKey::parametersFromAFileAreBounded_data()
     QTest::newRow("too little memory") << quint64(3) << quint64(1024) << false;
     QTest::newRow("all of the memory") << quint64(3) << (quint64(1) << 40) << false;
     QTest::newRow("endless passes") << 0xffffffffffffffffull << 64 * mebibyte << false;
+    // One step above the program's own cost opens (a later version may raise it); more than
+    // that is damage or a file made to keep the program busy for seconds and a gigabyte.
+    const KdfParameters own = KdfParameters::standard();
+    QTest::newRow("one more pass, twice the memory")
+        << own.opsLimit + 1 << own.memLimit * 2 << true;
+    QTest::newRow("two more passes") << own.opsLimit + 2 << own.memLimit << false;
+    QTest::newRow("four times the memory") << own.opsLimit << own.memLimit * 4 << false;
+    QTest::newRow("16 passes, 1 GiB") << quint64(16) << (quint64(1) << 30) << false;
 }
 
 void TestSealingKey::parametersFromAFileAreBounded()

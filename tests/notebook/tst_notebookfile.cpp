@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,8 +85,16 @@ private slots:
     void changedPassphraseSealsEveryNoteAgain();
     void damagedOrMovedNoteIsRefusedAndBlocksAChange_data();
     void damagedOrMovedNoteIsRefusedAndBlocksAChange();
+    void whatLooksSealedIsNeverClearText_data();
+    void whatLooksSealedIsNeverClearText();
     void parametersOutOfRangeAreRefused();
+    void damagedKeyRecordIsToldAsDamaged_data();
+    void damagedKeyRecordIsToldAsDamaged();
+    void missingKeyRecordWithSealedNotesIsRefused_data();
+    void missingKeyRecordWithSealedNotesIsRefused();
+    void firstSealingLeavesNoClearPageInAJournal();
     void killedChangeLeavesEveryNoteReadable();
+    void killedFirstSealingLeavesEveryNoteReadable();
 };
 
 void TestNotebookFile::firstUnlockSealsEveryNoteAndLeavesNoTextInTheFile()
@@ -178,6 +188,18 @@ void TestNotebookFile::damagedOrMovedNoteIsRefusedAndBlocksAChange_data()
         "WHERE SiteName = 'Bank'");
     QTest::newRow("not Base64") << QStringLiteral(
         "UPDATE Passwords SET Password = 'sealed:v1:***' WHERE SiteName = 'Bank'");
+    // A note that lost characters at its front is what is left of a sealed note, not a note
+    // kept in the clear; nor is one with something before its mark.
+    QTest::newRow("lost its first character") << QStringLiteral(
+        "UPDATE Passwords SET Password = substr(Password, 2) WHERE SiteName = 'Bank'");
+    QTest::newRow("lost its mark but the colon") << QStringLiteral(
+        "UPDATE Passwords SET Password = substr(Password, 10) WHERE SiteName = 'Bank'");
+    QTest::newRow("lost its whole mark") << QStringLiteral(
+        "UPDATE Passwords SET Password = substr(Password, 11) WHERE SiteName = 'Bank'");
+    QTest::newRow("lost its mark and 30 more") << QStringLiteral(
+        "UPDATE Passwords SET Password = substr(Password, 41) WHERE SiteName = 'Bank'");
+    QTest::newRow("text before the mark") << QStringLiteral(
+        "UPDATE Passwords SET Password = 'pin 1234 ' || Password WHERE SiteName = 'Bank'");
     QTest::newRow("moved from another site")
         << QStringLiteral("UPDATE Passwords SET Password = (SELECT Password FROM Passwords "
                           "WHERE SiteName = 'Domain registrar') WHERE SiteName = 'Bank'");
@@ -214,6 +236,33 @@ void TestNotebookFile::damagedOrMovedNoteIsRefusedAndBlocksAChange()
     QCOMPARE(db.digest(), before);
 }
 
+void TestNotebookFile::whatLooksSealedIsNeverClearText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("notebookHasKey");
+    QTest::addColumn<bool>("sealed");
+    const QString rest = QStringLiteral("q83vEjRWeJq8ZeHmUtHmXx0mCwS2yCKeLs0X7kA1Hc2fPpxBwKj9Zw==");
+    QTest::newRow("whole") << QStringLiteral("sealed:v1:") + rest << false << true;
+    QTest::newRow("end of the mark") << QStringLiteral("led:v1:") + rest << false << true;
+    QTest::newRow("mark inside") << QStringLiteral("see sealed:v1:") + rest << false << true;
+    QTest::newRow("Base64 alone, with a key") << rest.mid(7) << true << true;
+    // Notes kept in the clear before the notebook had a key: a secret key of Base64 alone, a
+    // time, words beginning with the mark's last letters.
+    QTest::newRow("Base64 alone, no key yet")
+        << QStringLiteral("wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY") << false << false;
+    QTest::newRow("short Base64, with a key") << QStringLiteral("Tr0ub4dor3") << true << false;
+    QTest::newRow("a time") << QStringLiteral("1:30 at the desk") << true << false;
+    QTest::newRow("ends like the mark") << QStringLiteral("v1: the old login") << true << false;
+}
+
+void TestNotebookFile::whatLooksSealedIsNeverClearText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, notebookHasKey);
+    QFETCH(bool, sealed);
+    QCOMPARE(notebook::looksSealed(text, notebookHasKey), sealed);
+}
+
 void TestNotebookFile::parametersOutOfRangeAreRefused()
 {
     TempDatabase db(true);
@@ -225,6 +274,158 @@ void TestNotebookFile::parametersOutOfRangeAreRefused()
     auto database = data::Database::OpenDatabase(db.file());
     QVERIFY_THROWS_EXCEPTION(std::exception,
                              NotebookFile(*database->connection()).unlock(passphrase));
+}
+
+void TestNotebookFile::damagedKeyRecordIsToldAsDamaged_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("opens");
+    // A check that does not open with the passphrase that opens the notes is damaged: it is
+    // written anew. What no passphrase could open is told as damage.
+    QTest::newRow("check altered")
+        << QStringLiteral("UPDATE NotebookKey SET KeyCheck = zeroblob(length(KeyCheck))") << true;
+    QTest::newRow("check cut") << QStringLiteral(
+        "UPDATE NotebookKey SET KeyCheck = substr(KeyCheck, 1, 20)")
+                               << true;
+    QTest::newRow("check missing")
+        << QStringLiteral("UPDATE NotebookKey SET KeyCheck = NULL") << true;
+    QTest::newRow("check cut, no note to tell")
+        << QStringLiteral("UPDATE NotebookKey SET KeyCheck = substr(KeyCheck, 1, 20); "
+                          "UPDATE Passwords SET Password = NULL")
+        << false;
+    QTest::newRow("salt cut") << QStringLiteral("UPDATE NotebookKey SET Salt = substr(Salt, 1, 8)")
+                              << false;
+    QTest::newRow("salt as text") << QStringLiteral(
+        "UPDATE NotebookKey SET Salt = 'abcdefghijklmnop'")
+                                  << false;
+    QTest::newRow("parameters as text")
+        << QStringLiteral("UPDATE NotebookKey SET OpsLimit = 'three'") << false;
+    QTest::newRow("memory beyond")
+        << QStringLiteral("UPDATE NotebookKey SET MemLimit = 1073741824") << false;
+}
+
+void TestNotebookFile::damagedKeyRecordIsToldAsDamaged()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, opens);
+    TempDatabase db(true);
+    {
+        auto database = data::Database::OpenDatabase(db.file());
+        NotebookFile(*database->connection()).create(passphrase, light);
+    }
+    for (const QString &statement : damage.split(QStringLiteral("; "))) {
+        db.exec(statement);
+    }
+    const QByteArray before = db.digest();
+    auto database = data::Database::OpenDatabase(db.file());
+    NotebookFile file(*database->connection());
+    if (!opens) {
+        try {
+            file.unlock(passphrase);
+            QFAIL("a damaged key record was taken");
+        } catch (const std::exception &refusal) {
+            QVERIFY2(
+                QString::fromUtf8(refusal.what()).contains(QStringLiteral("key record is damaged")),
+                refusal.what());
+        }
+        database.reset();
+        QCOMPARE(db.digest(), before);
+        return;
+    }
+    QVERIFY(!file.unlock(QStringLiteral("harbour lights")));
+    const auto key = file.unlock(passphrase);
+    QVERIFY(key);
+    QVERIFY(file.notice().contains(QStringLiteral("damaged")));
+    QCOMPARE(openedNotes(*database->connection(), *key), demoNotes);
+    // The mended check tells the passphrase again.
+    QVERIFY(file.unlock(passphrase));
+    QVERIFY(file.notice().isEmpty());
+    QVERIFY(!file.unlock(QStringLiteral("harbour lights")));
+}
+
+void TestNotebookFile::missingKeyRecordWithSealedNotesIsRefused_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("record deleted") << QStringLiteral("DELETE FROM NotebookKey");
+    QTest::newRow("table dropped") << QStringLiteral("DROP TABLE NotebookKey");
+}
+
+void TestNotebookFile::missingKeyRecordWithSealedNotesIsRefused()
+{
+    QFETCH(QString, loss);
+    TempDatabase db(true);
+    {
+        auto database = data::Database::OpenDatabase(db.file());
+        NotebookFile(*database->connection()).create(passphrase, light);
+    }
+    db.exec(loss);
+    const QByteArray before = db.digest();
+    const QVariant bank = db.scalar(QStringLiteral("SELECT Password FROM Passwords WHERE "
+                                                   "SiteName = 'Bank'"));
+    {
+        auto database = data::Database::OpenDatabase(db.file());
+        NotebookFile file(*database->connection());
+        QVERIFY(!file.hasKey());
+        QCOMPARE(file.sealedWithoutKey(), QStringList({ "Domain registrar", "Bank" }));
+        try {
+            file.create(QStringLiteral("a new passphrase"), light);
+            QFAIL("a new key was made for notes sealed under a lost one");
+        } catch (const std::exception &refusal) {
+            QVERIFY2(QString::fromUtf8(refusal.what()).contains(QStringLiteral("missing")),
+                     refusal.what());
+        }
+    }
+    QCOMPARE(db.digest(), before);
+    // Told to, a new key is made; the sealed notes stay as they are.
+    auto database = data::Database::OpenDatabase(db.file());
+    NotebookFile file(*database->connection());
+    const auto key = file.create(QStringLiteral("a new passphrase"), light,
+                                 NotebookFile::SealedNotes::KeepAsTheyAre);
+    QVERIFY(file.hasKey());
+    QCOMPARE(file.sealedClearNotes(), 0);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT Password FROM Passwords WHERE SiteName = 'Bank'")),
+             bank);
+    QVERIFY(notebook::openStored(*key, bank, QStringLiteral("Bank")).damaged);
+}
+
+namespace {
+
+// Reads the journal files beside the database as they stand when a transaction commits.
+int captureJournals(void *captured)
+{
+    auto &journals = *static_cast<QPair<QString, QByteArray> *>(captured);
+    for (const char *suffix : { "-journal", "-wal" }) {
+        QFile journal(journals.first + QLatin1String(suffix));
+        if (journal.open(QIODevice::ReadOnly)) {
+            journals.second += journal.readAll();
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void TestNotebookFile::firstSealingLeavesNoClearPageInAJournal()
+{
+    TempDatabase db(true);
+    QPair<QString, QByteArray> journals { db.file(), QByteArray() };
+    {
+        auto database = data::Database::OpenDatabase(db.file());
+        sqlite3_commit_hook(database->connection()->handle(), captureJournals, &journals);
+        NotebookFile file(*database->connection());
+        QVERIFY(file.create(passphrase, light));
+        QCOMPARE(file.sealedClearNotes(), 2);
+        sqlite3_commit_hook(database->connection()->handle(), nullptr, nullptr);
+    }
+    for (const QString &note : demoNotes) {
+        for (const QString &line : note.split(QLatin1Char('\n'))) {
+            QVERIFY2(!journals.second.contains(line.toUtf8()), qPrintable(line));
+        }
+    }
+    // The file keeps its own journal mode, and no log is left beside it.
+    QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    QVERIFY(!QFileInfo::exists(db.file() + QStringLiteral("-wal")));
+    QVERIFY(!QFileInfo::exists(db.file() + QStringLiteral("-journal")));
 }
 
 void TestNotebookFile::killedChangeLeavesEveryNoteReadable()
@@ -268,6 +469,56 @@ void TestNotebookFile::killedChangeLeavesEveryNoteReadable()
         }
         QVERIFY2(key, qPrintable(QString::number(delay)));
         QCOMPARE(openedNotes(*database->connection(), *key), notes);
+    }
+}
+
+void TestNotebookFile::killedFirstSealingLeavesEveryNoteReadable()
+{
+    TempDatabase db(false);
+    QStringList notes;
+    {
+        auto database = data::Database::OpenDatabase(db.file());
+        database->transaction([&] {
+            for (int site = 0; site < 3000; ++site) {
+                notes.append(QStringLiteral("login %1\npassword %2").arg(site).arg(site * 7919));
+                database->execute(QStringLiteral("INSERT INTO \"Passwords\" VALUES (?, ?)"),
+                                  { QStringLiteral("site %1").arg(site), notes.last() });
+            }
+        });
+    }
+    const QString clear = db.file() + QStringLiteral(".clear");
+    QVERIFY(QFile::copy(db.file(), clear));
+    // The sealing is killed at different points: before it starts, within it, after it.
+    for (const int delay : { 0, 1, 3, 6, 10, 20, 40, 400 }) {
+        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                       QStringLiteral("-journal") }) {
+            QFile::remove(db.file() + suffix);
+        }
+        QVERIFY(QFile::copy(clear, db.file()));
+        const pid_t writer = fork();
+        QVERIFY(writer >= 0);
+        if (writer == 0) {
+            auto database = data::Database::OpenDatabase(db.file());
+            NotebookFile(*database->connection()).create(passphrase, light);
+            _exit(0);
+        }
+        QTest::qSleep(delay);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        auto database = data::Database::OpenDatabase(db.file());
+        NotebookFile file(*database->connection());
+        QStringList found;
+        if (file.hasKey()) {
+            const auto key = file.unlock(passphrase);
+            QVERIFY2(key, qPrintable(QString::number(delay)));
+            found = openedNotes(*database->connection(), *key);
+        } else {
+            for (const Site &site : sites(*database->connection())) {
+                found.append(site.stored.toString());
+            }
+        }
+        QCOMPARE(found, notes);
     }
 }
 

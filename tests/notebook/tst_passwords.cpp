@@ -1,16 +1,20 @@
 #include "MdiFixture.h"
 
 #include "data/Database.h"
+#include "data/Statement.h"
 #include "notebook/NotebookFile.h"
 #include "notebook/frmPasswords.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -21,14 +25,15 @@ const QString passphrase = QStringLiteral("harbour lights at dusk");
 // the passphrase queued for the window's question.
 struct NotebookFixture
 {
-    explicit NotebookFixture(bool withKey = true, bool empty = false)
+    explicit NotebookFixture(bool withKey = true, bool empty = false,
+                             const crypto::KdfParameters &parameters = light)
     {
         if (empty) {
             fixture.database.exec(QStringLiteral("DELETE FROM \"Passwords\""));
         }
         if (withKey) {
             auto database = data::Database::OpenDatabase(fixture.database.file());
-            notebook::NotebookFile(*database->connection()).create(passphrase, light);
+            notebook::NotebookFile(*database->connection()).create(passphrase, parameters);
         }
     }
 
@@ -111,7 +116,29 @@ private slots:
     void selectedNotesStayOffThePrimarySelection();
     void changedPassphraseOpensTheNotebook();
     void wrongCurrentPassphraseChangesNothing();
+    void unlockingRunsOffTheWindowThreadWithABusyBar();
+    void damagedKeyRecordIsToldAsSuch_data();
+    void damagedKeyRecordIsToldAsSuch();
+    void missingKeyRecordIsToldBeforeAnyNewKey_data();
+    void missingKeyRecordIsToldBeforeAnyNewKey();
+    void firstSealingOffersToRemoveTheClearBackups_data();
+    void firstSealingOffersToRemoveTheClearBackups();
+    void renameOntoAnotherSiteIsToldAndKeepsTheNotes_data();
+    void renameOntoAnotherSiteIsToldAndKeepsTheNotes();
 };
+
+namespace {
+
+const QString bankNotes = QStringLiteral("customer no. 123456\nkey card in the safe");
+const QString registrarNotes = QStringLiteral("user: nordlys\nnotes: renew in March");
+
+QByteArray bytesOf(const QString &file)
+{
+    QFile content(file);
+    return content.open(QIODevice::ReadOnly) ? content.readAll() : QByteArray();
+}
+
+} // namespace
 
 void TestPasswords::firstOpeningAsksTwiceAndSealsTheNotes()
 {
@@ -210,8 +237,8 @@ void TestPasswords::newSiteIsListedWithoutBlanks()
     QVERIFY(!window->NewRecordPending());
     QCOMPARE(notebook.listed(), QStringList({ "Domain registrar", "Bank", "Web mail" }));
     QCOMPARE(notebook.list()->currentItem()->text(), QStringLiteral("Web mail"));
-    // The caption keeps the site last clicked until another entry is clicked.
-    QCOMPARE(notebook.caption(), QStringLiteral("Domain registrar"));
+    // The caption names the site whose notes are shown: the new one.
+    QCOMPARE(notebook.caption(), QStringLiteral("Web mail"));
     QTest::keyClicks(notebook.notes(), QStringLiteral("pin 4711"));
     notebook.choose(QStringLiteral("Bank"));
     QCOMPARE(notebook.storedNote(QStringLiteral("Web mail")).text, QStringLiteral("pin 4711"));
@@ -365,6 +392,207 @@ void TestPasswords::wrongCurrentPassphraseChangesNothing()
     QCOMPARE(notebook.fixture.services.messageTitles(), QStringList { "Change Passphrase" });
     QCOMPARE(notebook.fixture.database.digest(), before);
     QCOMPARE(notebook.fixture.services.passphraseAnswers, QStringList { "new" });
+}
+
+void TestPasswords::unlockingRunsOffTheWindowThreadWithABusyBar()
+{
+    // A key that takes a moment to derive, as the program's own do.
+    NotebookFixture notebook(true, false, { 1, 16 * 1024 * 1024 });
+    QStringList shownMeanwhile;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto *busy = notebook.control<QProgressDialog>(QStringLiteral("frmKeyDerivation"));
+        if (busy && busy->isVisible()) {
+            shownMeanwhile.append(busy->labelText());
+        }
+    });
+    watch.start();
+    frmPasswords *window = notebook.open();
+    watch.stop();
+    QVERIFY(window);
+    QVERIFY(window->isUnlocked());
+    // The window thread went on answering while the key was derived, and showed why it waits.
+    QVERIFY(!shownMeanwhile.isEmpty());
+    QVERIFY(shownMeanwhile.first().contains(QStringLiteral("passphrase")));
+    QVERIFY(!notebook.control<QProgressDialog>(QStringLiteral("frmKeyDerivation")));
+    QCOMPARE(notebook.notes()->toPlainText(), registrarNotes);
+}
+
+void TestPasswords::damagedKeyRecordIsToldAsSuch_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("check altered")
+        << QStringLiteral("UPDATE NotebookKey SET KeyCheck = zeroblob(length(KeyCheck))") << true
+        << QStringLiteral("key check was damaged");
+    QTest::newRow("salt cut") << QStringLiteral("UPDATE NotebookKey SET Salt = substr(Salt, 1, 8)")
+                              << false << QStringLiteral("key record is damaged");
+}
+
+void TestPasswords::damagedKeyRecordIsToldAsSuch()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, opens);
+    QFETCH(QString, told);
+    NotebookFixture notebook;
+    notebook.fixture.database.exec(damage);
+    frmPasswords *window = notebook.open();
+    QCOMPARE(window != nullptr, opens);
+    const RecordingServices &services = notebook.fixture.services;
+    QCOMPARE(services.messages.size(), 1);
+    QVERIFY2(services.messages.first().text.contains(told),
+             qPrintable(services.messages.first().text));
+    QVERIFY(!services.messages.first().text.contains(QStringLiteral("passphrase is wrong")));
+    if (opens) {
+        QCOMPARE(services.messages.first().icon, QMessageBox::Information);
+        QCOMPARE(notebook.notes()->toPlainText(), registrarNotes);
+    } else {
+        QCOMPARE(services.messageTitles(), QStringList { "Load Form" });
+    }
+}
+
+void TestPasswords::missingKeyRecordIsToldBeforeAnyNewKey_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("kept locked") << QMessageBox::No;
+    QTest::newRow("started again") << QMessageBox::Yes;
+}
+
+void TestPasswords::missingKeyRecordIsToldBeforeAnyNewKey()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    NotebookFixture notebook;
+    notebook.fixture.database.exec(QStringLiteral("DELETE FROM NotebookKey"));
+    const QByteArray before = notebook.fixture.database.digest();
+    const QString bank = QStringLiteral("SELECT Password FROM Passwords WHERE SiteName = 'Bank'");
+    const QVariant sealedBank = notebook.stored(bank);
+    RecordingServices &services = notebook.fixture.services;
+    services.answers = { answer };
+    frmPasswords *window = notebook.open({ QStringLiteral("a new passphrase") });
+    QVERIFY(!services.messages.isEmpty());
+    const RecordingServices::Message question = services.messages.first();
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QVERIFY(question.text.contains(QStringLiteral("key record is missing")));
+    QVERIFY(question.text.contains(QStringLiteral("cannot be opened without it")));
+    QVERIFY(question.text.contains(QStringLiteral("Bank")));
+    if (answer == QMessageBox::No) {
+        QVERIFY(!window);
+        QVERIFY(services.passphraseRequests.isEmpty());
+        QCOMPARE(services.messageTitles(), QStringList({ "Passwords", "Load Form" }));
+        QVERIFY(services.messages.last().text.contains(QStringLiteral("key record is missing")));
+        QCOMPARE(notebook.fixture.database.digest(), before);
+        return;
+    }
+    QVERIFY(window);
+    QCOMPARE(services.passphraseRequests,
+             QList<Services::PassphraseRequest> { Services::PassphraseRequest::Choose });
+    notebook.choose(QStringLiteral("Bank"));
+    QVERIFY(notebook.notes()->placeholderText().contains(QStringLiteral("damaged")));
+    notebook.fixture.main->close();
+    QCOMPARE(notebook.stored(bank), sealedBank);
+}
+
+void TestPasswords::firstSealingOffersToRemoveTheClearBackups_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("removed") << QMessageBox::Yes;
+    QTest::newRow("kept") << QMessageBox::No;
+}
+
+void TestPasswords::firstSealingOffersToRemoveTheClearBackups()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    NotebookFixture notebook(false);
+    const QDir folder(notebook.fixture.database.folder());
+    QVERIFY(folder.mkpath(QStringLiteral("backups")));
+    const QString daily = folder.filePath(QStringLiteral("backups/Codework-2026-12-20.mdb"));
+    const QString compacted = folder.filePath(QStringLiteral("Codework.bck"));
+    for (const QString &backup : { daily, compacted }) {
+        QVERIFY(QFile::copy(notebook.fixture.database.file(), backup));
+    }
+    RecordingServices &services = notebook.fixture.services;
+    services.answers = { answer };
+    QVERIFY(notebook.open({ QStringLiteral("a first passphrase") }));
+    QVERIFY(!services.messages.isEmpty());
+    const RecordingServices::Message question = services.messages.first();
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QVERIFY(question.text.contains(QStringLiteral("in the clear")));
+    QVERIFY(question.text.contains(QDir::toNativeSeparators(daily)));
+    QVERIFY(question.text.contains(QDir::toNativeSeparators(compacted)));
+    if (answer == QMessageBox::No) {
+        for (const QString &backup : { daily, compacted }) {
+            QVERIFY(bytesOf(backup).contains("key card in the safe"));
+        }
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(daily));
+    QVERIFY(!QFileInfo::exists(compacted));
+    // A backup of the database as it is now takes their place, its notes sealed.
+    const QString fresh = folder.filePath(QStringLiteral("backups/Codework-2026-12-22.mdb"));
+    QVERIFY(QFileInfo::exists(fresh));
+    {
+        auto copy = data::Database::OpenDatabase(fresh, data::Database::Mode::ReadOnly);
+        data::Statement sealed(copy->connection()->handle(),
+                               QStringLiteral("SELECT count(*) FROM Passwords WHERE Password "
+                                              "LIKE 'sealed:v1:%'"));
+        QVERIFY(sealed.step());
+        QCOMPARE(sealed.columnInt64(0), 2);
+    }
+    QVERIFY(!bytesOf(fresh).contains("key card in the safe"));
+    QVERIFY(services.lastStatus().contains(QDir::toNativeSeparators(fresh)));
+}
+
+void TestPasswords::renameOntoAnotherSiteIsToldAndKeepsTheNotes_data()
+{
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("another site clicked") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TestPasswords::renameOntoAnotherSiteIsToldAndKeepsTheNotes()
+{
+    QFETCH(bool, closeWindow);
+    NotebookFixture notebook;
+    QVERIFY(notebook.open());
+    notebook.choose(QStringLiteral("Bank"));
+    notebook.name()->setText(QStringLiteral("Domain registrar"));
+    notebook.notes()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notebook.notes(), QStringLiteral(", pin 2468"));
+    const QString typed = bankNotes + QStringLiteral(", pin 2468");
+    if (!closeWindow) {
+        notebook.choose(QStringLiteral("Domain registrar"));
+        QApplication::processEvents();
+        const RecordingServices &services = notebook.fixture.services;
+        QCOMPARE(services.messageTitles(), QStringList { "Passwords" });
+        QVERIFY(services.messages.first().text.contains(
+            QStringLiteral("There is already a site 'Domain registrar'")));
+        QVERIFY(services.messages.first().text.contains(QStringLiteral("Site Name")));
+        QCOMPARE(notebook.name()->text(), QStringLiteral("Bank"));
+        QCOMPARE(notebook.list()->currentItem()->text(), QStringLiteral("Bank"));
+        QCOMPARE(notebook.caption(), QStringLiteral("Bank"));
+        QCOMPARE(notebook.notes()->toPlainText(), typed);
+        // From then on every site clicked shows its own notes under its own name.
+        notebook.choose(QStringLiteral("Domain registrar"));
+        QCOMPARE(notebook.caption(), QStringLiteral("Domain registrar"));
+        QCOMPARE(notebook.notes()->toPlainText(), registrarNotes);
+        notebook.choose(QStringLiteral("Bank"));
+        QCOMPARE(notebook.caption(), QStringLiteral("Bank"));
+        QCOMPARE(notebook.notes()->toPlainText(), typed);
+        QCOMPARE(services.messages.size(), 1);
+    }
+    notebook.fixture.main->close();
+    notebook.fixture.main.reset();
+    QCOMPARE(notebook
+                 .stored(QStringLiteral("SELECT group_concat(SiteName, '|') FROM "
+                                        "(SELECT SiteName FROM Passwords ORDER BY rowid)"))
+                 .toString(),
+             QStringLiteral("Domain registrar|Bank"));
+    QCOMPARE(notebook.storedNote(QStringLiteral("Bank")).text, typed);
+    QCOMPARE(notebook.storedNote(QStringLiteral("Domain registrar")).text, registrarNotes);
 }
 
 QTEST_MAIN(TestPasswords)
