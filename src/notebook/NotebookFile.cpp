@@ -41,9 +41,9 @@ QList<StoredNote> allNotes(data::Connection &connection)
 }
 
 // What is left of a sealed note after its mark: Base64 of the nonce, the ciphertext and the
-// tag, at least 56 characters whole. A run of 24 or more with nothing else in it (no blank, no
-// line end, no other sign) is taken for such a rest: shorter runs may well be a password kept in
-// the clear on its own, and a note that lost all but so few characters is beyond use anyway.
+// tag, at least 56 characters whole. In a notebook without a key the notes are the user's own
+// text, and only a run of 24 or more with nothing else in it (no blank, no line end, no other
+// sign) is taken for such a rest: a shorter one may well be a password kept on its own.
 constexpr qsizetype shortestSealedRest = 24;
 
 // Whether the text is Base64 of at least `least` characters: letters, digits, '+' and '/', with
@@ -88,13 +88,13 @@ bool beginsWithAlteredMark(const QString &text)
 }
 
 // The end of the mark ("aled:v1:", "v1:", ":"), as a note that lost characters at its front
-// begins, followed by the rest of a sealed note.
-bool beginsWithEndOfMark(const QString &text)
+// begins, followed by a run of Base64 of at least `least` characters.
+bool beginsWithEndOfMark(const QString &text, qsizetype least)
 {
     for (qsizetype lost = 1; lost < sealedMark.size(); ++lost) {
         const QStringView end = QStringView(sealedMark).mid(lost);
         if (text.startsWith(end)) {
-            return isBase64Run(QStringView(text).mid(end.size()), shortestSealedRest);
+            return isBase64Run(QStringView(text).mid(end.size()), least);
         }
     }
     return false;
@@ -141,8 +141,19 @@ QString sealedText(const crypto::SealingKey &key, const QString &note, const QSt
 
 bool looksSealed(const QString &text, bool notebookHasKey)
 {
-    return text.contains(sealedMark) || beginsWithAlteredMark(text) || beginsWithEndOfMark(text)
-        || (notebookHasKey && isBase64Run(text, shortestSealedRest));
+    if (text.isEmpty()) {
+        return false;
+    }
+    if (text.contains(sealedMark) || beginsWithAlteredMark(text)) {
+        return true;
+    }
+    if (!notebookHasKey) {
+        return beginsWithEndOfMark(text, shortestSealedRest);
+    }
+    // Every note the program writes into a notebook with a key is sealed: any piece of a
+    // sealed note, however short, is what is left of one. A note kept in the clear there was
+    // written by something else, and text of that kind has blanks, line ends or signs.
+    return sealedMark.startsWith(text) || beginsWithEndOfMark(text, 0) || isBase64Run(text, 1);
 }
 
 OpenedNote openStored(const crypto::SealingKey &key, const QVariant &stored, const QString &site)

@@ -20,8 +20,9 @@ bool isSealedText(const QVariant &stored);
 QString sealedText(const crypto::SealingKey &key, const QString &note, const QString &site);
 
 // Whether a stored text is a sealed note or what is left of one: it holds the mark anywhere, or
-// begins with an altered mark or the end of the mark followed by Base64, or, in a notebook
-// that has a key (where every note the program writes is sealed), is one long run of Base64,
+// begins with an altered mark or with the end of the mark followed by a long run of Base64. In
+// a notebook that has a key, where every note the program writes is sealed, so is any piece of
+// a sealed note: the start of the mark, the end of the mark followed by Base64, or Base64 alone,
 // as a sealed note is that lost characters at its front. Such a text is a damaged note when it
 // does not open, never a note kept in the clear: shown it would be garbage, and sealed as text
 // it would be taken for the note.

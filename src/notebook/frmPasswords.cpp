@@ -565,7 +565,7 @@ void frmPasswords::onBtnPassphraseClick()
     }
     std::optional<QString> changed;
     failure = attempt([&] {
-        notebook::NotebookFile file(m_rsPasswords.recordset().connection());
+        notebook::NotebookFile file = notebookOf(this, m_rsPasswords.recordset().connection());
         std::unique_ptr<crypto::SealingKey> confirmed = keyFrom(file, std::move(*current), false);
         if (!confirmed) {
             throw data::EngineError(QStringLiteral("The passphrase is wrong; it was not "

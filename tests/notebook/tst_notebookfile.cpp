@@ -245,14 +245,20 @@ void TestNotebookFile::whatLooksSealedIsNeverClearText_data()
     QTest::newRow("whole") << QStringLiteral("sealed:v1:") + rest << false << true;
     QTest::newRow("end of the mark") << QStringLiteral("led:v1:") + rest << false << true;
     QTest::newRow("mark inside") << QStringLiteral("see sealed:v1:") + rest << false << true;
+    // Where the notebook has a key, any piece of a sealed note is one.
     QTest::newRow("Base64 alone, with a key") << rest.mid(7) << true << true;
+    QTest::newRow("a few characters of Base64, with a key") << rest.right(9) << true << true;
+    QTest::newRow("cut within the mark, with a key") << QStringLiteral("sealed:v") << true << true;
     // Notes kept in the clear before the notebook had a key: a secret key of Base64 alone, a
-    // time, words beginning with the mark's last letters.
+    // password, a time, words beginning with the mark's last letters.
     QTest::newRow("Base64 alone, no key yet")
         << QStringLiteral("wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY") << false << false;
-    QTest::newRow("short Base64, with a key") << QStringLiteral("Tr0ub4dor3") << true << false;
+    QTest::newRow("a password, no key yet") << QStringLiteral("Tr0ub4dor3") << false << false;
+    QTest::newRow("the start of the mark, no key yet")
+        << QStringLiteral("sealed") << false << false;
     QTest::newRow("a time") << QStringLiteral("1:30 at the desk") << true << false;
     QTest::newRow("ends like the mark") << QStringLiteral("v1: the old login") << true << false;
+    QTest::newRow("empty") << QString() << true << false;
 }
 
 void TestNotebookFile::whatLooksSealedIsNeverClearText()
