@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,42 @@ QByteArray fileBytes(const QString &folder)
         }
     }
     return bytes;
+}
+
+// Fills the file with 3000 sites whose notes are kept in the clear; returns the notes.
+QStringList addManySites(const QString &file)
+{
+    QStringList notes;
+    auto database = data::Database::OpenDatabase(file);
+    database->transaction([&] {
+        for (int site = 0; site < 3000; ++site) {
+            notes.append(QStringLiteral("login %1\npassword %2").arg(site).arg(site * 7919));
+            database->execute(QStringLiteral("INSERT INTO \"Passwords\" VALUES (?, ?)"),
+                              { QStringLiteral("site %1").arg(site), notes.last() });
+        }
+    });
+    return notes;
+}
+
+// Runs the write in a child process that is killed after each of the delays: before the
+// write starts, within it, after it; `check` looks at the file after each kill.
+void killWriteAtDelays(const std::function<void()> &write, const std::function<void(int)> &check)
+{
+    for (const int delay : { 0, 1, 3, 6, 10, 20, 40, 400 }) {
+        const pid_t writer = fork();
+        QVERIFY(writer >= 0);
+        if (writer == 0) {
+            write();
+            _exit(0);
+        }
+        QTest::qSleep(delay);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        check(delay);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -437,95 +474,67 @@ void TestNotebookFile::firstSealingLeavesNoClearPageInAJournal()
 void TestNotebookFile::killedChangeLeavesEveryNoteReadable()
 {
     TempDatabase db(false);
-    QStringList notes;
+    const QStringList notes = addManySites(db.file());
     {
         auto database = data::Database::OpenDatabase(db.file());
-        database->transaction([&] {
-            for (int site = 0; site < 3000; ++site) {
-                notes.append(QStringLiteral("login %1\npassword %2").arg(site).arg(site * 7919));
-                database->execute(QStringLiteral("INSERT INTO \"Passwords\" VALUES (?, ?)"),
-                                  { QStringLiteral("site %1").arg(site), notes.last() });
-            }
-        });
         NotebookFile(*database->connection()).create(passphrase, light);
     }
     const QStringList passphrases = { passphrase, QStringLiteral("the other passphrase") };
     int current = 0;
-    // The write is killed at different points: before it starts, within it, after it.
-    for (const int delay : { 0, 1, 3, 6, 10, 20, 40, 400 }) {
-        const pid_t writer = fork();
-        QVERIFY(writer >= 0);
-        if (writer == 0) {
+    killWriteAtDelays(
+        [&] {
             auto database = data::Database::OpenDatabase(db.file());
             NotebookFile file(*database->connection());
             const auto key = file.unlock(passphrases[current]);
             file.changePassphrase(*key, passphrases[1 - current], light);
-            _exit(0);
-        }
-        QTest::qSleep(delay);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-
-        auto database = data::Database::OpenDatabase(db.file());
-        NotebookFile file(*database->connection());
-        auto key = file.unlock(passphrases[current]);
-        if (!key) {
-            current = 1 - current;
-            key = file.unlock(passphrases[current]);
-        }
-        QVERIFY2(key, qPrintable(QString::number(delay)));
-        QCOMPARE(openedNotes(*database->connection(), *key), notes);
-    }
+        },
+        [&](int delay) {
+            auto database = data::Database::OpenDatabase(db.file());
+            NotebookFile file(*database->connection());
+            auto key = file.unlock(passphrases[current]);
+            if (!key) {
+                current = 1 - current;
+                key = file.unlock(passphrases[current]);
+            }
+            QVERIFY2(key, qPrintable(QString::number(delay)));
+            QCOMPARE(openedNotes(*database->connection(), *key), notes);
+        });
 }
 
 void TestNotebookFile::killedFirstSealingLeavesEveryNoteReadable()
 {
     TempDatabase db(false);
-    QStringList notes;
-    {
-        auto database = data::Database::OpenDatabase(db.file());
-        database->transaction([&] {
-            for (int site = 0; site < 3000; ++site) {
-                notes.append(QStringLiteral("login %1\npassword %2").arg(site).arg(site * 7919));
-                database->execute(QStringLiteral("INSERT INTO \"Passwords\" VALUES (?, ?)"),
-                                  { QStringLiteral("site %1").arg(site), notes.last() });
-            }
-        });
-    }
+    const QStringList notes = addManySites(db.file());
     const QString clear = db.file() + QStringLiteral(".clear");
     QVERIFY(QFile::copy(db.file(), clear));
-    // The sealing is killed at different points: before it starts, within it, after it.
-    for (const int delay : { 0, 1, 3, 6, 10, 20, 40, 400 }) {
-        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                       QStringLiteral("-journal") }) {
-            QFile::remove(db.file() + suffix);
-        }
-        QVERIFY(QFile::copy(clear, db.file()));
-        const pid_t writer = fork();
-        QVERIFY(writer >= 0);
-        if (writer == 0) {
+    killWriteAtDelays(
+        [&] {
             auto database = data::Database::OpenDatabase(db.file());
             NotebookFile(*database->connection()).create(passphrase, light);
-            _exit(0);
-        }
-        QTest::qSleep(delay);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-
-        auto database = data::Database::OpenDatabase(db.file());
-        NotebookFile file(*database->connection());
-        QStringList found;
-        if (file.hasKey()) {
-            const auto key = file.unlock(passphrase);
-            QVERIFY2(key, qPrintable(QString::number(delay)));
-            found = openedNotes(*database->connection(), *key);
-        } else {
-            for (const Site &site : sites(*database->connection())) {
-                found.append(site.stored.toString());
+        },
+        [&](int delay) {
+            {
+                auto database = data::Database::OpenDatabase(db.file());
+                NotebookFile file(*database->connection());
+                QStringList found;
+                if (file.hasKey()) {
+                    const auto key = file.unlock(passphrase);
+                    QVERIFY2(key, qPrintable(QString::number(delay)));
+                    found = openedNotes(*database->connection(), *key);
+                } else {
+                    for (const Site &site : sites(*database->connection())) {
+                        found.append(site.stored.toString());
+                    }
+                }
+                QCOMPARE(found, notes);
             }
-        }
-        QCOMPARE(found, notes);
-    }
+            // The next write starts from the notes in the clear again.
+            for (const QString &suffix : { QString(), QStringLiteral("-wal"),
+                                           QStringLiteral("-shm"), QStringLiteral("-journal") }) {
+                QFile::remove(db.file() + suffix);
+            }
+            QVERIFY(QFile::copy(clear, db.file()));
+        });
 }
 
 QTEST_MAIN(TestNotebookFile)
