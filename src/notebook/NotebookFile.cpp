@@ -319,7 +319,7 @@ int NotebookFile::sealClearNotes(const crypto::SealingKey &key, bool notebookHad
 QString NotebookFile::journalMode(const QString &mode)
 {
     // The modes are the program's own words, never outside input.
-    data::Statement pragma(m_connection.handle(),
+    data::Statement pragma(m_connection,
                            mode.isEmpty() ? QStringLiteral("PRAGMA journal_mode")
                                           : QStringLiteral("PRAGMA journal_mode = %1").arg(mode));
     return pragma.step() ? pragma.column(0).toString().toLower() : QString();
@@ -341,7 +341,7 @@ void NotebookFile::runSealing(const std::function<void()> &work)
     }
     const auto restore = [&] {
         if (logged) {
-            data::Statement checkpoint(m_connection.handle(),
+            data::Statement checkpoint(m_connection,
                                        QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             checkpoint.step();
         }

@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <csignal>
 #include <functional>
 #include <sys/wait.h>
@@ -431,38 +429,30 @@ void TestNotebookFile::missingKeyRecordWithSealedNotesIsRefused()
     QVERIFY(notebook::openStored(*key, bank, QStringLiteral("Bank")).damaged);
 }
 
-namespace {
-
-// Reads the journal files beside the database as they stand when a transaction commits.
-int captureJournals(void *captured)
-{
-    auto &journals = *static_cast<QPair<QString, QByteArray> *>(captured);
-    for (const char *suffix : { "-journal", "-wal" }) {
-        QFile journal(journals.first + QLatin1String(suffix));
-        if (journal.open(QIODevice::ReadOnly)) {
-            journals.second += journal.readAll();
-        }
-    }
-    return 0;
-}
-
-} // namespace
-
 void TestNotebookFile::firstSealingLeavesNoClearPageInAJournal()
 {
     TempDatabase db(true);
-    QPair<QString, QByteArray> journals { db.file(), QByteArray() };
+    // The journals beside the file as they stand before each write of the sealing: a rollback
+    // journal holds by then the pages as they were before the writes already made.
+    QByteArray journals;
+    data::setBeforeWrite([&](const QString &file) {
+        for (const QString &suffix : { QStringLiteral("-journal"), QStringLiteral("-wal") }) {
+            QFile journal(file + suffix);
+            if (journal.open(QIODevice::ReadOnly)) {
+                journals += journal.readAll();
+            }
+        }
+    });
     {
         auto database = data::Database::OpenDatabase(db.file());
-        sqlite3_commit_hook(database->connection()->handle(), captureJournals, &journals);
         NotebookFile file(*database->connection());
         QVERIFY(file.create(passphrase, light));
         QCOMPARE(file.sealedClearNotes(), 2);
-        sqlite3_commit_hook(database->connection()->handle(), nullptr, nullptr);
     }
+    data::setBeforeWrite({});
     for (const QString &note : demoNotes) {
         for (const QString &line : note.split(QLatin1Char('\n'))) {
-            QVERIFY2(!journals.second.contains(line.toUtf8()), qPrintable(line));
+            QVERIFY2(!journals.contains(line.toUtf8()), qPrintable(line));
         }
     }
     // The file keeps its own journal mode, and no log is left beside it.

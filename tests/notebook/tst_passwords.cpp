@@ -536,7 +536,7 @@ void TestPasswords::firstSealingOffersToRemoveTheClearBackups()
     QVERIFY(QFileInfo::exists(fresh));
     {
         auto copy = data::Database::OpenDatabase(fresh, data::Database::Mode::ReadOnly);
-        data::Statement sealed(copy->connection()->handle(),
+        data::Statement sealed(*copy->connection(),
                                QStringLiteral("SELECT count(*) FROM Passwords WHERE Password "
                                               "LIKE 'sealed:v1:%'"));
         QVERIFY(sealed.step());
