@@ -153,7 +153,7 @@ bool looksSealed(const QString &text, bool notebookHasKey)
     // Every note the program writes into a notebook with a key is sealed: any piece of a
     // sealed note, however short, is what is left of one. A note kept in the clear there was
     // written by something else, and text of that kind has blanks, line ends or signs.
-    return sealedMark.startsWith(text) || beginsWithEndOfMark(text, 0) || isBase64Run(text, 1);
+    return sealedMark.startsWith(text) || beginsWithEndOfMark(text, 0) || isBase64Run(text, 0);
 }
 
 OpenedNote openStored(const crypto::SealingKey &key, const QVariant &stored, const QString &site)
@@ -249,6 +249,12 @@ NotebookFile::KeyRecord NotebookFile::readKey() const
                                          "\"KeyCheck\" FROM \"NotebookKey\" LIMIT 1"));
     if (!query.step()) {
         throw data::EngineError(QStringLiteral("The notebook has no key yet."));
+    }
+    // The program keeps one record; of several, none can be told to be the one.
+    data::Statement records(m_connection, QStringLiteral("SELECT count(*) FROM \"NotebookKey\""));
+    if (records.step() && records.columnInt64(0) > 1) {
+        throw data::EngineError(damagedRecord(
+            QStringLiteral("it holds %1 records instead of one").arg(records.columnInt64(0))));
     }
     // The record is checked before a passphrase is tried on it: what no passphrase could
     // open is told as damage, not as a wrong passphrase.

@@ -257,7 +257,10 @@ void frmPasswords::unlockNotebook()
     m_key = keyFrom(file, std::move(*typed), first, sealedNotes);
     if (!m_key) {
         throw data::EngineError(QStringLiteral("The passphrase is wrong. The notebook stays "
-                                               "locked; nothing in it was changed."));
+                                               "locked; nothing in it was changed. If you are "
+                                               "sure of the passphrase, the notebook's key "
+                                               "record may be damaged: a backup holds it as it "
+                                               "was."));
     }
     if (!file.notice().isEmpty()) {
         services().messageBox(this, settings().caption, file.notice(), QMessageBox::Information);

@@ -283,6 +283,7 @@ void TestNotebookFile::whatLooksSealedIsNeverClearText_data()
     // Where the notebook has a key, any piece of a sealed note is one.
     QTest::newRow("Base64 alone, with a key") << rest.mid(7) << true << true;
     QTest::newRow("a few characters of Base64, with a key") << rest.right(9) << true << true;
+    QTest::newRow("the padding alone, with a key") << rest.right(1) << true << true;
     QTest::newRow("cut within the mark, with a key") << QStringLiteral("sealed:v") << true << true;
     // Notes kept in the clear before the notebook had a key: a secret key of Base64 alone, a
     // password, a time, words beginning with the mark's last letters.
@@ -341,6 +342,8 @@ void TestNotebookFile::damagedKeyRecordIsToldAsDamaged_data()
                                   << false;
     QTest::newRow("parameters as text")
         << QStringLiteral("UPDATE NotebookKey SET OpsLimit = 'three'") << false;
+    QTest::newRow("a second record")
+        << QStringLiteral("INSERT INTO NotebookKey SELECT * FROM NotebookKey") << false;
     QTest::newRow("memory beyond")
         << QStringLiteral("UPDATE NotebookKey SET MemLimit = 1073741824") << false;
 }
