@@ -4,10 +4,6 @@
 #include "data/EngineError.h"
 #include "data/Statement.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
-
 #include <functional>
 
 namespace notebook {
@@ -176,26 +172,6 @@ OpenedNote openStored(const crypto::SealingKey &key, const QVariant &stored, con
         return { QString(), true };
     }
     return { *note, false };
-}
-
-QStringList backupsOf(const QString &databaseFile, const QString &backupFolder)
-{
-    const QString base = QFileInfo(databaseFile).completeBaseName();
-    const QRegularExpression daily(
-        QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.mdb$").arg(QRegularExpression::escape(base)));
-    QStringList found;
-    const QDir folder(backupFolder);
-    for (const QString &entry : folder.entryList(QDir::Files, QDir::Name)) {
-        if (daily.match(entry).hasMatch()) {
-            found.append(folder.filePath(entry));
-        }
-    }
-    // Compaction keeps the file as it was under the name ending in "bck" instead of "mdb".
-    const QString compacted = databaseFile.left(databaseFile.size() - 3) + QStringLiteral("bck");
-    if (QFileInfo(compacted).isFile()) {
-        found.append(compacted);
-    }
-    return found;
 }
 
 NotebookFile::NotebookFile(data::Connection &connection, Derivation derivation)

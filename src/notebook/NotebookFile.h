@@ -38,11 +38,6 @@ struct OpenedNote
 // sealed form (written before the notebook had a key) is shown as it is.
 OpenedNote openStored(const crypto::SealingKey &key, const QVariant &stored, const QString &site);
 
-// The copies of the database file that may hold its notes as they were before they were
-// sealed: the daily copies in the backup folder and the backup that compaction keeps beside
-// the file.
-QStringList backupsOf(const QString &databaseFile, const QString &backupFolder);
-
 // The notebook's key record in the database file: the Argon2id parameters, the salt, and a
 // sealed check value that tells a wrong passphrase from a right one. All writes that change
 // notes run in one transaction, so a write cut off half-way leaves the notes as they were.

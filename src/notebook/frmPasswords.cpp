@@ -274,7 +274,10 @@ void frmPasswords::offerToRemoveClearBackups(int sealedNotes)
 {
     const QString database = databaseFile();
     const QString backupFolder = services().dataLocation().backupFolder();
-    const QStringList backups = notebook::backupsOf(database, backupFolder);
+    QStringList backups;
+    for (const data::FoundCopy &copy : data::copiesOf(database, backupFolder)) {
+        backups.append(copy.path);
+    }
     if (backups.isEmpty()) {
         return;
     }
@@ -335,7 +338,6 @@ void frmPasswords::activate()
 void frmPasswords::unloadData()
 {
     clearClipboard();
-    keepStoredNameIfRefused();
     // The last edits are sealed while the key is still there; then the key is wiped.
     skip([this] { m_rsPasswords.Close(); });
     m_Text2->clear();
@@ -386,20 +388,10 @@ void frmPasswords::onList1Click(QListWidgetItem *item, QListWidgetItem *previous
 
 void frmPasswords::showRefusedMove(QListWidgetItem *previous, const QString &refusal)
 {
-    // The site shown stays current, its notes as typed; so does its entry, once the click that
-    // chose another has been handled (the view selects what it clicked after telling of the
-    // change). Then the user is told why.
-    const int row = m_List1->row(previous);
-    QMetaObject::invokeMethod(
-        m_List1,
-        [this, row, refusal] {
-            if (row >= 0 && row < m_List1->count()) {
-                const QSignalBlocker quiet(m_List1);
-                m_List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-            }
-            showFailure(services(), this, settings().caption, refusal);
-        },
-        Qt::QueuedConnection);
+    // The site shown stays current, its notes as typed, and so does its entry; then the user
+    // is told why.
+    returnToEntry(m_List1, m_List1->row(previous),
+                  [this, refusal] { showFailure(services(), this, settings().caption, refusal); });
 }
 
 QString frmPasswords::storedSiteName()
@@ -432,22 +424,38 @@ QString frmPasswords::refusedName()
         .arg(typed, stored);
 }
 
-void frmPasswords::keepStoredNameIfRefused()
+ChildWindow::Refusal frmPasswords::writeBeforeLeaving()
 {
-    // Closing writes what can be written: a name the file refuses is given up, so that the
-    // notes typed are written under the name the site has.
+    // Leaving writes what can be written: a name the file refuses is given up, and the notes
+    // typed are written under the name the site has; the status line says so.
     if (NewRecordPending() || !m_rsPasswords.isOpen()) {
-        return;
+        return {};
     }
+    QString failure;
+    QWidget *box = m_Text2;
     try {
         m_rsPasswords.UpdateRecord();
+        return {};
     } catch (const data::EngineError &error) {
-        if (error.column() == siteColumn) {
+        if (error.column() != siteColumn) {
+            failure = error.description();
+        } else {
             services().showStatus(refusedName());
+            failure = attempt([this] { m_rsPasswords.UpdateRecord(); });
+            box = m_Text1;
         }
-    } catch (const std::exception &) {
-        // Close tries once more and skips what fails.
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
     }
+    if (failure.isEmpty()) {
+        return {};
+    }
+    return { failure, box };
+}
+
+void frmPasswords::giveUpEdits()
+{
+    m_rsPasswords.showCurrent();
 }
 
 // --- New and Delete ------------------------------------------------------------------------

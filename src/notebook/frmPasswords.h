@@ -45,6 +45,8 @@ protected:
     void loadData() override;
     void activate() override;
     void unloadData() override;
+    Refusal writeBeforeLeaving() override;
+    void giveUpEdits() override;
 
 private:
     void createControls();
@@ -56,7 +58,6 @@ private:
     void showRefusedMove(QListWidgetItem *previous, const QString &refusal);
     QString storedSiteName();
     QString refusedName();
-    void keepStoredNameIfRefused();
     void onBtnNewClick();
     void saveNewSite();
     void afterNewSiteSaved();
