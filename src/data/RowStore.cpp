@@ -159,8 +159,10 @@ void RowStore::setDeleted(const std::vector<qsizetype> &rows)
 void RowStore::appendRowWithValues(qint64 rowid, const Statement &statement, int first)
 {
     appendRowid(rowid);
+    m_row.resize(m_columns.size());
+    statement.columnValues(first, int(m_row.size()), m_row.data());
     for (size_t column = 0; column < m_columns.size(); ++column) {
-        m_columns[column].cells.push_back(cellFrom(statement, first + int(column)));
+        m_columns[column].cells.push_back(cellFrom(m_row[column]));
     }
 }
 
@@ -176,8 +178,10 @@ void RowStore::appendRowWithColumns(qint64 rowid, const Statement &statement, in
                                     const std::vector<int> &columns)
 {
     appendRowid(rowid);
+    m_row.resize(columns.size());
+    statement.columnValues(first, int(m_row.size()), m_row.data());
     for (size_t at = 0; at < columns.size(); ++at) {
-        m_columns[size_t(columns[at])].cells.push_back(cellFrom(statement, first + int(at)));
+        m_columns[size_t(columns[at])].cells.push_back(cellFrom(m_row[at]));
     }
 }
 
@@ -206,31 +210,20 @@ void RowStore::replaceRow(qsizetype row, const Statement &statement, int first)
     m_ownValues[row] = std::move(values);
 }
 
-RowStore::Cell RowStore::cellFrom(const Statement &statement, int column)
+RowStore::Cell RowStore::cellFrom(const ColumnValue &value)
 {
-    const ColumnValue value = statement.columnValue(column);
     Cell cell;
-    switch (value.kind) {
-    case ColumnKind::Integer:
-        cell.kind = Integer;
-        cell.integer = value.integer;
-        break;
-    case ColumnKind::Real:
-        cell.kind = Real;
-        cell.real = value.real;
-        break;
-    case ColumnKind::Text:
-    case ColumnKind::Blob: {
-        cell.kind = value.kind == ColumnKind::Text ? Text : Blob;
+    cell.kind = Kind(value.kind);
+    if (cell.kind == Text || cell.kind == Blob) {
         cell.length = quint32(value.bytes.size());
         cell.offset = qint64(m_bytes.size());
         if (!value.bytes.isEmpty()) {
             m_bytes.insert(m_bytes.end(), value.bytes.begin(), value.bytes.end());
         }
-        break;
-    }
-    case ColumnKind::Null:
-        break;
+    } else if (cell.kind == Real) {
+        cell.real = value.real;
+    } else {
+        cell.integer = value.integer; // 0 for a null
     }
     return cell;
 }
@@ -276,7 +269,7 @@ void RowStore::fill(Column &column, size_t next, Statement &statement)
             }
             row = size_t(found);
         }
-        column.cells[row] = cellFrom(statement, 1);
+        column.cells[row] = cellFrom(statement.columnValue(1));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Statement.h"
+
 #include <QByteArray>
 #include <QVariant>
 
@@ -8,8 +10,6 @@
 #include <vector>
 
 namespace data {
-
-class Statement;
 
 // Which rows of a row store are not deleted, so that a grid's row number (the rank among the
 // rows not deleted) and a row's position translate both ways in O(log n) however rows are
@@ -106,11 +106,12 @@ public:
     // A loaded text or integer value without a QVariant, for walks over a whole column:
     // true with `isText` and `text` set for text, true with `integer` set for an integer;
     // false for anything else, which value() then gives.
-    bool plainValue(qsizetype row, int column, bool &isText, QString &text,
-                    qint64 &integer) const;
+    bool plainValue(qsizetype row, int column, bool &isText, QString &text, qint64 &integer) const;
 
 private:
+    // In the order of ColumnKind, so that a cell takes a column's kind as it is.
     enum Kind : quint8 { Null, Integer, Real, Text, Blob };
+    static_assert(Kind(ColumnKind::Blob) == Blob && Kind(ColumnKind::Real) == Real);
     struct Cell
     {
         Kind kind = Null;
@@ -129,7 +130,7 @@ private:
         std::vector<char> blocks; // which blocks were read, while not complete
         std::vector<Cell> cells;
     };
-    Cell cellFrom(const Statement &statement, int column);
+    Cell cellFrom(const ColumnValue &value);
     // Reads the statement's rows into the column from position `next` on, matching the rest
     // by rowid when they do not come in step.
     void fill(Column &column, size_t next, Statement &statement);
@@ -144,6 +145,7 @@ private:
     std::vector<Column> m_columns;
     std::vector<char> m_bytes;
     std::unordered_map<qsizetype, std::vector<QVariant>> m_ownValues;
+    std::vector<ColumnValue> m_row; // a statement's row as read, before it becomes cells
 };
 
 } // namespace data

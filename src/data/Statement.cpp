@@ -238,9 +238,10 @@ int Statement::columnCount() const
     return sqlite3_column_count(prepared(m_statement));
 }
 
-ColumnValue Statement::columnValue(int column) const
+namespace {
+
+inline ColumnValue valueOf(sqlite3_stmt *statement, int column)
 {
-    sqlite3_stmt *statement = prepared(m_statement);
     ColumnValue value;
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
@@ -267,6 +268,21 @@ ColumnValue Statement::columnValue(int column) const
         break;
     }
     return value;
+}
+
+} // namespace
+
+ColumnValue Statement::columnValue(int column) const
+{
+    return valueOf(prepared(m_statement), column);
+}
+
+void Statement::columnValues(int first, int count, ColumnValue *values) const
+{
+    sqlite3_stmt *statement = prepared(m_statement);
+    for (int at = 0; at < count; ++at) {
+        values[at] = valueOf(statement, first + at);
+    }
 }
 
 QVariant Statement::column(int column) const

@@ -18,12 +18,16 @@ class EngineError;
 enum class ColumnKind : quint8 { Null, Integer, Real, Text, Blob };
 
 // A column of the current row as the engine holds it, read without a copy: the bytes of a
-// text (UTF-8) or a blob stay valid until the statement steps, is reset or goes.
+// text (UTF-8) or a blob stay valid until the statement steps, is reset or goes. Only the
+// member of its kind holds a value.
 struct ColumnValue
 {
     ColumnKind kind = ColumnKind::Null;
-    qint64 integer = 0;
-    double real = 0;
+    union
+    {
+        qint64 integer = 0;
+        double real;
+    };
     QByteArrayView bytes;
 };
 
@@ -65,6 +69,8 @@ public:
     QVariant column(int column) const;
     // The column's value without making a QVariant or copying its bytes.
     ColumnValue columnValue(int column) const;
+    // The values of `count` columns from `first` on, into `values`, in one call for a row.
+    void columnValues(int first, int count, ColumnValue *values) const;
     bool isNull(int column) const;
     qint64 columnInt64(int column) const;
     double columnDouble(int column) const;
