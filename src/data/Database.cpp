@@ -72,9 +72,9 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString &file, Mode mode)
     auto connection = std::make_shared<Connection>(
         file, writable ? Connection::Access::ReadWrite : Connection::Access::ReadOnly);
     try {
-        // Reading the schema proves the file is a database and not damaged at its start;
-        // nothing is written.
-        connection->dialect().tableNames(*connection);
+        // Looking through the catalogue proves the file is a database and not damaged at its
+        // start; nothing is written.
+        connection->dialect().hasTable(*connection, QString());
     } catch (const EngineError &error) {
         if (failureKind(error) == Failure::Busy) {
             throw EngineError(inUseMessage(file), error.code());

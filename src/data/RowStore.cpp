@@ -178,6 +178,9 @@ void RowStore::appendRowWithColumns(qint64 rowid, const Statement &statement, in
                                     const std::vector<int> &columns)
 {
     appendRowid(rowid);
+    if (columns.empty()) {
+        return;
+    }
     m_row.resize(columns.size());
     statement.columnValues(first, int(m_row.size()), m_row.data());
     for (size_t at = 0; at < columns.size(); ++at) {

@@ -119,6 +119,9 @@ void upgradeSchema(Database &database, const QList<SchemaStep> &steps)
                               .arg(running->version)
                               .arg(running->what, error.description()),
                           error.code(), error.column());
+    } catch (...) {
+        connection.fieldCache().clear();
+        throw;
     }
 }
 

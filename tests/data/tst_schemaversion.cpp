@@ -31,8 +31,15 @@ private slots:
 
 namespace {
 
+// The version of a dump's file, from its name: "version-1.sql" holds a file of version 1.
+int versionOfDump(const QString &dumpName)
+{
+    return QStringView(dumpName).sliced(8).chopped(4).toInt();
+}
+
 // Writes a database file from a dump of an earlier version, leaving out the named tables (as
-// a file made before they existed lacks them).
+// a file made before they existed lacks them). The shell's dump leaves out the version in the
+// file's header; it is written as the dump's name gives it.
 void writeFromDump(const QString &file, const QString &dumpName, const QStringList &without = {})
 {
     QFile dump(QStringLiteral(CODEWORK_TEST_DATA "/schema/") + dumpName);
@@ -52,6 +59,7 @@ void writeFromDump(const QString &file, const QString &dumpName, const QStringLi
             database->execute(line);
         }
     }
+    database->dialect().setSchemaVersion(*database->connection(), versionOfDump(dumpName));
 }
 
 int versionOf(const QString &file)
@@ -97,7 +105,13 @@ void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows_data()
 {
     QTest::addColumn<QString>("dump");
     QTest::addColumn<QStringList>("without");
-    QTest::newRow("version 0") << "version-0.sql" << QStringList();
+    // Every earlier version's demo database, as its dump lies in the test data.
+    const QStringList dumps = QDir(QStringLiteral(CODEWORK_TEST_DATA "/schema"))
+                                  .entryList({ QStringLiteral("version-*.sql") }, QDir::Files);
+    QCOMPARE(dumps.size(), currentSchemaVersion());
+    for (const QString &dump : dumps) {
+        QTest::newRow(qPrintable(dump)) << dump << QStringList();
+    }
     QTest::newRow("version 0, before the notebook's key and the extra fields")
         << "version-0.sql" << QStringList { "NotebookKey", "ExtraField" };
 }
@@ -111,7 +125,7 @@ void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows()
     writeFromDump(file, dump, without);
     const QStringList before = contents(file);
     QVERIFY(before.size() > 50);
-    QCOMPARE(versionOf(file), 0);
+    QCOMPARE(versionOf(file), versionOfDump(dump));
 
     {
         auto database = Database::OpenDatabase(file);
