@@ -1,5 +1,6 @@
 #include "customers/ListedRecords.h"
 
+#include "app/ChildWindow.h"
 #include "app/NewRecordOnLeavingKey.h"
 #include "app/Skip.h"
 
@@ -50,9 +51,10 @@ ListedRecords::ListedRecords(QListWidget *list, data::BoundDataSource &source,
     , m_displayColumn(displayColumn)
     , m_newRecord(newRecord)
 {
-    QObject::connect(
-        list, &QListWidget::currentItemChanged, list,
-        [this](QListWidgetItem *item, QListWidgetItem *previous) { entryChosen(item, previous); });
+    QObject::connect(list, &QListWidget::currentItemChanged, list,
+                     [this](QListWidgetItem *item, QListWidgetItem *previous) {
+                         reportFailuresOf(m_list, [&] { entryChosen(item, previous); });
+                     });
     source.bind(std::make_unique<ListedName>(list, source, m_records), displayColumn);
 }
 

@@ -226,7 +226,8 @@ void frmCustomer::createFields(QWidget *frame)
     rows.add(next(), QStringLiteral("On Mail List:"), m_onMailList, 345);
     rows.add(next(), QStringLiteral("VAT Calculation:"), m_vatCalculation, 345);
     rows.add(next(), QStringLiteral("Language:"), m_cmbLanguage, 2400);
-    connect(m_cmbLanguage, &QComboBox::activated, this, &frmCustomer::onLanguageChosen);
+    connect(m_cmbLanguage, &QComboBox::activated, this,
+            [this](int index) { reportFailures([&] { onLanguageChosen(index); }); });
     const QList<QWidget *> extras = createEInvoiceFields(rows);
 
     // Tab order as the rows read, the buttons beside their boxes included.

@@ -77,7 +77,8 @@ void frmMassMail::createControls()
     m_List1->setMaximumWidth(220);
     auto *sentLayout = new QVBoxLayout(sent);
     sentLayout->addWidget(m_List1);
-    connect(m_List1, &QListWidget::currentItemChanged, this, &frmMassMail::onMailChosen);
+    connect(m_List1, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *item) { reportFailures([&] { onMailChosen(item); }); });
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(mail, 1);

@@ -132,9 +132,10 @@ void frmPasswords::createControls()
     m_List1->setGeometry(twipsRect(120, 420, 3000, 6060));
     m_List1->setUniformItemSizes(true);
     colourLightCyan(m_List1);
-    connect(
-        m_List1, &QListWidget::currentItemChanged, this,
-        [this](QListWidgetItem *item, QListWidgetItem *previous) { onList1Click(item, previous); });
+    connect(m_List1, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *item, QListWidgetItem *previous) {
+                reportFailures([&] { onList1Click(item, previous); });
+            });
 
     m_Frame1 = new QGroupBox(this);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));

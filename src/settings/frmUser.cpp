@@ -210,7 +210,8 @@ void frmUser::createSecondPage(QWidget *page)
     // A code typed into the box is stored as typed, not completed to a country's name.
     m_cmbLanguage->setCompleter(nullptr);
     m_cmbLanguage->setGeometry(twipsRect(240, 330, 3000, pageColumns.height));
-    connect(m_cmbLanguage, &QComboBox::activated, this, &frmUser::onLanguageChosen);
+    connect(m_cmbLanguage, &QComboBox::activated, this,
+            [this](int index) { reportFailures([&] { onLanguageChosen(index); }); });
     bindControl(m_rsUser, m_cmbLanguage, QStringLiteral("CountryLanguage"));
 
     createLogoFrame(page, 3420);

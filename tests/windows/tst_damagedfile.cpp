@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QTabWidget>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <functional>
@@ -117,6 +118,22 @@ bool isUnreadable(const QString &description)
         || description.startsWith(QStringLiteral("The database file could not be read"));
 }
 
+// Changes 1 to 64 bytes past the file's header, chosen by the seed.
+void changeBytes(const QString &path, quint32 seed)
+{
+    QRandomGenerator random { seed };
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int changes = 1 + int(random.bounded(64));
+    for (int i = 0; i < changes; ++i) {
+        const qsizetype at = 100 + random.bounded(qint64(bytes.size() - 100));
+        bytes[at] = char(random.bounded(256));
+    }
+    QVERIFY(file.seek(0));
+    file.write(bytes);
+}
+
 QStringList s_skipped;
 QtMessageHandler s_previousHandler = nullptr;
 
@@ -217,6 +234,11 @@ void TestDamagedFile::everyWindowOnADamagedFile_data()
             }
         }
     }
+    // Bytes changed here and there, as a failing disk does: these choices garble values that
+    // only a chosen language, customer or country reads.
+    for (int seed : { 35, 138 }) {
+        QTest::addRow("bytes changed, choice %d", seed) << QString() << QString() << seed << false;
+    }
 }
 
 void TestDamagedFile::everyWindowOnADamagedFile()
@@ -226,12 +248,16 @@ void TestDamagedFile::everyWindowOnADamagedFile()
     QFETCH(int, which);
     QFETCH(bool, whole);
     MdiFixture fixture;
-    const QList<qint64> pages = pagesOf(*m_template, object, kind);
-    QVERIFY(which < pages.size());
     QFile::remove(fixture.database.file());
     QVERIFY(QFile::copy(m_template->file(), fixture.database.file()));
     QFile::setPermissions(fixture.database.file(), QFile::ReadOwner | QFile::WriteOwner);
-    damagePage(fixture.database.file(), pages.at(which), whole);
+    if (object.isEmpty()) {
+        changeBytes(fixture.database.file(), quint32(which));
+    } else {
+        const QList<qint64> pages = pagesOf(*m_template, object, kind);
+        QVERIFY(which < pages.size());
+        damagePage(fixture.database.file(), pages.at(which), whole);
+    }
     if (!fixture.load()) {
         QVERIFY(!fixture.services.messages.isEmpty());
         return;
