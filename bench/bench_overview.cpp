@@ -9,6 +9,7 @@
 #include "data/Schema.h"
 #include "data/WorkMinutes.h"
 #include "time/HoursOverview.h"
+#include "time/TimeStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,11 +103,11 @@ void BM_RawEngineWalk(benchmark::State &state)
 // The overview's figures from the same rows, per project and month.
 void BM_Overview(benchmark::State &state)
 {
-    auto database = data::Database::OpenDatabase(overviewData().file());
+    const TimeStore store(overviewData().file());
     int total = 0;
     int unreadable = 0;
     for (auto _ : state) {
-        const HoursOverview overview = HoursOverview::read(*database, period);
+        const HoursOverview overview = store.overview(period);
         total = overview.totalMinutes();
         unreadable = overview.unreadableRows();
         benchmark::DoNotOptimize(total);

@@ -1,8 +1,6 @@
 #include "time/HoursOverview.h"
 
 #include "app/ReaderOrder.h"
-#include "data/Database.h"
-#include "data/Statement.h"
 #include "data/WorkMinutes.h"
 
 #include <algorithm>
@@ -79,23 +77,6 @@ int HoursPeriod::indexOf(QStringView dateText) const
 HoursOverview::HoursOverview(const HoursPeriod &period)
     : m_period(period)
 {
-}
-
-HoursOverview HoursOverview::read(data::Database &database, const HoursPeriod &period)
-{
-    HoursOverview overview(period);
-    // Stored dates are ISO texts, so the period is a half-open range of texts; a date with a
-    // time of day behind it still sorts inside its day.
-    data::Statement rows(*database.connection(),
-                         QStringLiteral("SELECT trim(ProjectID), Date, TimeFrom, TimeTo "
-                                        "FROM ProjectTime WHERE Date >= ? AND Date < ?"));
-    rows.bindAll({ period.month(0).toString(Qt::ISODate), period.end().toString(Qt::ISODate) });
-    while (rows.step()) {
-        overview.add(rows.column(0).toString(), rows.column(1).toString(),
-                     rows.column(2).toString(), rows.column(3).toString());
-    }
-    overview.sortProjects();
-    return overview;
 }
 
 int HoursOverview::projectIndex(const QString &project)

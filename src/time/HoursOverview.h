@@ -7,10 +7,6 @@
 
 #include <vector>
 
-namespace data {
-class Database;
-}
-
 // A run of whole calendar months: the last twelve up to a given day, or one calendar year.
 class HoursPeriod
 {
@@ -33,7 +29,8 @@ private:
     int m_months;
 };
 
-// The minutes worked per project and month over a period, read in one pass over the hour rows.
+// The minutes worked per project and month over a period, counted in one pass over the hour
+// rows (TimeStore::overview reads them).
 // Each row counts with the minutes the hours window counts for it: a row that ends before it
 // starts (work past midnight) counts negative, and a row whose times cannot be read adds
 // nothing and is counted apart. Projects are named as the hours window compares them, with
@@ -42,9 +39,6 @@ class HoursOverview
 {
 public:
     explicit HoursOverview(const HoursPeriod &period);
-
-    // Reads the period's rows of ProjectTime from the database in one query.
-    static HoursOverview read(data::Database &database, const HoursPeriod &period);
 
     // Counts one row of the named project; a row of a month outside the period is not counted
     // at all. New projects are listed in the order they are first met until sortProjects.

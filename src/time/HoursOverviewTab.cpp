@@ -4,8 +4,7 @@
 #include "app/ErrorBox.h"
 #include "app/Services.h"
 #include "app/Skip.h"
-#include "data/Database.h"
-#include "data/Statement.h"
+#include "time/TimeStore.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -186,7 +185,7 @@ void HoursOverviewTab::createControls()
 
 void HoursOverviewTab::fillPeriods()
 {
-    if (!m_database) {
+    if (!m_store) {
         return;
     }
     // Every year from this one back to the earliest with hour rows, read anew each time, so
@@ -194,14 +193,8 @@ void HoursOverviewTab::fillPeriods()
     const int thisYear = m_services.today().year();
     int earliest = thisYear;
     skip([&] {
-        data::Statement first(*m_database->connection(),
-                              QStringLiteral("SELECT min(substr(Date, 1, 4)) FROM ProjectTime "
-                                             "WHERE Date GLOB '[0-9][0-9][0-9][0-9]-*'"));
-        if (first.step()) {
-            const int year = first.column(0).toString().toInt();
-            if (year > 0) {
-                earliest = std::clamp(year, thisYear - 99, thisYear);
-            }
+        if (const std::optional<int> year = m_store->earliestYear()) {
+            earliest = std::clamp(*year, thisYear - 99, thisYear);
         }
     });
     const int chosen = m_cmbPeriod->currentData().toInt();
@@ -227,8 +220,8 @@ void HoursOverviewTab::refresh()
 {
     fillPeriods();
     m_figures = HoursOverview(chosenPeriod());
-    if (m_database) {
-        skip([this] { m_figures = HoursOverview::read(*m_database, chosenPeriod()); });
+    if (m_store) {
+        skip([this] { m_figures = m_store->overview(chosenPeriod()); });
     }
     showChart();
     showTable();

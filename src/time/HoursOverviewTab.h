@@ -20,10 +20,7 @@ class QLabel;
 class QStackedBarSeries;
 class QTableWidget;
 class Services;
-
-namespace data {
-class Database;
-}
+class TimeStore;
 
 // The "Overview" tab page of the hours window: the hours of every project per month over the
 // last twelve months or a chosen year, as a stacked bar chart (one colour per project, each
@@ -36,8 +33,8 @@ class HoursOverviewTab : public QWidget
 public:
     explicit HoursOverviewTab(Services &services, QWidget *parent = nullptr);
 
-    // The window's connection, read when the figures are refreshed (null once closed).
-    void setDatabase(data::Database *database) { m_database = database; }
+    // The window's store, read when the figures are refreshed (null once closed).
+    void setStore(TimeStore *store) { m_store = store; }
     // Reads the figures of the chosen period again and redraws the chart and the table.
     void refresh();
 
@@ -72,7 +69,7 @@ private:
     QString writeChartPicture(const QString &file, bool vector);
 
     Services &m_services;
-    data::Database *m_database = nullptr;
+    TimeStore *m_store = nullptr;
     HoursOverview m_figures;
 
     QComboBox *m_cmbPeriod = nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
-#include "data/Recordset.h"
 
 #include <QWidget>
 
@@ -16,11 +15,13 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class AddingMode;
 class Services;
+class TimeStore;
 
 // The "Wish List" tab page of the hours window (Frame4): the open change wishes of all
 // projects, the fields of one wish and the customer who asked for it. The page owns its
-// controls; the window owns the data source rsWishList, the Customer recordset and the adding
-// mode, which both tabs share. The page runs the wish branches of the window's buttons.
+// controls; the window owns the data source rsWishList, the store whose customers the combo
+// lists, and the adding mode, which both tabs share. The page runs the wish branches of the
+// window's buttons.
 class WishListTab : public QWidget
 {
     Q_OBJECT
@@ -28,21 +29,21 @@ public:
     WishListTab(Services &services, data::BoundDataSource &rsWishList, AddingMode &adding,
                 QWidget *parent = nullptr);
 
-    // The window's Customer recordset, the source of the customer combo (null once closed).
-    void setCustomers(data::Recordset *customers) { m_customers = customers; }
+    // The window's store, whose customers the customer combo lists (null once closed).
+    void setStore(TimeStore *store) { m_store = store; }
     // The wish's project box, set when a project is chosen on the left.
     void setProjectText(const QString &projectID);
 
-    void FillCustomerList();
-    void FillWishList();
+    void fillCustomerList();
+    void fillWishList();
 
     // The wish branches of the window's New, Update and Delete buttons. New takes the project
     // chosen on the left; Update reports a failure under "Record Update".
-    void New(const QString &chosenProject);
-    void Update();
-    void Delete();
+    void newWish(const QString &chosenProject);
+    void updateWish();
+    void deleteWish();
     // Gives up the pending new wish: its fields are blanked and its customer forgotten.
-    void CancelNew();
+    void cancelNewWish();
     void setButtonsEnabled(bool enabled);
 
     // Keeps the date list's top line at the wish list's (the window's scroll timer).
@@ -57,8 +58,8 @@ private:
     void createControls();
     // The window that failure boxes belong to.
     QWidget *boxParent();
-    void ShowWish();
-    void ClearWishFields();
+    void showWish();
+    void clearWishFields();
     void saveWish();
     // Moves the data source past its last row, so that no wish is current.
     void leaveShownWish();
@@ -69,9 +70,9 @@ private:
     Services &m_services;
     data::BoundDataSource &m_rsWishList;
     AddingMode &m_adding;
-    data::Recordset *m_customers = nullptr;
-    RecordList m_wishList; // WishBookmarks
-    RecordList m_customerList; // CustomerBookmarks
+    TimeStore *m_store = nullptr;
+    RecordList m_wishBookmarks;
+    RecordList m_customerBookmarks;
     // A saved wish is shown in the fields (chosen from the list since it was last filled).
     bool m_wishShown = false;
     // The customer chosen from the combo's list for the pending new wish.
@@ -82,14 +83,14 @@ private:
     };
     std::optional<NewWishCustomer> m_newWishCustomer;
 
-    QLineEdit *m_Text3 = nullptr;
+    QLineEdit *m_projectBox = nullptr; // Text3
     QLineEdit *m_registerDateBox = nullptr; // MaskEdBox1(3)
-    QComboBox *m_cmbCustomer = nullptr;
-    QAbstractButton *m_Check1 = nullptr;
+    QComboBox *m_customerBox = nullptr;
+    QAbstractButton *m_changeDoneBox = nullptr; // Check1
     QLineEdit *m_doneDateBox = nullptr; // MaskEdBox1(4)
-    QPlainTextEdit *m_Text2 = nullptr;
-    QListWidget *m_List4 = nullptr; // projects of the open wishes
-    QListWidget *m_List5 = nullptr; // their register dates
+    QPlainTextEdit *m_wishBox = nullptr; // Text2
+    QListWidget *m_projectList = nullptr; // List4: the projects of the open wishes
+    QListWidget *m_dateList = nullptr; // List5: their register dates
     QAbstractButton *m_btnNew = nullptr;
     QAbstractButton *m_btnUpdate = nullptr;
     QAbstractButton *m_btnDelete = nullptr;

@@ -1,19 +1,18 @@
 #include "time/frmCodework.h"
 
-#include "time/AddingMode.h"
 #include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
-#include "app/RecordWalk.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "data/DateText.h"
 #include "data/RecordSave.h"
-#include "data/WorkMinutes.h"
+#include "time/AddingMode.h"
 #include "time/CodeworkControls.h"
 #include "time/HoursOverviewTab.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
+#include "time/TimeStore.h"
 #include "time/WishListTab.h"
 
 #include <QAbstractButton>
@@ -181,17 +180,12 @@ void frmCodework::createHoursTab(QWidget *page)
 void frmCodework::loadData()
 {
     m_rsCodework.setDatabaseName(databaseFile());
-    m_rsCodework.setRecordSource(QStringLiteral("ProjectTime"));
+    m_rsCodework.setRecordSource(TimeStore::allHours());
     m_rsWishList.setDatabaseName(databaseFile());
-    m_rsWishList.setRecordSource(QStringLiteral("WishList"));
-    m_database = data::Database::OpenDatabase(databaseFile());
-    // Read in the order of their key, the projects mostly arrive as the list sorts them
-    // already, and its one sort finds little to move.
-    m_projects = m_database->OpenRecordset(
-        data::RecordSource { QStringLiteral("Projects"), {}, {}, QStringLiteral("ProjectID") });
-    m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
-    m_wishes->setCustomers(m_customers.get());
-    m_overview->setDatabase(m_database.get());
+    m_rsWishList.setRecordSource(TimeStore::allWishes());
+    m_store = std::make_unique<TimeStore>(databaseFile());
+    m_wishes->setStore(m_store.get());
+    m_overview->setStore(m_store.get());
     m_firstActivation = true;
 }
 
@@ -215,7 +209,7 @@ void frmCodework::activate()
         // No project was chosen: the hours tab works on the whole table.
         skip([this] { m_rsCodework.Refresh(); });
     }
-    m_wishes->FillCustomerList();
+    m_wishes->fillCustomerList();
     m_firstActivation = false;
 }
 
@@ -224,21 +218,11 @@ void frmCodework::unloadData()
     m_Timer1->stop();
     skip([this] { m_rsCodework.Close(); });
     skip([this] { m_rsWishList.Close(); });
+    m_wishes->setStore(nullptr);
+    m_overview->setStore(nullptr);
     skip([this] {
-        if (m_projects) {
-            m_projects->Close();
-        }
-    });
-    skip([this] {
-        if (m_customers) {
-            m_customers->Close();
-        }
-    });
-    m_wishes->setCustomers(nullptr);
-    m_overview->setDatabase(nullptr);
-    skip([this] {
-        if (m_database) {
-            m_database->Close();
+        if (m_store) {
+            m_store->close();
         }
     });
 }
@@ -247,21 +231,18 @@ void frmCodework::unloadData()
 
 void frmCodework::FillProjectList()
 {
-    if (!m_projects) {
+    if (!m_store) {
         return;
     }
     // Filled once per opening, so the list is not cleared first.
-    m_projectList.appendAll(m_List1, *m_projects, RecordList::column(QStringLiteral("ProjectID")));
+    m_projectList.appendAll(m_List1, m_store->projects(),
+                            RecordList::column(QStringLiteral("ProjectID")));
 }
 
 void frmCodework::SelectProjectTimes()
 {
-    // The project's name is a parameter: quotes or any other character in it compare as text.
-    const QString project = m_projects->value(QStringLiteral("ProjectID")).toString();
-    m_rsCodework.setRecordSource(data::RecordSource { QStringLiteral("ProjectTime"),
-                                                      QStringLiteral("trim(ProjectID) = trim(?)"),
-                                                      { project },
-                                                      QStringLiteral("Date") });
+    const QString project = m_store->projects().value(QStringLiteral("ProjectID")).toString();
+    m_rsCodework.setRecordSource(m_store->hoursOf(project));
     m_rsCodework.Refresh();
 }
 
@@ -275,8 +256,9 @@ void frmCodework::FillTimeList()
     ClearTimeFields();
     m_totalHours = 0;
 
-    TimeLines lines;
-    skip([&] { readTimeLines(m_rsCodework.recordset(), lines); });
+    ProjectHours lines;
+    skip([&] { TimeStore::readProjectHours(m_rsCodework.recordset(), lines); });
+    m_timeList.RecordBookmarks = std::move(lines.rows);
 
     // All lines go in at once, with the lists not repainting in between.
     m_List2->setUpdatesEnabled(false);
@@ -285,48 +267,12 @@ void frmCodework::FillTimeList()
     for (int slot = 0; slot < m_List2->count(); ++slot) {
         m_List2->item(slot)->setData(RecordSlotRole, slot);
     }
-    m_List3->addItems(lines.times);
+    m_List3->addItems(lines.startTimes);
     m_List2->setUpdatesEnabled(true);
     m_List3->setUpdatesEnabled(true);
 
     m_totalHours = lines.minutes / 60.0;
     m_Label2->setText(hoursText(m_totalHours));
-}
-
-void frmCodework::readTimeLines(data::Recordset &rows, TimeLines &lines)
-{
-    QVector<data::Bookmark> &bookmarks = m_timeList.RecordBookmarks;
-    bookmarks = QVector<data::Bookmark>(rows.RecordCount() + 1, data::NoBookmark);
-    lines.dates.reserve(rows.RecordCount());
-    lines.times.reserve(rows.RecordCount());
-    const int date = rows.fieldPosition(QStringLiteral("Date"));
-    const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
-    const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
-    // Rows come in date order, and a day often has several: a row that stores the day of the
-    // one before shares that row's text, and its date is not read again.
-    int previousRow = -1;
-    QString previousDateText;
-    // A row that cannot be read is left out; the walk goes on with the next one.
-    forEachRecord(rows, [&](const RecordRow &row) {
-        if (previousRow < 0 || !row.sameValueAs(previousRow, date)) {
-            previousRow = -1;
-            previousDateText = data::shownDay(row.value(date));
-        }
-        previousRow = row.number();
-        const QString &dateText = previousDateText;
-        const QString from = row.value(timeFrom).toString();
-        const QString to = row.value(timeTo).toString();
-        const data::Bookmark bookmark = row.bookmark();
-        // Line i of both lists belongs to the row in slot i.
-        lines.dates.append(dateText);
-        lines.times.append(from);
-        const qsizetype slot = lines.dates.size() - 1;
-        if (slot >= bookmarks.size()) {
-            bookmarks.resize(slot + 1);
-        }
-        bookmarks[slot] = bookmark;
-        lines.minutes += workMinutes(from, to).value_or(0);
-    });
 }
 
 void frmCodework::ShowTimeRecord()
@@ -355,20 +301,21 @@ void frmCodework::ClearTimeFields()
 
 void frmCodework::onList1Click(QListWidgetItem *item)
 {
-    if (!m_projects) {
+    if (!m_store) {
         return;
     }
+    data::Recordset &projects = m_store->projects();
     if (m_adding.isOn()) {
         // Another project chosen gives up the pending row, which would otherwise be saved under
         // the project in the box while the list highlights this one.
         bool chosenAlready = false;
-        skip([&] { chosenAlready = m_projectList.bookmarkOf(item) == m_projects->bookmark(); });
+        skip([&] { chosenAlready = m_projectList.bookmarkOf(item) == projects.bookmark(); });
         if (chosenAlready) {
             return;
         }
         cancelNew();
     }
-    if (!skip([&] { m_projectList.select(*m_projects, item); })) {
+    if (!skip([&] { m_projectList.select(projects, item); })) {
         return;
     }
     if (skip([this] { SelectProjectTimes(); })) {
@@ -379,8 +326,8 @@ void frmCodework::onList1Click(QListWidgetItem *item)
         m_List3->clear();
         ClearTimeFields();
     }
-    skip([this] {
-        const QString project = m_projects->value(QStringLiteral("ProjectID")).toString();
+    skip([&] {
+        const QString project = projects.value(QStringLiteral("ProjectID")).toString();
         m_Text1->setText(project);
         m_wishes->setProjectText(project);
         // The hour list prints the rows whose ProjectID equals the title, so the title is the
@@ -412,7 +359,7 @@ void frmCodework::onTab1Click(int index)
     const bool leftHours = m_shownTab == 0 && index != 0;
     m_shownTab = index;
     if (leftHours) {
-        m_wishes->FillWishList();
+        m_wishes->fillWishList();
     }
     // The overview counts the rows as they are now, saves and deletes since included.
     if (m_Tab1->widget(index) == m_overview) {
@@ -472,7 +419,7 @@ void frmCodework::onBtnNewClick(int index)
     }
     if (index == 1) {
         QListWidgetItem *project = m_List1->currentItem();
-        m_wishes->New(project ? project->text() : QString());
+        m_wishes->newWish(project ? project->text() : QString());
         return;
     }
     setHoursButtonsEnabled(false);
@@ -487,7 +434,7 @@ void frmCodework::cancelNew()
         return;
     }
     m_adding.end();
-    m_wishes->CancelNew();
+    m_wishes->cancelNewWish();
     // The chosen project's rows and total, as before New.
     FillTimeList();
 }
@@ -495,7 +442,7 @@ void frmCodework::cancelNew()
 void frmCodework::onBtnUpdateClick(int index)
 {
     if (index == 1) {
-        m_wishes->Update();
+        m_wishes->updateWish();
         return;
     }
     const QString failure = attempt([this] { saveTimeRecord(); });
@@ -543,7 +490,7 @@ void frmCodework::onBtnDeleteClick(int index)
         return;
     }
     if (index == 1) {
-        m_wishes->Delete();
+        m_wishes->deleteWish();
         return;
     }
     if (skip([this] { m_rsCodework.recordset().Delete(); })) {
@@ -566,34 +513,7 @@ void frmCodework::PrintHours()
     // The chosen project's rows, in date order; afterwards the data source stands past its
     // last row. Every step skips its failure.
     QList<HourListRow> rows;
-    skip([&] {
-        data::Recordset &times = m_rsCodework.recordset();
-        const int project = times.fieldPosition(QStringLiteral("ProjectID"));
-        const int date = times.fieldPosition(QStringLiteral("Date"));
-        const int from = times.fieldPosition(QStringLiteral("TimeFrom"));
-        const int to = times.fieldPosition(QStringLiteral("TimeTo"));
-        const int doneWhat = times.fieldPosition(QStringLiteral("DoneWhat"));
-        // A value the row before held as well (the project always, the day and the times
-        // often) is taken over from it rather than read again; descriptions seldom repeat
-        // and are read as they are.
-        int lastRead = -1;
-        const auto read = [&](const RecordRow &row, int position, const QVariant &before) {
-            return row.number() == lastRead + 1 && lastRead >= 0
-                    && row.sameValueAs(lastRead, position)
-                ? before
-                : row.value(position);
-        };
-        HourListRow last;
-        forEachRecord(times, [&](const RecordRow &row) {
-            const QVariant projectId = read(row, project, last.projectId);
-            HourListRow current { projectId.toString(), read(row, date, last.date),
-                                  read(row, from, last.timeFrom), read(row, to, last.timeTo),
-                                  row.value(doneWhat) };
-            rows.append(current);
-            last = std::move(current);
-            lastRead = row.number();
-        });
-    });
+    skip([&] { TimeStore::readHourListRows(m_rsCodework.recordset(), rows); });
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("hour list"), path); });
     ::PrintHours(word, services().programFolder(), m_printTitle, rows);
@@ -603,14 +523,7 @@ void frmCodework::PrintHours()
 void frmCodework::PrintWishList()
 {
     QList<WishListRow> rows;
-    skip([&] {
-        forEachRecord(m_rsWishList.recordset(), [&](const RecordRow &row) {
-            rows.append(
-                { row.value(QStringLiteral("ProjectID")), row.value(QStringLiteral("RegisterDate")),
-                  row.value(QStringLiteral("Priority")), row.value(QStringLiteral("ChangeWish")),
-                  row.value(QStringLiteral("ChangeDone")) });
-        });
-    });
+    skip([&] { TimeStore::readWishListRows(m_rsWishList.recordset(), rows); });
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("wish list"), path); });
     ::PrintWishList(word, services().programFolder(), rows);

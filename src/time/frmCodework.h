@@ -1,11 +1,9 @@
 #pragma once
 
-#include "time/AddingMode.h"
 #include "app/ChildWindow.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
-#include "data/Database.h"
-#include "data/Recordset.h"
+#include "time/AddingMode.h"
 
 #include <QDate>
 #include <QStringList>
@@ -23,6 +21,7 @@ class QShortcut;
 class QTabWidget;
 class QTimer;
 class HoursOverviewTab;
+class TimeStore;
 class WishListTab;
 
 // The project hours register: the projects on the left; on the tab "Project Times" the dates
@@ -63,14 +62,6 @@ private:
     void FillProjectList();
     void SelectProjectTimes();
     void FillTimeList();
-    // What the date list, the start-time list and the total show, read in one walk.
-    struct TimeLines
-    {
-        QStringList dates;
-        QStringList times;
-        int minutes = 0;
-    };
-    void readTimeLines(data::Recordset &rows, TimeLines &lines);
     void ShowTimeRecord();
     void ClearTimeFields();
     void saveTimeRecord();
@@ -96,9 +87,7 @@ private:
     // Hands a written print to the desktop and tells the user where it lies.
     bool presentPrint(const QString &what, const QString &path);
 
-    std::unique_ptr<data::Database> m_database;
-    std::unique_ptr<data::Recordset> m_projects;
-    std::unique_ptr<data::Recordset> m_customers;
+    std::unique_ptr<TimeStore> m_store;
     data::BoundDataSource m_rsCodework;
     data::BoundDataSource m_rsWishList;
     RecordList m_projectList; // ProjectBookmarks

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "time/HoursOverview.h"
 #include "time/HoursOverviewTab.h"
+#include "time/TimeStore.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -76,8 +77,7 @@ void insertRows(const TempDatabase &database, const Rows &rows)
 
 HoursOverview overviewOf(const TempDatabase &database, const HoursPeriod &period)
 {
-    auto connection = data::Database::OpenDatabase(database.file());
-    return HoursOverview::read(*connection, period);
+    return TimeStore(database.file()).overview(period);
 }
 
 // The rows of a CSV file as Python's csv module reads them, strictly.

@@ -1,0 +1,247 @@
+#include "time/TimeStore.h"
+
+#include "app/RecordWalk.h"
+#include "data/DateText.h"
+#include "data/Dialect.h"
+#include "data/EngineError.h"
+#include "data/Statement.h"
+#include "data/WorkMinutes.h"
+
+#include <exception>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+const QString hourTable = QStringLiteral("ProjectTime");
+const QString wishTable = QStringLiteral("WishList");
+
+// The year a text "YYYY-…" begins with; nothing for any other text and for the year 0, which
+// the calendar has not.
+std::optional<int> leadingYear(const QString &text)
+{
+    if (text.size() < 5 || text[4] != u'-') {
+        return std::nullopt;
+    }
+    int year = 0;
+    for (int index = 0; index < 4; ++index) {
+        const char16_t digit = text[index].unicode();
+        if (digit < u'0' || digit > u'9') {
+            return std::nullopt;
+        }
+        year = year * 10 + (digit - u'0');
+    }
+    return year > 0 ? std::optional<int>(year) : std::nullopt;
+}
+
+} // namespace
+
+TimeStore::TimeStore(const QString &databaseFile)
+    : m_database(data::Database::OpenDatabase(databaseFile))
+{
+    // Read in the order of their key, the projects mostly arrive as the project list sorts
+    // them already, and its one sort finds little to move.
+    m_projects = m_database->OpenRecordset(data::RecordSource {
+        QStringLiteral("Projects"), {}, {}, quoted(QStringLiteral("ProjectID")) });
+    m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
+}
+
+TimeStore::~TimeStore()
+{
+    try {
+        close();
+    } catch (const std::exception &) {
+        // Closing what failed already has nothing left to lose.
+    }
+}
+
+void TimeStore::close()
+{
+    std::exception_ptr first;
+    const std::initializer_list<std::function<void()>> steps = {
+        [this] {
+            if (m_projects) {
+                m_projects->Close();
+            }
+        },
+        [this] {
+            if (m_customers) {
+                m_customers->Close();
+            }
+        },
+        [this] {
+            if (m_database) {
+                m_database->Close();
+            }
+        },
+    };
+    for (const auto &step : steps) {
+        try {
+            step();
+        } catch (...) {
+            if (!first) {
+                first = std::current_exception();
+            }
+        }
+    }
+    if (first) {
+        std::rethrow_exception(first);
+    }
+}
+
+QString TimeStore::quoted(const QString &identifier) const
+{
+    return m_database->dialect().quoteIdentifier(identifier);
+}
+
+data::RecordSource TimeStore::allHours()
+{
+    return data::RecordSource::wholeTable(hourTable);
+}
+
+data::RecordSource TimeStore::hoursOf(const QString &project) const
+{
+    // The name is a parameter: quotes or any other character in it compare as text.
+    return { hourTable,
+             QStringLiteral("trim(%1) = trim(?)").arg(quoted(QStringLiteral("ProjectID"))),
+             { project },
+             quoted(QStringLiteral("Date")) };
+}
+
+data::RecordSource TimeStore::allWishes()
+{
+    return data::RecordSource::wholeTable(wishTable);
+}
+
+HoursOverview TimeStore::overview(const HoursPeriod &period) const
+{
+    HoursOverview overview(period);
+    // Stored dates are ISO texts, so the period is a half-open range of texts; a date with a
+    // time of day behind it still sorts inside its day.
+    const QString date = quoted(QStringLiteral("Date"));
+    data::Statement rows(*m_database->connection(),
+                         QStringLiteral("SELECT trim(%1), %2, %3, %4 FROM %5 WHERE %2 >= ? AND "
+                                        "%2 < ?")
+                             .arg(quoted(QStringLiteral("ProjectID")), date,
+                                  quoted(QStringLiteral("TimeFrom")),
+                                  quoted(QStringLiteral("TimeTo")), quoted(hourTable)));
+    rows.bindAll({ period.month(0).toString(Qt::ISODate), period.end().toString(Qt::ISODate) });
+    while (rows.step()) {
+        overview.add(rows.column(0).toString(), rows.column(1).toString(),
+                     rows.column(2).toString(), rows.column(3).toString());
+    }
+    overview.sortProjects();
+    return overview;
+}
+
+std::optional<int> TimeStore::earliestYear() const
+{
+    // The beginnings of the stored dates are few (one per year, and whatever else was typed),
+    // and asking for each once is quicker than testing every row's text against a pattern.
+    data::Statement beginnings(*m_database->connection(),
+                               QStringLiteral("SELECT DISTINCT substr(%1, 1, 5) FROM %2")
+                                   .arg(quoted(QStringLiteral("Date")), quoted(hourTable)));
+    std::optional<int> earliest;
+    while (beginnings.step()) {
+        const std::optional<int> year = leadingYear(beginnings.column(0).toString());
+        if (year && (!earliest || *year < *earliest)) {
+            earliest = year;
+        }
+    }
+    return earliest;
+}
+
+void TimeStore::readProjectHours(data::Recordset &rows, ProjectHours &hours)
+{
+    hours.rows = QVector<data::Bookmark>(rows.RecordCount() + 1, data::NoBookmark);
+    hours.dates.reserve(rows.RecordCount());
+    hours.startTimes.reserve(rows.RecordCount());
+    const int date = rows.fieldPosition(QStringLiteral("Date"));
+    const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
+    const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
+    // Rows come in date order, and a day often has several: a row that stores the day of the
+    // one before shares that row's text, and its date is not read again.
+    int previousRow = -1;
+    QString previousDateText;
+    forEachRecord(rows, [&](const RecordRow &row) {
+        if (previousRow < 0 || !row.sameValueAs(previousRow, date)) {
+            previousRow = -1;
+            previousDateText = data::shownDay(row.value(date));
+        }
+        previousRow = row.number();
+        const QString from = row.value(timeFrom).toString();
+        const QString to = row.value(timeTo).toString();
+        const data::Bookmark bookmark = row.bookmark();
+        hours.dates.append(previousDateText);
+        hours.startTimes.append(from);
+        const qsizetype slot = hours.dates.size() - 1;
+        if (slot >= hours.rows.size()) {
+            hours.rows.resize(slot + 1);
+        }
+        hours.rows[slot] = bookmark;
+        hours.minutes += workMinutes(from, to).value_or(0);
+    });
+}
+
+void TimeStore::readOpenWishes(data::Recordset &wishes, OpenWishes &open)
+{
+    open.rows = QVector<data::Bookmark>(wishes.RecordCount() + 1, data::NoBookmark);
+    const int changeDone = wishes.fieldPosition(QStringLiteral("ChangeDone"));
+    const int projectId = wishes.fieldPosition(QStringLiteral("ProjectID"));
+    const int registerDate = wishes.fieldPosition(QStringLiteral("RegisterDate"));
+    forEachRecord(wishes, [&](const RecordRow &row) {
+        // A wish marked done is no longer listed.
+        if (row.value(changeDone).toBool()) {
+            return;
+        }
+        const QString project = row.value(projectId).toString();
+        const QVariant registered = row.value(registerDate);
+        const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
+        const data::Bookmark bookmark = row.bookmark();
+        const qsizetype slot = open.projects.size();
+        open.projects.append(project);
+        open.dates.append(isDate ? data::shownDay(registered) : QStringLiteral("0"));
+        if (slot >= open.rows.size()) {
+            open.rows.resize(slot + 1);
+        }
+        open.rows[slot] = bookmark;
+    });
+}
+
+void TimeStore::readHourListRows(data::Recordset &rows, QList<HourListRow> &listed)
+{
+    const int project = rows.fieldPosition(QStringLiteral("ProjectID"));
+    const int date = rows.fieldPosition(QStringLiteral("Date"));
+    const int from = rows.fieldPosition(QStringLiteral("TimeFrom"));
+    const int to = rows.fieldPosition(QStringLiteral("TimeTo"));
+    const int doneWhat = rows.fieldPosition(QStringLiteral("DoneWhat"));
+    // A value the row before held as well (the project always, the day and the times often) is
+    // taken over from it rather than read again; descriptions seldom repeat and are read as
+    // they are.
+    int lastRead = -1;
+    const auto read = [&](const RecordRow &row, int position, const QVariant &before) {
+        return row.number() == lastRead + 1 && lastRead >= 0 && row.sameValueAs(lastRead, position)
+            ? before
+            : row.value(position);
+    };
+    HourListRow last;
+    forEachRecord(rows, [&](const RecordRow &row) {
+        const QVariant projectId = read(row, project, last.projectId);
+        HourListRow current { projectId.toString(), read(row, date, last.date),
+                              read(row, from, last.timeFrom), read(row, to, last.timeTo),
+                              row.value(doneWhat) };
+        listed.append(current);
+        last = std::move(current);
+        lastRead = row.number();
+    });
+}
+
+void TimeStore::readWishListRows(data::Recordset &wishes, QList<WishListRow> &listed)
+{
+    forEachRecord(wishes, [&](const RecordRow &row) {
+        listed.append(
+            { row.value(QStringLiteral("ProjectID")), row.value(QStringLiteral("RegisterDate")),
+              row.value(QStringLiteral("Priority")), row.value(QStringLiteral("ChangeWish")),
+              row.value(QStringLiteral("ChangeDone")) });
+    });
+}
