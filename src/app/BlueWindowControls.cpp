@@ -97,12 +97,8 @@ QAbstractButton *newWindowButton(const QString &name, const QString &caption,
 ChildWindow::Settings maximisedBlueWindow(const QString &name, const QString &caption,
                                           const QString &loadFailureTitle)
 {
-    ChildWindow::Settings settings;
-    settings.name = name;
-    settings.caption = caption;
-    settings.loadFailureTitle = loadFailureTitle;
-    settings.maximised = true;
-    settings.background = QColor(0, 0, 255);
-    settings.designedSize = QSize(760, 520);
-    return settings;
+    return ChildWindow::Settings::form(name, caption, QSize(760, 520))
+        .failingLoadTitled(loadFailureTitle)
+        .maximisedWhenShown()
+        .onBlue();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +43,50 @@ public:
         // it closes ("The licence"); its title.
         QString editsName = QStringLiteral("The changes");
         QString editsTitle = QStringLiteral("Record Update");
+
+        // The settings most windows start from: the window's name and caption, its designed
+        // size, and "Load Form" over a load failure; the steps below add what differs.
+        static Settings form(const QString &name, const QString &caption, QSize designedSize)
+        {
+            Settings settings;
+            settings.name = name;
+            settings.caption = caption;
+            settings.loadFailureTitle = QStringLiteral("Load Form");
+            settings.designedSize = designedSize;
+            return settings;
+        }
+        Settings &inCorner()
+        {
+            corner = true;
+            return *this;
+        }
+        Settings &withGradient()
+        {
+            gradient = true;
+            return *this;
+        }
+        Settings &maximisedWhenShown()
+        {
+            maximised = true;
+            return *this;
+        }
+        // The blue the windows of the register kind stand on.
+        Settings &onBlue()
+        {
+            background = QColor(0, 0, 255);
+            return *this;
+        }
+        Settings &failingLoadTitled(const QString &title)
+        {
+            loadFailureTitle = title;
+            return *this;
+        }
+        Settings &editing(const QString &whatIsEdited, const QString &title)
+        {
+            editsName = whatIsEdited;
+            editsTitle = title;
+            return *this;
+        }
     };
 
     // Why what the window holds could not be written, and the box to mend; an empty reason:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 // Windows and controls are designed in twips (1/1440 inch). At 96 dots per inch one pixel is
 // 15 twips; the program places every window and control at its designed geometry through these
@@ -32,4 +33,10 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
                  twipsToPixels(height));
+}
+
+// The pixel size of a window designed that many twips wide and high.
+constexpr QSize twipsSize(int width, int height)
+{
+    return QSize(twipsToPixels(width), twipsToPixels(height));
 }

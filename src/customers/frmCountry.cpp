@@ -25,14 +25,10 @@ const QString programTitle = QStringLiteral("Codework");
 
 ChildWindow::Settings countrySettings()
 {
-    ChildWindow::Settings settings;
-    settings.name = QStringLiteral("frmCountry");
-    settings.caption = QStringLiteral("Countries");
-    settings.loadFailureTitle = QStringLiteral("Load Form");
-    settings.corner = true;
-    settings.gradient = true;
-    settings.designedSize = QSize(twipsToPixels(7800), twipsToPixels(5670));
-    return settings;
+    return ChildWindow::Settings::form(QStringLiteral("frmCountry"), QStringLiteral("Countries"),
+                                       twipsSize(7800, 5670))
+        .inCorner()
+        .withGradient();
 }
 
 QLineEdit *newBox(const QString &name)

@@ -31,15 +31,11 @@ const QString saveTitle = QStringLiteral("Customers");
 
 ChildWindow::Settings customerSettings()
 {
-    ChildWindow::Settings settings;
-    settings.name = QStringLiteral("frmCustomer");
-    settings.caption = QStringLiteral("Customers");
-    settings.loadFailureTitle = QStringLiteral("Load Form");
-    settings.corner = true;
-    settings.maximised = true;
-    settings.designedSize = QSize(twipsToPixels(10800), twipsToPixels(8520));
-    settings.background = QColor(0, 0, 255);
-    return settings;
+    return ChildWindow::Settings::form(QStringLiteral("frmCustomer"), QStringLiteral("Customers"),
+                                       twipsSize(10800, 8520))
+        .inCorner()
+        .maximisedWhenShown()
+        .onBlue();
 }
 
 // The texts of one column, first row to last; the walk stops at the first failure and keeps

@@ -74,35 +74,35 @@ SchemaRecorder::SchemaRecorder(Services &services, std::function<RecorderTarget(
 
 void SchemaRecorder::createControls()
 {
-    auto *added = named(new QGroupBox(QStringLiteral("Fields added"), this),
-                        QStringLiteral("Frame5"), twipsRect(0, 0, 6360, 3600));
+    auto *added = placed(new QGroupBox(QStringLiteral("Fields added"), this),
+                         QStringLiteral("Frame5"), twipsRect(0, 0, 6360, 3600));
     const char *headings[] = { "Pos.", "Field Name", "Type", "Size" };
     const int lefts[] = { 120, 720, 3600, 5040 };
     const int widths[] = { 600, 2880, 1440, 1200 };
     for (int i = 0; i < 4; ++i) {
-        named(new QLabel(QString::fromLatin1(headings[i]), added),
-              QStringLiteral("Label10(%1)").arg(i), twipsRect(lefts[i], 300, widths[i], 240));
-        m_List2[i] = named(new QListWidget(added), QStringLiteral("List2(%1)").arg(i),
-                           twipsRect(lefts[i], 540, widths[i], 2940));
+        placed(new QLabel(QString::fromLatin1(headings[i]), added),
+               QStringLiteral("Label10(%1)").arg(i), twipsRect(lefts[i], 300, widths[i], 240));
+        m_List2[i] = placed(new QListWidget(added), QStringLiteral("List2(%1)").arg(i),
+                            twipsRect(lefts[i], 540, widths[i], 2940));
     }
     const char *captions[] = { "Field Name:", "Field Type:", "Field Size:", "Number of decimals:" };
     for (int i = 0; i < 4; ++i) {
         m_Label9[i]
-            = named(new QLabel(QString::fromLatin1(captions[i]), this),
-                    QStringLiteral("Label9(%1)").arg(i), twipsRect(0, 3780 + i * 480, 2280, 345));
+            = placed(new QLabel(QString::fromLatin1(captions[i]), this),
+                     QStringLiteral("Label9(%1)").arg(i), twipsRect(0, 3780 + i * 480, 2280, 345));
         m_Label9[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_Text1[0]
-        = named(new QLineEdit(this), QStringLiteral("Text1(0)"), twipsRect(2400, 3780, 3960, 345));
-    m_cmbFieldType = named(new QComboBox(this), QStringLiteral("cmbFieldType"),
-                           twipsRect(2400, 4260, 2400, 345));
+        = placed(new QLineEdit(this), QStringLiteral("Text1(0)"), twipsRect(2400, 3780, 3960, 345));
+    m_cmbFieldType = placed(new QComboBox(this), QStringLiteral("cmbFieldType"),
+                            twipsRect(2400, 4260, 2400, 345));
     m_cmbFieldType->setEditable(true);
     m_cmbFieldType->setInsertPolicy(QComboBox::NoInsert);
     connect(m_cmbFieldType, &QComboBox::activated, this, &SchemaRecorder::onCmbFieldTypeClick);
     m_Text1[1]
-        = named(new QLineEdit(this), QStringLiteral("Text1(1)"), twipsRect(2400, 4740, 1200, 345));
+        = placed(new QLineEdit(this), QStringLiteral("Text1(1)"), twipsRect(2400, 4740, 1200, 345));
     m_Text1[2]
-        = named(new QLineEdit(this), QStringLiteral("Text1(2)"), twipsRect(2400, 5220, 1200, 345));
+        = placed(new QLineEdit(this), QStringLiteral("Text1(2)"), twipsRect(2400, 5220, 1200, 345));
 
     struct Button
     {
@@ -126,8 +126,8 @@ void SchemaRecorder::createControls()
     int left = 0;
     for (const Button &button : buttons) {
         QPushButton *made
-            = named(new QPushButton(QString::fromLatin1(button.caption), this),
-                    QString::fromLatin1(button.name), twipsRect(left, 5880, 1530, 480));
+            = placed(new QPushButton(QString::fromLatin1(button.caption), this),
+                     QString::fromLatin1(button.name), twipsRect(left, 5880, 1530, 480));
         made->setEnabled(button.enabled);
         connect(made, &QPushButton::clicked, this, button.handler);
         this->*button.member = made;

@@ -66,17 +66,17 @@ void frmMaint::createControls()
     newListCaption(this, QStringLiteral("Label3"), QStringLiteral("Result / Errors"),
                    twipsRect(6360, 120, 3120, 240));
     m_List1
-        = named(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 360, 3000, 4440));
+        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 360, 3000, 4440));
     m_List3
-        = named(new QListWidget(this), QStringLiteral("List3"), twipsRect(3240, 360, 3000, 2400));
+        = placed(new QListWidget(this), QStringLiteral("List3"), twipsRect(3240, 360, 3000, 2400));
     m_List2
-        = named(new QListWidget(this), QStringLiteral("List2"), twipsRect(6360, 360, 3120, 2400));
-    m_DirList1 = named(new QListWidget(this), QStringLiteral("DirList1"),
-                       twipsRect(3240, 2880, 3000, 1920));
+        = placed(new QListWidget(this), QStringLiteral("List2"), twipsRect(6360, 360, 3120, 2400));
+    m_DirList1 = placed(new QListWidget(this), QStringLiteral("DirList1"),
+                        twipsRect(3240, 2880, 3000, 1920));
     m_Drive1
-        = named(new QComboBox(this), QStringLiteral("Drive1"), twipsRect(6360, 2880, 3120, 315));
-    m_bStart = named(new QPushButton(QStringLiteral("&Start"), this), QStringLiteral("bStart"),
-                     twipsRect(6360, 3360, 3120, 1440));
+        = placed(new QComboBox(this), QStringLiteral("Drive1"), twipsRect(6360, 2880, 3120, 315));
+    m_bStart = placed(new QPushButton(QStringLiteral("&Start"), this), QStringLiteral("bStart"),
+                      twipsRect(6360, 3360, 3120, 1440));
     QFont big = m_bStart->font();
     big.setBold(true);
     big.setPointSizeF(13.5);
@@ -84,11 +84,11 @@ void frmMaint::createControls()
     connect(m_bStart, &QPushButton::clicked, this, &frmMaint::onBStartClick);
 
     auto *frame
-        = named(new QGroupBox(this), QStringLiteral("Frame1"), twipsRect(120, 4920, 9360, 1440));
-    m_Label4 = named(new QLabel(QStringLiteral("Processing:"), frame), QStringLiteral("Label4"),
-                     twipsRect(120, 240, 9120, 300));
+        = placed(new QGroupBox(this), QStringLiteral("Frame1"), twipsRect(120, 4920, 9360, 1440));
+    m_Label4 = placed(new QLabel(QStringLiteral("Processing:"), frame), QStringLiteral("Label4"),
+                      twipsRect(120, 240, 9120, 300));
     m_Label4->setAlignment(Qt::AlignCenter);
-    m_Label5 = named(new QLabel(frame), QStringLiteral("Label5"), twipsRect(120, 600, 9120, 720));
+    m_Label5 = placed(new QLabel(frame), QStringLiteral("Label5"), twipsRect(120, 600, 9120, 720));
     m_Label5->setAlignment(Qt::AlignCenter);
     m_Label5->setWordWrap(true);
     for (QLabel *label : { m_Label4, m_Label5 }) {

@@ -49,7 +49,7 @@ QString printedNumber(const QString &digits)
 
 QListWidget *newFieldList(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *list = named(new QListWidget(parent), name, geometry);
+    auto *list = placed(new QListWidget(parent), name, geometry);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setUniformItemSizes(true);
     return list;
@@ -94,50 +94,50 @@ frmPrintDB::~frmPrintDB() = default;
 
 void frmPrintDB::createControls()
 {
-    auto *caption = named(new QLabel(QStringLiteral("Database Files in:"), this),
-                          QStringLiteral("Label1"), twipsRect(120, 120, 2400, 285));
+    auto *caption = placed(new QLabel(QStringLiteral("Database Files in:"), this),
+                           QStringLiteral("Label1"), twipsRect(120, 120, 2400, 285));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setWhiteText(caption);
-    m_Label2 = named(new QLabel(this), QStringLiteral("Label2"), twipsRect(2640, 120, 6600, 285));
+    m_Label2 = placed(new QLabel(this), QStringLiteral("Label2"), twipsRect(2640, 120, 6600, 285));
     QFont bold = m_Label2->font();
     bold.setBold(true);
     m_Label2->setFont(bold);
     setWhiteText(m_Label2);
-    m_progress = named(new QProgressBar(this), QStringLiteral("Progress1"),
-                       twipsRect(9360, 120, 2640, 285));
+    m_progress = placed(new QProgressBar(this), QStringLiteral("Progress1"),
+                        twipsRect(9360, 120, 2640, 285));
     m_progress->hide();
 
     m_SSTab1
-        = named(new QTabWidget(this), QStringLiteral("SSTab1"), twipsRect(120, 480, 6600, 7200));
+        = placed(new QTabWidget(this), QStringLiteral("SSTab1"), twipsRect(120, 480, 6600, 7200));
     auto *fieldsPage = new QWidget;
     auto *recorderPage = new QWidget;
     m_SSTab1->addTab(fieldsPage, QStringLiteral("Show/ Print Fields"));
     m_SSTab1->addTab(recorderPage, QStringLiteral("New Recordset / Fields"));
     createFieldTab(fieldsPage);
-    m_recorder
-        = named(new SchemaRecorder(
-                    services(),
-                    [this] {
-                        return RecorderTarget { m_databasePath, m_currentTable, m_catalogue.get() };
-                    },
-                    recorderPage),
-                QStringLiteral("Frame4"), twipsRect(60, 60, 6360, 6600));
+    m_recorder = placed(
+        new SchemaRecorder(
+            services(),
+            [this] {
+                return RecorderTarget { m_databasePath, m_currentTable, m_catalogue.get() };
+            },
+            recorderPage),
+        QStringLiteral("Frame4"), twipsRect(60, 60, 6360, 6600));
 
     auto *tablesFrame
-        = named(new QGroupBox(this), QStringLiteral("Frame2"), twipsRect(6840, 480, 2400, 7200));
-    m_List1 = named(new QListWidget(tablesFrame), QStringLiteral("List1"),
-                    twipsRect(120, 240, 2160, 5880));
+        = placed(new QGroupBox(this), QStringLiteral("Frame2"), twipsRect(6840, 480, 2400, 7200));
+    m_List1 = placed(new QListWidget(tablesFrame), QStringLiteral("List1"),
+                     twipsRect(120, 240, 2160, 5880));
     connect(m_List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
             m_selectedTableIndex = row;
         }
     });
     connect(m_List1, &QListWidget::itemDoubleClicked, this, &frmPrintDB::onBtnOpenClick);
-    auto *open = named(new QPushButton(QStringLiteral("&Open"), tablesFrame),
-                       QStringLiteral("btnOpen"), twipsRect(120, 6240, 2160, 390));
+    auto *open = placed(new QPushButton(QStringLiteral("&Open"), tablesFrame),
+                        QStringLiteral("btnOpen"), twipsRect(120, 6240, 2160, 390));
     connect(open, &QPushButton::clicked, this, &frmPrintDB::onBtnOpenClick);
-    m_btnPrintAll = named(new QPushButton(QStringLiteral("Print &All"), tablesFrame),
-                          QStringLiteral("btnPrintAll"), twipsRect(120, 6690, 2160, 390));
+    m_btnPrintAll = placed(new QPushButton(QStringLiteral("Print &All"), tablesFrame),
+                           QStringLiteral("btnPrintAll"), twipsRect(120, 6690, 2160, 390));
     connect(m_btnPrintAll, &QPushButton::clicked, this, &frmPrintDB::onBtnPrintAllClick);
 
     createRightColumn();
@@ -146,7 +146,7 @@ void frmPrintDB::createControls()
 void frmPrintDB::createFieldTab(QWidget *page)
 {
     m_Frame1
-        = named(new QGroupBox(page), QStringLiteral("Frame1"), twipsRect(120, 120, 6300, 5700));
+        = placed(new QGroupBox(page), QStringLiteral("Frame1"), twipsRect(120, 120, 6300, 5700));
     struct Column
     {
         const char *heading;
@@ -163,9 +163,9 @@ void frmPrintDB::createFieldTab(QWidget *page)
     };
     int heading = 3;
     for (const Column &column : columns) {
-        named(new QLabel(QString::fromLatin1(column.heading), m_Frame1),
-              QStringLiteral("Label%1").arg(heading++),
-              twipsRect(column.left, 300, column.width, 240));
+        placed(new QLabel(QString::fromLatin1(column.heading), m_Frame1),
+               QStringLiteral("Label%1").arg(heading++),
+               twipsRect(column.left, 300, column.width, 240));
         this->*column.list = newFieldList(m_Frame1, QString::fromLatin1(column.name),
                                           twipsRect(column.left, 540, column.width, 5040));
     }
@@ -187,29 +187,29 @@ void frmPrintDB::createFieldTab(QWidget *page)
     };
     for (const Button &button : buttons) {
         auto *made
-            = named(new QPushButton(QString::fromLatin1(button.caption), page),
-                    QString::fromLatin1(button.name), twipsRect(button.left, 6000, 2000, 420));
+            = placed(new QPushButton(QString::fromLatin1(button.caption), page),
+                     QString::fromLatin1(button.name), twipsRect(button.left, 6000, 2000, 420));
         connect(made, &QPushButton::clicked, this, button.handler);
     }
-    named(new QLabel(page), QStringLiteral("Label6"), twipsRect(120, 6480, 2000, 240))->hide();
+    placed(new QLabel(page), QStringLiteral("Label6"), twipsRect(120, 6480, 2000, 240))->hide();
 }
 
 void frmPrintDB::createRightColumn()
 {
     m_DrvList
-        = named(new QComboBox(this), QStringLiteral("DrvList"), twipsRect(9360, 480, 2640, 315));
-    m_DirList
-        = named(new QListWidget(this), QStringLiteral("DirList"), twipsRect(9360, 900, 2640, 2700));
-    m_FilList = named(new QListWidget(this), QStringLiteral("FilList"),
-                      twipsRect(9360, 3720, 2640, 2640));
+        = placed(new QComboBox(this), QStringLiteral("DrvList"), twipsRect(9360, 480, 2640, 315));
+    m_DirList = placed(new QListWidget(this), QStringLiteral("DirList"),
+                       twipsRect(9360, 900, 2640, 2700));
+    m_FilList = placed(new QListWidget(this), QStringLiteral("FilList"),
+                       twipsRect(9360, 3720, 2640, 2640));
     connect(m_FilList, &QListWidget::itemClicked, this, &frmPrintDB::onFilListClick);
     connect(m_FilList, &QListWidget::itemActivated, this, &frmPrintDB::onFilListClick);
     m_Frame3
-        = named(new QGroupBox(this), QStringLiteral("Frame3"), twipsRect(9360, 6480, 2640, 1200));
-    m_Check1 = named(new QCheckBox(QStringLiteral("MS Word"), m_Frame3), QStringLiteral("Check1"),
-                     twipsRect(240, 240, 2160, 360));
-    m_Check2 = named(new QCheckBox(QStringLiteral("Printer"), m_Frame3), QStringLiteral("Check2"),
-                     twipsRect(240, 660, 2160, 360));
+        = placed(new QGroupBox(this), QStringLiteral("Frame3"), twipsRect(9360, 6480, 2640, 1200));
+    m_Check1 = placed(new QCheckBox(QStringLiteral("MS Word"), m_Frame3), QStringLiteral("Check1"),
+                      twipsRect(240, 240, 2160, 360));
+    m_Check2 = placed(new QCheckBox(QStringLiteral("Printer"), m_Frame3), QStringLiteral("Check2"),
+                      twipsRect(240, 660, 2160, 360));
     m_Check2->setChecked(true);
     for (QCheckBox *box : { m_Check1, m_Check2 }) {
         setWhiteText(box);

@@ -1,4 +1,5 @@
 #include "invoicing/frmInvoice.h"
+#include "app/Placed.h"
 
 #include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
@@ -51,26 +52,15 @@ const QString eInvoiceTitle = QStringLiteral("E-Invoice");
 
 ChildWindow::Settings invoiceSettings()
 {
-    ChildWindow::Settings settings;
-    settings.name = QStringLiteral("frmInvoice");
-    settings.caption = QStringLiteral("Invoice");
-    settings.loadFailureTitle = QStringLiteral("Load Form");
-    settings.maximised = true;
-    settings.designedSize = QSize(twipsToPixels(12000), twipsToPixels(8640));
-    return settings;
-}
-
-template<typename Widget> Widget *named(Widget *widget, const QString &name, const QRect &geometry)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
+    return ChildWindow::Settings::form(QStringLiteral("frmInvoice"), QStringLiteral("Invoice"),
+                                       twipsSize(12000, 8640))
+        .maximisedWhenShown();
 }
 
 // A caption beside a box, on the box's line and of its height, so both keep one line.
 QLabel *newCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
-    auto *label = named(new QLabel(text, parent), name, geometry);
+    auto *label = placed(new QLabel(text, parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return label;
@@ -79,7 +69,7 @@ QLabel *newCaption(QWidget *parent, const QString &name, const QString &text, co
 QGroupBox *newGroup(QWidget *parent, const QString &name, const QString &title,
                     const QRect &geometry)
 {
-    auto *box = named(new QGroupBox(title, parent), name, geometry);
+    auto *box = placed(new QGroupBox(title, parent), name, geometry);
     box->setAutoFillBackground(true);
     return box;
 }
@@ -101,7 +91,7 @@ QIcon standardPicture(QStyle::StandardPixmap picture)
 QAbstractButton *pictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon,
                                const QString &theme, const QString &toolTip, const QRect &geometry)
 {
-    auto *button = named(new QToolButton(parent), name, geometry);
+    auto *button = placed(new QToolButton(parent), name, geometry);
     button->setIcon(QIcon::fromTheme(theme, standardPicture(icon)));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(toolTip);
@@ -205,7 +195,7 @@ void frmInvoice::createControls()
     newCaption(this, QStringLiteral("Label1(0)"), QStringLiteral("Invoice No."),
                twipsRect(120, 120, 1800, 285));
     m_invoiceListBox
-        = named(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 8100));
+        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 8100));
     m_invoiceListBox->setUniformItemSizes(true);
     connect(m_invoiceListBox, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { reportFailures([&] { onInvoiceChosen(item); }); });
@@ -219,10 +209,10 @@ void frmInvoice::createControls()
     createLinesFrame(newGroup(m_invoiceFrame, QStringLiteral("Frame3"),
                               QStringLiteral("Invoice Lines"), twipsRect(240, 4740, 9360, 2940)));
 
-    m_printButton = named(new QPushButton(QStringLiteral("&Print"), m_invoiceFrame),
-                          QStringLiteral("btnPrint"), twipsRect(240, 7800, 7200, 480));
-    m_eInvoiceButton = named(new QPushButton(QStringLiteral("&E-Invoice..."), m_invoiceFrame),
-                             QStringLiteral("btnEInvoice"), twipsRect(7560, 7800, 2040, 480));
+    m_printButton = placed(new QPushButton(QStringLiteral("&Print"), m_invoiceFrame),
+                           QStringLiteral("btnPrint"), twipsRect(240, 7800, 7200, 480));
+    m_eInvoiceButton = placed(new QPushButton(QStringLiteral("&E-Invoice..."), m_invoiceFrame),
+                              QStringLiteral("btnEInvoice"), twipsRect(7560, 7800, 2040, 480));
     m_eInvoiceButton->setToolTip(QStringLiteral("Write the invoice as an electronic invoice "
                                                 "(EN 16931 CII XML)"));
     connect(m_eInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnEInvoiceClick);
@@ -235,8 +225,8 @@ void frmInvoice::createControls()
 
 void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 {
-    m_vatBox = named(new QCheckBox(QStringLiteral("VAT"), invoice), QStringLiteral("Check1"),
-                     twipsRect(1740, 300, 1500, 285));
+    m_vatBox = placed(new QCheckBox(QStringLiteral("VAT"), invoice), QStringLiteral("Check1"),
+                      twipsRect(1740, 300, 1500, 285));
 
     // The boxes Text1(0) to Text1(8): the delivery address (0 to 5), the number, the language
     // and the payment days.
@@ -272,7 +262,7 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     newCaption(invoice, QStringLiteral("Label2(1)"), QStringLiteral("Invoice Date:"),
                twipsRect(240, 1170, 1440, 345));
     m_invoiceDateBox
-        = named(new QLineEdit(invoice), QStringLiteral("Mask1"), twipsRect(1740, 1170, 1500, 345));
+        = placed(new QLineEdit(invoice), QStringLiteral("Mask1"), twipsRect(1740, 1170, 1500, 345));
     m_invoiceDateBox->setInputMask(QStringLiteral("99.99.9999;_"));
     m_invoiceDateBox->installEventFilter(this);
 
@@ -280,12 +270,12 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     // invoice states; kept beside the invoice as extra fields.
     newCaption(invoice, QStringLiteral("lblServicePeriod"), QStringLiteral("Service Period:"),
                twipsRect(3480, 1170, 1500, 345));
-    m_periodFrom = named(new QLineEdit(invoice), QStringLiteral("txtPeriodFrom"),
-                         twipsRect(5040, 1170, 1500, 345));
+    m_periodFrom = placed(new QLineEdit(invoice), QStringLiteral("txtPeriodFrom"),
+                          twipsRect(5040, 1170, 1500, 345));
     newCaption(invoice, QStringLiteral("lblPeriodTo"), QStringLiteral("to"),
                twipsRect(6600, 1170, 300, 345));
-    m_periodTo = named(new QLineEdit(invoice), QStringLiteral("txtPeriodTo"),
-                       twipsRect(6960, 1170, 1500, 345));
+    m_periodTo = placed(new QLineEdit(invoice), QStringLiteral("txtPeriodTo"),
+                        twipsRect(6960, 1170, 1500, 345));
     for (QLineEdit *box : { m_periodFrom, m_periodTo }) {
         box->setInputMask(QStringLiteral("99.99.9999;_"));
         box->setToolTip(QStringLiteral("The delivery date, or the first and last day of the "
@@ -294,8 +284,8 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 
     newCaption(invoice, QStringLiteral("Label2(2)"), QStringLiteral("Customer:"),
                twipsRect(240, 1650, 1440, 345));
-    m_customerBox = named(new QComboBox(invoice), QStringLiteral("cmbCustomer"),
-                          twipsRect(1740, 1650, 3540, 345));
+    m_customerBox = placed(new QComboBox(invoice), QStringLiteral("cmbCustomer"),
+                           twipsRect(1740, 1650, 3540, 345));
     m_customerBox->setEditable(true);
     m_customerBox->setInsertPolicy(QComboBox::NoInsert);
     m_customerBox->setProperty("sorted", true);
@@ -314,8 +304,8 @@ void frmInvoice::createDeliveryFrame(QGroupBox *delivery)
     // The payment terms on the left, the address on the right.
     newCaption(delivery, QStringLiteral("Label3(0)"), QStringLiteral("Payment Terms:"),
                twipsRect(120, 330, 1500, 345));
-    m_paymentTermsBox = named(new QComboBox(delivery), QStringLiteral("cmbPayment"),
-                              twipsRect(1620, 330, 2400, 345));
+    m_paymentTermsBox = placed(new QComboBox(delivery), QStringLiteral("cmbPayment"),
+                               twipsRect(1620, 330, 2400, 345));
     m_paymentTermsBox->setEditable(true);
     m_paymentTermsBox->setInsertPolicy(QComboBox::NoInsert);
     newCaption(delivery, QStringLiteral("Label3(1)"), QStringLiteral("Payment Days:"),
@@ -347,7 +337,7 @@ void frmInvoice::createDeliveryFrame(QGroupBox *delivery)
 void frmInvoice::createLinesFrame(QGroupBox *lines)
 {
     m_linesGrid
-        = named(new QTableView(lines), QStringLiteral("Grid1"), twipsRect(120, 300, 9120, 2040));
+        = placed(new QTableView(lines), QStringLiteral("Grid1"), twipsRect(120, 300, 9120, 2040));
     m_linesGrid->setModel(&m_lines);
     m_linesGrid->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
     m_linesGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -360,8 +350,8 @@ void frmInvoice::createLinesFrame(QGroupBox *lines)
     connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { m_lines.commitLine(); });
 
-    m_hoursButton = named(new QPushButton(QStringLiteral("Hours..."), lines),
-                          QStringLiteral("btnHours"), twipsRect(120, 2430, 1500, 390));
+    m_hoursButton = placed(new QPushButton(QStringLiteral("Hours..."), lines),
+                           QStringLiteral("btnHours"), twipsRect(120, 2430, 1500, 390));
     m_hoursButton->setToolTip(QStringLiteral("Add lines for the hours registered on a project"));
     connect(m_hoursButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnHoursClick);
 }

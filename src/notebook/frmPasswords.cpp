@@ -32,14 +32,10 @@ const QString passphraseTitle = QStringLiteral("Change Passphrase");
 
 ChildWindow::Settings passwordsSettings()
 {
-    ChildWindow::Settings settings;
-    settings.name = QStringLiteral("frmPasswords");
-    settings.caption = QStringLiteral("Passwords");
-    settings.loadFailureTitle = QStringLiteral("Load Form");
-    settings.maximised = true;
-    settings.background = QColor(0, 0, 255);
-    settings.designedSize = QSize(twipsToPixels(9600), twipsToPixels(6600));
-    return settings;
+    return ChildWindow::Settings::form(QStringLiteral("frmPasswords"), QStringLiteral("Passwords"),
+                                       twipsSize(9600, 6600))
+        .maximisedWhenShown()
+        .onBlue();
 }
 
 void colourLightCyan(QWidget *box)

@@ -33,15 +33,10 @@ const QSize largestLogo(1024, 1024);
 
 ChildWindow::Settings userSettings()
 {
-    ChildWindow::Settings settings;
-    settings.name = QStringLiteral("frmUser");
-    settings.caption = QStringLiteral("User");
-    settings.loadFailureTitle = QStringLiteral("Load Form");
-    settings.designedSize = QSize(twipsToPixels(7680), twipsToPixels(7560));
-    settings.background = QColor(0, 0, 255);
-    settings.editsName = QStringLiteral("The company settings");
-    settings.editsTitle = updateTitle;
-    return settings;
+    return ChildWindow::Settings::form(QStringLiteral("frmUser"), QStringLiteral("User"),
+                                       twipsSize(7680, 7560))
+        .onBlue()
+        .editing(QStringLiteral("The company settings"), updateTitle);
 }
 
 QLineEdit *newBox(const QString &column)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Placed.h"
+
 #include <QRect>
 #include <QString>
 #include <QStyle>
@@ -13,14 +15,6 @@ class QWidget;
 // The controls of the snippet windows, which stand on blue: white texts, frames with white
 // captions that let the blue show through, and square picture buttons. Each is created on its
 // parent with its name at its designed geometry (a twipsRect).
-
-// Names the new control and puts it at its designed geometry.
-template<typename Widget> Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 void setWhiteText(QWidget *widget);
 QLabel *newWhiteLabel(QWidget *parent, const QString &name, const QString &text,

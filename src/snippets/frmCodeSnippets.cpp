@@ -32,15 +32,12 @@ const QColor lightYellow(255, 255, 192);
 
 ChildWindow::Settings codeSnippetsSettings()
 {
-    ChildWindow::Settings settings;
-    settings.name = QStringLiteral("frmCodeSnippets");
-    settings.caption = QStringLiteral("Code Snippets");
-    settings.loadFailureTitle = QStringLiteral("Form Load");
-    settings.corner = true;
-    settings.maximised = true;
-    settings.designedSize = QSize(twipsToPixels(11160), twipsToPixels(7440));
-    settings.background = QColor(0, 0, 255);
-    return settings;
+    return ChildWindow::Settings::form(QStringLiteral("frmCodeSnippets"),
+                                       QStringLiteral("Code Snippets"), twipsSize(11160, 7440))
+        .failingLoadTitled(QStringLiteral("Form Load"))
+        .inCorner()
+        .maximisedWhenShown()
+        .onBlue();
 }
 
 QString recordsText(int count)

@@ -1,4 +1,5 @@
 #include "time/CodeworkControls.h"
+#include "app/Placed.h"
 
 #include "app/Twips.h"
 #include "data/DateText.h"
@@ -16,13 +17,6 @@
 #include <QToolButton>
 
 namespace {
-
-template<typename Widget> Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 QLineEdit *newMaskedBox(QWidget *parent, const QString &name, const QString &mask,
                         const QRect &geometry)

@@ -39,15 +39,11 @@ QString hoursText(double hours)
 
 ChildWindow::Settings codeworkSettings()
 {
-    ChildWindow::Settings settings;
-    settings.name = QStringLiteral("frmCodework");
-    settings.caption = QStringLiteral("Program Hours");
-    settings.loadFailureTitle = QStringLiteral("Load Form");
-    settings.corner = true;
-    settings.maximised = true;
-    settings.designedSize = QSize(twipsToPixels(11160), twipsToPixels(7440));
-    settings.background = QColor(0, 0, 255);
-    return settings;
+    return ChildWindow::Settings::form(QStringLiteral("frmCodework"),
+                                       QStringLiteral("Program Hours"), twipsSize(11160, 7440))
+        .inCorner()
+        .maximisedWhenShown()
+        .onBlue();
 }
 
 } // namespace
