@@ -12,6 +12,7 @@
 #include "app/Twips.h"
 #include "app/WebAddress.h"
 #include "app/frmEmail.h"
+#include "customers/CustomerReferences.h"
 #include "customers/ListedRecords.h"
 #include "data/EngineError.h"
 #include "data/ExtraFields.h"
@@ -453,14 +454,46 @@ void frmCustomer::onBtnDeleteClick()
     if (NewRecordPending()) {
         return;
     }
-    // The customer's licence rows and invoices stay; its extra fields go with it.
-    if (skip([this] {
-            data::deleteWithExtraFields(m_rsCustomer.recordset(), data::extra::customer,
-                                        QStringLiteral("AutoLine"));
-        })) {
-        m_customers->FillList();
-        m_customers->showFirst();
+    const QString deleteTitle = QStringLiteral("Delete Customer");
+    qint64 autoLine = 0;
+    QString name;
+    QString refusal;
+    const QString failure = attempt([&] {
+        data::Recordset &customers = m_rsCustomer.recordset();
+        if (!customers.hasCurrentRecord()) {
+            return;
+        }
+        autoLine = customers.value(QStringLiteral("AutoLine")).toLongLong();
+        name = customers.value(QStringLiteral("CustomerName")).toString();
+        refusal = CustomerReferences::refusalToDelete(customers.connection(), autoLine, name);
+    });
+    if (!failure.isEmpty() || !refusal.isEmpty()) {
+        showFailure(services(), this, deleteTitle, failure.isEmpty() ? refusal : failure,
+                    QMessageBox::Information);
+        return;
     }
+    if (autoLine == 0) {
+        return;
+    }
+    if (services().question(this, deleteTitle,
+                            QStringLiteral("Delete the customer '%1'?").arg(name),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes) {
+        return;
+    }
+    // Its extra fields go with it; what was typed into its boxes goes too.
+    const QString deleteFailure = attempt([this] {
+        m_rsCustomer.showCurrent();
+        data::deleteWithExtraFields(m_rsCustomer.recordset(), data::extra::customer,
+                                    QStringLiteral("AutoLine"));
+    });
+    if (!deleteFailure.isEmpty()) {
+        showFailure(services(), this, deleteTitle, deleteFailure);
+        return;
+    }
+    services().showStatus(QStringLiteral("The customer '%1' was deleted.").arg(name));
+    m_customers->FillList();
+    m_customers->showFirst();
 }
 
 // --- Pick lists ----------------------------------------------------------------------------

@@ -31,7 +31,7 @@ private slots:
     void pendingCustomerWhenTheWindowCloses_data();
     void pendingCustomerWhenTheWindowCloses();
     void chosenLanguageBecomesTheShortCode();
-    void deleteRemovesTheCustomerAndKeepsItsLicences();
+    void deleteAsksAndIsRefusedWhileInvoicesOrLicencesReferToIt();
     void mailButtonChecksTheAddress();
     void webAddress_data();
     void webAddress();
@@ -379,20 +379,36 @@ void TestCustomer::chosenLanguageBecomesTheShortCode()
     QCOMPARE(language->currentText(), QStringLiteral("S"));
 }
 
-void TestCustomer::deleteRemovesTheCustomerAndKeepsItsLicences()
+void TestCustomer::deleteAsksAndIsRefusedWhileInvoicesOrLicencesReferToIt()
 {
-    const int licences = stored("SELECT count(*) FROM Licence").toInt();
+    // A customer that an invoice and a licence name stays, and the box says how many.
+    const int customers = stored("SELECT count(*) FROM Customer").toInt();
     m_customers->choose(QStringLiteral("Bakery Brot & Co"));
     m_customers->click(QStringLiteral("btnDelete"));
-    QCOMPARE(m_customers->listed(), QStringList({ "Aarhus Marina", "Fjord Sailing Club" }));
-    QCOMPARE(stored("SELECT count(*) FROM Customer WHERE AutoLine = 2").toInt(), 0);
-    QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
-    QVERIFY(services().messages.isEmpty()); // no question for customers
+    QCOMPARE(stored("SELECT count(*) FROM Customer WHERE AutoLine = 2").toInt(), 1);
+    QCOMPARE(services().messageTitles(), QStringList { "Delete Customer" });
+    QVERIFY2(services().messages.first().text.contains(
+                 QStringLiteral("1 invoice and 1 licence still refer to it")),
+             qPrintable(services().messages.first().text));
 
+    // One nothing refers to is deleted when the user says Yes to the question, No the default.
+    services().messages.clear();
+    m_customers->fixture.database.exec(
+        QStringLiteral("INSERT INTO Customer (CustomerName) VALUES ('Skagen Boats')"));
+    m_customers->fixture.main->UnloadOtherForms();
+    m_customers->window = m_customers->fixture.choose(2, 5);
+    m_customers->choose(QStringLiteral("Skagen Boats"));
+    services().answers = { QMessageBox::No };
     m_customers->click(QStringLiteral("btnDelete"));
+    QCOMPARE(services().messages.size(), 1);
+    QCOMPARE(services().messages.first().defaultButton, QMessageBox::No);
+    QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers + 1);
+    services().answers = { QMessageBox::Yes };
     m_customers->click(QStringLiteral("btnDelete"));
-    QVERIFY(m_customers->listed().isEmpty());
-    QVERIFY(text1(0)->text().isEmpty());
+    QCOMPARE(stored("SELECT count(*) FROM Customer WHERE CustomerName = 'Skagen Boats'").toInt(),
+             0);
+    QCOMPARE(m_customers->listed(),
+             QStringList({ "Aarhus Marina", "Bakery Brot & Co", "Fjord Sailing Club" }));
 }
 
 void TestCustomer::mailButtonChecksTheAddress()

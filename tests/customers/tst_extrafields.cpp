@@ -177,6 +177,11 @@ void TestExtraFields::deletedRecordTakesItsFieldsAlong()
     CustomersFixture window(item);
     QVERIFY(window.window);
     const TempDatabase &database = window.fixture.database;
+    if (table == u"Customer") {
+        // A customer that invoices or licences name is kept; this one is named by none.
+        database.exec(QStringLiteral("DELETE FROM Invoice WHERE CustomerAutoLineNo = %1").arg(key));
+        database.exec(QStringLiteral("DELETE FROM Licence WHERE AutoLineCustomer = %1").arg(key));
+    }
     if (refused) {
         database.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT "
                                      "RAISE(ABORT, 'kept by the file'); END")
@@ -219,6 +224,10 @@ void TestExtraFields::fileWithoutTheTable()
     window.choose(QStringLiteral("Bakery Brot & Co"));
     QVERIFY(edit->text().isEmpty());
 
+    window.fixture.database.exec(
+        QStringLiteral("DELETE FROM Invoice WHERE CustomerAutoLineNo = 2"));
+    window.fixture.database.exec(QStringLiteral("DELETE FROM Licence WHERE AutoLineCustomer = 2"));
+    window.fixture.services.answers = { QMessageBox::Yes };
     window.click(QStringLiteral("btnDelete"));
     QCOMPARE(window.fixture.database
                  .scalar(QStringLiteral("SELECT count(*) FROM Customer WHERE AutoLine = 2"))
