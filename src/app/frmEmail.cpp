@@ -116,6 +116,27 @@ void frmEmail::unloadData()
 void frmEmail::setRecipients(const QString &text)
 {
     m_to->setPlainText(text);
+    m_givenRecipients = text;
+}
+
+bool frmEmail::somethingTyped() const
+{
+    return !m_subject->toPlainText().trimmed().isEmpty() || m_to->toPlainText() != m_givenRecipients
+        || (m_signatureShown && m_RichText1->toPlainText() != m_givenMessage);
+}
+
+void frmEmail::reject()
+{
+    if (!m_sent && somethingTyped()) {
+        const QMessageBox::StandardButton answer = m_services.question(
+            this, QStringLiteral("E-mail"),
+            QStringLiteral("Close the mail without sending it? What was typed into it is lost."),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 void frmEmail::showEvent(QShowEvent *event)
@@ -138,6 +159,7 @@ void frmEmail::showSignature()
         }
     });
     m_RichText1->setPlainText(QStringLiteral("\r\n\r\n\r\n\r\n") + signature);
+    m_givenMessage = m_RichText1->toPlainText();
     m_RichText1->moveCursor(QTextCursor::Start);
     // The recipients are filled in by the caller; the subject comes next.
     m_subject->setFocus(Qt::OtherFocusReason);

@@ -14,7 +14,8 @@ class Services;
 
 // The mail window: recipients, subject and the message with the company's signature under it.
 // Send hands the mail to the transport; only a mail that left is written to the mail log and
-// closes the window. A refused mail shows the transport's reason and keeps what was typed.
+// closes the window. A refused mail shows the transport's reason and keeps what was typed; a
+// window with something typed is not closed without sending unless the user says so.
 class frmEmail : public QDialog
 {
     Q_OBJECT
@@ -38,6 +39,9 @@ public:
 
 public slots:
     void onBtnSendClick();
+    // Escape, the close box and Send without recipients: when something was typed, asks
+    // whether to close without sending (No the default).
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,6 +51,7 @@ private:
     void createControls();
     void showSignature();
     void unloadData();
+    bool somethingTyped() const;
 
     Services &m_services;
     std::unique_ptr<data::Database> m_database;
@@ -54,6 +59,8 @@ private:
     std::unique_ptr<data::Recordset> m_user;
     bool m_signatureShown = false;
     bool m_sent = false;
+    QString m_givenRecipients;
+    QString m_givenMessage; // the message as shown: empty lines over the signature
 
     QPlainTextEdit *m_to = nullptr; // Text1(0)
     QPlainTextEdit *m_subject = nullptr; // Text1(1)

@@ -10,6 +10,7 @@
 #include "app/Skip.h"
 #include "data/DateText.h"
 #include "mail/MailLog.h"
+#include "mail/MailMessage.h"
 #include "mail/SendMail.h"
 
 #include <QAbstractButton>
@@ -138,6 +139,19 @@ void frmMassMail::onBtnReSendClick()
 {
     const QString to = m_to->toPlainText();
     const QString subject = m_subject->toPlainText();
+    // A logged mail may have gone to every customer of a programme: it goes again only when
+    // the user says so.
+    const int recipients = int(mail::splitRecipients(to).size());
+    const QString whom
+        = recipients == 1 ? to.trimmed() : QStringLiteral("%1 recipients").arg(recipients);
+    if (recipients > 0
+        && services().question(
+               this, QStringLiteral("Re-send"),
+               QStringLiteral("Send the mail \"%1\" again to %2?").arg(subject.trimmed(), whom),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes) {
+        return;
+    }
     mail::Sender from;
     skip([&] { from = mail::companySender(*m_user); });
     mail::SendResult result;
@@ -150,7 +164,6 @@ void frmMassMail::onBtnReSendClick()
                     QMessageBox::Warning);
         return;
     }
-    // The new row is listed at the next activation.
     const QString contents = storedMailContents(*m_RichTextBox1->document());
     const QString failure
         = attempt([&] { mail::appendLogRow(*m_log, services().now(), to, subject, contents); });
@@ -163,4 +176,24 @@ void frmMassMail::onBtnReSendClick()
         return;
     }
     services().showStatus(QStringLiteral("Mail sent again to %1").arg(to.trimmed()));
+    showNewLogRow(m_log->LastModified());
+}
+
+void frmMassMail::showNewLogRow(data::Bookmark row)
+{
+    // The list shows the new row at once, current; edits to the shown mail are written first,
+    // as choosing another entry writes them.
+    const QString failure = attempt([this] { m_rsMassMail.Refresh(); });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, QStringLiteral("Re-send"), failure);
+        return;
+    }
+    FillMailList();
+    for (int entry = 0; entry < m_List1->count(); ++entry) {
+        if (m_mails.bookmarkOf(m_List1->item(entry)) == row) {
+            m_List1->setCurrentRow(entry); // shows it through onMailChosen
+            return;
+        }
+    }
+    skip([this] { m_rsMassMail.showCurrent(); });
 }

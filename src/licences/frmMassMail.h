@@ -16,7 +16,8 @@ class QTextEdit;
 
 // The mail log: the mails sent listed by date and time; the chosen one's recipients, subject
 // and message, editable and written back when another is chosen; and Re-send, which sends the
-// shown mail again and logs it as a new row once it has left.
+// shown mail again, once the user says so, and logs it as a new row once it has left, listed
+// at once.
 class frmMassMail : public ChildWindow
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ private:
     void FillMailList();
     void onMailChosen(QListWidgetItem *item);
     void onBtnReSendClick();
+    void showNewLogRow(data::Bookmark row);
 
     data::BoundDataSource m_rsMassMail;
     // The window's own connection: the company record (the sender) and the log rows that

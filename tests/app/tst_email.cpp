@@ -28,6 +28,8 @@ private slots:
     void mailNotSentIsNotLoggedAndKeepsWhatWasTyped_data();
     void mailNotSentIsNotLoggedAndKeepsWhatWasTyped();
     void emptyRecipientsCloseWithoutSending();
+    void closingWithSomethingTypedAsks_data();
+    void closingWithSomethingTypedAsks();
     void windowIsBusyWhileTheMailLeaves();
     void missingDatabaseReportsLoadForm();
 
@@ -184,6 +186,56 @@ void TestEmail::emptyRecipientsCloseWithoutSending()
     QVERIFY(!window->isVisible());
     QVERIFY(m_services.messages.isEmpty());
     QCOMPARE(loggedMails(), before);
+    QVERIFY(m_peer->arrived().isEmpty());
+}
+
+void TestEmail::closingWithSomethingTypedAsks_data()
+{
+    QTest::addColumn<QString>("typed"); // into which box: "" for none
+    QTest::addColumn<bool>("closeBox"); // the close box instead of Escape
+    QTest::newRow("nothing typed") << "" << false;
+    QTest::newRow("a subject, Escape") << "Text1(1)" << false;
+    QTest::newRow("a message, close box") << "RichText1" << true;
+    QTest::newRow("a recipient, Escape") << "Text1(0)" << false;
+}
+
+void TestEmail::closingWithSomethingTypedAsks()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, closeBox);
+    const auto window = openWindow(QStringLiteral("a@one.example"));
+    QApplication::setActiveWindow(window.get());
+    if (!typed.isEmpty()) {
+        QWidget *box = window->findChild<QWidget *>(typed);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Nyhed"));
+    }
+    const auto leave = [&] {
+        if (closeBox) {
+            window->close();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+    };
+    // No, the default, keeps the window with what was typed.
+    m_services.answers = { QMessageBox::No };
+    leave();
+    if (typed.isEmpty()) {
+        QVERIFY(m_services.messages.isEmpty());
+        QVERIFY(!window->isVisible());
+        return;
+    }
+    QCOMPARE(m_services.messages.size(), 1);
+    QCOMPARE(m_services.messages.first().defaultButton, QMessageBox::No);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->findChild<QWidget *>(typed)
+                ->property("plainText")
+                .toString()
+                .contains(QStringLiteral("Nyhed")));
+    m_services.answers = { QMessageBox::Yes };
+    leave();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->result(), int(QDialog::Rejected));
     QVERIFY(m_peer->arrived().isEmpty());
 }
 

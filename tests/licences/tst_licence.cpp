@@ -308,12 +308,14 @@ void TestLicence::refusedMassMailIsNotLogged()
         stillOpen = window->isVisible();
         keptSubject
             = findControl<QPlainTextEdit>(window, QStringLiteral("Text1(1)"))->toPlainText();
+        // Closing with a subject typed asks first.
+        m_fixture->services.answers = { QMessageBox::Yes };
         window->close();
     });
     button(QStringLiteral("btnMassMail"))->click();
     QVERIFY(stillOpen);
     QCOMPARE(keptSubject, QStringLiteral("Offer"));
-    QCOMPARE(m_fixture->services.messageTitles(), QStringList { "Send Mail" });
+    QCOMPARE(m_fixture->services.messageTitles(), QStringList({ "Send Mail", "E-mail" }));
     QVERIFY(m_fixture->services.messages.first().text.contains(QStringLiteral("550")));
     QVERIFY(m_peer->arrived().isEmpty());
     QCOMPARE(loggedMails(), before);

@@ -100,9 +100,21 @@ void TestMassMail::reSendingSendsAgainAndLogsANewRow()
 {
     open();
     list()->setCurrentRow(1);
+    // Asked first, No the default: No sends nothing.
+    m_fixture->services.answers = { QMessageBox::No };
     reSend();
-    QVERIFY2(m_fixture->services.messages.isEmpty(),
-             qPrintable(m_fixture->services.messages.value(0).text));
+    QCOMPARE(m_fixture->services.messageTitles(), QStringList { "Re-send" });
+    QCOMPARE(m_fixture->services.messages.first().defaultButton, QMessageBox::No);
+    QVERIFY2(m_fixture->services.messages.first().text.contains(
+                 QStringLiteral("office@aarhusmarina.example")),
+             qPrintable(m_fixture->services.messages.first().text));
+    QVERIFY(m_peer->arrived().isEmpty());
+    QCOMPARE(loggedMails(), 2);
+
+    m_fixture->services.messages.clear();
+    m_fixture->services.answers = { QMessageBox::Yes };
+    reSend();
+    QCOMPARE(m_fixture->services.messageTitles(), QStringList { "Re-send" });
     const QList<ArrivedMail> arrived = m_peer->arrived();
     QCOMPARE(arrived.size(), 1);
     QCOMPARE(arrived.first().to, QStringList { "office@aarhusmarina.example" });
@@ -114,11 +126,11 @@ void TestMassMail::reSendingSendsAgainAndLogsANewRow()
                                         "'|' || Mailregarding FROM MassMail ORDER BY rowid DESC"))
                  .toString(),
              QStringLiteral("22.12.2026|10:30|office@aarhusmarina.example|Harbour Booking 1.2"));
-    // Listed once the window is activated again.
-    QCOMPARE(list()->count(), 2);
-    m_fixture->child()->activateWindow();
+    // Listed at once, and shown.
     QCOMPARE(list()->count(), 3);
     QCOMPARE(list()->item(2)->text(), QStringLiteral("22.12.2026 - 10:30"));
+    QCOMPARE(list()->currentRow(), 2);
+    QCOMPARE(box(1)->toPlainText(), QStringLiteral("Harbour Booking 1.2"));
 }
 
 void TestMassMail::reSendRefusedAddsNoRow_data()
@@ -138,10 +150,11 @@ void TestMassMail::reSendRefusedAddsNoRow()
     m_fixture->database.exec(arrange);
     const int before = loggedMails();
     open();
+    m_fixture->services.answers = { QMessageBox::Yes };
     reSend();
-    QCOMPARE(m_fixture->services.messageTitles(), QStringList { "Re-send" });
-    QVERIFY2(m_fixture->services.messages.first().text.contains(reason),
-             qPrintable(m_fixture->services.messages.first().text));
+    QCOMPARE(m_fixture->services.messageTitles().last(), QStringLiteral("Re-send"));
+    QVERIFY2(m_fixture->services.messages.last().text.contains(reason),
+             qPrintable(m_fixture->services.messages.last().text));
     QCOMPARE(loggedMails(), before);
     QVERIFY(m_peer->arrived().isEmpty());
 }
@@ -156,6 +169,7 @@ void TestMassMail::storedRtfShowsWithItsEmphasis()
     QTextCursor bold = message()->document()->find(QStringLiteral("new"));
     QCOMPARE(bold.charFormat().fontWeight(), int(QFont::Bold));
     // Re-sending sends its text.
+    m_fixture->services.answers = { QMessageBox::Yes };
     reSend();
     const QList<ArrivedMail> arrived = m_peer->arrived();
     QCOMPARE(arrived.size(), 1);
