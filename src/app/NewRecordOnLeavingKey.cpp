@@ -61,11 +61,26 @@ bool NewRecordOnLeavingKey::withinKeyControl(const QWidget *widget) const
 bool NewRecordOnLeavingKey::eventFilter(QObject *watched, QEvent *event)
 {
     // The key control's own list dropping down (a click on a combo box's arrow) or a menu
-    // popping up takes the focus for a moment; the control is not left.
+    // popping up takes the focus for a moment, and so does the window's frame, which a click on
+    // a button that takes no focus gives it to: the control is not left.
     if (watched == m_keyControl && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
-        && !withinKeyControl(QApplication::focusWidget())) {
-        keyControlLeft();
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && m_keyControl && focused->isAncestorOf(m_keyControl)) {
+            // The frame hands the focus on to its window's last focused control, which is the
+            // key control again; should it not, the key control gets it back.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QWidget *now = QApplication::focusWidget();
+                    if (m_pending && m_keyControl && now && now->isAncestorOf(m_keyControl)) {
+                        m_keyControl->setFocus(Qt::OtherFocusReason);
+                    }
+                },
+                Qt::QueuedConnection);
+        } else if (!withinKeyControl(focused)) {
+            keyControlLeft();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -63,6 +63,7 @@ frmCodeSnippets::frmCodeSnippets(Services &services, QWidget *parent)
         FillList();
         data::Recordset &snippets = m_rsCodeSnippet.recordset();
         snippets.setBookmark(snippets.LastModified());
+        countChanged(+1);
     };
     // A refused save is skipped; the snippet stays pending, and leaving the title box again
     // tries once more.
@@ -191,7 +192,10 @@ void frmCodeSnippets::loadData()
 void frmCodeSnippets::activate()
 {
     skip([this] { m_rsCodeSnippet.Refresh(); });
-    skip([this] { m_totalLabel->setText(recordsText(m_rsCodeSnippet.recordset().RecordCount())); });
+    skip([this] {
+        m_total = m_rsCodeSnippet.recordset().RecordCount();
+        m_totalLabel->setText(recordsText(m_total));
+    });
     FillCodeTypes();
 }
 
@@ -224,6 +228,13 @@ void frmCodeSnippets::SelectCodeType()
                                                          {} });
     m_rsCodeSnippet.Refresh();
     m_typeLabel->setText(recordsText(m_rsCodeSnippet.recordset().RecordCount()));
+}
+
+void frmCodeSnippets::countChanged(int by)
+{
+    m_total = std::max(0, m_total + by);
+    m_totalLabel->setText(recordsText(m_total));
+    skip([this] { m_typeLabel->setText(recordsText(m_rsCodeSnippet.recordset().RecordCount())); });
 }
 
 void frmCodeSnippets::FillList()
@@ -324,6 +335,7 @@ void frmCodeSnippets::onBtnDeleteClick()
         data::Recordset &snippets = m_rsCodeSnippet.recordset();
         const data::Bookmark deleted = snippets.bookmark();
         snippets.Delete();
+        countChanged(-1);
         // The entry of the deleted snippet goes, however the snippet was reached: by its entry,
         // by the search or as a new one just saved.
         const int entry = entryOfBookmark(m_List1, m_titleList, deleted);

@@ -44,6 +44,8 @@ private:
     void FillCodeTypes();
     void SelectCodeType();
     void FillList();
+    // A snippet was added (+1) or deleted (-1): both labels count anew.
+    void countChanged(int by);
     void saveNewSnippet();
     // The list's tool tip for the pointer at this height in the list's viewport (pixels).
     void updateListToolTip(int y);
@@ -66,6 +68,7 @@ private:
     int m_lastToolTipRow = -1;
 
     QComboBox *m_cmbCodeType = nullptr;
+    int m_total = 0; // the snippets of every type, as Label1(0) counts them
     QLabel *m_totalLabel = nullptr; // Label1(0)
     QLabel *m_typeLabel = nullptr; // Label1(1)
     QListWidget *m_List1 = nullptr;

@@ -23,6 +23,7 @@ private slots:
     void aNewSnippetIsSavedOnLeavingTheTitleBox();
     void deleteAsksFirstAndRemovesTheDeletedSnippetsEntry();
     void deleteKeepsTheListInStepAfterANewSnippet();
+    void deleteClickedWhileANewSnippetIsPendingDoesNothing();
     void copyPutsTheCodeOnTheClipboard();
     void theCodeBoxKeepsTabsInAFixedFont();
     void printShowsTheBoldTitleAnEmptyLineAndTheCode();
@@ -242,8 +243,9 @@ void TestCodeSnippets::deleteAsksFirstAndRemovesTheDeletedSnippetsEntry()
                  .scalar(QStringLiteral("SELECT count(*) FROM CodeSnippet WHERE CodeText = 'beta'"))
                  .toInt(),
              0);
-    // The labels keep their counts; the next click still shows the entry's snippet.
-    QCOMPARE(fixture.label(1), QStringLiteral("Records: 4"));
+    // The counts follow; the next click still shows the entry's snippet.
+    QCOMPARE(fixture.label(0), QStringLiteral("Records: 4"));
+    QCOMPARE(fixture.label(1), QStringLiteral("Records: 3"));
     fixture.click(2);
     QCOMPARE(fixture.author()->text(), QStringLiteral("Dan"));
 
@@ -275,6 +277,34 @@ void TestCodeSnippets::deleteKeepsTheListInStepAfterANewSnippet()
     fixture.mdi->services.answers = { QMessageBox::Yes };
     QTest::mouseClick(fixture.control<QWidget>(QStringLiteral("btnDelete")), Qt::LeftButton);
     QCOMPARE(fixture.listed(), (QStringList { "Aardvark", "Alpha", "alpha", "beta", "gamma" }));
+}
+
+void TestCodeSnippets::deleteClickedWhileANewSnippetIsPendingDoesNothing()
+{
+    SnippetFixture fixture(library());
+    fixture.mdi->main->activateWindow();
+    QApplication::setActiveWindow(fixture.mdi->main.get());
+    QVERIFY(fixture.chooseType(QStringLiteral("C++")));
+    QCOMPARE(fixture.label(1), QStringLiteral("Records: 4"));
+    QTest::mouseClick(fixture.control<QWidget>(QStringLiteral("btnNew")), Qt::LeftButton);
+    QVERIFY(fixture.window->newRecordPending());
+    QCOMPARE(QApplication::focusWidget(), fixture.title());
+    // The click on Delete takes the focus through the window's frame on its way.
+    QTest::mouseClick(fixture.control<QWidget>(QStringLiteral("btnDelete")), Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY2(fixture.mdi->services.messages.isEmpty(),
+             qPrintable(fixture.mdi->services.messageTitles().join(u',')));
+    QVERIFY(fixture.window->newRecordPending());
+    QCOMPARE(
+        fixture.mdi->database.scalar(QStringLiteral("SELECT count(*) FROM CodeSnippet")).toInt(),
+        5);
+
+    // Saved, the new snippet counts.
+    QTest::keyClicks(fixture.title(), QStringLiteral("delta"));
+    QTest::keyClick(fixture.title(), Qt::Key_Tab);
+    QVERIFY(!fixture.window->newRecordPending());
+    QCOMPARE(fixture.label(0), QStringLiteral("Records: 6"));
+    QCOMPARE(fixture.label(1), QStringLiteral("Records: 5"));
 }
 
 void TestCodeSnippets::copyPutsTheCodeOnTheClipboard()
