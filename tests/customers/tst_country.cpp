@@ -21,6 +21,8 @@ private slots:
     void editsAreWrittenWhenAnotherCountryIsChosen();
     void newCountryIsStoredAsTyped_data();
     void newCountryIsStoredAsTyped();
+    void newCountryGoesOnInCurrencyWhicheverWayTheNameIsLeft_data();
+    void newCountryGoesOnInCurrencyWhicheverWayTheNameIsLeft();
     void refusedNewCountryIsReported();
     void escapeGivesUpThePendingCountry();
     void deleteAsksFirst_data();
@@ -127,6 +129,32 @@ void TestCountry::newCountryIsStoredAsTyped()
     auto rows = database->OpenRecordset(data::RecordSource {
         QStringLiteral("Country"), QStringLiteral("Country = ?"), { name }, QString() });
     QCOMPARE(rows->value(QStringLiteral("Currency")).toString(), QStringLiteral("XXX"));
+}
+
+void TestCountry::newCountryGoesOnInCurrencyWhicheverWayTheNameIsLeft_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("a click into Exchange Rate") << "click";
+}
+
+void TestCountry::newCountryGoesOnInCurrencyWhicheverWayTheNameIsLeft()
+{
+    QFETCH(QString, way);
+    m_countries->click(QStringLiteral("bNew"));
+    QTest::keyClicks(box("Text2"), QStringLiteral("Finland"));
+    if (way == u"Tab") {
+        QTest::keyClick(box("Text2"), Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(box("Text4"), Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    QVERIFY(!window()->NewRecordPending());
+    QCOMPARE(QApplication::focusWidget(), box("Text3"));
+    // What is typed next goes into Currency.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("EUR"));
+    QCOMPARE(box("Text3")->text(), QStringLiteral("EUR"));
+    QVERIFY(box("Text4")->text().isEmpty());
 }
 
 void TestCountry::refusedNewCountryIsReported()
