@@ -126,7 +126,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // The window wants to be closed (a load failure); the main window closes its frame.
+    // The window wants to be closed (a load failure, its own Close); the main window closes its
+    // frame, which closes the window through its check before leaving.
     void closeRequested();
 
 protected:

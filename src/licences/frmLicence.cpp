@@ -46,7 +46,7 @@ ChildWindow::Settings licenceSettings()
 
 NumberRule copiesRule()
 {
-    return { QStringLiteral("a number of copies of 0 or more"), false, 0,
+    return { QStringLiteral("a number of 0 or more"), false, 0,
              std::numeric_limits<double>::max() };
 }
 

@@ -13,9 +13,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -83,6 +85,24 @@ void frmUser::createControls()
     createFirstPage(first);
     createSecondPage(second);
     createEInvoicePage(third);
+
+    // The window's frame has no close box: Close, Escape and Ctrl+W close it, each through the
+    // check that writes the record or asks whether to stay.
+    auto *close = new QPushButton(QStringLiteral("&Close"));
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setToolTip(QStringLiteral("Save the company settings and close the window"));
+    m_Tab1->setCornerWidget(close, Qt::TopRightCorner);
+    connect(close, &QAbstractButton::clicked, this, &ChildWindow::closeRequested);
+}
+
+void frmUser::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        emit closeRequested();
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
 }
 
 void frmUser::createEInvoicePage(QWidget *page)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class LimitedTextEdit;
+class QKeyEvent;
 class PictureCommands;
 class QComboBox;
 class QLabel;
@@ -21,8 +22,8 @@ class QTabWidget;
 
 // The company settings: the business's own record in the User table on two tabs, its invoice
 // language chosen from the countries, and its logo. Every box is bound to the record, which is
-// written when the window closes; a record that cannot be written keeps the window open if the
-// user wants to mend it.
+// written when the window closes (Close, Escape, Ctrl+W or another window chosen); a record that
+// cannot be written keeps the window open if the user wants to mend it.
 class frmUser : public ChildWindow
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ protected:
     void unloadData() override;
     Refusal writeBeforeLeaving() override;
     void giveUpEdits() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct NumberField

@@ -35,6 +35,8 @@ private slots:
     void numberOfTheWrongKindIsRefused_data();
     void numberOfTheWrongKindIsRefused();
     void unwritableRecordOffersToStayOpen();
+    void closeEscapeAndCtrlWCloseThroughTheSameCheck_data();
+    void closeEscapeAndCtrlWCloseThroughTheSameCheck();
     void logoFromClipboardOrFile_data();
     void logoFromClipboardOrFile();
     void logoToTheClipboardAndRemoved();
@@ -367,6 +369,54 @@ void TestUser::unwritableRecordOffersToStayOpen()
     QVERIFY(close());
     QCOMPARE(stored("CompanyName").toString(), QStringLiteral("Fjord Code"));
     QCOMPARE(services().messages.size(), 3);
+}
+
+void TestUser::closeEscapeAndCtrlWCloseThroughTheSameCheck_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Close") << "Close";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Ctrl+W") << "Ctrl+W";
+}
+
+void TestUser::closeEscapeAndCtrlWCloseThroughTheSameCheck()
+{
+    QFETCH(QString, way);
+    frmUser *window = open();
+    QVERIFY(window);
+    m_fixture->main->activateWindow();
+    QApplication::setActiveWindow(m_fixture->main.get());
+    const auto leave = [&] {
+        QLineEdit *name = box(QStringLiteral("txtCompanyName"));
+        if (way == u"Close") {
+            QTest::mouseClick(box<QAbstractButton>(QStringLiteral("btnClose")), Qt::LeftButton);
+        } else if (way == u"Escape") {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : name,
+                            Qt::Key_Escape);
+        } else {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : name,
+                            Qt::Key_W, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // A number that cannot be written: the window asks, and stays with Yes.
+    box(QStringLiteral("txtCompanyName"))->setFocus();
+    box(QStringLiteral("txtCompanyName"))->setText(QStringLiteral("Fjord Code"));
+    box(QStringLiteral("txtCompanyVAT"))->setText(QStringLiteral("abc"));
+    services().answers = { QMessageBox::Yes };
+    leave();
+    QCOMPARE(services().messageTitles(), QStringList { "Record Update" });
+    QCOMPARE(m_fixture->child(), window);
+    QVERIFY(stored(QStringLiteral("CompanyName")).toString() != QStringLiteral("Fjord Code"));
+
+    // Mended, the same way closes it and writes the record.
+    box(QStringLiteral("txtCompanyVAT"))->setText(QStringLiteral("25"));
+    leave();
+    QVERIFY(!m_fixture->child());
+    QCOMPARE(stored(QStringLiteral("CompanyName")).toString(), QStringLiteral("Fjord Code"));
+    QCOMPARE(stored(QStringLiteral("CompanyVAT")).toDouble(), 25.0);
+    QCOMPARE(services().messages.size(), 1);
 }
 
 void TestUser::logoFromClipboardOrFile_data()
