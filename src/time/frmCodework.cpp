@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -283,6 +284,110 @@ void frmCodework::ShowTimeRecord()
     skip([&] { m_timeFromBox->setText(row.value(QStringLiteral("TimeFrom")).toString()); });
     skip([&] { m_timeToBox->setText(row.value(QStringLiteral("TimeTo")).toString()); });
     skip([&] { m_TextBox1->setPlainText(row.value(QStringLiteral("DoneWhat")).toString()); });
+    m_shownHourRow = data::NoBookmark;
+    skip([&] { m_shownHourRow = row.bookmark(); });
+    m_shownHourTexts = hourBoxTexts();
+}
+
+QStringList frmCodework::hourBoxTexts() const
+{
+    return { m_dateBox->text(), m_timeFromBox->text(), m_timeToBox->text(),
+             m_TextBox1->toPlainText() };
+}
+
+bool frmCodework::shownHourChanged() const
+{
+    return !m_adding.isOn() && m_shownHourRow != data::NoBookmark
+        && hourBoxTexts() != m_shownHourTexts;
+}
+
+ChildWindow::Refusal frmCodework::writeChangedHourRow()
+{
+    if (!shownHourChanged()) {
+        return {};
+    }
+    Refusal refusal;
+    QString column;
+    try {
+        m_rsCodework.recordset().setBookmark(m_shownHourRow);
+        saveTimeRecord();
+    } catch (const data::EngineError &error) {
+        refusal.why = error.description();
+        column = error.column();
+    } catch (const std::exception &error) {
+        refusal.why = QString::fromLocal8Bit(error.what());
+    }
+    if (refusal.why.isEmpty()) {
+        return {};
+    }
+    if (column == u"TimeFrom") {
+        refusal.box = m_timeFromBox;
+    } else if (column == u"TimeTo") {
+        refusal.box = m_timeToBox;
+    } else if (column == u"DoneWhat") {
+        refusal.box = m_TextBox1;
+    } else {
+        refusal.box = m_dateBox;
+    }
+    return refusal;
+}
+
+void frmCodework::showHourRefusal(const Refusal &refusal)
+{
+    showFailure(services(), this, recordUpdateTitle, refusal.why);
+    showBoxAtFault(refusal.box);
+}
+
+int frmCodework::entryOf(const QListWidget *list, const RecordList &records, data::Bookmark row)
+{
+    for (int entry = 0; entry < list->count(); ++entry) {
+        if (records.bookmarkOf(list->item(entry)) == row) {
+            return entry;
+        }
+    }
+    return -1;
+}
+
+void frmCodework::showHourRow(data::Bookmark row)
+{
+    const int entry = entryOf(m_List2, m_timeList, row);
+    if (entry < 0) {
+        return;
+    }
+    {
+        const QSignalBlocker quiet(m_List2);
+        m_List2->setCurrentRow(entry);
+    }
+    m_List3->setCurrentRow(entry);
+    skip([&] {
+        m_rsCodework.recordset().setBookmark(row);
+        ShowTimeRecord();
+    });
+}
+
+ChildWindow::Refusal frmCodework::writeBeforeLeaving()
+{
+    return writeChangedHourRow();
+}
+
+void frmCodework::giveUpEdits()
+{
+    if (shownHourChanged()) {
+        m_rsCodework.recordset().setBookmark(m_shownHourRow);
+        ShowTimeRecord();
+    }
+}
+
+void frmCodework::keyPressEvent(QKeyEvent *event)
+{
+    // Escape gives up what was typed into the shown hour row (a pending new row has its own
+    // key).
+    if (event->key() == Qt::Key_Escape && shownHourChanged()) {
+        skip([this] { giveUpEdits(); });
+        event->accept();
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
 }
 
 void frmCodework::ClearTimeFields()
@@ -293,6 +398,8 @@ void frmCodework::ClearTimeFields()
     // A new row saved without a typed description stores this blank.
     m_TextBox1->setPlainText(QStringLiteral(" "));
     m_Label2->setText(QStringLiteral(" "));
+    m_shownHourRow = data::NoBookmark;
+    m_shownHourTexts.clear();
 }
 
 void frmCodework::onList1Click(QListWidgetItem *item)
@@ -310,6 +417,12 @@ void frmCodework::onList1Click(QListWidgetItem *item)
             return;
         }
         cancelNew();
+    } else if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
+        // The changed row stays shown with its project chosen.
+        int shown = -1;
+        skip([&] { shown = entryOf(m_List1, m_projectList, m_projects->bookmark()); });
+        returnToEntry(m_List1, shown, [this, refusal] { showHourRefusal(refusal); });
+        return;
     }
     if (!skip([&] { m_projectList.select(projects, item); })) {
         return;
@@ -335,6 +448,22 @@ void frmCodework::onList1Click(QListWidgetItem *item)
 void frmCodework::onList2Click(QListWidgetItem *item)
 {
     if (m_adding.isOn()) {
+        return;
+    }
+    // The row being left is written first, or stays shown with why it cannot be; a write reads
+    // the lists anew, so the chosen row is found again by its bookmark. The shown row's own
+    // line shows it again as stored.
+    const data::Bookmark chosen = m_timeList.bookmarkOf(item);
+    if (shownHourChanged() && chosen != m_shownHourRow) {
+        const int shownEntry = entryOf(m_List2, m_timeList, m_shownHourRow);
+        if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
+            returnToEntry(m_List2, shownEntry, [this, shownEntry, refusal] {
+                m_List3->setCurrentRow(shownEntry);
+                showHourRefusal(refusal);
+            });
+            return;
+        }
+        showHourRow(chosen);
         return;
     }
     m_List3->setCurrentRow(m_List2->row(item));
@@ -416,6 +545,10 @@ void frmCodework::onBtnNewClick(int index)
     if (index == 1) {
         QListWidgetItem *project = m_List1->currentItem();
         m_wishes->newWish(project ? project->text() : QString());
+        return;
+    }
+    if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
+        showHourRefusal(refusal);
         return;
     }
     setHoursButtonsEnabled(false);

@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
+class QKeyEvent;
 class QShortcut;
 class QTabWidget;
 class QTimer;
@@ -54,6 +55,9 @@ protected:
     void loadData() override;
     void activate() override;
     void unloadData() override;
+    Refusal writeBeforeLeaving() override;
+    void giveUpEdits() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
@@ -65,6 +69,16 @@ private:
     void ShowTimeRecord();
     void ClearTimeFields();
     void saveTimeRecord();
+    // The texts of the hour row's boxes: date, from, to, description.
+    QStringList hourBoxTexts() const;
+    bool shownHourChanged() const;
+    // Writes the shown hour row when its boxes were changed, as Update does; says why it cannot
+    // and which box is at fault. The lists are read anew after a write.
+    Refusal writeChangedHourRow();
+    void showHourRefusal(const Refusal &refusal);
+    // The entry of the list whose record has this bookmark; -1 when none has.
+    static int entryOf(const QListWidget *list, const RecordList &records, data::Bookmark row);
+    void showHourRow(data::Bookmark row);
     void setHoursButtonsEnabled(bool enabled);
     // Gives up the pending new row of either tab and goes back to browsing.
     void cancelNew();
@@ -92,6 +106,9 @@ private:
     data::BoundDataSource m_rsWishList;
     RecordList m_projectList; // ProjectBookmarks
     RecordList m_timeList; // TimeBookmarks
+    // The hour row shown in the boxes and their texts as shown; none after the lists are read.
+    data::Bookmark m_shownHourRow = data::NoBookmark;
+    QStringList m_shownHourTexts;
 
     AddingMode m_adding;
     bool m_firstActivation = false;

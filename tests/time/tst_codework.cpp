@@ -32,6 +32,8 @@ private slots:
     void timesAreStoredAsTyped();
     void updateChangesTheShownRow();
     void emptiedDescriptionKeepsTheStoredOne();
+    void leavingAChangedRowWritesItOrSaysWhy_data();
+    void leavingAChangedRowWritesItOrSaysWhy();
     void rowsOfOneDateAreShownSeparately();
     void addingModeBlocksBrowsing();
     void escapeGivesUpTheNewRow_data();
@@ -446,6 +448,85 @@ void TestCodework::updateChangesTheShownRow()
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("__.__.____"));
     QCOMPARE(f.scalar("SELECT TimeTo FROM ProjectTime WHERE Date = '2026-12-18'").toString(),
              QStringLiteral("13:00"));
+}
+
+void TestCodework::leavingAChangedRowWritesItOrSaysWhy_data()
+{
+    QTest::addColumn<QString>("date"); // typed into the date box; empty: left as shown
+    QTest::addColumn<QString>("leaving");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("another date") << ""
+                                  << "date" << true;
+    QTest::newRow("another project") << ""
+                                     << "project" << true;
+    QTest::newRow("another window") << ""
+                                    << "window" << true;
+    QTest::newRow("no date, another date") << "31022026"
+                                           << "date" << false;
+    QTest::newRow("no date, another project") << "31022026"
+                                              << "project" << false;
+    QTest::newRow("no date, another window") << "31022026"
+                                             << "window" << false;
+}
+
+void TestCodework::leavingAChangedRowWritesItOrSaysWhy()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, leaving);
+    QFETCH(bool, written);
+    HoursWindowFixture f;
+    QVERIFY(f.open());
+    f.mdi.main->activateWindow();
+    QApplication::setActiveWindow(f.mdi.main.get());
+    f.chooseProject(QStringLiteral("Harbour Booking"));
+    f.clickLine(QStringLiteral("List2(0)"), 0);
+    const QString timeTo = QStringLiteral(
+        "SELECT TimeTo FROM ProjectTime WHERE trim(ProjectID) = 'Harbour Booking' AND Date = "
+        "'2026-12-02'");
+    const QString before = f.scalar(timeTo).toString();
+    QVERIFY(before != QStringLiteral("13:00"));
+    if (!date.isEmpty()) {
+        f.type(QStringLiteral("MaskEdBox1(0)"), date);
+    }
+    f.type(QStringLiteral("MaskEdBox1(2)"), QStringLiteral("1300"));
+    // Leaving the window when the row cannot be written asks; the user stays.
+    f.mdi.services.answers = { QMessageBox::Yes };
+    if (leaving == u"date") {
+        f.clickLine(QStringLiteral("List2(0)"), 2);
+    } else if (leaving == u"project") {
+        f.chooseProject(QStringLiteral("Shop Till"));
+    } else {
+        f.mdi.choose(2, 2);
+    }
+    QApplication::processEvents();
+
+    if (written) {
+        QVERIFY2(f.mdi.services.messages.isEmpty(), qPrintable(f.lastMessage()));
+        QCOMPARE(f.scalar(timeTo).toString(), QStringLiteral("13:00"));
+        if (leaving == u"date") {
+            // The row clicked is shown.
+            QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("10.12.2026"));
+        }
+        return;
+    }
+    // Told why; the row stays shown with what was typed, its entries chosen.
+    QCOMPARE(f.messageTitles(), QStringList { "Record Update" });
+    QCOMPARE(f.scalar(timeTo).toString(), before);
+    QCOMPARE(f.mdi.child(), f.window);
+    QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("31.02.2026"));
+    QCOMPARE(f.text(QStringLiteral("MaskEdBox1(2)")), QStringLiteral("13:00"));
+    QCOMPARE(f.list(QStringLiteral("List2(0)"))->currentRow(), 0);
+    QCOMPARE(f.list(QStringLiteral("List1"))->currentItem()->text(),
+             QStringLiteral("Harbour Booking"));
+    QCOMPARE(QApplication::focusWidget(), f.edit(QStringLiteral("MaskEdBox1(0)")));
+
+    // Escape gives the typed values up; then the window may be left.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("02.12.2026"));
+    f.mdi.services.messages.clear();
+    f.mdi.choose(2, 2);
+    QVERIFY(f.mdi.services.messages.isEmpty());
+    QCOMPARE(f.scalar(timeTo).toString(), before);
 }
 
 void TestCodework::emptiedDescriptionKeepsTheStoredOne()
