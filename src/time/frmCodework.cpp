@@ -420,7 +420,7 @@ void frmCodework::onList1Click(QListWidgetItem *item)
     } else if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
         // The changed row stays shown with its project chosen.
         int shown = -1;
-        skip([&] { shown = entryOf(m_List1, m_projectList, m_projects->bookmark()); });
+        skip([&] { shown = entryOf(m_List1, m_projectList, projects.bookmark()); });
         returnToEntry(m_List1, shown, [this, refusal] { showHourRefusal(refusal); });
         return;
     }
