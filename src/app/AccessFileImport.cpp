@@ -30,12 +30,30 @@ QString importAccessDatabaseFile(Services &services, QWidget *parent, const QStr
 {
     const QString kept = accessKeptName(file);
     const QString title = QStringLiteral("LoadForm");
-    if (services.question(parent, title,
-                          QStringLiteral("'%1' is an Access database of the older program.\n\n"
-                                         "Import it into a new file? The Access file is kept, "
-                                         "unchanged, as '%2'.")
-                              .arg(shown(file), shown(kept)),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    // An Access file of another program is told before anything is imported, and not imported
+    // unless the user wants it all the same.
+    // The table list is read by the Access reader, off the window thread as all its work.
+    bool olderProgram = false;
+    try {
+        runWithProgress(parent, title, QStringLiteral("Reading the Access database's tables…"),
+                        [&](WorkProgress &progress) {
+                            olderProgram
+                                = !data::programTablesIn(file, progress.cancelFlag()).isEmpty();
+                        });
+    } catch (const data::EngineError &error) {
+        return error.description();
+    }
+    const QString question = olderProgram
+        ? QStringLiteral("'%1' is an Access database of the older program.\n\n"
+                         "Import it into a new file? The Access file is kept, unchanged, as "
+                         "'%2'.")
+        : QStringLiteral("'%1' is an Access database, but not one of the older program: none "
+                         "of its tables is one of Codework's.\n\nImport it into a new file? "
+                         "Its tables are brought across as they are, beside the tables of a "
+                         "new database; the Access file is kept, unchanged, as '%2'.");
+    if (services.question(parent, title, question.arg(shown(file), shown(kept)),
+                          QMessageBox::Yes | QMessageBox::No,
+                          olderProgram ? QMessageBox::Yes : QMessageBox::No)
         != QMessageBox::Yes) {
         return QStringLiteral("The database file '%1' is an Access database; it was not "
                               "imported.")

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -140,6 +141,9 @@ bool frmMDI::load()
         });
     }
     if (failure.isEmpty()) {
+        // Which file is open shows in the title bar: a second database (--database) is not
+        // taken for the business's own.
+        setWindowTitle(QStringLiteral("Codework - %1").arg(QFileInfo(file).fileName()));
         // A damaged file can still open; the engine's quick check finds most damage without
         // holding up the start.
         m_integrityCheck = new IntegrityCheck(this);

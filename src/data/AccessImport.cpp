@@ -284,17 +284,30 @@ qint64 ImportReport::rowsWritten() const
     return sum;
 }
 
+namespace {
+
+// "1 row", "2 rows", "0 rows".
+QString counted(qint64 count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+} // namespace
+
+QString ImportReport::summary() const
+{
+    return QStringLiteral("%1, %2 read, %3 written.")
+        .arg(counted(tables.size(), "table", "tables"), counted(rowsRead(), "row", "rows"),
+             counted(rowsWritten(), "row", "rows"));
+}
+
 QString ImportReport::text() const
 {
     QStringList lines;
-    lines.append(QStringLiteral("%1 tables, %2 rows read, %3 rows written.")
-                     .arg(tables.size())
-                     .arg(rowsRead())
-                     .arg(rowsWritten()));
+    lines.append(summary());
     for (const ImportedTable &table : tables) {
-        QString line = QStringLiteral("%1: %2 rows read, %3 written")
-                           .arg(table.name)
-                           .arg(table.rowsRead)
+        QString line = QStringLiteral("%1: %2 read, %3 written")
+                           .arg(table.name, counted(table.rowsRead, "row", "rows"))
                            .arg(table.rowsWritten);
         if (table.unknownTable) {
             line += QStringLiteral("; a table the program does not know, imported as it is");
@@ -335,9 +348,10 @@ void checkWholePages(const QString &file)
     }
 }
 
-void syncToDisk(const QString &file)
+// Syncs the partial file; a failure names the file it will become.
+void syncToDisk(const QString &partial, const QString &file)
 {
-    QFile written(file);
+    QFile written(partial);
     if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) {
         throw EngineError(
             QStringLiteral("'%1' could not be written to the disk.").arg(shown(file)));
@@ -357,6 +371,25 @@ bool isAccessFile(const QString &file)
         || signature == QByteArrayLiteral("Standard ACE DB");
 }
 
+QStringList programTablesIn(const QString &accessFile, const std::atomic_bool *cancel)
+{
+    QStringList known;
+    try {
+        const std::unique_ptr<TableCatalogue> catalogue = TableCatalogue::open(accessFile, cancel);
+        for (const QString &name : catalogue->tableNames()) {
+            if (const TableDefinition *table = schemaTable(name)) {
+                known.append(QString::fromUtf8(table->name));
+            }
+        }
+    } catch (const EngineError &) {
+        if (cancel && cancel->load()) {
+            throw;
+        }
+        return {};
+    }
+    return known;
+}
+
 ImportReport importAccessDatabase(const QString &accessFile, const QString &newFile,
                                   const ImportProgress &progress,
                                   const std::function<void(const QString &)> &partialChosen,
@@ -367,10 +400,17 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
                                          "over an existing file.")
                               .arg(shown(newFile)));
     }
+    if (!QFileInfo(accessFile).isFile()) {
+        throw EngineError(
+            QFileInfo::exists(accessFile)
+                ? QStringLiteral("'%1' is a folder, not an Access file.").arg(shown(accessFile))
+                : QStringLiteral("The Access file '%1' does not exist.").arg(shown(accessFile)));
+    }
     if (!isAccessFile(accessFile)) {
         throw EngineError(
             QStringLiteral("The file '%1' is no Access database.").arg(shown(accessFile)));
     }
+    checkFolderForNewFile(newFile);
     checkWholePages(accessFile);
     const QList<AccessTableContents> tables = accessDatabaseValues(accessFile, cancel);
     QStringList names;
@@ -388,7 +428,7 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
     if (partialChosen) {
         partialChosen(partial);
     }
-    std::unique_ptr<Database> database = Database::CreateDatabase(partial);
+    std::unique_ptr<Database> database = createPartialDatabase(partial, newFile);
     try {
         // The partial file is removed on any failure and named only when complete, so the
         // engine need not journal or sync each step; the whole file is synced once at the end.
@@ -415,7 +455,7 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
             }
         });
         database->Close();
-        syncToDisk(partial);
+        syncToDisk(partial, newFile);
     } catch (...) {
         database->Close();
         QFile::remove(partial);

@@ -33,6 +33,8 @@ struct ImportReport
 
     qint64 rowsRead() const;
     qint64 rowsWritten() const;
+    // "4 tables, 1 row read, 1 row written.": the first line of the report.
+    QString summary() const;
     // The report as lines a person reads at the end of an import.
     QString text() const;
 };
@@ -62,5 +64,11 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
 
 // True when the file is an Access (Jet) file by its first page.
 bool isAccessFile(const QString &file);
+
+// The tables of the program's schema that an Access file holds, as the program names them;
+// none when the file is an Access database of some other program (or cannot be read: the
+// import then says why). Reads the table definitions only, not the rows; setting `cancel`
+// stops it with an EngineError.
+QStringList programTablesIn(const QString &accessFile, const std::atomic_bool *cancel = nullptr);
 
 } // namespace data

@@ -69,6 +69,17 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString &file, Mode mode)
                                          "to it: make it writable and start again.")
                               .arg(shown(file)));
     }
+    // The engine keeps the journal of every change beside the file: in a read-only folder no
+    // change could be saved, though the file itself may be written.
+    const QFileInfo folder(info.absolutePath());
+    if (writable && (!folder.isWritable() || !folder.permission(QFile::WriteOwner))) {
+        throw EngineError(
+            QStringLiteral("The folder '%1' that holds the database file '%2' is "
+                           "read-only. Codework keeps the journal of each change "
+                           "beside the file: make the folder writable (the file "
+                           "itself is) and start again.")
+                .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), info.fileName()));
+    }
     auto connection = std::make_shared<Connection>(
         file, writable ? Connection::Access::ReadWrite : Connection::Access::ReadOnly);
     try {

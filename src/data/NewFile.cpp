@@ -1,5 +1,6 @@
 #include "data/NewFile.h"
 
+#include "data/Database.h"
 #include "data/EngineError.h"
 #include "data/FileHolders.h"
 
@@ -59,6 +60,35 @@ QStringList removeLeftPartials(const QString &folder)
     static const QRegularExpression partial(
         QStringLiteral(".+\\.partial-[A-Za-z0-9]{6}(-journal|-wal|-shm)?"));
     return removeUnheldFiles(folder, partial);
+}
+
+void checkFolderForNewFile(const QString &file)
+{
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    if (!folder.isDir()) {
+        throw EngineError(QStringLiteral("The folder '%1' does not exist, so '%2' cannot be "
+                                         "written there.")
+                              .arg(QDir::toNativeSeparators(folder.absoluteFilePath()),
+                                   QFileInfo(file).fileName()));
+    }
+    if (!folder.isWritable() || !folder.permission(QFile::WriteOwner)) {
+        throw EngineError(QStringLiteral("The folder '%1' is read-only, so '%2' cannot be "
+                                         "written there. Make the folder writable, or choose "
+                                         "another.")
+                              .arg(QDir::toNativeSeparators(folder.absoluteFilePath()),
+                                   QFileInfo(file).fileName()));
+    }
+}
+
+std::unique_ptr<Database> createPartialDatabase(const QString &partial, const QString &file)
+{
+    try {
+        return Database::CreateDatabase(partial);
+    } catch (const EngineError &error) {
+        QString description = error.description();
+        description.replace(shown(partial), shown(file));
+        throw EngineError(description, error.code(), error.column());
+    }
 }
 
 void moveIntoPlace(const QString &partial, const QString &file)

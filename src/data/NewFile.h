@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace data {
+
+class Database;
 
 // A new file is written under a name of its own in the folder of its final name and moved into
 // place only when complete, so that a writer killed midway never leaves a half-written file
@@ -20,6 +24,15 @@ void createPrivateFile(const QString &path);
 // process is writing: a writer killed midway leaves its partial behind. Returns the names
 // removed.
 QStringList removeLeftPartials(const QString &folder);
+
+// Refuses, before anything is written, a new file whose folder does not exist or is
+// read-only (by its owner's write bit, also for a user whom the file system would let write),
+// naming that folder.
+void checkFolderForNewFile(const QString &file);
+
+// Creates the empty database `partial` that will become `file`; a failure names `file`, as
+// the user gave it, never the partial name.
+std::unique_ptr<Database> createPartialDatabase(const QString &partial, const QString &file);
 
 // Gives the complete file `partial` its final name `file`, in one step and without ever
 // replacing a file that took that name meanwhile (the partial file is then removed and the

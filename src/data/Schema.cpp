@@ -507,8 +507,9 @@ void writeNewDatabase(const QString &file, bool demo, const QDate &today, const 
                                          "over an existing file.")
                               .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
     }
+    checkFolderForNewFile(file);
     const QString partialFile = partial.isEmpty() ? partialNameFor(file) : partial;
-    std::unique_ptr<Database> database = Database::CreateDatabase(partialFile);
+    std::unique_ptr<Database> database = createPartialDatabase(partialFile, file);
     try {
         database->transaction([&] {
             createSchema(*database);

@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <csignal>
@@ -42,10 +44,24 @@ void watchSignals(const QString &file)
     }
 }
 
+QString shown(const QString &file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
+
 int importFromAccess(const QString &accessFile, const QString &file)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Said before the import, which may take a while: an Access file of another program is
+    // brought across all the same, but the user should know that this is what happens.
+    if (data::isAccessFile(accessFile) && data::programTablesIn(accessFile).isEmpty()) {
+        err << "codework-newdb: '" << shown(accessFile)
+            << "' is an Access database, but not one of the older program: none of its tables "
+               "is one of Codework's. Its tables are brought across as they are, beside the "
+               "tables of a new database.\n";
+        err.flush();
+    }
     try {
         const data::ImportReport report = data::importAccessDatabase(
             accessFile, file,
@@ -58,6 +74,8 @@ int importFromAccess(const QString &accessFile, const QString &file)
             },
             watchSignals);
         out << report.text() << '\n';
+        // The last line, where a reader of a long run looks.
+        out << "Written: '" << shown(file) << "': " << report.summary() << '\n';
     } catch (const data::EngineError &error) {
         err << "codework-newdb: " << error.description() << '\n';
         return 1;
@@ -113,5 +131,7 @@ int main(int argc, char *argv[])
         err << "codework-newdb: " << error.description() << '\n';
         return 1;
     }
+    QTextStream(stdout) << "Written: '" << shown(file) << "': a new database"
+                        << (demo ? " with sample data" : "") << ".\n";
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -49,7 +50,8 @@ void TestMainWindow::startsOnAUsableDatabase()
     MdiFixture fixture;
     QVERIFY(fixture.load());
     QVERIFY(fixture.services.messages.isEmpty());
-    QCOMPARE(fixture.main->windowTitle(), QStringLiteral("Codework..."));
+    // The title bar names the file open.
+    QCOMPARE(fixture.main->windowTitle(), QStringLiteral("Codework - Codework.mdb"));
     QCOMPARE(fixture.main->menu()->objectName(), QStringLiteral("Menu1"));
     QCOMPARE(fixture.main->menu()->width(), 100);
 }
@@ -63,7 +65,11 @@ void TestMainWindow::unusableDatabaseEndsWithLoadForm_data()
     QTest::newRow("not a database") << "garbage"
                                     << "cannot be read";
     QTest::newRow("read-only") << "protect"
-                               << "read-only";
+                               << "The database file '%1/Codework.mdb' is read-only.";
+    // The file could be written, but no change saved: the advice names the folder.
+    QTest::newRow("read-only folder")
+        << "protect folder"
+        << "The folder '%1' that holds the database file 'Codework.mdb' is read-only.";
     QTest::newRow("no User table") << "drop"
                                    << "'User'";
     // Not damage: the program that holds the lock is named.
@@ -89,6 +95,13 @@ void TestMainWindow::unusableDatabaseEndsWithLoadForm()
     } else if (arrange == u"drop") {
         fixture.database.exec(QStringLiteral("DROP TABLE User"));
     }
+    const QString folder = QFileInfo(file).absolutePath();
+    if (arrange == u"protect folder") {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const auto writableAgain = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     // Another program keeps the file locked while the program starts; it lets go when its
     // input ends.
     QProcess locker;
@@ -109,7 +122,9 @@ void TestMainWindow::unusableDatabaseEndsWithLoadForm()
     QCOMPARE(fixture.services.beeps, 1);
     QCOMPARE(fixture.services.messageTitles(), QStringList { QStringLiteral("LoadForm") });
     QCOMPARE(fixture.services.messages.first().icon, QMessageBox::Critical);
-    QVERIFY2(fixture.services.messages.first().text.contains(expected),
+    const QString wanted
+        = expected.contains(QStringLiteral("%1")) ? expected.arg(folder) : expected;
+    QVERIFY2(fixture.services.messages.first().text.contains(wanted),
              qPrintable(fixture.services.messages.first().text));
     QCOMPARE(fixture.database.digest(), before);
     if (arrange == u"lock") {
@@ -140,6 +155,10 @@ void TestMainWindow::accessDatabaseIsImportedWhenAsked()
     QCOMPARE(fixture.load(), yes);
     QVERIFY(fixture.services.messages.first().text.contains(
         QStringLiteral("Import it into a new file?")));
+    // The file is not one of the older program: that is told first, and No is the default.
+    QVERIFY(fixture.services.messages.first().text.contains(
+        QStringLiteral("is an Access database, but not one of the older program")));
+    QCOMPARE(fixture.services.messages.first().defaultButton, QMessageBox::No);
     const QString kept = QFileInfo(file).dir().filePath(QStringLiteral("Codework (Access).mdb"));
     if (yes) {
         QCOMPARE(fixture.services.messageTitles(),
@@ -207,10 +226,12 @@ void TestMainWindow::accessImportThatEndsEarlyKeepsTheFile()
     const bool loaded = fixture.load();
     data::setAccessReaderProgram(previousReader);
     QVERIFY(!loaded);
-    QCOMPARE(fixture.services.messages.size(), 2);
-    QCOMPARE(fixture.services.messages.at(1).icon, QMessageBox::Critical);
-    QVERIFY2(fixture.services.messages.at(1).text.contains(told),
-             qPrintable(fixture.services.messages.at(1).text));
+    // The tables are read before the question (it says whether the file is one of the older
+    // program's): Cancel there ends the import before anything is asked.
+    QCOMPARE(fixture.services.messages.size(), cancel ? 1 : 2);
+    QCOMPARE(fixture.services.messages.last().icon, QMessageBox::Critical);
+    QVERIFY2(fixture.services.messages.last().text.contains(told),
+             qPrintable(fixture.services.messages.last().text));
     QCOMPARE(fixture.database.digest(), before);
     QCOMPARE(QDir(fixture.database.folder()).entryList(QDir::Files),
              QStringList { QStringLiteral("Codework.mdb") });

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -274,7 +275,10 @@ private slots:
                  qPrintable(report.problems.at(0)));
         QVERIFY2(report.problems.at(1).contains(QStringLiteral("ProjectTime, row 3, Date")),
                  qPrintable(report.problems.at(1)));
-        QVERIFY(report.text().contains(QStringLiteral("Extra: 1 rows read, 1 written; a table")));
+        QVERIFY(report.text().contains(QStringLiteral("Extra: 1 row read, 1 written; a table")));
+        // The tables that make it a database of the older program, as the program names them.
+        QCOMPARE(data::programTablesIn(folder.filePath(QStringLiteral("Old.mdb"))),
+                 QStringList({ "Customer", "Country", "ProjectTime" }));
 
         const auto database = data::Database::OpenDatabase(made);
         const auto customers = database->OpenRecordset(QStringLiteral("Customer"));
@@ -454,6 +458,95 @@ private slots:
                  qPrintable(out));
         QVERIFY(out.contains(QStringLiteral("Table1: 2 rows read, 2 written")));
         QVERIFY(QFileInfo::exists(made));
+        // It ends with the summary, where the reader of a long run looks.
+        QCOMPARE(out.trimmed().split(u'\n').last(),
+                 QStringLiteral("Written: '%1': 4 tables, 2 rows read, 2 rows written.").arg(made));
+        // This file is no database of the older program, and that is told before the import.
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(said.startsWith(QStringLiteral("codework-newdb: '%1' is an Access database, "
+                                                "but not one of the older program")
+                                     .arg(old)),
+                 qPrintable(said));
+        QVERIFY(data::programTablesIn(old).isEmpty());
+    }
+
+    void reportCountsInTheSingularForOne()
+    {
+        data::ImportReport report;
+        report.tables = { { QStringLiteral("Customer"), 1, 1, false, {} },
+                          { QStringLiteral("Orders"), 0, 0, true, {} } };
+        QCOMPARE(report.summary(), QStringLiteral("2 tables, 1 row read, 1 row written."));
+        report.tables.removeLast();
+        const QStringList lines = report.text().split(u'\n');
+        QCOMPARE(lines.value(0), QStringLiteral("1 table, 1 row read, 1 row written."));
+        QCOMPARE(lines.value(1), QStringLiteral("Customer: 1 row read, 1 written."));
+    }
+
+    void newDatabaseProgramSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<bool>("fromAccess");
+        QTest::addColumn<QString>("arrange");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Access file missing") << true << "no old file"
+                                             << "The Access file '%1/Old.mdb' does not exist.";
+        QTest::newRow("a folder for the Access file")
+            << true << "folder as old file"
+            << "'%1/Old.mdb' is a folder, not an Access file.";
+        QTest::newRow("import into a missing folder")
+            << true << "missing folder"
+            << "The folder '%1/nowhere' does not exist, so 'New.mdb' cannot be written there.";
+        QTest::newRow("import into a read-only folder")
+            << true << "read-only folder"
+            << "The folder '%1/locked' is read-only, so 'New.mdb' cannot be written there.";
+        QTest::newRow("new database in a missing folder")
+            << false << "missing folder"
+            << "The folder '%1/nowhere' does not exist, so 'New.mdb' cannot be written there.";
+        QTest::newRow("new database in a read-only folder")
+            << false << "read-only folder"
+            << "The folder '%1/locked' is read-only, so 'New.mdb' cannot be written there.";
+    }
+
+    void newDatabaseProgramSaysWhatIsWrong()
+    {
+        QFETCH(bool, fromAccess);
+        QFETCH(QString, arrange);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        QString old = folder.filePath(QStringLiteral("Old.mdb"));
+        if (arrange == u"folder as old file") {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Old.mdb")));
+        } else if (arrange != u"no old file") {
+            old = copyInto(folder, QStringLiteral("testV2000.mdb"));
+        }
+        QString made = folder.filePath(QStringLiteral("New.mdb"));
+        if (arrange == u"missing folder") {
+            made = folder.filePath(QStringLiteral("nowhere/New.mdb"));
+        }
+        const QString locked = folder.filePath(QStringLiteral("locked"));
+        if (arrange == u"read-only folder") {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+            QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+            made = QDir(locked).filePath(QStringLiteral("New.mdb"));
+        }
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        QStringList arguments { made };
+        if (fromAccess) {
+            arguments = QStringList { QStringLiteral("--from-access"), old, made };
+        }
+        QProcess program;
+        program.start(QStringLiteral(CODEWORK_BIN_DIR "/codework-newdb"), arguments);
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitCode(), 1);
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(error.contains(said.arg(folder.path())), qPrintable(error));
+        // The name the program writes under until the file is whole is its own affair.
+        QVERIFY2(!error.contains(QStringLiteral(".partial-")), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(made));
+        if (arrange == u"read-only folder") {
+            QVERIFY(QDir(locked).isEmpty());
+        }
     }
 };
 
