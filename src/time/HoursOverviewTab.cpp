@@ -141,20 +141,20 @@ void HoursOverviewTab::createControls()
     auto *top = new QHBoxLayout;
     auto *periodLabel = new QLabel(QStringLiteral("Period:"), this);
     periodLabel->setObjectName(QStringLiteral("Label1(10)"));
-    m_cmbPeriod = new QComboBox(this);
-    m_cmbPeriod->setObjectName(QStringLiteral("cmbPeriod"));
-    m_cmbPeriod->addItem(QStringLiteral("Last 12 months"), 0);
-    periodLabel->setBuddy(m_cmbPeriod);
-    connect(m_cmbPeriod, &QComboBox::activated, this,
+    m_periodBox = new QComboBox(this);
+    m_periodBox->setObjectName(QStringLiteral("cmbPeriod"));
+    m_periodBox->addItem(QStringLiteral("Last 12 months"), 0);
+    periodLabel->setBuddy(m_periodBox);
+    connect(m_periodBox, &QComboBox::activated, this,
             [this] { reportFailuresOf(this, [this] { refresh(); }); });
-    m_btnExport = new QPushButton(QStringLiteral("Export…"), this);
-    m_btnExport->setObjectName(QStringLiteral("btnExport"));
-    m_btnExport->setToolTip(QStringLiteral("Write the table as CSV or the chart as PNG or SVG"));
-    connect(m_btnExport, &QAbstractButton::clicked, this, &HoursOverviewTab::onBtnExportClick);
+    m_exportButton = new QPushButton(QStringLiteral("Export…"), this);
+    m_exportButton->setObjectName(QStringLiteral("btnExport"));
+    m_exportButton->setToolTip(QStringLiteral("Write the table as CSV or the chart as PNG or SVG"));
+    connect(m_exportButton, &QAbstractButton::clicked, this, &HoursOverviewTab::onBtnExportClick);
     top->addWidget(periodLabel);
-    top->addWidget(m_cmbPeriod);
+    top->addWidget(m_periodBox);
     top->addStretch();
-    top->addWidget(m_btnExport);
+    top->addWidget(m_exportButton);
     page->addLayout(top);
 
     m_chart = new QChart;
@@ -170,17 +170,17 @@ void HoursOverviewTab::createControls()
     // Pointing at a part of a bar names its project, month and hours.
     m_chartView->viewport()->installEventFilter(this);
 
-    m_lblUnreadable = new QLabel(this);
-    m_lblUnreadable->setObjectName(QStringLiteral("lblUnreadable"));
-    m_lblUnreadable->setAutoFillBackground(true);
-    m_lblUnreadable->hide();
-    page->addWidget(m_lblUnreadable);
+    m_unreadableNote = new QLabel(this);
+    m_unreadableNote->setObjectName(QStringLiteral("lblUnreadable"));
+    m_unreadableNote->setAutoFillBackground(true);
+    m_unreadableNote->hide();
+    page->addWidget(m_unreadableNote);
 
-    m_grdHours = new QTableWidget(this);
-    m_grdHours->setObjectName(QStringLiteral("grdHours"));
-    m_grdHours->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdHours->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    page->addWidget(m_grdHours, 1);
+    m_hoursTable = new QTableWidget(this);
+    m_hoursTable->setObjectName(QStringLiteral("grdHours"));
+    m_hoursTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_hoursTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    page->addWidget(m_hoursTable, 1);
 }
 
 void HoursOverviewTab::fillPeriods()
@@ -197,19 +197,19 @@ void HoursOverviewTab::fillPeriods()
             earliest = std::clamp(*year, thisYear - 99, thisYear);
         }
     });
-    const int chosen = m_cmbPeriod->currentData().toInt();
-    while (m_cmbPeriod->count() > 1) {
-        m_cmbPeriod->removeItem(1);
+    const int chosen = m_periodBox->currentData().toInt();
+    while (m_periodBox->count() > 1) {
+        m_periodBox->removeItem(1);
     }
     for (int year = thisYear; year >= std::min(earliest, chosen > 0 ? chosen : thisYear); --year) {
-        m_cmbPeriod->addItem(QString::number(year), year);
+        m_periodBox->addItem(QString::number(year), year);
     }
-    m_cmbPeriod->setCurrentIndex(std::max(0, m_cmbPeriod->findData(chosen)));
+    m_periodBox->setCurrentIndex(std::max(0, m_periodBox->findData(chosen)));
 }
 
 HoursPeriod HoursOverviewTab::chosenPeriod() const
 {
-    const int year = m_cmbPeriod->currentData().toInt();
+    const int year = m_periodBox->currentData().toInt();
     if (year > 0) {
         return HoursPeriod::year(year);
     }
@@ -226,8 +226,8 @@ void HoursOverviewTab::refresh()
     showChart();
     showTable();
     const int unreadable = m_figures.unreadableRows();
-    m_lblUnreadable->setText(unreadableNote(unreadable));
-    m_lblUnreadable->setVisible(unreadable > 0);
+    m_unreadableNote->setText(unreadableNote(unreadable));
+    m_unreadableNote->setVisible(unreadable > 0);
 }
 
 void HoursOverviewTab::showChart()
@@ -417,35 +417,35 @@ void HoursOverviewTab::showTable()
 {
     const int months = m_figures.monthCount();
     const int projects = int(m_figures.projects().size());
-    m_grdHours->clear();
-    m_grdHours->setColumnCount(months + 1);
-    m_grdHours->setRowCount(projects + 1);
+    m_hoursTable->clear();
+    m_hoursTable->setColumnCount(months + 1);
+    m_hoursTable->setRowCount(projects + 1);
     QStringList columns;
     for (int month = 0; month < months; ++month) {
         columns.append(monthName(m_figures.period().month(month)));
     }
     columns.append(QStringLiteral("Total"));
-    m_grdHours->setHorizontalHeaderLabels(columns);
+    m_hoursTable->setHorizontalHeaderLabels(columns);
     // Each project's row carries its colour, so that the table serves as the chart's legend
     // also where the legend has no room for every project.
     for (int project = 0; project < projects; ++project) {
         QPixmap swatch(10, 10);
         swatch.fill(projectColour(project));
-        m_grdHours->setVerticalHeaderItem(
+        m_hoursTable->setVerticalHeaderItem(
             project, new QTableWidgetItem(QIcon(swatch), m_figures.projects()[project]));
     }
-    m_grdHours->setVerticalHeaderItem(projects, new QTableWidgetItem(QStringLiteral("Total")));
+    m_hoursTable->setVerticalHeaderItem(projects, new QTableWidgetItem(QStringLiteral("Total")));
     for (int project = 0; project < projects; ++project) {
         for (int month = 0; month < months; ++month) {
-            m_grdHours->setItem(project, month, figureItem(m_figures.minutes(project, month)));
+            m_hoursTable->setItem(project, month, figureItem(m_figures.minutes(project, month)));
         }
-        m_grdHours->setItem(project, months, figureItem(m_figures.projectMinutes(project), true));
+        m_hoursTable->setItem(project, months, figureItem(m_figures.projectMinutes(project), true));
     }
     for (int month = 0; month < months; ++month) {
-        m_grdHours->setItem(projects, month, figureItem(m_figures.monthMinutes(month), true));
+        m_hoursTable->setItem(projects, month, figureItem(m_figures.monthMinutes(month), true));
     }
-    m_grdHours->setItem(projects, months, figureItem(m_figures.totalMinutes(), true));
-    m_grdHours->resizeColumnsToContents();
+    m_hoursTable->setItem(projects, months, figureItem(m_figures.totalMinutes(), true));
+    m_hoursTable->resizeColumnsToContents();
 }
 
 void HoursOverviewTab::onBtnExportClick()

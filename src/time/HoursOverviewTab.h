@@ -72,15 +72,15 @@ private:
     TimeStore *m_store = nullptr;
     HoursOverview m_figures;
 
-    QComboBox *m_cmbPeriod = nullptr;
-    QAbstractButton *m_btnExport = nullptr;
-    QChartView *m_chartView = nullptr;
+    QComboBox *m_periodBox = nullptr; // cmbPeriod
+    QAbstractButton *m_exportButton = nullptr; // btnExport
+    QChartView *m_chartView = nullptr; // chtHours
     QChart *m_chart = nullptr;
     QStackedBarSeries *m_bars = nullptr;
     QBarCategoryAxis *m_monthAxis = nullptr;
     // The month labels and totals stand upright, the chart being too narrow for them level.
     bool m_upright = false;
     QList<QGraphicsSimpleTextItem *> m_totals;
-    QLabel *m_lblUnreadable = nullptr;
-    QTableWidget *m_grdHours = nullptr;
+    QLabel *m_unreadableNote = nullptr; // lblUnreadable
+    QTableWidget *m_hoursTable = nullptr; // grdHours
 };

@@ -118,8 +118,8 @@ void openWishListDocument(WordApplication &word, const QString &programFolder)
 
 } // namespace
 
-double PrintHours(WordApplication &word, const QString &programFolder, const QString &printTitle,
-                  const QList<HourListRow> &rows)
+double printHourList(WordApplication &word, const QString &programFolder, const QString &printTitle,
+                     const QList<HourListRow> &rows)
 {
     double totalHours = 0;
     openHoursDocument(word, programFolder, printTitle);
@@ -155,7 +155,7 @@ double PrintHours(WordApplication &word, const QString &programFolder, const QSt
     return totalHours;
 }
 
-void PrintWishList(WordApplication &word, const QString &programFolder,
+void printWishList(WordApplication &word, const QString &programFolder,
                    const QList<WishListRow> &rows)
 {
     openWishListDocument(word, programFolder);

@@ -33,10 +33,10 @@ struct WishListRow
 // and "Sum time:", the hours of all rows (matching or not) and "Hours". Every step that
 // fails is skipped; with the template missing nothing is typed. Returns the total hours.
 // The document is handed over when `word` is released.
-double PrintHours(office::WordApplication &word, const QString &programFolder,
-                  const QString &printTitle, const QList<HourListRow> &rows);
+double printHourList(office::WordApplication &word, const QString &programFolder,
+                     const QString &printTitle, const QList<HourListRow> &rows);
 
 // Types the open wishes into a new document from programFolder + "/WishList.ott": project,
 // registration date, priority and wish, one cell each, in the order given.
-void PrintWishList(office::WordApplication &word, const QString &programFolder,
+void printWishList(office::WordApplication &word, const QString &programFolder,
                    const QList<WishListRow> &rows);

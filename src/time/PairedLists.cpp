@@ -1,6 +1,7 @@
 #include "time/PairedLists.h"
 
 #include "app/ChildWindow.h"
+#include "app/RecordList.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -52,6 +53,21 @@ void keepTopLineAlike(QListWidget *left, QListWidget *right)
     if (following->value() != steering->value()) {
         following->setValue(steering->value());
     }
+}
+
+void appendPairedLines(QListWidget *left, QListWidget *right, const QStringList &leftLines,
+                       const QStringList &rightLines)
+{
+    left->setUpdatesEnabled(false);
+    right->setUpdatesEnabled(false);
+    const int first = left->count();
+    left->addItems(leftLines);
+    for (int slot = first; slot < left->count(); ++slot) {
+        left->item(slot)->setData(RecordSlotRole, slot);
+    }
+    right->addItems(rightLines);
+    left->setUpdatesEnabled(true);
+    right->setUpdatesEnabled(true);
 }
 
 void scrollByLines(QListWidget *list)

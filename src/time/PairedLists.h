@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,5 +35,9 @@ private:
 // follows. Scrolls the right list so that its top line is the left list's, and touches it only
 // when the two differ, so a timer may call this often at no cost.
 void keepTopLineAlike(QListWidget *left, QListWidget *right);
+// Adds the lines to the two lists at once, neither repainting in between: line i of the left
+// list is the record in slot i (RecordSlotRole), and line i of the right list stands beside it.
+void appendPairedLines(QListWidget *left, QListWidget *right, const QStringList &leftLines,
+                       const QStringList &rightLines);
 // Makes a list scroll by whole lines, so that its scroll position is its top line.
 void scrollByLines(QListWidget *list);

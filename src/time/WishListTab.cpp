@@ -29,12 +29,12 @@ WishListTab::WishListTab(Services &services, data::BoundDataSource &rsWishList, 
                          QWidget *parent)
     : QWidget(parent)
     , m_services(services)
-    , m_rsWishList(rsWishList)
+    , m_wishRows(rsWishList)
     , m_adding(adding)
 {
     setObjectName(QStringLiteral("Frame4"));
     createControls();
-    bindControl(m_rsWishList, m_customerBox, QStringLiteral("WishedByCustomerName"));
+    bindControl(m_wishRows, m_customerBox, QStringLiteral("WishedByCustomerName"));
     // A saved new record, on either tab, lets both tabs browse again.
     connect(&m_adding, &AddingMode::changed, this, [this](bool nowAdding) {
         if (!nowAdding) {
@@ -154,25 +154,16 @@ void WishListTab::fillWishList()
     m_wishShown = false;
     skip([this] {
         OpenWishes open;
-        TimeStore::readOpenWishes(m_rsWishList.recordset(), open);
+        TimeStore::readOpenWishes(m_wishRows.recordset(), open);
         m_wishBookmarks.RecordBookmarks = std::move(open.rows);
-        // All lines go in at once, with the lists not repainting in between.
-        m_projectList->setUpdatesEnabled(false);
-        m_dateList->setUpdatesEnabled(false);
-        m_projectList->addItems(open.projects);
-        for (int slot = 0; slot < m_projectList->count(); ++slot) {
-            m_projectList->item(slot)->setData(RecordSlotRole, slot);
-        }
-        m_dateList->addItems(open.dates);
+        appendPairedLines(m_projectList, m_dateList, open.projects, open.dates);
     });
-    m_projectList->setUpdatesEnabled(true);
-    m_dateList->setUpdatesEnabled(true);
 }
 
 void WishListTab::showWish()
 {
     clearWishFields();
-    data::Recordset &wish = m_rsWishList.recordset();
+    data::Recordset &wish = m_wishRows.recordset();
     skip([&] { m_projectBox->setText(wish.value(QStringLiteral("ProjectID")).toString()); });
     skip([&] {
         m_registerDateBox->setText(data::shownDay(wish.value(QStringLiteral("RegisterDate"))));
@@ -199,7 +190,7 @@ void WishListTab::onList4Click(QListWidgetItem *item)
         return;
     }
     skip([&] {
-        m_wishBookmarks.select(m_rsWishList.recordset(), item);
+        m_wishBookmarks.select(m_wishRows.recordset(), item);
         showWish();
     });
 }
@@ -224,7 +215,7 @@ void WishListTab::onCustomerClick(int index)
         return;
     }
     skip([&] {
-        data::RecordSave save(m_rsWishList.recordset(), data::RecordSave::Start::Edit);
+        data::RecordSave save(m_wishRows.recordset(), data::RecordSave::Start::Edit);
         save.setValue(QStringLiteral("WishedByCustomerName"), m_customerBox->currentText());
         save.setValue(QStringLiteral("WishedByCustomerCounter"),
                       customers.value(QStringLiteral("AutoLine")).toLongLong());
@@ -271,13 +262,13 @@ void WishListTab::updateWish()
 
 void WishListTab::saveWish()
 {
-    data::Recordset &wishes = m_rsWishList.recordset();
+    data::Recordset &wishes = m_wishRows.recordset();
     const bool adding = m_adding.isOn();
     const QString customer = m_customerBox->currentText();
     if (adding) {
         // The combo's name belongs to the new wish: it must not be written back into any
         // other wish as the new row begins, which blanks the combo.
-        m_rsWishList.showCurrent();
+        m_wishRows.showCurrent();
     } else if (!m_wishShown) {
         throw data::EngineError(QStringLiteral("No current record."));
     }
@@ -322,7 +313,7 @@ void WishListTab::saveWish()
 
 void WishListTab::leaveShownWish()
 {
-    data::Recordset &wishes = m_rsWishList.recordset();
+    data::Recordset &wishes = m_wishRows.recordset();
     if (wishes.hasCurrentRecord()) {
         wishes.MoveLast();
         wishes.MoveNext();
@@ -334,7 +325,7 @@ void WishListTab::cancelNewWish()
     clearWishFields();
     m_newWishCustomer.reset();
     // No wish is current since New, so the combo goes blank.
-    m_rsWishList.showCurrent();
+    m_wishRows.showCurrent();
 }
 
 void WishListTab::deleteWish()
@@ -342,7 +333,7 @@ void WishListTab::deleteWish()
     if (m_adding.isOn() || !m_wishShown) {
         return;
     }
-    if (skip([this] { m_rsWishList.recordset().Delete(); })) {
+    if (skip([this] { m_wishRows.recordset().Delete(); })) {
         m_services.showStatus(QStringLiteral("The wish was deleted."));
         fillWishList();
     }

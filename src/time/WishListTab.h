@@ -68,7 +68,7 @@ private:
     void onCheck1Click(bool ticked);
 
     Services &m_services;
-    data::BoundDataSource &m_rsWishList;
+    data::BoundDataSource &m_wishRows;
     AddingMode &m_adding;
     TimeStore *m_store = nullptr;
     RecordList m_wishBookmarks;

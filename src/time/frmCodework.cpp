@@ -645,7 +645,7 @@ void frmCodework::PrintHours()
     skip([&] { TimeStore::readHourListRows(m_rsCodework.recordset(), rows); });
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("hour list"), path); });
-    ::PrintHours(word, services().programFolder(), m_printTitle, rows);
+    ::printHourList(word, services().programFolder(), m_printTitle, rows);
     finishPrint(services(), word, QStringLiteral("hour list"));
 }
 
@@ -655,7 +655,7 @@ void frmCodework::PrintWishList()
     skip([&] { TimeStore::readWishListRows(m_rsWishList.recordset(), rows); });
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("wish list"), path); });
-    ::PrintWishList(word, services().programFolder(), rows);
+    ::printWishList(word, services().programFolder(), rows);
     finishPrint(services(), word, QStringLiteral("wish list"));
 }
 

@@ -223,7 +223,7 @@ private slots:
         QFETCH(double, total);
         {
             auto word = newWord();
-            QCOMPARE(PrintHours(*word, templates, title, rows), total);
+            QCOMPARE(printHourList(*word, templates, title, rows), total);
             QCOMPARE(word->Caption(), QStringLiteral("Codework time"));
             QVERIFY(word->Visible());
         }
@@ -244,11 +244,11 @@ private slots:
         QTemporaryDir empty;
         {
             auto word = newWord();
-            QCOMPARE(PrintHours(*word, empty.path(), QStringLiteral("Codework"),
-                                { hours("Codework", QDate(2026, 12, 1), "08:00", "10:00") }),
+            QCOMPARE(printHourList(*word, empty.path(), QStringLiteral("Codework"),
+                                   { hours("Codework", QDate(2026, 12, 1), "08:00", "10:00") }),
                      2.0);
             QVERIFY(!word->hasDocument());
-            PrintWishList(*word, empty.path(),
+            printWishList(*word, empty.path(),
                           { { "Codework", QDate(2026, 12, 1), 1, "Wish", false } });
             QVERIFY(!word->hasDocument());
         }
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QList<QStringList>, expected);
         {
             auto word = newWord();
-            PrintWishList(*word, templates, rows);
+            printWishList(*word, templates, rows);
             QCOMPARE(word->Caption(), QStringLiteral("Programme Wish List"));
         }
         const odftest::Produced produced = lastDocument();
@@ -299,10 +299,11 @@ private slots:
         }
         {
             auto word = newWord();
-            PrintHours(*word, templates, QStringLiteral("Codework"),
-                       { hours("Codework", QDate(2026, 12, 1), "08:00", "11:00", "Invoice window"),
-                         hours("Codework", QDate(2026, 12, 2), "13:00", "17:30", "Templates"),
-                         hours("Codework", QDate(2026, 12, 3), "09:15", "09:15", "Review") });
+            printHourList(
+                *word, templates, QStringLiteral("Codework"),
+                { hours("Codework", QDate(2026, 12, 1), "08:00", "11:00", "Invoice window"),
+                  hours("Codework", QDate(2026, 12, 2), "13:00", "17:30", "Templates"),
+                  hours("Codework", QDate(2026, 12, 3), "09:15", "09:15", "Review") });
         }
         QCOMPARE(m_handedOver.size(), 1);
         const QString text = printedText(m_handedOver.last());
@@ -357,7 +358,7 @@ private slots:
         }
         {
             auto word = newWord();
-            PrintWishList(*word, templates,
+            printWishList(*word, templates,
                           { { "Codework", QDate(2026, 11, 5), 1, "Sort the list", false },
                             { "Codework", QDate(2026, 11, 6), 2, "Already done", true },
                             { "Invoicer", QDate(2026, 11, 7), QVariant(), "Giro form", false } });
