@@ -61,23 +61,24 @@ void frmCodework::createControls()
 {
     QGroupBox *projects = newFrame(this, QStringLiteral("Frame1"), QStringLiteral("Projects"),
                                    twipsRect(120, 120, 2280, 7200));
-    m_List1 = newList(projects, QStringLiteral("List1"), twipsRect(120, 300, 2040, 6780));
-    m_List1->setSortingEnabled(true);
-    setListColour(m_List1, QColor(255, 255, 192));
-    new ListClick(m_List1, [this](QListWidgetItem *item) { onList1Click(item); });
+    m_projectList = newList(projects, QStringLiteral("List1"), twipsRect(120, 300, 2040, 6780));
+    m_projectList->setSortingEnabled(true);
+    setListColour(m_projectList, QColor(255, 255, 192));
+    new ListClick(m_projectList, [this](QListWidgetItem *item) { onList1Click(item); });
 
-    m_Tab1 = new QTabWidget(this);
-    m_Tab1->setObjectName(QStringLiteral("Tab1"));
-    m_Tab1->setGeometry(twipsRect(2520, 120, 8520, 7200));
-    m_Tab1->setAutoFillBackground(true);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("Tab1"));
+    m_tabs->setGeometry(twipsRect(2520, 120, 8520, 7200));
+    m_tabs->setAutoFillBackground(true);
     auto *hoursPage = new QWidget;
     hoursPage->setObjectName(QStringLiteral("Frame2"));
-    m_wishes = new WishListTab(services(), m_rsWishList, m_adding);
-    m_Tab1->addTab(hoursPage, QStringLiteral("Project Times"));
-    m_Tab1->addTab(m_wishes, QStringLiteral("Wish List"));
-    m_overview = new HoursOverviewTab(services());
-    m_Tab1->addTab(m_overview, QStringLiteral("Overview"));
-    connect(m_overview, &HoursOverviewTab::monthPartChosen, this, &frmCodework::showProjectMonth);
+    m_wishTab = new WishListTab(services(), m_wishRows, m_adding);
+    m_tabs->addTab(hoursPage, QStringLiteral("Project Times"));
+    m_tabs->addTab(m_wishTab, QStringLiteral("Wish List"));
+    m_overviewTab = new HoursOverviewTab(services());
+    m_tabs->addTab(m_overviewTab, QStringLiteral("Overview"));
+    connect(m_overviewTab, &HoursOverviewTab::monthPartChosen, this,
+            &frmCodework::showProjectMonth);
     createHoursTab(hoursPage);
     // A saved new record, on either tab, lets both tabs browse again.
     connect(&m_adding, &AddingMode::changed, this, [this](bool adding) {
@@ -85,7 +86,7 @@ void frmCodework::createControls()
             setHoursButtonsEnabled(true);
         }
     });
-    connect(m_Tab1, &QTabWidget::currentChanged, this,
+    connect(m_tabs, &QTabWidget::currentChanged, this,
             [this](int index) { reportFailures([&] { onTab1Click(index); }); });
 
     // Escape gives up a pending new row, on either tab; otherwise the key is left alone.
@@ -96,10 +97,10 @@ void frmCodework::createControls()
     connect(&m_adding, &AddingMode::changed, m_cancelNew, &QShortcut::setEnabled);
 
     // One handler per button array serves both tabs and branches on the index.
-    const QList<QAbstractButton *> news = { m_btnNew, m_wishes->btnNew() };
-    const QList<QAbstractButton *> updates = { m_btnUpdate, m_wishes->btnUpdate() };
-    const QList<QAbstractButton *> deletes = { m_btnDelete, m_wishes->btnDelete() };
-    const QList<QAbstractButton *> prints = { m_btnPrint, m_wishes->btnPrint() };
+    const QList<QAbstractButton *> news = { m_btnNew, m_wishTab->btnNew() };
+    const QList<QAbstractButton *> updates = { m_btnUpdate, m_wishTab->btnUpdate() };
+    const QList<QAbstractButton *> deletes = { m_btnDelete, m_wishTab->btnDelete() };
+    const QList<QAbstractButton *> prints = { m_btnPrint, m_wishTab->btnPrint() };
     for (int index = 0; index < 2; ++index) {
         connect(news[index], &QAbstractButton::clicked, this,
                 [this, index] { onBtnNewClick(index); });
@@ -111,21 +112,21 @@ void frmCodework::createControls()
                 [this, index] { onBtnPrintClick(index); });
     }
 
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
-    m_Timer1->setInterval(60);
-    connect(m_Timer1, &QTimer::timeout, this, &frmCodework::onTimer1);
-    m_Timer1->start();
+    m_listTimer = new QTimer(this);
+    m_listTimer->setObjectName(QStringLiteral("Timer1"));
+    m_listTimer->setInterval(60);
+    connect(m_listTimer, &QTimer::timeout, this, &frmCodework::onTimer1);
+    m_listTimer->start();
 }
 
 void frmCodework::createHoursTab(QWidget *page)
 {
     newLabel(page, QStringLiteral("Label1(0)"), QStringLiteral("ProjectName:"),
              twipsRect(120, 150, 1440, 345));
-    m_Text1 = new QLineEdit(page);
-    m_Text1->setObjectName(QStringLiteral("Text1"));
-    m_Text1->setGeometry(twipsRect(1620, 150, 3420, 345));
-    m_Text1->setMaxLength(50);
+    m_projectBox = new QLineEdit(page);
+    m_projectBox->setObjectName(QStringLiteral("Text1"));
+    m_projectBox->setGeometry(twipsRect(1620, 150, 3420, 345));
+    m_projectBox->setMaxLength(50);
 
     newLabel(page, QStringLiteral("Label1(1)"), QStringLiteral("Project Date:"),
              twipsRect(120, 570, 1440, 345));
@@ -141,7 +142,7 @@ void frmCodework::createHoursTab(QWidget *page)
     m_btnUpdate
         = newUpdateButton(page, QStringLiteral("btnUpdate(0)"), twipsRect(3840, 570, 1200, 1185));
 
-    m_TextBox1 = newNotesBox(page, QStringLiteral("TextBox1"), twipsRect(120, 1860, 4920, 3600));
+    m_doneWhatBox = newNotesBox(page, QStringLiteral("TextBox1"), twipsRect(120, 1860, 4920, 3600));
 
     const RecordButtons buttons = newRecordButtons(page, 0);
     m_btnNew = buttons.newButton;
@@ -150,39 +151,39 @@ void frmCodework::createHoursTab(QWidget *page)
 
     QGroupBox *dates = newFrame(page, QStringLiteral("Frame3"), QStringLiteral("Project Dates"),
                                 twipsRect(5160, 60, 3120, 5400));
-    m_List2 = newList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4980));
-    m_List2->setToolTip(QStringLiteral("Click to show the record"));
-    new ListClick(m_List2, [this](QListWidgetItem *item) { onList2Click(item); });
-    m_List3 = newList(dates, QStringLiteral("List3(0)"), twipsRect(1890, 300, 1110, 4980));
+    m_dateList = newList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4980));
+    m_dateList->setToolTip(QStringLiteral("Click to show the record"));
+    new ListClick(m_dateList, [this](QListWidgetItem *item) { onList2Click(item); });
+    m_startTimeList = newList(dates, QStringLiteral("List3(0)"), twipsRect(1890, 300, 1110, 4980));
 
     QGroupBox *total = newFrame(page, QStringLiteral("Frame6"), QStringLiteral("Total Time Used:"),
                                 twipsRect(5160, 5580, 3120, 960));
-    m_Label2
+    m_totalLabel
         = newLabel(total, QStringLiteral("Label2"), hoursText(0), twipsRect(120, 360, 1800, 345));
-    QFont bold = m_Label2->font();
+    QFont bold = m_totalLabel->font();
     bold.setBold(true);
-    m_Label2->setFont(bold);
-    m_Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_totalLabel->setFont(bold);
+    m_totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     newLabel(total, QStringLiteral("Label3"), QStringLiteral("Hours"),
              twipsRect(2040, 360, 960, 345));
 
     // Tab walks the fields in the order a row is written, the description included, and only
     // then reaches the buttons and the lists.
-    setTabChain({ m_Text1, m_dateBox, m_timeFromBox, m_timeToBox, m_TextBox1, m_btnUpdate, m_btnNew,
-                  m_btnDelete, m_btnPrint, m_List2, m_List3 });
+    setTabChain({ m_projectBox, m_dateBox, m_timeFromBox, m_timeToBox, m_doneWhatBox, m_btnUpdate,
+                  m_btnNew, m_btnDelete, m_btnPrint, m_dateList, m_startTimeList });
 }
 
 // --- Load, activation, unload --------------------------------------------------------------
 
 void frmCodework::loadData()
 {
-    m_rsCodework.setDatabaseName(databaseFile());
-    m_rsCodework.setRecordSource(TimeStore::allHours());
-    m_rsWishList.setDatabaseName(databaseFile());
-    m_rsWishList.setRecordSource(TimeStore::allWishes());
+    m_hourRows.setDatabaseName(databaseFile());
+    m_hourRows.setRecordSource(TimeStore::allHours());
+    m_wishRows.setDatabaseName(databaseFile());
+    m_wishRows.setRecordSource(TimeStore::allWishes());
     m_store = std::make_unique<TimeStore>(databaseFile());
-    m_wishes->setStore(m_store.get());
-    m_overview->setStore(m_store.get());
+    m_wishTab->setStore(m_store.get());
+    m_overviewTab->setStore(m_store.get());
     m_firstActivation = true;
 }
 
@@ -192,31 +193,31 @@ void frmCodework::activate()
     if (!m_firstActivation) {
         return;
     }
-    skip([this] { m_rsWishList.Refresh(); });
-    FillProjectList();
-    if (m_List1->count() > 0) {
+    skip([this] { m_wishRows.Refresh(); });
+    fillProjectList();
+    if (m_projectList->count() > 0) {
         // Choosing the first project reads its hour rows, and only those.
         {
-            const QSignalBlocker quiet(m_List1);
-            m_List1->setCurrentRow(0);
+            const QSignalBlocker quiet(m_projectList);
+            m_projectList->setCurrentRow(0);
         }
-        onList1Click(m_List1->item(0));
+        onList1Click(m_projectList->item(0));
     }
-    if (!m_rsCodework.isOpen()) {
+    if (!m_hourRows.isOpen()) {
         // No project was chosen: the hours tab works on the whole table.
-        skip([this] { m_rsCodework.Refresh(); });
+        skip([this] { m_hourRows.Refresh(); });
     }
-    m_wishes->fillCustomerList();
+    m_wishTab->fillCustomerList();
     m_firstActivation = false;
 }
 
 void frmCodework::unloadData()
 {
-    m_Timer1->stop();
-    skip([this] { m_rsCodework.Close(); });
-    skip([this] { m_rsWishList.Close(); });
-    m_wishes->setStore(nullptr);
-    m_overview->setStore(nullptr);
+    m_listTimer->stop();
+    skip([this] { m_hourRows.Close(); });
+    skip([this] { m_wishRows.Close(); });
+    m_wishTab->setStore(nullptr);
+    m_overviewTab->setStore(nullptr);
     skip([this] {
         if (m_store) {
             m_store->close();
@@ -226,64 +227,54 @@ void frmCodework::unloadData()
 
 // --- Hours tab ---------------------------------------------------------------------------------
 
-void frmCodework::FillProjectList()
+void frmCodework::fillProjectList()
 {
     if (!m_store) {
         return;
     }
     // Filled once per opening, so the list is not cleared first.
-    m_projectList.appendAll(m_List1, m_store->projects(),
-                            RecordList::column(QStringLiteral("ProjectID")));
+    m_projectBookmarks.appendAll(m_projectList, m_store->projects(),
+                                 RecordList::column(QStringLiteral("ProjectID")));
 }
 
-void frmCodework::SelectProjectTimes()
+void frmCodework::selectProjectTimes()
 {
     const QString project = m_store->projects().value(QStringLiteral("ProjectID")).toString();
-    m_rsCodework.setRecordSource(m_store->hoursOf(project));
-    m_rsCodework.Refresh();
+    m_hourRows.setRecordSource(m_store->hoursOf(project));
+    m_hourRows.Refresh();
 }
 
-void frmCodework::FillTimeList()
+void frmCodework::fillTimeList()
 {
     if (m_adding.isOn()) {
         return;
     }
-    m_List2->clear();
-    m_List3->clear();
-    ClearTimeFields();
+    m_dateList->clear();
+    m_startTimeList->clear();
+    clearTimeFields();
     m_totalHours = 0;
 
     ProjectHours lines;
-    skip([&] { TimeStore::readProjectHours(m_rsCodework.recordset(), lines); });
-    m_timeList.RecordBookmarks = std::move(lines.rows);
-
-    // All lines go in at once, with the lists not repainting in between.
-    m_List2->setUpdatesEnabled(false);
-    m_List3->setUpdatesEnabled(false);
-    m_List2->addItems(lines.dates);
-    for (int slot = 0; slot < m_List2->count(); ++slot) {
-        m_List2->item(slot)->setData(RecordSlotRole, slot);
-    }
-    m_List3->addItems(lines.startTimes);
-    m_List2->setUpdatesEnabled(true);
-    m_List3->setUpdatesEnabled(true);
+    skip([&] { TimeStore::readProjectHours(m_hourRows.recordset(), lines); });
+    m_hourBookmarks.RecordBookmarks = std::move(lines.rows);
+    appendPairedLines(m_dateList, m_startTimeList, lines.dates, lines.startTimes);
 
     m_totalHours = lines.minutes / 60.0;
-    m_Label2->setText(hoursText(m_totalHours));
+    m_totalLabel->setText(hoursText(m_totalHours));
 }
 
-void frmCodework::ShowTimeRecord()
+void frmCodework::showTimeRecord()
 {
-    data::Recordset &row = m_rsCodework.recordset();
+    data::Recordset &row = m_hourRows.recordset();
     skip([&] {
         const QString project = row.value(QStringLiteral("ProjectID")).toString();
         m_printTitle = project;
-        m_Text1->setText(project);
+        m_projectBox->setText(project);
     });
     skip([&] { m_dateBox->setText(data::shownDay(row.value(QStringLiteral("Date")))); });
     skip([&] { m_timeFromBox->setText(row.value(QStringLiteral("TimeFrom")).toString()); });
     skip([&] { m_timeToBox->setText(row.value(QStringLiteral("TimeTo")).toString()); });
-    skip([&] { m_TextBox1->setPlainText(row.value(QStringLiteral("DoneWhat")).toString()); });
+    skip([&] { m_doneWhatBox->setPlainText(row.value(QStringLiteral("DoneWhat")).toString()); });
     m_shownHourRow = data::NoBookmark;
     skip([&] { m_shownHourRow = row.bookmark(); });
     m_shownHourTexts = hourBoxTexts();
@@ -292,7 +283,7 @@ void frmCodework::ShowTimeRecord()
 QStringList frmCodework::hourBoxTexts() const
 {
     return { m_dateBox->text(), m_timeFromBox->text(), m_timeToBox->text(),
-             m_TextBox1->toPlainText() };
+             m_doneWhatBox->toPlainText() };
 }
 
 bool frmCodework::shownHourChanged() const
@@ -309,7 +300,7 @@ ChildWindow::Refusal frmCodework::writeChangedHourRow()
     Refusal refusal;
     QString column;
     try {
-        m_rsCodework.recordset().setBookmark(m_shownHourRow);
+        m_hourRows.recordset().setBookmark(m_shownHourRow);
         saveTimeRecord();
     } catch (const data::EngineError &error) {
         refusal.why = error.description();
@@ -325,7 +316,7 @@ ChildWindow::Refusal frmCodework::writeChangedHourRow()
     } else if (column == u"TimeTo") {
         refusal.box = m_timeToBox;
     } else if (column == u"DoneWhat") {
-        refusal.box = m_TextBox1;
+        refusal.box = m_doneWhatBox;
     } else {
         refusal.box = m_dateBox;
     }
@@ -350,18 +341,18 @@ int frmCodework::entryOf(const QListWidget *list, const RecordList &records, dat
 
 void frmCodework::showHourRow(data::Bookmark row)
 {
-    const int entry = entryOf(m_List2, m_timeList, row);
+    const int entry = entryOf(m_dateList, m_hourBookmarks, row);
     if (entry < 0) {
         return;
     }
     {
-        const QSignalBlocker quiet(m_List2);
-        m_List2->setCurrentRow(entry);
+        const QSignalBlocker quiet(m_dateList);
+        m_dateList->setCurrentRow(entry);
     }
-    m_List3->setCurrentRow(entry);
+    m_startTimeList->setCurrentRow(entry);
     skip([&] {
-        m_rsCodework.recordset().setBookmark(row);
-        ShowTimeRecord();
+        m_hourRows.recordset().setBookmark(row);
+        showTimeRecord();
     });
 }
 
@@ -373,8 +364,8 @@ ChildWindow::Refusal frmCodework::writeBeforeLeaving()
 void frmCodework::giveUpEdits()
 {
     if (shownHourChanged()) {
-        m_rsCodework.recordset().setBookmark(m_shownHourRow);
-        ShowTimeRecord();
+        m_hourRows.recordset().setBookmark(m_shownHourRow);
+        showTimeRecord();
     }
 }
 
@@ -390,14 +381,14 @@ void frmCodework::keyPressEvent(QKeyEvent *event)
     ChildWindow::keyPressEvent(event);
 }
 
-void frmCodework::ClearTimeFields()
+void frmCodework::clearTimeFields()
 {
     m_dateBox->clear();
     m_timeFromBox->clear();
     m_timeToBox->clear();
     // A new row saved without a typed description stores this blank.
-    m_TextBox1->setPlainText(QStringLiteral(" "));
-    m_Label2->setText(QStringLiteral(" "));
+    m_doneWhatBox->setPlainText(QStringLiteral(" "));
+    m_totalLabel->setText(QStringLiteral(" "));
     m_shownHourRow = data::NoBookmark;
     m_shownHourTexts.clear();
 }
@@ -412,7 +403,7 @@ void frmCodework::onList1Click(QListWidgetItem *item)
         // Another project chosen gives up the pending row, which would otherwise be saved under
         // the project in the box while the list highlights this one.
         bool chosenAlready = false;
-        skip([&] { chosenAlready = m_projectList.bookmarkOf(item) == projects.bookmark(); });
+        skip([&] { chosenAlready = m_projectBookmarks.bookmarkOf(item) == projects.bookmark(); });
         if (chosenAlready) {
             return;
         }
@@ -420,25 +411,25 @@ void frmCodework::onList1Click(QListWidgetItem *item)
     } else if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
         // The changed row stays shown with its project chosen.
         int shown = -1;
-        skip([&] { shown = entryOf(m_List1, m_projectList, projects.bookmark()); });
-        returnToEntry(m_List1, shown, [this, refusal] { showHourRefusal(refusal); });
+        skip([&] { shown = entryOf(m_projectList, m_projectBookmarks, projects.bookmark()); });
+        returnToEntry(m_projectList, shown, [this, refusal] { showHourRefusal(refusal); });
         return;
     }
-    if (!skip([&] { m_projectList.select(projects, item); })) {
+    if (!skip([&] { m_projectBookmarks.select(projects, item); })) {
         return;
     }
-    if (skip([this] { SelectProjectTimes(); })) {
-        FillTimeList();
+    if (skip([this] { selectProjectTimes(); })) {
+        fillTimeList();
     } else {
         // The rows still read are another project's; show none rather than those.
-        m_List2->clear();
-        m_List3->clear();
-        ClearTimeFields();
+        m_dateList->clear();
+        m_startTimeList->clear();
+        clearTimeFields();
     }
     skip([&] {
         const QString project = projects.value(QStringLiteral("ProjectID")).toString();
-        m_Text1->setText(project);
-        m_wishes->setProjectText(project);
+        m_projectBox->setText(project);
+        m_wishTab->setProjectText(project);
         // The hour list prints the rows whose ProjectID equals the title, so the title is the
         // chosen project's ProjectID from the start.
         m_printTitle = project;
@@ -453,12 +444,12 @@ void frmCodework::onList2Click(QListWidgetItem *item)
     // The row being left is written first, or stays shown with why it cannot be; a write reads
     // the lists anew, so the chosen row is found again by its bookmark. The shown row's own
     // line shows it again as stored.
-    const data::Bookmark chosen = m_timeList.bookmarkOf(item);
+    const data::Bookmark chosen = m_hourBookmarks.bookmarkOf(item);
     if (shownHourChanged() && chosen != m_shownHourRow) {
-        const int shownEntry = entryOf(m_List2, m_timeList, m_shownHourRow);
+        const int shownEntry = entryOf(m_dateList, m_hourBookmarks, m_shownHourRow);
         if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
-            returnToEntry(m_List2, shownEntry, [this, shownEntry, refusal] {
-                m_List3->setCurrentRow(shownEntry);
+            returnToEntry(m_dateList, shownEntry, [this, shownEntry, refusal] {
+                m_startTimeList->setCurrentRow(shownEntry);
                 showHourRefusal(refusal);
             });
             return;
@@ -466,17 +457,17 @@ void frmCodework::onList2Click(QListWidgetItem *item)
         showHourRow(chosen);
         return;
     }
-    m_List3->setCurrentRow(m_List2->row(item));
+    m_startTimeList->setCurrentRow(m_dateList->row(item));
     skip([&] {
-        m_timeList.select(m_rsCodework.recordset(), item);
-        ShowTimeRecord();
+        m_hourBookmarks.select(m_hourRows.recordset(), item);
+        showTimeRecord();
     });
 }
 
 void frmCodework::onTimer1()
 {
-    keepTopLineAlike(m_List2, m_List3);
-    m_wishes->keepDatesBesideWishes();
+    keepTopLineAlike(m_dateList, m_startTimeList);
+    m_wishTab->keepDatesBesideWishes();
 }
 
 void frmCodework::onTab1Click(int index)
@@ -484,11 +475,11 @@ void frmCodework::onTab1Click(int index)
     const bool leftHours = m_shownTab == 0 && index != 0;
     m_shownTab = index;
     if (leftHours) {
-        m_wishes->fillWishList();
+        m_wishTab->fillWishList();
     }
     // The overview counts the rows as they are now, saves and deletes since included.
-    if (m_Tab1->widget(index) == m_overview) {
-        m_overview->refresh();
+    if (m_tabs->widget(index) == m_overviewTab) {
+        m_overviewTab->refresh();
     }
 }
 
@@ -499,9 +490,9 @@ void frmCodework::showProjectMonth(const QString &project, const QDate &month)
         return;
     }
     QListWidgetItem *chosen = nullptr;
-    for (int line = 0; line < m_List1->count() && !chosen; ++line) {
-        if (m_List1->item(line)->text().trimmed() == project) {
-            chosen = m_List1->item(line);
+    for (int line = 0; line < m_projectList->count() && !chosen; ++line) {
+        if (m_projectList->item(line)->text().trimmed() == project) {
+            chosen = m_projectList->item(line);
         }
     }
     if (!chosen) {
@@ -510,31 +501,31 @@ void frmCodework::showProjectMonth(const QString &project, const QDate &month)
         return;
     }
     {
-        const QSignalBlocker quiet(m_List1);
-        m_List1->setCurrentItem(chosen);
+        const QSignalBlocker quiet(m_projectList);
+        m_projectList->setCurrentItem(chosen);
     }
     onList1Click(chosen);
-    m_Tab1->setCurrentIndex(0);
+    m_tabs->setCurrentIndex(0);
 
     // The date list shows "dd.mm.yyyy"; the month's lines end in its "mm.yyyy".
     const QString monthText = month.toString(QStringLiteral("MM.yyyy"));
     QList<QListWidgetItem *> lines;
-    for (int line = 0; line < m_List2->count(); ++line) {
-        if (m_List2->item(line)->text().endsWith(monthText)) {
-            lines.append(m_List2->item(line));
+    for (int line = 0; line < m_dateList->count(); ++line) {
+        if (m_dateList->item(line)->text().endsWith(monthText)) {
+            lines.append(m_dateList->item(line));
         }
     }
     if (lines.isEmpty()) {
         return;
     }
-    m_List2->setCurrentItem(lines.first());
+    m_dateList->setCurrentItem(lines.first());
     onList2Click(lines.first());
     // The list selects one line when clicked; the month's other lines are added beside it.
     for (QListWidgetItem *line : std::as_const(lines)) {
-        m_List2->selectionModel()->select(m_List2->indexFromItem(line),
-                                          QItemSelectionModel::Select);
+        m_dateList->selectionModel()->select(m_dateList->indexFromItem(line),
+                                             QItemSelectionModel::Select);
     }
-    m_List2->scrollToItem(lines.first(), QAbstractItemView::PositionAtTop);
+    m_dateList->scrollToItem(lines.first(), QAbstractItemView::PositionAtTop);
 }
 
 void frmCodework::onBtnNewClick(int index)
@@ -543,8 +534,8 @@ void frmCodework::onBtnNewClick(int index)
         return;
     }
     if (index == 1) {
-        QListWidgetItem *project = m_List1->currentItem();
-        m_wishes->newWish(project ? project->text() : QString());
+        QListWidgetItem *project = m_projectList->currentItem();
+        m_wishTab->newWish(project ? project->text() : QString());
         return;
     }
     if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
@@ -552,7 +543,7 @@ void frmCodework::onBtnNewClick(int index)
         return;
     }
     setHoursButtonsEnabled(false);
-    ClearTimeFields();
+    clearTimeFields();
     m_adding.begin();
     m_dateBox->setFocus();
 }
@@ -563,15 +554,15 @@ void frmCodework::cancelNew()
         return;
     }
     m_adding.end();
-    m_wishes->cancelNewWish();
+    m_wishTab->cancelNewWish();
     // The chosen project's rows and total, as before New.
-    FillTimeList();
+    fillTimeList();
 }
 
 void frmCodework::onBtnUpdateClick(int index)
 {
     if (index == 1) {
-        m_wishes->updateWish();
+        m_wishTab->updateWish();
         return;
     }
     const QString failure = attempt([this] { saveTimeRecord(); });
@@ -582,17 +573,17 @@ void frmCodework::onBtnUpdateClick(int index)
 
 void frmCodework::saveTimeRecord()
 {
-    data::Recordset &rows = m_rsCodework.recordset();
+    data::Recordset &rows = m_hourRows.recordset();
     {
         data::RecordSave save(rows,
                               m_adding.isOn() ? data::RecordSave::Start::AddNew
                                               : data::RecordSave::Start::Edit);
-        save.setValue(QStringLiteral("ProjectID"), m_Text1->text());
+        save.setValue(QStringLiteral("ProjectID"), m_projectBox->text());
         save.setValue(QStringLiteral("Date"), data::dateFromMaskedText(maskedText(m_dateBox)));
         save.setValue(QStringLiteral("TimeFrom"), maskedText(m_timeFromBox));
         save.setValue(QStringLiteral("TimeTo"), maskedText(m_timeToBox));
         // An emptied description keeps the one stored.
-        const QString doneWhat = m_TextBox1->toPlainText();
+        const QString doneWhat = m_doneWhatBox->toPlainText();
         if (!doneWhat.isEmpty()) {
             save.setValue(QStringLiteral("DoneWhat"), doneWhat);
         }
@@ -602,8 +593,8 @@ void frmCodework::saveTimeRecord()
     services().showStatus(QStringLiteral("The hour row was saved."));
     skip([&] { rows.setBookmark(rows.LastModified()); });
     // Read the rows again, so that a new or re-dated row is listed in its place by date.
-    skip([this] { m_rsCodework.Refresh(); });
-    FillTimeList();
+    skip([this] { m_hourRows.Refresh(); });
+    fillTimeList();
 }
 
 void frmCodework::setHoursButtonsEnabled(bool enabled)
@@ -619,40 +610,40 @@ void frmCodework::onBtnDeleteClick(int index)
         return;
     }
     if (index == 1) {
-        m_wishes->deleteWish();
+        m_wishTab->deleteWish();
         return;
     }
-    if (skip([this] { m_rsCodework.recordset().Delete(); })) {
+    if (skip([this] { m_hourRows.recordset().Delete(); })) {
         services().showStatus(QStringLiteral("The hour row was deleted."));
-        FillTimeList();
+        fillTimeList();
     }
 }
 
 void frmCodework::onBtnPrintClick(int index)
 {
     if (index == 1) {
-        PrintWishList();
+        printWishes();
     } else {
-        PrintHours();
+        printHours();
     }
 }
 
-void frmCodework::PrintHours()
+void frmCodework::printHours()
 {
     // The chosen project's rows, in date order; afterwards the data source stands past its
     // last row. Every step skips its failure.
     QList<HourListRow> rows;
-    skip([&] { TimeStore::readHourListRows(m_rsCodework.recordset(), rows); });
+    skip([&] { TimeStore::readHourListRows(m_hourRows.recordset(), rows); });
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("hour list"), path); });
     ::printHourList(word, services().programFolder(), m_printTitle, rows);
     finishPrint(services(), word, QStringLiteral("hour list"));
 }
 
-void frmCodework::PrintWishList()
+void frmCodework::printWishes()
 {
     QList<WishListRow> rows;
-    skip([&] { TimeStore::readWishListRows(m_rsWishList.recordset(), rows); });
+    skip([&] { TimeStore::readWishListRows(m_wishRows.recordset(), rows); });
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("wish list"), path); });
     ::printWishList(word, services().programFolder(), rows);

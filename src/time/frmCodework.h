@@ -47,8 +47,8 @@ public:
     bool newRecordPending() const { return m_adding.isOn(); }
 
     // The rows of the hours tab (the chosen project's, ascending Date) and of the wish tab.
-    data::BoundDataSource &rsCodework() { return m_rsCodework; }
-    data::BoundDataSource &rsWishList() { return m_rsWishList; }
+    data::BoundDataSource &rsCodework() { return m_hourRows; }
+    data::BoundDataSource &rsWishList() { return m_wishRows; }
 
 protected:
     ~frmCodework() override;
@@ -63,11 +63,11 @@ private:
     void createControls();
     void createHoursTab(QWidget *page);
 
-    void FillProjectList();
-    void SelectProjectTimes();
-    void FillTimeList();
-    void ShowTimeRecord();
-    void ClearTimeFields();
+    void fillProjectList();
+    void selectProjectTimes();
+    void fillTimeList();
+    void showTimeRecord();
+    void clearTimeFields();
     void saveTimeRecord();
     // The texts of the hour row's boxes: date, from, to, description.
     QStringList hourBoxTexts() const;
@@ -96,16 +96,17 @@ private:
     void showProjectMonth(const QString &project, const QDate &month);
 
     // The printed hour list and wish list, typed into documents from the templates.
-    void PrintHours();
-    void PrintWishList();
+    void printHours();
+    void printWishes();
     // Hands a written print to the desktop and tells the user where it lies.
     bool presentPrint(const QString &what, const QString &path);
 
     std::unique_ptr<TimeStore> m_store;
-    data::BoundDataSource m_rsCodework;
-    data::BoundDataSource m_rsWishList;
-    RecordList m_projectList; // ProjectBookmarks
-    RecordList m_timeList; // TimeBookmarks
+    data::BoundDataSource m_hourRows; // rsCodework: the chosen project's hour rows
+    data::BoundDataSource m_wishRows; // rsWishList
+    // The records behind the project list's and the date list's entries.
+    RecordList m_projectBookmarks;
+    RecordList m_hourBookmarks;
     // The hour row shown in the boxes and their texts as shown; none after the lists are read.
     data::Bookmark m_shownHourRow = data::NoBookmark;
     QStringList m_shownHourTexts;
@@ -116,22 +117,22 @@ private:
     QString m_printTitle; // the caption of Frame2, which is never drawn
     int m_shownTab = 0;
 
-    QListWidget *m_List1 = nullptr;
-    QTabWidget *m_Tab1 = nullptr;
-    QLineEdit *m_Text1 = nullptr;
+    QListWidget *m_projectList = nullptr; // List1
+    QTabWidget *m_tabs = nullptr; // Tab1
+    QLineEdit *m_projectBox = nullptr; // Text1
     QLineEdit *m_dateBox = nullptr; // MaskEdBox1(0)
     QLineEdit *m_timeFromBox = nullptr; // MaskEdBox1(1)
     QLineEdit *m_timeToBox = nullptr; // MaskEdBox1(2)
-    QPlainTextEdit *m_TextBox1 = nullptr;
-    QListWidget *m_List2 = nullptr; // List2(0): dates
-    QListWidget *m_List3 = nullptr; // List3(0): start times
-    QLabel *m_Label2 = nullptr; // the total
+    QPlainTextEdit *m_doneWhatBox = nullptr; // TextBox1
+    QListWidget *m_dateList = nullptr; // List2(0): dates
+    QListWidget *m_startTimeList = nullptr; // List3(0): start times
+    QLabel *m_totalLabel = nullptr; // Label2: the total hours
     QAbstractButton *m_btnNew = nullptr;
     QAbstractButton *m_btnUpdate = nullptr;
     QAbstractButton *m_btnDelete = nullptr;
     QAbstractButton *m_btnPrint = nullptr;
-    QTimer *m_Timer1 = nullptr;
+    QTimer *m_listTimer = nullptr; // Timer1: keeps paired lists at the same top line
     QShortcut *m_cancelNew = nullptr;
-    WishListTab *m_wishes = nullptr;
-    HoursOverviewTab *m_overview = nullptr;
+    WishListTab *m_wishTab = nullptr;
+    HoursOverviewTab *m_overviewTab = nullptr;
 };
