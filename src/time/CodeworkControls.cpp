@@ -179,10 +179,8 @@ QString maskedText(const QLineEdit *box)
 
 QPlainTextEdit *newNotesBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *box = new NotesBox(parent);
+    auto *box = placed(new NotesBox(parent), name, geometry);
     box->setTabChangesFocus(true);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
 }

@@ -3,6 +3,7 @@
 #include "app/BoundControls.h"
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
+#include "app/Placed.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
@@ -57,9 +58,8 @@ void WishListTab::createControls()
 {
     newLabel(this, QStringLiteral("Label1(4)"), QStringLiteral("ProjectName:"),
              twipsRect(120, 150, 1440, 345));
-    m_projectBox = new QLineEdit(this);
-    m_projectBox->setObjectName(QStringLiteral("Text3"));
-    m_projectBox->setGeometry(twipsRect(1620, 150, 3420, 345));
+    m_projectBox
+        = placed(new QLineEdit(this), QStringLiteral("Text3"), twipsRect(1620, 150, 3420, 345));
     m_projectBox->setMaxLength(50);
 
     newLabel(this, QStringLiteral("Label1(5)"), QStringLiteral("Input Date:"),
@@ -71,9 +71,8 @@ void WishListTab::createControls()
 
     newLabel(this, QStringLiteral("Label1(6)"), QStringLiteral("Wished by Customer:"),
              twipsRect(120, 990, 2400, 345));
-    m_customerBox = new QComboBox(this);
-    m_customerBox->setObjectName(QStringLiteral("cmbCustomer"));
-    m_customerBox->setGeometry(twipsRect(120, 1380, 3600, 345));
+    m_customerBox = placed(new QComboBox(this), QStringLiteral("cmbCustomer"),
+                           twipsRect(120, 1380, 3600, 345));
     m_customerBox->setEditable(true);
     // A typed name stays in the edit field; the list holds the register's customers only.
     m_customerBox->setInsertPolicy(QComboBox::NoInsert);
@@ -83,9 +82,8 @@ void WishListTab::createControls()
 
     QGroupBox *done = newFrame(this, QStringLiteral("Frame5"), QStringLiteral("Change Done"),
                                twipsRect(120, 1830, 4920, 780));
-    auto *check = new QToolButton(done);
-    check->setObjectName(QStringLiteral("Check1"));
-    check->setGeometry(twipsRect(120, 240, 480, 480));
+    auto *check
+        = placed(new QToolButton(done), QStringLiteral("Check1"), twipsRect(120, 240, 480, 480));
     check->setCheckable(true);
     // The picture shows the tick only while the button is down, so that it reads as a check box.
     const QSize pictureSize(20, 20);

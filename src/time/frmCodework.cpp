@@ -2,6 +2,7 @@
 
 #include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
+#include "app/Placed.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
@@ -66,9 +67,7 @@ void frmCodework::createControls()
     setListColour(m_projectList, QColor(255, 255, 192));
     new ListClick(m_projectList, [this](QListWidgetItem *item) { onList1Click(item); });
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("Tab1"));
-    m_tabs->setGeometry(twipsRect(2520, 120, 8520, 7200));
+    m_tabs = placed(new QTabWidget(this), QStringLiteral("Tab1"), twipsRect(2520, 120, 8520, 7200));
     m_tabs->setAutoFillBackground(true);
     auto *hoursPage = new QWidget;
     hoursPage->setObjectName(QStringLiteral("Frame2"));
@@ -123,9 +122,8 @@ void frmCodework::createHoursTab(QWidget *page)
 {
     newLabel(page, QStringLiteral("Label1(0)"), QStringLiteral("ProjectName:"),
              twipsRect(120, 150, 1440, 345));
-    m_projectBox = new QLineEdit(page);
-    m_projectBox->setObjectName(QStringLiteral("Text1"));
-    m_projectBox->setGeometry(twipsRect(1620, 150, 3420, 345));
+    m_projectBox
+        = placed(new QLineEdit(page), QStringLiteral("Text1"), twipsRect(1620, 150, 3420, 345));
     m_projectBox->setMaxLength(50);
 
     newLabel(page, QStringLiteral("Label1(1)"), QStringLiteral("Project Date:"),
