@@ -444,8 +444,11 @@ void TestLicence::pendingSaleWhenTheWindowCloses()
 
     // With a customer, closing saves the sale as leaving the customer box does.
     auto *customer = m_fixture->control<QComboBox>(QStringLiteral("cmbCustomer"));
-    const QSignalBlocker quiet(customer);
-    customer->setCurrentIndex(customer->findText(QStringLiteral("Fjord Sailing Club")));
+    {
+        // Let go before the window and its box go.
+        const QSignalBlocker quiet(customer);
+        customer->setCurrentIndex(customer->findText(QStringLiteral("Fjord Sailing Club")));
+    }
     m_fixture->choose(2, 2);
     QCOMPARE(m_fixture->child()->objectName(), QStringLiteral("frmProjects"));
     QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences + 1);
