@@ -4,10 +4,8 @@
 #include "app/BusyWindow.h"
 #include "app/ErrorBox.h"
 #include "app/MailContents.h"
-#include "app/OwnData.h"
 #include "app/Services.h"
 #include "app/Skip.h"
-#include "mail/MailLog.h"
 #include "mail/SendMail.h"
 
 #include <QDir>
@@ -95,11 +93,7 @@ void frmEmail::paintEvent(QPaintEvent *)
 bool frmEmail::load()
 {
     const QString file = QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
-    const QString failure = attempt([&] {
-        m_database = data::Database::OpenDatabase(file);
-        m_massMail = m_database->OpenRecordset(QStringLiteral("MassMail"));
-        m_user = m_database->OpenRecordset(QStringLiteral("User"));
-    });
+    const QString failure = attempt([&] { m_mailLog = std::make_unique<mail::MailLog>(file); });
     if (failure.isEmpty()) {
         return true;
     }
@@ -110,7 +104,10 @@ bool frmEmail::load()
 
 void frmEmail::unloadData()
 {
-    closeOwnData({ &m_massMail, &m_user }, m_database);
+    if (m_mailLog) {
+        skip([this] { m_mailLog->close(); });
+        m_mailLog.reset();
+    }
 }
 
 void frmEmail::setRecipients(const QString &text)
@@ -153,9 +150,8 @@ void frmEmail::showSignature()
     // The user types above the signature, four lines up.
     QString signature;
     skip([&] {
-        if (m_user && m_user->RecordCount() > 0) {
-            signature = m_user->valueAt(0, m_user->fieldPosition(QStringLiteral("ElectronicSign")))
-                            .toString();
+        if (m_mailLog) {
+            signature = m_mailLog->signature();
         }
     });
     m_RichText1->setPlainText(QStringLiteral("\r\n\r\n\r\n\r\n") + signature);
@@ -174,8 +170,8 @@ void frmEmail::onBtnSendClick()
     }
     mail::Sender from;
     skip([&] {
-        if (m_user) {
-            from = mail::companySender(*m_user);
+        if (m_mailLog) {
+            from = m_mailLog->companySender();
         }
     });
     mail::SendResult result;
@@ -189,12 +185,11 @@ void frmEmail::onBtnSendClick()
         showFailure(m_services, this, sendTitle, result.reason, QMessageBox::Warning);
         return;
     }
-    if (m_massMail) {
+    if (m_mailLog) {
         const QString contents = storedMailContents(*m_RichText1->document());
         const QDateTime sentAt = m_services.now();
-        const QString failure = attempt([&] {
-            mail::appendLogRow(*m_massMail, sentAt, to, m_subject->toPlainText(), contents);
-        });
+        const QString failure
+            = attempt([&] { m_mailLog->append(sentAt, to, m_subject->toPlainText(), contents); });
         if (!failure.isEmpty()) {
             // The mail has left; only its log row is missing, and the user should know.
             showFailure(m_services, this, sendTitle,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/Database.h"
-#include "data/Recordset.h"
+#include "mail/MailLog.h"
 
 #include <QDialog>
 
@@ -23,7 +22,7 @@ public:
     explicit frmEmail(Services &services, QWidget *parent = nullptr);
     ~frmEmail() override;
 
-    // Opens the window's connection and its MassMail and User recordsets; on failure reports
+    // Opens the window's mail log (and through it its connection); on failure reports
     // "LoadForm" and returns false.
     bool load();
     // The recipients box, as callers fill it before showing the window.
@@ -54,9 +53,7 @@ private:
     bool somethingTyped() const;
 
     Services &m_services;
-    std::unique_ptr<data::Database> m_database;
-    std::unique_ptr<data::Recordset> m_massMail;
-    std::unique_ptr<data::Recordset> m_user;
+    std::unique_ptr<mail::MailLog> m_mailLog;
     bool m_signatureShown = false;
     bool m_sent = false;
     QString m_givenRecipients;

@@ -3,8 +3,6 @@
 #include "app/BusyWindow.h"
 #include "app/Services.h"
 #include "app/Skip.h"
-#include "data/Database.h"
-#include "data/Recordset.h"
 #include "mail/MailLog.h"
 #include "mail/MailPassword.h"
 #include "mail/SendMail.h"
@@ -195,10 +193,8 @@ mail::Sender frmMailSettings::company() const
 {
     mail::Sender sender;
     skip([&] {
-        auto database = data::Database::OpenDatabase(m_services.databaseFile(),
-                                                     data::Database::Mode::ReadOnly);
-        auto user = database->OpenRecordset(QStringLiteral("User"));
-        sender = mail::companySender(*user);
+        sender = mail::MailLog(m_services.databaseFile(), mail::MailLog::Access::ReadOnly)
+                     .companySender();
     });
     return sender;
 }

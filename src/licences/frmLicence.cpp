@@ -5,7 +5,6 @@
 #include "app/ErrorBox.h"
 #include "app/NewRecordOnLeavingKey.h"
 #include "app/NumberBox.h"
-#include "app/OwnData.h"
 #include "app/RecordWalk.h"
 #include "app/Services.h"
 #include "app/Skip.h"
@@ -32,8 +31,6 @@ namespace {
 
 const QString newSaleTitle = QStringLiteral("New Sale");
 const QString licenceTitle = QStringLiteral("License");
-// How a licence row without a (known) customer is listed, so that it can be mended or deleted.
-const QString noCustomer = QStringLiteral("(no customer)");
 
 ChildWindow::Settings licenceSettings()
 {
@@ -228,10 +225,8 @@ QWidget *frmLicence::createFields()
 void frmLicence::loadData()
 {
     m_rsLicence.setDatabaseName(databaseFile());
-    m_rsLicence.setRecordSource(QStringLiteral("Licence"));
-    m_database = data::Database::OpenDatabase(databaseFile());
-    m_customers = m_database->OpenRecordset(QStringLiteral("Customer"));
-    m_projects = m_database->OpenRecordset(QStringLiteral("Projects"));
+    m_rsLicence.setRecordSource(LicenceStore::licenceTable());
+    m_store = std::make_unique<LicenceStore>(databaseFile());
 }
 
 void frmLicence::activate()
@@ -254,18 +249,21 @@ void frmLicence::activate()
 void frmLicence::unloadData()
 {
     skip([this] { m_rsLicence.Close(); });
-    closeOwnData({ &m_customers, &m_projects }, m_database);
+    if (m_store) {
+        m_store->close();
+        m_store.reset();
+    }
 }
 
 // --- Lists ---------------------------------------------------------------------------------
 
 void frmLicence::FillCustomerList()
 {
-    if (!m_customers) {
+    if (!m_store) {
         return;
     }
     const QString shown = m_cmbCustomer->currentText();
-    m_customerList.FillList(m_cmbCustomer, *m_customers,
+    m_customerList.FillList(m_cmbCustomer, m_store->customers(),
                             RecordList::column(QStringLiteral("CustomerName")));
     m_cmbCustomer->setCurrentIndex(-1);
     m_cmbCustomer->setEditText(shown);
@@ -273,21 +271,18 @@ void frmLicence::FillCustomerList()
 
 void frmLicence::FillProjectList()
 {
-    if (!m_projects) {
+    if (!m_store) {
         return;
     }
     const QSignalBlocker quiet(m_List1);
-    m_projectList.FillList(m_List1, *m_projects, RecordList::column(QStringLiteral("ProjectID")),
+    m_projectList.FillList(m_List1, m_store->projects(),
+                           RecordList::column(QStringLiteral("ProjectID")),
                            RecordList::OnFailure::Stop);
 }
 
 void frmLicence::SelectProjectLicences()
 {
-    data::RecordSource source;
-    source.table = QStringLiteral("Licence");
-    source.condition = QStringLiteral("ProjectID = ?");
-    source.parameters = { m_shownProject };
-    m_rsLicence.setRecordSource(source);
+    m_rsLicence.setRecordSource(m_store->licencesOf(m_shownProject));
     m_rsLicence.Refresh();
 }
 
@@ -297,48 +292,20 @@ void frmLicence::FillUserList()
     m_List2->clear();
     m_List3->clear();
     m_userBookmarks.clear();
-    if (!m_customers || !m_rsLicence.isOpen()) {
+    if (!m_store || !m_rsLicence.isOpen()) {
         return;
     }
-    // The customers by AutoLine, read once: name lookups for every licence without walking the
-    // whole customer table for each.
-    struct Customer
-    {
-        QVariant address;
-        bool onMailList = false;
-    };
-    QHash<qint64, Customer> customers;
-    data::Recordset &customerRows = *m_customers;
-    const int autoLine = customerRows.fieldPosition(QStringLiteral("AutoLine"));
-    const int address = customerRows.fieldPosition(QStringLiteral("CustomerEMail"));
-    const int onList = customerRows.fieldPosition(QStringLiteral("CustomerOnMailList"));
-    for (int row = 0; row < customerRows.rowCount(); ++row) {
-        customers.insert(
-            customerRows.valueAt(row, autoLine).toLongLong(),
-            { customerRows.valueAt(row, address), customerRows.valueAt(row, onList).toBool() });
-    }
-    // A clone walks the licences, so the shown licence does not move.
-    const std::unique_ptr<data::Recordset> licences = m_rsLicence.recordset().Clone();
-    m_userBookmarks.reserve(licences->RecordCount() + 1);
-    forEachRecord(*licences, [&](const RecordRow &licence) {
-        const QVariant customer = licence.value(QStringLiteral("AutoLineCustomer"));
-        const auto found
-            = customer.isNull() ? customers.constEnd() : customers.constFind(customer.toLongLong());
-        const bool known = found != customers.constEnd();
-        // A licence without a customer, or of a customer no longer there (older files hold
-        // such rows), is listed as such, so that it can be given its customer or deleted.
-        QString name = licence.value(QStringLiteral("CustomerName")).toString();
-        if (!known) {
-            name = name.trimmed().isEmpty() ? noCustomer : name + QLatin1Char(' ') + noCustomer;
-        }
-        auto *entry = new QListWidgetItem(name);
+    const QList<Licence> licences = m_store->licencesListed(m_rsLicence.recordset());
+    m_userBookmarks.reserve(licences.size() + 1);
+    for (const Licence &licence : licences) {
+        auto *entry = new QListWidgetItem(licence.listedName);
         entry->setData(RecordSlotRole, int(m_userBookmarks.size()));
-        m_userBookmarks.append(licence.bookmark());
+        m_userBookmarks.append(licence.row);
         m_List2->addItem(entry);
-        if (known && !found->address.isNull() && found->onMailList) {
-            m_List3->addItem(found->address.toString());
+        if (licence.mailAddress) {
+            m_List3->addItem(*licence.mailAddress);
         }
-    });
+    }
 }
 
 void frmLicence::showFirstUser()
@@ -388,9 +355,9 @@ void frmLicence::showProject(QListWidgetItem *item)
     }
     reportFailures([&] {
         skip([&] {
-            m_projectList.select(*m_projects, item);
-            m_shownProject = m_projects->value(QStringLiteral("ProjectID")).toString();
-            m_Frame1->setTitle(m_projects->value(QStringLiteral("ProjectText")).toString());
+            m_projectList.select(m_store->projects(), item);
+            m_shownProject = m_store->projects().value(QStringLiteral("ProjectID")).toString();
+            m_Frame1->setTitle(m_store->projects().value(QStringLiteral("ProjectText")).toString());
         });
         skip([this] { SelectProjectLicences(); });
         FillUserList();
@@ -516,8 +483,8 @@ void frmLicence::onCustomerChosen(int index)
         if (!licences.hasCurrentRecord()) {
             return;
         }
-        m_customerList.select(*m_customers, m_cmbCustomer, index);
-        const qint64 customer = m_customers->value(QStringLiteral("AutoLine")).toLongLong();
+        m_customerList.select(m_store->customers(), m_cmbCustomer, index);
+        const qint64 customer = m_store->customers().value(QStringLiteral("AutoLine")).toLongLong();
         const QVariant stored = licences.value(QStringLiteral("AutoLineCustomer"));
         if (!stored.isNull() && stored.toLongLong() == customer) {
             return;
@@ -529,7 +496,7 @@ void frmLicence::onCustomerChosen(int index)
         data::RecordSave row(licences, data::RecordSave::Start::Edit);
         row.setValue(QStringLiteral("AutoLineCustomer"), customer);
         row.setValue(QStringLiteral("CustomerName"),
-                     m_customers->value(QStringLiteral("CustomerName")).toString());
+                     m_store->customers().value(QStringLiteral("CustomerName")).toString());
         row.commit();
         FillUserList();
         selectListedLicence(shown);
@@ -593,13 +560,13 @@ void frmLicence::newSale()
         throw data::EngineError(refusal.why);
     }
     data::Recordset &licences = m_rsLicence.recordset();
-    m_customerList.select(*m_customers, m_cmbCustomer, chosen);
+    m_customerList.select(m_store->customers(), m_cmbCustomer, chosen);
     // The new row takes what the bound boxes show, so they show what the sale writes.
     licences.setValue(QStringLiteral("ProjectID"), m_shownProject);
     Text1(0)->setText(m_shownProject);
     licences.setValue(QStringLiteral("AutoLineCustomer"),
-                      m_customers->value(QStringLiteral("AutoLine")).toLongLong());
-    const QString name = m_customers->value(QStringLiteral("CustomerName")).toString();
+                      m_store->customers().value(QStringLiteral("AutoLine")).toLongLong());
+    const QString name = m_store->customers().value(QStringLiteral("CustomerName")).toString();
     licences.setValue(QStringLiteral("CustomerName"), name);
     m_cmbCustomer->setEditText(name);
     if (Text1(6)->text().trimmed().isEmpty()) {

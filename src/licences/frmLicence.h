@@ -3,8 +3,8 @@
 #include "app/ChildWindow.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
-#include "data/Database.h"
 #include "data/Recordset.h"
+#include "licences/LicenceStore.h"
 
 #include <QList>
 #include <QVector>
@@ -89,9 +89,8 @@ private:
         std::function<QString(const QString &label, const QString &text)> problem;
     };
 
-    std::unique_ptr<data::Database> m_database;
-    std::unique_ptr<data::Recordset> m_customers;
-    std::unique_ptr<data::Recordset> m_projects;
+    // The window's own store: the projects, the customers and the list of a project's licences.
+    std::unique_ptr<LicenceStore> m_store;
     data::BoundDataSource m_rsLicence;
     RecordList m_projectList; // ProjectBookmarks
     RecordList m_customerList; // CustomerBookmarks

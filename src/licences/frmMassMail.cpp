@@ -5,11 +5,9 @@
 #include "app/BusyWindow.h"
 #include "app/ErrorBox.h"
 #include "app/MailContents.h"
-#include "app/OwnData.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "data/DateText.h"
-#include "mail/MailLog.h"
 #include "mail/MailMessage.h"
 #include "mail/SendMail.h"
 
@@ -95,10 +93,8 @@ void frmMassMail::createControls()
 void frmMassMail::loadData()
 {
     m_rsMassMail.setDatabaseName(databaseFile());
-    m_rsMassMail.setRecordSource(QStringLiteral("MassMail"));
-    m_database = data::Database::OpenDatabase(databaseFile());
-    m_log = m_database->OpenRecordset(QStringLiteral("MassMail"));
-    m_user = m_database->OpenRecordset(QStringLiteral("User"));
+    m_rsMassMail.setRecordSource(mail::MailLog::logTable());
+    m_mailLog = std::make_unique<mail::MailLog>(databaseFile());
 }
 
 void frmMassMail::activate()
@@ -115,7 +111,10 @@ void frmMassMail::activate()
 void frmMassMail::unloadData()
 {
     skip([this] { m_rsMassMail.Close(); });
-    closeOwnData({ &m_log, &m_user }, m_database);
+    if (m_mailLog) {
+        skip([this] { m_mailLog->close(); });
+        m_mailLog.reset();
+    }
 }
 
 // --- The list ------------------------------------------------------------------------------
@@ -153,7 +152,7 @@ void frmMassMail::onBtnReSendClick()
         return;
     }
     mail::Sender from;
-    skip([&] { from = mail::companySender(*m_user); });
+    skip([&] { from = m_mailLog->companySender(); });
     mail::SendResult result;
     {
         BusyWindow busy(this);
@@ -165,8 +164,9 @@ void frmMassMail::onBtnReSendClick()
         return;
     }
     const QString contents = storedMailContents(*m_RichTextBox1->document());
+    data::Bookmark logged = data::NoBookmark;
     const QString failure
-        = attempt([&] { mail::appendLogRow(*m_log, services().now(), to, subject, contents); });
+        = attempt([&] { logged = m_mailLog->append(services().now(), to, subject, contents); });
     if (!failure.isEmpty()) {
         showFailure(services(), this, QStringLiteral("Re-send"),
                     QStringLiteral("The mail was sent again, but it could not be written to the "
@@ -176,7 +176,7 @@ void frmMassMail::onBtnReSendClick()
         return;
     }
     services().showStatus(QStringLiteral("Mail sent again to %1").arg(to.trimmed()));
-    showNewLogRow(m_log->LastModified());
+    showNewLogRow(logged);
 }
 
 void frmMassMail::showNewLogRow(data::Bookmark row)

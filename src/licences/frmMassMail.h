@@ -3,8 +3,7 @@
 #include "app/ChildWindow.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
-#include "data/Database.h"
-#include "data/Recordset.h"
+#include "mail/MailLog.h"
 
 #include <memory>
 
@@ -40,11 +39,9 @@ private:
     void showNewLogRow(data::Bookmark row);
 
     data::BoundDataSource m_rsMassMail;
-    // The window's own connection: the company record (the sender) and the log rows that
+    // The window's own mail log: the company record (the sender) and the log rows that
     // re-sending appends, apart from the shown rows.
-    std::unique_ptr<data::Database> m_database;
-    std::unique_ptr<data::Recordset> m_log;
-    std::unique_ptr<data::Recordset> m_user;
+    std::unique_ptr<mail::MailLog> m_mailLog;
     RecordList m_mails; // MailBookmarks
 
     QListWidget *m_List1 = nullptr;
