@@ -58,12 +58,12 @@ ListedRecords::ListedRecords(QListWidget *list, data::BoundDataSource &source,
     source.bind(std::make_unique<ListedName>(list, source, m_records), displayColumn);
 }
 
-bool ListedRecords::NewRecordPending() const
+bool ListedRecords::newRecordPending() const
 {
     return m_newRecord->NewRecordPending();
 }
 
-void ListedRecords::FillList()
+void ListedRecords::fillList()
 {
     const QSignalBlocker quiet(m_list);
     // The display column is read whole, not a value per record.
@@ -81,7 +81,7 @@ void ListedRecords::showFirst()
 
 void ListedRecords::entryChosen(QListWidgetItem *item, QListWidgetItem *previous)
 {
-    if (!item || NewRecordPending()) {
+    if (!item || newRecordPending()) {
         return;
     }
     // Only a move away from a shown entry writes typed edits back; a list filled anew has none.
@@ -106,7 +106,7 @@ void ListedRecords::entryChosen(QListWidgetItem *item, QListWidgetItem *previous
 
 void ListedRecords::startNew()
 {
-    if (NewRecordPending()) {
+    if (newRecordPending()) {
         return;
     }
     m_newRecord->start([this] { m_source.recordset().AddNew(); });
@@ -114,7 +114,7 @@ void ListedRecords::startNew()
 
 void ListedRecords::showSaved(data::Bookmark saved)
 {
-    FillList();
+    fillList();
     for (int row = 0; row < m_list->count(); ++row) {
         const int slot = m_list->item(row)->data(RecordSlotRole).toInt();
         if (m_records.RecordBookmarks.value(slot, data::NoBookmark) == saved) {

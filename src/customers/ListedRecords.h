@@ -19,8 +19,8 @@ public:
     ListedRecords(QListWidget *list, data::BoundDataSource &source, const QString &displayColumn,
                   NewRecordOnLeavingKey *newRecord);
 
-    bool NewRecordPending() const;
-    void FillList();
+    bool newRecordPending() const;
+    void fillList();
     // Makes the first entry current and shows its record; with no entry, blank controls.
     void showFirst();
     // The list's current entry changed (a click or the arrow keys) from `previous`. When the
@@ -46,5 +46,5 @@ private:
     data::BoundDataSource &m_source;
     QString m_displayColumn;
     NewRecordOnLeavingKey *m_newRecord;
-    RecordList m_records; // RecordBookmarks
+    RecordList m_records; // the entries' bookmarks
 };

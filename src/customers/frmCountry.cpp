@@ -7,6 +7,7 @@
 #include "app/FormRows.h"
 #include "app/NewRecordOnLeavingKey.h"
 #include "app/PictureCommands.h"
+#include "app/Placed.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
@@ -48,88 +49,88 @@ frmCountry::frmCountry(Services &services, QWidget *parent)
 
 frmCountry::~frmCountry() = default;
 
-bool frmCountry::NewRecordPending() const
+bool frmCountry::newRecordPending() const
 {
-    return m_countries->NewRecordPending();
+    return m_listedCountries->newRecordPending();
 }
 
 void frmCountry::createControls()
 {
-    m_List1 = new QListWidget(this);
-    m_List1->setObjectName(QStringLiteral("List1"));
-    m_List1->setGeometry(twipsRect(120, 120, 2400, 5430));
-    m_List1->setUniformItemSizes(true);
+    m_countryList
+        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 120, 2400, 5430));
+    m_countryList->setUniformItemSizes(true);
 
     QWidget *fields
         = newCaptionedFrame(this, QStringLiteral("Frame1"), QString(), 2640, 120, 5040, 2610);
     // A fixed-size window is never scaled up, so its rows get room between them here.
     FormRows rows(fields, { .top = 240, .pitch = 390 });
-    m_Text2 = newBox(QStringLiteral("Text2"));
-    m_Text3 = newBox(QStringLiteral("Text3"));
-    m_Text4 = newBox(QStringLiteral("Text4"));
-    m_Text4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_Text5 = newBox(QStringLiteral("Text5"));
-    m_Text6 = newBox(QStringLiteral("Text6"));
-    rows.add(QStringLiteral("Label1(0)"), QStringLiteral("Country Name:"), m_Text2, 2880);
-    rows.add(QStringLiteral("Label1(1)"), QStringLiteral("Currency:"), m_Text3, 1200);
-    rows.add(QStringLiteral("Label1(2)"), QStringLiteral("Exchange Rate:"), m_Text4, 1200);
-    rows.add(QStringLiteral("Label1(3)"), QStringLiteral("Country Short:"), m_Text5, 1200);
-    rows.add(QStringLiteral("Label1(4)"), QStringLiteral("Telephone Prefix:"), m_Text6, 1200);
-    m_isoCode = newBox(QStringLiteral("txtIsoCode"));
-    m_isoCode->setMaxLength(2);
-    m_isoCode->setToolTip(QStringLiteral("The country's two-letter ISO 3166 code (DK, DE, NO), "
-                                         "which electronic invoices give for an address"));
-    rows.add(QStringLiteral("lblIsoCode"), QStringLiteral("ISO Code:"), m_isoCode, 600);
+    m_nameBox = newBox(QStringLiteral("Text2"));
+    m_currencyBox = newBox(QStringLiteral("Text3"));
+    m_exchangeRateBox = newBox(QStringLiteral("Text4"));
+    m_exchangeRateBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_shortCodeBox = newBox(QStringLiteral("Text5"));
+    m_phonePrefixBox = newBox(QStringLiteral("Text6"));
+    rows.add(QStringLiteral("Label1(0)"), QStringLiteral("Country Name:"), m_nameBox, 2880);
+    rows.add(QStringLiteral("Label1(1)"), QStringLiteral("Currency:"), m_currencyBox, 1200);
+    rows.add(QStringLiteral("Label1(2)"), QStringLiteral("Exchange Rate:"), m_exchangeRateBox,
+             1200);
+    rows.add(QStringLiteral("Label1(3)"), QStringLiteral("Country Short:"), m_shortCodeBox, 1200);
+    rows.add(QStringLiteral("Label1(4)"), QStringLiteral("Telephone Prefix:"), m_phonePrefixBox,
+             1200);
+    m_isoCodeBox = newBox(QStringLiteral("txtIsoCode"));
+    m_isoCodeBox->setMaxLength(2);
+    m_isoCodeBox->setToolTip(QStringLiteral("The country's two-letter ISO 3166 code (DK, DE, NO), "
+                                            "which electronic invoices give for an address"));
+    rows.add(QStringLiteral("lblIsoCode"), QStringLiteral("ISO Code:"), m_isoCodeBox, 600);
 
     QWidget *flagFrame = newCaptionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("Flag"),
                                            2640, 2850, 5040, 1920);
-    m_Picture1 = new QLabel(flagFrame);
-    m_Picture1->setObjectName(QStringLiteral("Picture1"));
-    m_Picture1->setGeometry(twipsRect(120, 300, 2880, 1500));
-    m_Picture1->setAlignment(Qt::AlignCenter); // the picture fills its frame in proportion
-    m_Picture1->setFrameShape(QFrame::Panel);
-    m_Picture1->setFrameShadow(QFrame::Sunken);
-    m_btnPaste = newPictureButton(flagFrame, QStringLiteral("btnPaste"), ButtonPicture::Paste,
-                                  QString(), 3240, 300, 540, 480);
-    m_btnPaste->setToolTip(QStringLiteral("Copy picture from clipboard"));
-    m_btnOpen = newPictureButton(flagFrame, QStringLiteral("btnOpen"), ButtonPicture::Open,
-                                 QString(), 3840, 300, 540, 480);
-    m_btnOpen->setToolTip(QStringLiteral("Read picture from disk"));
-    m_btnDeletePicture = newPictureButton(flagFrame, QStringLiteral("btnDeletePicture"),
+    m_flag = placed(new QLabel(flagFrame), QStringLiteral("Picture1"),
+                    twipsRect(120, 300, 2880, 1500));
+    m_flag->setAlignment(Qt::AlignCenter); // the picture fills its frame in proportion
+    m_flag->setFrameShape(QFrame::Panel);
+    m_flag->setFrameShadow(QFrame::Sunken);
+    m_pasteFlagButton = newPictureButton(flagFrame, QStringLiteral("btnPaste"),
+                                         ButtonPicture::Paste, QString(), 3240, 300, 540, 480);
+    m_pasteFlagButton->setToolTip(QStringLiteral("Copy picture from clipboard"));
+    m_readFlagButton = newPictureButton(flagFrame, QStringLiteral("btnOpen"), ButtonPicture::Open,
+                                        QString(), 3840, 300, 540, 480);
+    m_readFlagButton->setToolTip(QStringLiteral("Read picture from disk"));
+    m_removeFlagButton = newPictureButton(flagFrame, QStringLiteral("btnDeletePicture"),
                                           ButtonPicture::Remove, QString(), 4440, 300, 540, 480);
-    m_btnDeletePicture->setToolTip(QStringLiteral("Delete picture"));
-    connect(m_btnPaste, &QAbstractButton::clicked, this, &frmCountry::onBtnPasteClick);
-    connect(m_btnOpen, &QAbstractButton::clicked, this, &frmCountry::onBtnOpenClick);
-    connect(m_btnDeletePicture, &QAbstractButton::clicked, this,
-            &frmCountry::onBtnDeletePictureClick);
+    m_removeFlagButton->setToolTip(QStringLiteral("Delete picture"));
+    connect(m_pasteFlagButton, &QAbstractButton::clicked, this, &frmCountry::pasteFlag);
+    connect(m_readFlagButton, &QAbstractButton::clicked, this, &frmCountry::readFlagFromFile);
+    connect(m_removeFlagButton, &QAbstractButton::clicked, this, &frmCountry::removeFlag);
 
-    m_bNew = newPictureButton(this, QStringLiteral("bNew"), ButtonPicture::New,
-                              QStringLiteral("New"), 5160, 4890, 1200, 660);
-    m_bNew->setToolTip(QStringLiteral("New Country Allowance"));
-    m_bDelete = newPictureButton(this, QStringLiteral("bDelete"), ButtonPicture::Delete,
-                                 QStringLiteral("Delete"), 6480, 4890, 1200, 660);
-    m_bDelete->setToolTip(QStringLiteral("Delete this Country Allowance"));
-    connect(m_bDelete, &QAbstractButton::clicked, this, &frmCountry::onBDeleteClick);
+    m_newButton = newPictureButton(this, QStringLiteral("bNew"), ButtonPicture::New,
+                                   QStringLiteral("New"), 5160, 4890, 1200, 660);
+    m_newButton->setToolTip(QStringLiteral("New Country Allowance"));
+    m_deleteButton = newPictureButton(this, QStringLiteral("bDelete"), ButtonPicture::Delete,
+                                      QStringLiteral("Delete"), 6480, 4890, 1200, 660);
+    m_deleteButton->setToolTip(QStringLiteral("Delete this Country Allowance"));
+    connect(m_deleteButton, &QAbstractButton::clicked, this, &frmCountry::deleteCountry);
 
-    bindControl(m_rsCountry, m_Text2, QStringLiteral("Country"));
-    bindControl(m_rsCountry, m_Text3, QStringLiteral("Currency"));
-    bindControl(m_rsCountry, m_Text4, QStringLiteral("ExchangeRate"));
-    bindControl(m_rsCountry, m_Text5, QStringLiteral("CountryFix"));
-    bindControl(m_rsCountry, m_Text6, QStringLiteral("CountryPrefix"));
-    ExtraFieldBoxes(m_rsCountry, QStringLiteral("Country"), data::extra::country)
-        .add(m_isoCode, QStringLiteral("IsoCode"));
-    auto flag = std::make_unique<EditablePicture>(m_Picture1);
+    bindControl(m_countryRows, m_nameBox, QStringLiteral("Country"));
+    bindControl(m_countryRows, m_currencyBox, QStringLiteral("Currency"));
+    bindControl(m_countryRows, m_exchangeRateBox, QStringLiteral("ExchangeRate"));
+    bindControl(m_countryRows, m_shortCodeBox, QStringLiteral("CountryFix"));
+    bindControl(m_countryRows, m_phonePrefixBox, QStringLiteral("CountryPrefix"));
+    ExtraFieldBoxes(m_countryRows, QStringLiteral("Country"), data::extra::country)
+        .add(m_isoCodeBox, QStringLiteral("IsoCode"));
+    auto flag = std::make_unique<EditablePicture>(m_flag);
     m_flagCommands = std::make_unique<PictureCommands>(
         services(), this, flag.get(),
         PictureCommands::Texts { QStringLiteral("Flag"),
                                  QStringLiteral("The flag stays as it was."),
                                  QStringLiteral("Load Picture from disk"), pictureFileFilter() });
-    m_rsCountry.bind(std::move(flag), QStringLiteral("CountryFlag"));
+    m_countryRows.bind(std::move(flag), QStringLiteral("CountryFlag"));
 
-    m_newCountry = new NewRecordOnLeavingKey(m_Text2, this);
-    m_countries = std::make_unique<ListedRecords>(m_List1, m_rsCountry, QStringLiteral("Country"),
-                                                  m_newCountry);
-    connect(m_bNew, &QAbstractButton::clicked, this, [this] { m_countries->startNew(); });
+    m_newCountry = new NewRecordOnLeavingKey(m_nameBox, this);
+    m_listedCountries = std::make_unique<ListedRecords>(m_countryList, m_countryRows,
+                                                        QStringLiteral("Country"), m_newCountry);
+    connect(m_newButton, &QAbstractButton::clicked, this,
+            [this] { m_listedCountries->startNew(); });
     m_newCountry->saveNew = [this] {
         saveNewCountry();
     };
@@ -140,7 +141,7 @@ void frmCountry::createControls()
         return reportRefusedCountry(description);
     };
     // A country the file refuses to write as its boxes stand stays shown, its boxes as typed.
-    m_countries->onRefused = [this](const QString &description) {
+    m_listedCountries->onRefused = [this](const QString &description) {
         showFailure(services(), this, QStringLiteral("Countries"), description);
     };
 }
@@ -149,26 +150,26 @@ void frmCountry::createControls()
 
 void frmCountry::loadData()
 {
-    m_rsCountry.setDatabaseName(databaseFile());
-    m_rsCountry.setRecordSource(QStringLiteral("Country"));
+    m_countryRows.setDatabaseName(databaseFile());
+    m_countryRows.setRecordSource(QStringLiteral("Country"));
     // Opened at load, so a file or table that cannot be opened is reported under the window's
     // title before anything is shown.
-    m_rsCountry.Refresh();
+    m_countryRows.Refresh();
 }
 
 void frmCountry::activate()
 {
-    if (NewRecordPending()) {
+    if (newRecordPending()) {
         return;
     }
-    skip([this] { m_rsCountry.Refresh(); });
-    m_countries->FillList();
-    m_countries->showFirst();
+    skip([this] { m_countryRows.Refresh(); });
+    m_listedCountries->fillList();
+    m_listedCountries->showFirst();
 }
 
 void frmCountry::unloadData()
 {
-    skip([this] { m_rsCountry.Close(); });
+    skip([this] { m_countryRows.Close(); });
 }
 
 // --- New and Delete ------------------------------------------------------------------------
@@ -176,13 +177,13 @@ void frmCountry::unloadData()
 void frmCountry::saveNewCountry()
 {
     // The name goes in as typed, blanks included, with the other boxes.
-    m_rsCountry.recordset().Update();
+    m_countryRows.recordset().Update();
 }
 
 void frmCountry::afterNewCountrySaved()
 {
-    m_countries->showSaved(m_rsCountry.recordset().LastModified());
-    m_Text3->setFocus();
+    m_listedCountries->showSaved(m_countryRows.recordset().LastModified());
+    m_currencyBox->setFocus();
 }
 
 bool frmCountry::reportRefusedCountry(const QString &description)
@@ -190,24 +191,24 @@ bool frmCountry::reportRefusedCountry(const QString &description)
     showFailure(services(), this, QStringLiteral("New Record"), description,
                 QMessageBox::Information);
     // The refused row is given up; the country shown before New shows again.
-    m_countries->cancelNew();
+    m_listedCountries->cancelNew();
     return false;
 }
 
 void frmCountry::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && NewRecordPending()) {
-        m_countries->cancelNew();
-        m_List1->setFocus();
+    if (event->key() == Qt::Key_Escape && newRecordPending()) {
+        m_listedCountries->cancelNew();
+        m_countryList->setFocus();
         event->accept();
         return;
     }
     ChildWindow::keyPressEvent(event);
 }
 
-void frmCountry::onBDeleteClick()
+void frmCountry::deleteCountry()
 {
-    if (NewRecordPending()) {
+    if (newRecordPending()) {
         return;
     }
     services().beep();
@@ -219,7 +220,7 @@ void frmCountry::onBDeleteClick()
         return;
     }
     const QString failure = attempt([this] {
-        data::deleteWithExtraFields(m_rsCountry.recordset(), data::extra::country,
+        data::deleteWithExtraFields(m_countryRows.recordset(), data::extra::country,
                                     QStringLiteral("Country"));
     });
     if (!failure.isEmpty()) {
@@ -230,23 +231,23 @@ void frmCountry::onBDeleteClick()
     services().messageBox(this, programTitle, QStringLiteral("Country is deleted !!"),
                           QMessageBox::NoIcon, QMessageBox::Ok);
     // The deleted country leaves the list at once, so no entry points at a missing row.
-    m_countries->FillList();
-    m_countries->showFirst();
+    m_listedCountries->fillList();
+    m_listedCountries->showFirst();
 }
 
 // --- The flag ------------------------------------------------------------------------------
 
-void frmCountry::onBtnPasteClick()
+void frmCountry::pasteFlag()
 {
     m_flagCommands->paste();
 }
 
-void frmCountry::onBtnOpenClick()
+void frmCountry::readFlagFromFile()
 {
     m_flagCommands->readFromFile();
 }
 
-void frmCountry::onBtnDeletePictureClick()
+void frmCountry::removeFlag()
 {
     m_flagCommands->remove();
 }

@@ -22,8 +22,7 @@ class frmCountry : public ChildWindow
 public:
     explicit frmCountry(Services &services, QWidget *parent = nullptr);
 
-    data::BoundDataSource &rsCountry() { return m_rsCountry; }
-    bool NewRecordPending() const;
+    bool newRecordPending() const;
 
 protected:
     // Made by ChildWindow::create, which alone destroys it: its controls go before its
@@ -36,30 +35,30 @@ protected:
 
 private:
     void createControls();
-    void onBDeleteClick();
+    void deleteCountry();
     void saveNewCountry();
     void afterNewCountrySaved();
     bool reportRefusedCountry(const QString &description);
-    void onBtnPasteClick();
-    void onBtnOpenClick();
-    void onBtnDeletePictureClick();
+    void pasteFlag();
+    void readFlagFromFile();
+    void removeFlag();
 
-    data::BoundDataSource m_rsCountry;
+    data::BoundDataSource m_countryRows;
     NewRecordOnLeavingKey *m_newCountry = nullptr;
-    std::unique_ptr<ListedRecords> m_countries; // List1 and its RecordBookmarks
+    std::unique_ptr<ListedRecords> m_listedCountries; // the country list and its bookmarks
     std::unique_ptr<PictureCommands> m_flagCommands; // on the flag the data source binds
 
-    QListWidget *m_List1 = nullptr;
-    QLineEdit *m_Text2 = nullptr;
-    QLineEdit *m_Text3 = nullptr;
-    QLineEdit *m_Text4 = nullptr;
-    QLineEdit *m_Text5 = nullptr;
-    QLineEdit *m_Text6 = nullptr;
-    QLineEdit *m_isoCode = nullptr; // an extra field: the ISO 3166 code
-    QLabel *m_Picture1 = nullptr;
-    QAbstractButton *m_btnPaste = nullptr;
-    QAbstractButton *m_btnOpen = nullptr;
-    QAbstractButton *m_btnDeletePicture = nullptr;
-    QAbstractButton *m_bNew = nullptr;
-    QAbstractButton *m_bDelete = nullptr;
+    QListWidget *m_countryList = nullptr; // List1
+    QLineEdit *m_nameBox = nullptr; // Text2
+    QLineEdit *m_currencyBox = nullptr; // Text3
+    QLineEdit *m_exchangeRateBox = nullptr; // Text4
+    QLineEdit *m_shortCodeBox = nullptr; // Text5, also the language code
+    QLineEdit *m_phonePrefixBox = nullptr; // Text6
+    QLineEdit *m_isoCodeBox = nullptr; // an extra field: the ISO 3166 code
+    QLabel *m_flag = nullptr; // Picture1
+    QAbstractButton *m_pasteFlagButton = nullptr; // btnPaste
+    QAbstractButton *m_readFlagButton = nullptr; // btnOpen
+    QAbstractButton *m_removeFlagButton = nullptr; // btnDeletePicture
+    QAbstractButton *m_newButton = nullptr; // bNew
+    QAbstractButton *m_deleteButton = nullptr; // bDelete
 };

@@ -5,18 +5,15 @@
 #include "app/ExtraFieldBox.h"
 #include "app/FormRows.h"
 #include "app/NewRecordOnLeavingKey.h"
-#include "app/OwnData.h"
-#include "app/RecordWalk.h"
+#include "app/Placed.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "app/WebAddress.h"
 #include "app/frmEmail.h"
-#include "customers/CustomerReferences.h"
 #include "customers/ListedRecords.h"
 #include "data/EngineError.h"
 #include "data/ExtraFields.h"
-#include "data/RecordSave.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -39,17 +36,6 @@ ChildWindow::Settings customerSettings()
         .onBlue();
 }
 
-// The texts of one column, first row to last; the walk stops at the first failure and keeps
-// what it read so far.
-QStringList columnTexts(data::Recordset &rows, const QString &column)
-{
-    QStringList texts;
-    forEachRecord(
-        rows, [&](const RecordRow &row) { texts.append(row.value(column).toString()); },
-        OnFailure::Stop);
-    return texts;
-}
-
 // Refills a pick list and keeps the text it shows (a bound combo box shows its record's value).
 void setPickList(QComboBox *combo, const QStringList &texts)
 {
@@ -60,6 +46,14 @@ void setPickList(QComboBox *combo, const QStringList &texts)
     if (combo->isEditable()) {
         combo->setEditText(shown);
     }
+}
+
+// A box of the customer's fields, by its place in the window's row of boxes.
+QLineEdit *newFieldBox(int index)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(QStringLiteral("Text1(%1)").arg(index));
+    return box;
 }
 
 QComboBox *newPickBox(const QString &name)
@@ -81,51 +75,54 @@ frmCustomer::frmCustomer(Services &services, QWidget *parent)
 
 frmCustomer::~frmCustomer() = default;
 
-QLineEdit *frmCustomer::Text1(int index) const
+bool frmCustomer::newRecordPending() const
 {
-    return index >= 0 && index < m_Text1.size() ? m_Text1[index] : nullptr;
+    return m_listedCustomers->newRecordPending();
 }
 
-bool frmCustomer::NewRecordPending() const
+CustomerStore &frmCustomer::store() const
 {
-    return m_customers->NewRecordPending();
+    if (!m_store) {
+        throw data::EngineError(QStringLiteral("The customer register is not open."));
+    }
+    return *m_store;
 }
 
 void frmCustomer::createControls()
 {
-    m_List1 = new QListWidget(this);
-    m_List1->setObjectName(QStringLiteral("List1"));
-    m_List1->setGeometry(twipsRect(120, 120, 3000, 8280));
-    m_List1->setSortingEnabled(true);
-    m_List1->setUniformItemSizes(true);
-    QPalette green = m_List1->palette();
+    m_customerList
+        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 120, 3000, 8280));
+    m_customerList->setSortingEnabled(true);
+    m_customerList->setUniformItemSizes(true);
+    QPalette green = m_customerList->palette();
     green.setColor(QPalette::Base, QColor(192, 255, 192));
-    m_List1->setPalette(green);
+    m_customerList->setPalette(green);
 
     QWidget *projectFrame
         = newCaptionedFrame(this, QStringLiteral("Frame1"), QString(), 3240, 120, 7440, 720);
     FormRows project(projectFrame, { .top = 240 });
-    m_cmbProject = new QComboBox;
-    m_cmbProject->setObjectName(QStringLiteral("cmbProject"));
-    QFont bold = m_cmbProject->font();
+    m_projectBox = new QComboBox;
+    m_projectBox->setObjectName(QStringLiteral("cmbProject"));
+    QFont bold = m_projectBox->font();
     bold.setBold(true);
-    m_cmbProject->setFont(bold);
-    project.add(QStringLiteral("Label2"), QStringLiteral("Project:"), m_cmbProject, 5160);
+    m_projectBox->setFont(bold);
+    project.add(QStringLiteral("Label2"), QStringLiteral("Project:"), m_projectBox, 5160);
 
     QWidget *fields
         = newCaptionedFrame(this, QStringLiteral("Frame2"), QString(), 3240, 960, 7440, 6600);
     createFields(fields);
 
-    m_btnNew = newPictureButton(this, QStringLiteral("btnNew"), ButtonPicture::New,
-                                QStringLiteral("New"), 8040, 7680, 1200, 720);
-    m_btnDelete = newPictureButton(this, QStringLiteral("btnDelete"), ButtonPicture::Delete,
-                                   QStringLiteral("Delete"), 9360, 7680, 1200, 720);
-    connect(m_btnDelete, &QAbstractButton::clicked, this, &frmCustomer::onBtnDeleteClick);
+    m_newButton = newPictureButton(this, QStringLiteral("btnNew"), ButtonPicture::New,
+                                   QStringLiteral("New"), 8040, 7680, 1200, 720);
+    m_deleteButton = newPictureButton(this, QStringLiteral("btnDelete"), ButtonPicture::Delete,
+                                      QStringLiteral("Delete"), 9360, 7680, 1200, 720);
+    connect(m_deleteButton, &QAbstractButton::clicked, this, &frmCustomer::deleteCustomer);
 
-    m_newCustomer = new NewRecordOnLeavingKey(Text1(0), this);
-    m_customers = std::make_unique<ListedRecords>(m_List1, m_rsCustomer,
-                                                  QStringLiteral("CustomerName"), m_newCustomer);
-    connect(m_btnNew, &QAbstractButton::clicked, this, [this] { m_customers->startNew(); });
+    m_newCustomer = new NewRecordOnLeavingKey(m_nameBox, this);
+    m_listedCustomers = std::make_unique<ListedRecords>(
+        m_customerList, m_customerRows, QStringLiteral("CustomerName"), m_newCustomer);
+    connect(m_newButton, &QAbstractButton::clicked, this,
+            [this] { m_listedCustomers->startNew(); });
     m_newCustomer->saveNew = [this] {
         saveNewCustomer();
     };
@@ -135,13 +132,13 @@ void frmCustomer::createControls()
     m_newCustomer->onFailure = [this](const QString &description) {
         return reportRefusedCustomer(description);
     };
-    m_customers->checkBeforeLeaving = [this] {
+    m_listedCustomers->checkBeforeLeaving = [this] {
         return clearedNameRefusal();
     };
-    m_customers->onRefused = [this](const QString &description) {
+    m_listedCustomers->onRefused = [this](const QString &description) {
         showFailure(services(), this, saveTitle, description);
-        if (Text1(0)->text().trimmed().isEmpty()) {
-            Text1(0)->setFocus();
+        if (m_nameBox->text().trimmed().isEmpty()) {
+            m_nameBox->setFocus();
         }
     };
 }
@@ -150,9 +147,9 @@ QString frmCustomer::storedName()
 {
     QString name;
     skip([&] {
-        const data::Recordset &customers = m_rsCustomer.recordset();
+        const data::Recordset &customers = m_customerRows.recordset();
         if (customers.hasCurrentRecord()) {
-            name = customers.value(QStringLiteral("CustomerName")).toString().trimmed();
+            name = CustomerStore::currentCustomer(customers).name.trimmed();
         }
     });
     return name;
@@ -162,7 +159,7 @@ QString frmCustomer::clearedNameRefusal()
 {
     // A customer is found by its name in the list, on invoices and licences: a name the user
     // emptied is not written. A customer stored without one (an old file) may still be left.
-    if (NewRecordPending() || !Text1(0)->text().trimmed().isEmpty() || storedName().isEmpty()) {
+    if (newRecordPending() || !m_nameBox->text().trimmed().isEmpty() || storedName().isEmpty()) {
         return QString();
     }
     return QStringLiteral("The customer has no name. Type the customer's name into the Name box; "
@@ -171,31 +168,35 @@ QString frmCustomer::clearedNameRefusal()
 
 void frmCustomer::createFields(QWidget *frame)
 {
-    for (int index = 0; index < 12; ++index) {
-        QLineEdit *box = nullptr;
-        if (index != 5) {
-            box = new QLineEdit;
-            box->setObjectName(QStringLiteral("Text1(%1)").arg(index));
-        }
-        m_Text1.append(box);
-    }
-    m_cmbCountry = newPickBox(QStringLiteral("cmbCountry"));
-    m_cmbPayment = newPickBox(QStringLiteral("cmbPayment"));
-    m_cmbLanguage = newPickBox(QStringLiteral("cmbLanguage"));
+    // The boxes keep the names of their places in a row of twelve (there is no sixth).
+    m_nameBox = newFieldBox(0);
+    m_addressBox = newFieldBox(1);
+    m_addressLine2Box = newFieldBox(2);
+    m_zipBox = newFieldBox(3);
+    m_townBox = newFieldBox(4);
+    m_phonePrefixBox = newFieldBox(6);
+    m_phoneBox = newFieldBox(7);
+    m_faxBox = newFieldBox(8);
+    m_mailAddressBox = newFieldBox(9);
+    m_webAddressBox = newFieldBox(10);
+    m_contactBox = newFieldBox(11);
+    m_countryBox = newPickBox(QStringLiteral("cmbCountry"));
+    m_paymentBox = newPickBox(QStringLiteral("cmbPayment"));
+    m_languageBox = newPickBox(QStringLiteral("cmbLanguage"));
     // A code typed into the box is stored as typed, not completed to a country's name.
-    m_cmbLanguage->setCompleter(nullptr);
+    m_languageBox->setCompleter(nullptr);
     m_onMailList = new QCheckBox;
     m_onMailList->setObjectName(QStringLiteral("Check1(1)"));
     m_vatCalculation = new QCheckBox;
     m_vatCalculation->setObjectName(QStringLiteral("Check1(0)"));
-    m_btnMail = newPictureButton(frame, QStringLiteral("btnMail"), ButtonPicture::Mail, QString(),
-                                 0, 0, 480, 345);
-    m_btnMail->setToolTip(QStringLiteral("Write a mail to the customer"));
-    m_btnInternet = newPictureButton(frame, QStringLiteral("btnInternet"), ButtonPicture::Internet,
-                                     QString(), 0, 0, 480, 345);
-    m_btnInternet->setToolTip(QStringLiteral("Open the customer's web site"));
-    connect(m_btnMail, &QAbstractButton::clicked, this, &frmCustomer::onBtnMailClick);
-    connect(m_btnInternet, &QAbstractButton::clicked, this, &frmCustomer::onBtnInternetClick);
+    m_mailButton = newPictureButton(frame, QStringLiteral("btnMail"), ButtonPicture::Mail,
+                                    QString(), 0, 0, 480, 345);
+    m_mailButton->setToolTip(QStringLiteral("Write a mail to the customer"));
+    m_webSiteButton = newPictureButton(frame, QStringLiteral("btnInternet"),
+                                       ButtonPicture::Internet, QString(), 0, 0, 480, 345);
+    m_webSiteButton->setToolTip(QStringLiteral("Open the customer's web site"));
+    connect(m_mailButton, &QAbstractButton::clicked, this, &frmCustomer::writeMail);
+    connect(m_webSiteButton, &QAbstractButton::clicked, this, &frmCustomer::openWebSite);
 
     // Rows top to bottom in the order of the customer's columns; the boxes are added in the
     // order the eye reads them, which makes the tab order.
@@ -205,59 +206,66 @@ void frmCustomer::createFields(QWidget *frame)
         return QStringLiteral("Label1(%1)").arg(label++);
     };
     constexpr int full = 5160;
-    rows.add(next(), QStringLiteral("Name:"), Text1(0), full);
-    rows.add(next(), QStringLiteral("Address:"), Text1(1), full);
-    rows.add(QString(), QString(), Text1(2), full);
-    rows.add(next(), QStringLiteral("Zip Code:"), Text1(3), 1200);
-    rows.add(next(), QStringLiteral("Town:"), Text1(4), full);
-    rows.add(next(), QStringLiteral("Country:"), m_cmbCountry, 3000);
-    rows.add(next(), QStringLiteral("Phone Prefix:"), Text1(6), 1200);
-    rows.addBeside(next(), QStringLiteral("Payment:"), 1080, m_cmbPayment, 3360, 2700);
-    rows.add(next(), QStringLiteral("Phone Number:"), Text1(7), 3000);
-    rows.add(next(), QStringLiteral("Fax Number:"), Text1(8), 3000);
-    rows.add(next(), QStringLiteral("E-mail Address:"), Text1(9), 4620);
-    rows.addBeside(QString(), QString(), 0, m_btnMail, 6720, 480);
-    rows.add(next(), QStringLiteral("Internet URL:"), Text1(10), 4620);
-    rows.addBeside(QString(), QString(), 0, m_btnInternet, 6720, 480);
-    rows.add(next(), QStringLiteral("Customer Contact:"), Text1(11), full);
+    rows.add(next(), QStringLiteral("Name:"), m_nameBox, full);
+    rows.add(next(), QStringLiteral("Address:"), m_addressBox, full);
+    rows.add(QString(), QString(), m_addressLine2Box, full);
+    rows.add(next(), QStringLiteral("Zip Code:"), m_zipBox, 1200);
+    rows.add(next(), QStringLiteral("Town:"), m_townBox, full);
+    rows.add(next(), QStringLiteral("Country:"), m_countryBox, 3000);
+    rows.add(next(), QStringLiteral("Phone Prefix:"), m_phonePrefixBox, 1200);
+    rows.addBeside(next(), QStringLiteral("Payment:"), 1080, m_paymentBox, 3360, 2700);
+    rows.add(next(), QStringLiteral("Phone Number:"), m_phoneBox, 3000);
+    rows.add(next(), QStringLiteral("Fax Number:"), m_faxBox, 3000);
+    rows.add(next(), QStringLiteral("E-mail Address:"), m_mailAddressBox, 4620);
+    rows.addBeside(QString(), QString(), 0, m_mailButton, 6720, 480);
+    rows.add(next(), QStringLiteral("Internet URL:"), m_webAddressBox, 4620);
+    rows.addBeside(QString(), QString(), 0, m_webSiteButton, 6720, 480);
+    rows.add(next(), QStringLiteral("Customer Contact:"), m_contactBox, full);
     rows.add(next(), QStringLiteral("On Mail List:"), m_onMailList, 345);
     rows.add(next(), QStringLiteral("VAT Calculation:"), m_vatCalculation, 345);
-    rows.add(next(), QStringLiteral("Language:"), m_cmbLanguage, 2400);
-    connect(m_cmbLanguage, &QComboBox::activated, this,
-            [this](int index) { reportFailures([&] { onLanguageChosen(index); }); });
+    rows.add(next(), QStringLiteral("Language:"), m_languageBox, 2400);
+    connect(m_languageBox, &QComboBox::activated, this, &frmCustomer::chooseLanguage);
     const QList<QWidget *> extras = createEInvoiceFields(rows);
 
     // Tab order as the rows read, the buttons beside their boxes included.
-    QWidget *previous = m_cmbProject;
+    QWidget *previous = m_projectBox;
     const QList<QWidget *> order
-        = { Text1(0),  Text1(1),      Text1(2),  Text1(3),     Text1(4),         m_cmbCountry,
-            Text1(6),  m_cmbPayment,  Text1(7),  Text1(8),     Text1(9),         m_btnMail,
-            Text1(10), m_btnInternet, Text1(11), m_onMailList, m_vatCalculation, m_cmbLanguage };
+        = { m_nameBox,        m_addressBox,     m_addressLine2Box, m_zipBox,        m_townBox,
+            m_countryBox,     m_phonePrefixBox, m_paymentBox,      m_phoneBox,      m_faxBox,
+            m_mailAddressBox, m_mailButton,     m_webAddressBox,   m_webSiteButton, m_contactBox,
+            m_onMailList,     m_vatCalculation, m_languageBox };
     for (QWidget *widget : order + extras) {
         setTabOrder(previous, widget);
         previous = widget;
     }
 
-    const QList<QPair<int, const char *>> columns
-        = { { 0, "CustomerName" },  { 1, "CustomerAdress1" }, { 2, "CustomerAdress2" },
-            { 3, "CustomerZip" },   { 4, "CustomerTown" },    { 6, "CustomerPrefix" },
-            { 7, "CustomerPhone" }, { 8, "CustomerFax" },     { 9, "CustomerEMail" },
-            { 10, "CustomerURL" },  { 11, "CustomerContact" } };
-    for (const auto &[index, column] : columns) {
-        bindControl(m_rsCustomer, Text1(index), QString::fromLatin1(column));
+    const QList<QPair<QLineEdit *, const char *>> columns
+        = { { m_nameBox, "CustomerName" },
+            { m_addressBox, "CustomerAdress1" },
+            { m_addressLine2Box, "CustomerAdress2" },
+            { m_zipBox, "CustomerZip" },
+            { m_townBox, "CustomerTown" },
+            { m_phonePrefixBox, "CustomerPrefix" },
+            { m_phoneBox, "CustomerPhone" },
+            { m_faxBox, "CustomerFax" },
+            { m_mailAddressBox, "CustomerEMail" },
+            { m_webAddressBox, "CustomerURL" },
+            { m_contactBox, "CustomerContact" } };
+    for (const auto &[box, column] : columns) {
+        bindControl(m_customerRows, box, QString::fromLatin1(column));
     }
-    bindControl(m_rsCustomer, m_cmbCountry, QStringLiteral("CustomerCountry"));
-    bindControl(m_rsCustomer, m_cmbPayment, QStringLiteral("Payment"));
-    bindControl(m_rsCustomer, m_cmbLanguage, QStringLiteral("Language"));
-    bindControl(m_rsCustomer, m_onMailList, QStringLiteral("CustomerOnMailList"));
-    bindControl(m_rsCustomer, m_vatCalculation, QStringLiteral("CustomerVAT"));
+    bindControl(m_customerRows, m_countryBox, QStringLiteral("CustomerCountry"));
+    bindControl(m_customerRows, m_paymentBox, QStringLiteral("Payment"));
+    bindControl(m_customerRows, m_languageBox, QStringLiteral("Language"));
+    bindControl(m_customerRows, m_onMailList, QStringLiteral("CustomerOnMailList"));
+    bindControl(m_customerRows, m_vatCalculation, QStringLiteral("CustomerVAT"));
 }
 
 QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
 {
     // What electronic invoices need of the customer beyond its record, kept as extra fields
     // under the customer's number.
-    ExtraFieldBoxes extras(m_rsCustomer, QStringLiteral("AutoLine"), data::extra::customer);
+    ExtraFieldBoxes extras(m_customerRows, QStringLiteral("AutoLine"), data::extra::customer);
     const auto extraBox = [&extras](const QString &field, const QString &toolTip) {
         auto *box = new QLineEdit;
         box->setObjectName(QStringLiteral("txt") + field);
@@ -293,27 +301,23 @@ QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
 
 void frmCustomer::loadData()
 {
-    m_rsCustomer.setDatabaseName(databaseFile());
-    m_rsCustomer.setRecordSource(QStringLiteral("Customer"));
-    m_database = data::Database::OpenDatabase(databaseFile());
-    m_licences = m_database->OpenRecordset(QStringLiteral("Licence"));
-    m_projects = m_database->OpenRecordset(QStringLiteral("Projects"));
-    m_countries = m_database->OpenRecordset(QStringLiteral("Country"));
-    m_payments = m_database->OpenRecordset(QStringLiteral("Payment"));
+    m_customerRows.setDatabaseName(databaseFile());
+    m_customerRows.setRecordSource(CustomerStore::allCustomers());
+    m_store = std::make_unique<CustomerStore>(databaseFile());
 }
 
 void frmCustomer::activate()
 {
     // A pending new customer keeps its empty row and the focus in the name box.
-    if (NewRecordPending()) {
+    if (newRecordPending()) {
         return;
     }
-    FillPayments();
-    FillCountries();
-    skip([this] { m_rsCustomer.Refresh(); });
-    m_customers->FillList();
-    m_customers->showFirst();
-    FillProjects();
+    fillPaymentTerms();
+    fillCountries();
+    skip([this] { m_customerRows.Refresh(); });
+    m_listedCustomers->fillList();
+    m_listedCustomers->showFirst();
+    fillProjects();
 }
 
 void frmCustomer::unloadData()
@@ -321,57 +325,59 @@ void frmCustomer::unloadData()
     // A new customer still pending as the window closes goes as leaving the name box takes it:
     // saved with its licence when it has a name, given up when it has none (or the file refuses
     // it), so the closing source never writes a half-made row.
-    if (NewRecordPending()) {
-        if (!Text1(0)->text().trimmed().isEmpty()) {
+    if (newRecordPending()) {
+        if (!m_nameBox->text().trimmed().isEmpty()) {
             m_newCustomer->keyControlLeft();
         }
-        if (NewRecordPending()) {
-            m_customers->cancelNew();
+        if (newRecordPending()) {
+            m_listedCustomers->cancelNew();
         }
     }
     // A name the user emptied is not written as the window closes: the stored name stays, and
     // the other boxes are written as typed.
     if (!clearedNameRefusal().isEmpty()) {
-        Text1(0)->setText(storedName());
+        m_nameBox->setText(storedName());
     }
-    skip([this] { m_rsCustomer.Close(); });
-    closeOwnData({ &m_projects, &m_licences, &m_countries, &m_payments }, m_database);
+    skip([this] { m_customerRows.Close(); });
+    if (m_store) {
+        skip([this] { m_store->close(); });
+        m_store.reset();
+    }
 }
 
 // --- Lists ---------------------------------------------------------------------------------
 
-void frmCustomer::FillPayments()
+void frmCustomer::fillPaymentTerms()
 {
-    if (m_payments) {
-        setPickList(m_cmbPayment, columnTexts(*m_payments, QStringLiteral("Payment")));
+    if (m_store) {
+        setPickList(m_paymentBox, m_store->paymentTerms());
     }
 }
 
-void frmCustomer::FillCountries()
+void frmCustomer::fillCountries()
 {
-    if (!m_countries) {
+    if (!m_store) {
         return;
     }
-    // The language list carries the country bookmarks; the country list the same names.
-    m_languageList.FillList(m_cmbLanguage, *m_countries,
-                            RecordList::column(QStringLiteral("Country")),
-                            RecordList::OnFailure::Stop);
+    // Both lists offer the countries by name, in the table's order: the language list's entry
+    // at an index is the country at that index.
     QStringList names;
-    for (int index = 0; index < m_cmbLanguage->count(); ++index) {
-        names.append(m_cmbLanguage->itemText(index));
+    for (const Country &country : m_store->countries()) {
+        names.append(country.name);
     }
-    setPickList(m_cmbCountry, names);
+    setPickList(m_languageBox, names);
+    setPickList(m_countryBox, names);
 }
 
-void frmCustomer::FillProjects()
+void frmCustomer::fillProjects()
 {
-    if (!m_projects) {
+    if (!m_store) {
         return;
     }
-    m_cmbProject->clear();
-    m_cmbProject->addItems(columnTexts(*m_projects, QStringLiteral("ProjectID")));
-    if (m_cmbProject->count() > 0) {
-        m_cmbProject->setCurrentIndex(0);
+    m_projectBox->clear();
+    m_projectBox->addItems(m_store->projects());
+    if (m_projectBox->count() > 0) {
+        m_projectBox->setCurrentIndex(0);
     }
 }
 
@@ -381,8 +387,8 @@ void frmCustomer::saveNewCustomer()
 {
     // The name is stored without blanks around it; the box shows what is stored, and its bound
     // value goes into the new row with the other boxes.
-    const QString name = Text1(0)->text().trimmed();
-    Text1(0)->setText(name);
+    const QString name = m_nameBox->text().trimmed();
+    m_nameBox->setText(name);
     // A customer is found by its name in the list, on invoices and licences: none is saved
     // without one. The new row stays pending with what the other boxes hold.
     if (name.isEmpty()) {
@@ -390,44 +396,36 @@ void frmCustomer::saveNewCustomer()
             "The new customer has no name. Type the customer's name into the Name box, or press "
             "Escape to give the new customer up."));
     }
-    data::Recordset &customers = m_rsCustomer.recordset();
+    data::Recordset &customers = m_customerRows.recordset();
     customers.setValue(QStringLiteral("CustomerName"), name);
     customers.Update();
-    m_savedAutoLine = 0;
-    m_savedName = name;
-    // The row just inserted, read back by its own bookmark: only its AutoLine may go into the
+    m_savedCustomer = { 0, name };
+    // The row just inserted, read back by its own bookmark: only its number may go into the
     // licence row.
     const data::Bookmark saved = customers.LastModified();
     skip([&] {
         customers.setBookmark(saved);
         if (customers.bookmark() == saved) {
-            m_savedAutoLine = customers.value(QStringLiteral("AutoLine")).toLongLong();
+            m_savedCustomer.number = CustomerStore::currentCustomer(customers).number;
         }
     });
 }
 
 void frmCustomer::afterNewCustomerSaved()
 {
-    m_customers->showSaved(m_rsCustomer.recordset().LastModified());
-    if (m_savedAutoLine > 0) {
-        skip([this] { addLicence(m_savedAutoLine, m_savedName); });
+    m_listedCustomers->showSaved(m_customerRows.recordset().LastModified());
+    if (m_savedCustomer.number > 0) {
+        skip([this] { addLicence(m_savedCustomer); });
     }
 }
 
-void frmCustomer::addLicence(qint64 autoLine, const QString &name)
+void frmCustomer::addLicence(const Customer &customer)
 {
     // Without a chosen project there is nothing to license the customer for.
-    const QString project = m_cmbProject->currentText();
-    if (project.isEmpty() || !m_licences) {
-        return;
+    const QString project = m_projectBox->currentText();
+    if (!project.isEmpty()) {
+        store().addLicence(project, customer);
     }
-    // The licence's first three columns by position: project, customer, customer name. A
-    // refused row is cancelled by the scope, so no half-made licence stays behind.
-    data::RecordSave licence(*m_licences, data::RecordSave::Start::AddNew);
-    licence.setValue(0, project);
-    licence.setValue(1, autoLine);
-    licence.setValue(2, name);
-    licence.commit();
 }
 
 bool frmCustomer::reportRefusedCustomer(const QString &description)
@@ -440,89 +438,84 @@ bool frmCustomer::reportRefusedCustomer(const QString &description)
 
 void frmCustomer::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && NewRecordPending()) {
-        m_customers->cancelNew();
-        m_List1->setFocus();
+    if (event->key() == Qt::Key_Escape && newRecordPending()) {
+        m_listedCustomers->cancelNew();
+        m_customerList->setFocus();
         event->accept();
         return;
     }
     ChildWindow::keyPressEvent(event);
 }
 
-void frmCustomer::onBtnDeleteClick()
+void frmCustomer::deleteCustomer()
 {
-    if (NewRecordPending()) {
+    if (newRecordPending()) {
         return;
     }
     const QString deleteTitle = QStringLiteral("Delete Customer");
-    qint64 autoLine = 0;
-    QString name;
+    Customer customer;
     QString refusal;
     const QString failure = attempt([&] {
-        data::Recordset &customers = m_rsCustomer.recordset();
+        const data::Recordset &customers = m_customerRows.recordset();
         if (!customers.hasCurrentRecord()) {
             return;
         }
-        autoLine = customers.value(QStringLiteral("AutoLine")).toLongLong();
-        name = customers.value(QStringLiteral("CustomerName")).toString();
-        refusal = CustomerReferences::refusalToDelete(customers.connection(), autoLine, name);
+        customer = CustomerStore::currentCustomer(customers);
+        refusal = store().refusalToDelete(customer);
     });
     if (!failure.isEmpty() || !refusal.isEmpty()) {
         showFailure(services(), this, deleteTitle, failure.isEmpty() ? refusal : failure,
                     QMessageBox::Information);
         return;
     }
-    if (autoLine == 0) {
+    if (customer.number == 0) {
         return;
     }
     if (services().question(this, deleteTitle,
-                            QStringLiteral("Delete the customer '%1'?").arg(name),
+                            QStringLiteral("Delete the customer '%1'?").arg(customer.name),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes) {
         return;
     }
     // Its extra fields go with it; what was typed into its boxes goes too.
     const QString deleteFailure = attempt([this] {
-        m_rsCustomer.showCurrent();
-        data::deleteWithExtraFields(m_rsCustomer.recordset(), data::extra::customer,
-                                    QStringLiteral("AutoLine"));
+        m_customerRows.showCurrent();
+        CustomerStore::removeCurrent(m_customerRows.recordset());
     });
     if (!deleteFailure.isEmpty()) {
         showFailure(services(), this, deleteTitle, deleteFailure);
         return;
     }
-    services().showStatus(QStringLiteral("The customer '%1' was deleted.").arg(name));
-    m_customers->FillList();
-    m_customers->showFirst();
+    services().showStatus(QStringLiteral("The customer '%1' was deleted.").arg(customer.name));
+    m_listedCustomers->fillList();
+    m_listedCustomers->showFirst();
 }
 
 // --- Pick lists ----------------------------------------------------------------------------
 
-void frmCustomer::onLanguageChosen(int index)
+void frmCustomer::chooseLanguage(int index)
 {
     // The list shows country names; the customer's language is the country's short code.
-    skip([&] {
-        m_languageList.select(*m_countries, m_cmbLanguage, index);
-        m_cmbLanguage->setEditText(m_countries->value(QStringLiteral("CountryFix")).toString());
-    });
+    if (m_store && index >= 0 && index < m_store->countries().size()) {
+        m_languageBox->setEditText(m_store->countries()[index].shortCode);
+    }
 }
 
 // --- Mail and web --------------------------------------------------------------------------
 
-void frmCustomer::onBtnMailClick()
+void frmCustomer::writeMail()
 {
-    QLineEdit *address = Text1(9);
-    if (address->text().isEmpty()) {
+    if (m_mailAddressBox->text().isEmpty()) {
         services().beep();
-        address->setFocus();
+        m_mailAddressBox->setFocus();
         return;
     }
-    frmEmail::open(services(), this, address->text().trimmed());
+    frmEmail::open(services(), this, m_mailAddressBox->text().trimmed());
 }
 
-void frmCustomer::onBtnInternetClick()
+void frmCustomer::openWebSite()
 {
-    const QString typed = Text1(10)->text();
+    const QString typed = m_webAddressBox->text();
     if (typed.isEmpty()) {
         return;
     }

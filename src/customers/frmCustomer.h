@@ -1,10 +1,8 @@
 #pragma once
 
 #include "app/ChildWindow.h"
-#include "app/RecordList.h"
+#include "customers/CustomerStore.h"
 #include "data/BoundDataSource.h"
-#include "data/Database.h"
-#include "data/Recordset.h"
 
 #include <memory>
 
@@ -26,11 +24,7 @@ class frmCustomer : public ChildWindow
 public:
     explicit frmCustomer(Services &services, QWidget *parent = nullptr);
 
-    data::BoundDataSource &rsCustomer() { return m_rsCustomer; }
-    bool NewRecordPending() const;
-
-    // The text boxes of the Text1 array by index (there is no index 5).
-    QLineEdit *Text1(int index) const;
+    bool newRecordPending() const;
 
 protected:
     // Made by ChildWindow::create, which alone destroys it: its controls go before its
@@ -46,44 +40,50 @@ private:
     void createFields(QWidget *frame);
     QList<QWidget *> createEInvoiceFields(FormRows &rows);
 
-    void FillPayments();
-    void FillCountries();
-    void FillProjects();
+    void fillPaymentTerms();
+    void fillCountries();
+    void fillProjects();
 
-    void onBtnDeleteClick();
-    void onLanguageChosen(int index);
-    void onBtnMailClick();
-    void onBtnInternetClick();
+    void deleteCustomer();
+    void chooseLanguage(int index);
+    void writeMail();
+    void openWebSite();
     void saveNewCustomer();
     void afterNewCustomerSaved();
-    void addLicence(qint64 autoLine, const QString &name);
+    void addLicence(const Customer &customer);
     bool reportRefusedCustomer(const QString &description);
     QString storedName();
     QString clearedNameRefusal();
+    CustomerStore &store() const;
 
-    std::unique_ptr<data::Database> m_database;
-    std::unique_ptr<data::Recordset> m_licences;
-    std::unique_ptr<data::Recordset> m_projects;
-    std::unique_ptr<data::Recordset> m_countries;
-    std::unique_ptr<data::Recordset> m_payments;
-    data::BoundDataSource m_rsCustomer;
-    RecordList m_languageList; // CountryBookmarks
+    // The pick lists and the licence rows, on the window's own connection, from load to unload.
+    std::unique_ptr<CustomerStore> m_store;
+    data::BoundDataSource m_customerRows;
     NewRecordOnLeavingKey *m_newCustomer = nullptr;
-    std::unique_ptr<ListedRecords> m_customers; // List1 and its RecordBookmarks
+    std::unique_ptr<ListedRecords> m_listedCustomers; // the customer list and its bookmarks
     // The customer just saved by leaving the name box, read before anything else moves.
-    qint64 m_savedAutoLine = 0;
-    QString m_savedName;
+    Customer m_savedCustomer;
 
-    QListWidget *m_List1 = nullptr;
-    QComboBox *m_cmbProject = nullptr;
-    QList<QLineEdit *> m_Text1; // index 5 is unused and null
-    QComboBox *m_cmbCountry = nullptr;
-    QComboBox *m_cmbPayment = nullptr;
-    QComboBox *m_cmbLanguage = nullptr;
+    QListWidget *m_customerList = nullptr; // List1
+    QComboBox *m_projectBox = nullptr; // cmbProject
+    QLineEdit *m_nameBox = nullptr; // Text1(0)
+    QLineEdit *m_addressBox = nullptr; // Text1(1)
+    QLineEdit *m_addressLine2Box = nullptr; // Text1(2)
+    QLineEdit *m_zipBox = nullptr; // Text1(3)
+    QLineEdit *m_townBox = nullptr; // Text1(4)
+    QLineEdit *m_phonePrefixBox = nullptr; // Text1(6)
+    QLineEdit *m_phoneBox = nullptr; // Text1(7)
+    QLineEdit *m_faxBox = nullptr; // Text1(8)
+    QLineEdit *m_mailAddressBox = nullptr; // Text1(9)
+    QLineEdit *m_webAddressBox = nullptr; // Text1(10)
+    QLineEdit *m_contactBox = nullptr; // Text1(11)
+    QComboBox *m_countryBox = nullptr; // cmbCountry
+    QComboBox *m_paymentBox = nullptr; // cmbPayment
+    QComboBox *m_languageBox = nullptr; // cmbLanguage
     QCheckBox *m_onMailList = nullptr; // Check1(1)
     QCheckBox *m_vatCalculation = nullptr; // Check1(0)
-    QAbstractButton *m_btnMail = nullptr;
-    QAbstractButton *m_btnInternet = nullptr;
-    QAbstractButton *m_btnNew = nullptr;
-    QAbstractButton *m_btnDelete = nullptr;
+    QAbstractButton *m_mailButton = nullptr; // btnMail
+    QAbstractButton *m_webSiteButton = nullptr; // btnInternet
+    QAbstractButton *m_newButton = nullptr; // btnNew
+    QAbstractButton *m_deleteButton = nullptr; // btnDelete
 };

@@ -115,11 +115,15 @@ void removeExtraFields(Database &database, const QString &owner, const QString &
     }
 }
 
-void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn)
+void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn,
+                           const std::function<void(Connection &)> &check)
 {
     Connection &connection = records.connection();
     const QString key = records.value(keyColumn).toString();
     runTransaction(connection, [&] {
+        if (check) {
+            check(connection);
+        }
         // The values go first: a refused row then rolls them back with it, and the recordset
         // marks its row deleted only once the file has let it go.
         if (hasTable(connection)) {

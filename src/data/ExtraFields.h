@@ -3,8 +3,11 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace data {
 
+class Connection;
 class Database;
 class Recordset;
 
@@ -43,6 +46,9 @@ void removeExtraFields(Database &database, const QString &owner, const QString &
 // Deletes the recordset's current record and every value kept under its key (the stored value
 // of `keyColumn`) in one transaction on the recordset's connection: both go, or, when the
 // engine refuses either, both stay. A key that a later record gets again starts with none.
-void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn);
+// `check`, when given, runs first inside that transaction on the same connection; when it
+// throws, nothing is deleted.
+void deleteWithExtraFields(Recordset &records, const QString &owner, const QString &keyColumn,
+                           const std::function<void(Connection &)> &check = {});
 
 } // namespace data

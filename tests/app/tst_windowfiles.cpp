@@ -137,6 +137,8 @@ void TestWindowFiles::windowsHoldNoSqlAndOpenNoDatabase_data()
     QTest::newRow("time") << QStringLiteral(
         "time") << QStringList { QStringLiteral("*Tab.cpp"), QStringLiteral("HoursOverview*.cpp") };
     QTest::newRow("invoicing") << QStringLiteral("invoicing") << QStringList {};
+    QTest::newRow("customers") << QStringLiteral("customers")
+                               << QStringList { QStringLiteral("ListedRecords.cpp") };
 }
 
 void TestWindowFiles::windowsHoldNoSqlAndOpenNoDatabase()

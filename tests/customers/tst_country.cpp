@@ -111,12 +111,12 @@ void TestCountry::newCountryIsStoredAsTyped()
 {
     QFETCH(QString, name);
     m_countries->click(QStringLiteral("bNew"));
-    QVERIFY(window()->NewRecordPending());
+    QVERIFY(window()->newRecordPending());
     QCOMPARE(QApplication::focusWidget(), box("Text2"));
     box("Text2")->setText(name);
     CustomersFixture::focus(box("Text4"));
 
-    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(!window()->newRecordPending());
     QCOMPARE(QApplication::focusWidget(), box("Text3"));
     QCOMPARE(m_countries->list()->currentItem()->text(), name);
     QCOMPARE(stored("SELECT count(*) FROM Country").toInt(), 6);
@@ -149,7 +149,7 @@ void TestCountry::newCountryGoesOnInCurrencyWhicheverWayTheNameIsLeft()
         QTest::mouseClick(box("Text4"), Qt::LeftButton);
     }
     QApplication::processEvents();
-    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(!window()->newRecordPending());
     QCOMPARE(QApplication::focusWidget(), box("Text3"));
     // What is typed next goes into Currency.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("EUR"));
@@ -168,7 +168,7 @@ void TestCountry::refusedNewCountryIsReported()
     QCOMPARE(services().messages.first().icon, QMessageBox::Information);
     QVERIFY2(services().messages.first().text.contains("already a country 'Germany'"),
              qPrintable(services().messages.first().text));
-    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(!window()->newRecordPending());
     QCOMPARE(box("Text2")->text(), QStringLiteral("United Kingdom"));
     QCOMPARE(stored("SELECT count(*) FROM Country").toInt(), 5);
     // The window goes on working.
@@ -181,7 +181,7 @@ void TestCountry::escapeGivesUpThePendingCountry()
     m_countries->click(QStringLiteral("bNew"));
     box("Text2")->setText(QStringLiteral("Atlantis"));
     QTest::keyClick(box("Text2"), Qt::Key_Escape);
-    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(!window()->newRecordPending());
     QCOMPARE(box("Text2")->text(), QStringLiteral("United Kingdom"));
     CustomersFixture::focus(box("Text3"));
     QCOMPARE(stored("SELECT count(*) FROM Country").toInt(), 5);

@@ -39,7 +39,10 @@ private slots:
 
 private:
     frmCustomer *window() const { return qobject_cast<frmCustomer *>(m_customers->window); }
-    QLineEdit *text1(int index) const { return window()->Text1(index); }
+    QLineEdit *text1(int index) const
+    {
+        return window()->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(index));
+    }
     QVariant stored(const QString &sql) const { return m_customers->fixture.database.scalar(sql); }
     RecordingServices &services() const { return m_customers->fixture.services; }
 
@@ -171,13 +174,13 @@ void TestCustomer::newCustomerIsSavedWithItsLicence()
     const int licences = this->stored("SELECT count(*) FROM Licence").toInt();
 
     m_customers->click(QStringLiteral("btnNew"));
-    QVERIFY(window()->NewRecordPending());
+    QVERIFY(window()->newRecordPending());
     QVERIFY(text1(0)->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), text1(0));
     text1(0)->setText(typed);
     CustomersFixture::focus(text1(1));
 
-    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(!window()->newRecordPending());
     QVERIFY(services().messages.isEmpty());
     QCOMPARE(text1(0)->text(), stored);
     QCOMPARE(m_customers->list()->currentItem()->text(), stored);
@@ -218,7 +221,7 @@ void TestCustomer::refusedNewCustomerIsReportedAndWritesNoLicence()
                                                        Qt::CaseInsensitive),
              qPrintable(services().messages.first().text));
     QCOMPARE(text1(0)->text(), QStringLiteral("Refused"));
-    QVERIFY(window()->NewRecordPending());
+    QVERIFY(window()->newRecordPending());
     QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
     QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
 
@@ -226,7 +229,7 @@ void TestCustomer::refusedNewCustomerIsReportedAndWritesNoLicence()
     CustomersFixture::focus(text1(0));
     text1(0)->setText(QStringLiteral("Accepted"));
     CustomersFixture::focus(text1(1));
-    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(!window()->newRecordPending());
     QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers + 1);
     QCOMPARE(stored("SELECT AutoLineCustomer = (SELECT AutoLine FROM Customer WHERE "
                     "CustomerName = 'Accepted') FROM Licence ORDER BY rowid DESC LIMIT 1")
@@ -244,7 +247,7 @@ void TestCustomer::refusedLicenceLeavesTheNextOneWorking()
         m_customers->click(QStringLiteral("btnNew"));
         text1(0)->setText(name);
         CustomersFixture::focus(text1(1));
-        QVERIFY(!window()->NewRecordPending());
+        QVERIFY(!window()->newRecordPending());
     }
     // Both customers are saved; the refused licence is skipped and leaves nothing half-made
     // behind, so the next customer's licence is written.
@@ -289,14 +292,14 @@ void TestCustomer::newCustomerWithoutNameIsRefused()
     QCOMPARE(services().messageTitles(), QStringList { "New Record" });
     QVERIFY2(services().messages.first().text.contains(QLatin1String("Name box")),
              qPrintable(services().messages.first().text));
-    QVERIFY(window()->NewRecordPending());
+    QVERIFY(window()->newRecordPending());
     QCOMPARE(text1(4)->text(), QStringLiteral("Skagen"));
     QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
     QCOMPARE(stored("SELECT count(*) FROM Licence").toInt(), licences);
 
     if (mended.isEmpty()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!window()->NewRecordPending());
+        QVERIFY(!window()->newRecordPending());
         QCOMPARE(text1(0)->text(), QStringLiteral("Aarhus Marina"));
         QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
         return;
@@ -305,7 +308,7 @@ void TestCustomer::newCustomerWithoutNameIsRefused()
     CustomersFixture::focus(text1(0));
     text1(0)->setText(mended);
     CustomersFixture::focus(text1(1));
-    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(!window()->newRecordPending());
     QCOMPARE(
         stored("SELECT CustomerTown FROM Customer WHERE CustomerName = 'Skagen Boats'").toString(),
         QStringLiteral("Skagen"));
@@ -321,7 +324,7 @@ void TestCustomer::escapeGivesUpThePendingCustomer()
     m_customers->click(QStringLiteral("btnNew"));
     text1(0)->setText(QStringLiteral("Never Saved"));
     QTest::keyClick(text1(0), Qt::Key_Escape);
-    QVERIFY(!window()->NewRecordPending());
+    QVERIFY(!window()->newRecordPending());
     QCOMPARE(text1(0)->text(), QStringLiteral("Aarhus Marina"));
     CustomersFixture::focus(text1(1));
     QCOMPARE(stored("SELECT count(*) FROM Customer").toInt(), customers);
