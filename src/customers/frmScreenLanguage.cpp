@@ -5,11 +5,12 @@ namespace {
 TableGridWindow::GridSettings screenLanguageSettings()
 {
     TableGridWindow::GridSettings settings;
-    settings.window.name = QStringLiteral("frmScreenLanguage");
-    settings.window.caption = QStringLiteral("Screen Language");
     // A file that cannot be read leaves the grid empty; the window opens all the same.
-    settings.window.background = QColor(0, 0, 255);
-    settings.window.designedSize = QSize(760, 360);
+    settings.window
+        = ChildWindow::Settings::form(QStringLiteral("frmScreenLanguage"),
+                                      QStringLiteral("Screen Language"), QSize(760, 360))
+              .failingLoadTitled(QString())
+              .onBlue();
     settings.recordSource = QStringLiteral("InvoiceText");
     settings.gridName = QStringLiteral("Grid1");
     settings.tabCaption = QStringLiteral("Invoice Text");
