@@ -11,9 +11,7 @@
 #include "app/Skip.h"
 #include "app/WindowRegistry.h"
 #include "data/AccessImport.h"
-#include "data/Database.h"
-#include "data/Recordset.h"
-#include "data/SchemaVersion.h"
+#include "data/ProgramDatabase.h"
 #include "widgets/IconResources.h"
 
 #include <QAction>
@@ -132,13 +130,9 @@ bool frmMDI::load()
         failure = importAccessDatabaseFile(m_services, this, file);
     }
     if (failure.isEmpty()) {
-        failure = attempt([&] {
-            m_database = data::Database::OpenDatabase(file);
-            // Before any window reads it, the file is brought up to the schema this program
-            // knows (after the day's backup), or refused when a newer program wrote it.
-            data::upgradeSchema(*m_database);
-            m_user = m_database->OpenRecordset(QStringLiteral("User"));
-        });
+        // Before any window reads it, the file is brought up to the schema this program knows
+        // (after the day's backup), or refused when a newer program wrote it.
+        failure = attempt([&] { m_programDatabase = std::make_unique<data::ProgramDatabase>(file); });
     }
     if (failure.isEmpty()) {
         // Which file is open shows in the title bar: a second database (--database) is not
@@ -507,17 +501,11 @@ QList<ChildWindow *> frmMDI::openChildren() const
 void frmMDI::closeOwnData()
 {
     skip([this] {
-        if (m_user) {
-            m_user->Close();
+        if (m_programDatabase) {
+            m_programDatabase->close();
         }
     });
-    m_user.reset();
-    skip([this] {
-        if (m_database) {
-            m_database->Close();
-        }
-    });
-    m_database.reset();
+    m_programDatabase.reset();
 }
 
 void frmMDI::closeEvent(QCloseEvent *event)

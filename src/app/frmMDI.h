@@ -16,8 +16,7 @@ class QMdiSubWindow;
 class Services;
 class WindowRegistry;
 namespace data {
-class Database;
-class Recordset;
+class ProgramDatabase;
 } // namespace data
 
 // The navigation bar the main window fills; its filling properties and MenuItemClick notice
@@ -88,7 +87,7 @@ private:
     bool m_shownActive = false;
     QMetaObject::Connection m_markedWindowGone;
     QList<QPointer<QWidget>> m_openWindows;
-    std::unique_ptr<data::Database> m_database;
+    // The program's file, held open and brought up to the schema for the session.
+    std::unique_ptr<data::ProgramDatabase> m_programDatabase;
     IntegrityCheck *m_integrityCheck = nullptr;
-    std::unique_ptr<data::Recordset> m_user;
 };

@@ -139,6 +139,8 @@ void TestWindowFiles::windowsHoldNoSqlAndOpenNoDatabase_data()
     QTest::newRow("invoicing") << QStringLiteral("invoicing") << QStringList {};
     QTest::newRow("customers") << QStringLiteral("customers")
                                << QStringList { QStringLiteral("ListedRecords.cpp") };
+    QTest::newRow("licences") << QStringLiteral("licences") << QStringList {};
+    QTest::newRow("app") << QStringLiteral("app") << QStringList {};
 }
 
 void TestWindowFiles::windowsHoldNoSqlAndOpenNoDatabase()
