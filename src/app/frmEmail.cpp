@@ -49,11 +49,11 @@ void frmEmail::createControls()
     auto *frame = new QGroupBox(QStringLiteral("Message"));
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
-    m_RichText1 = new QTextEdit;
-    m_RichText1->setObjectName(QStringLiteral("RichText1"));
-    m_RichText1->setTabChangesFocus(true);
+    m_messageBox = new QTextEdit;
+    m_messageBox->setObjectName(QStringLiteral("RichText1"));
+    m_messageBox->setTabChangesFocus(true);
     auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(m_RichText1);
+    frameLayout->addWidget(m_messageBox);
 
     auto *send = new QToolButton;
     send->setObjectName(QStringLiteral("btnSend"));
@@ -119,7 +119,7 @@ void frmEmail::setRecipients(const QString &text)
 bool frmEmail::somethingTyped() const
 {
     return !m_subject->toPlainText().trimmed().isEmpty() || m_to->toPlainText() != m_givenRecipients
-        || (m_signatureShown && m_RichText1->toPlainText() != m_givenMessage);
+        || (m_signatureShown && m_messageBox->toPlainText() != m_givenMessage);
 }
 
 void frmEmail::reject()
@@ -154,9 +154,9 @@ void frmEmail::showSignature()
             signature = m_mailLog->signature();
         }
     });
-    m_RichText1->setPlainText(QStringLiteral("\r\n\r\n\r\n\r\n") + signature);
-    m_givenMessage = m_RichText1->toPlainText();
-    m_RichText1->moveCursor(QTextCursor::Start);
+    m_messageBox->setPlainText(QStringLiteral("\r\n\r\n\r\n\r\n") + signature);
+    m_givenMessage = m_messageBox->toPlainText();
+    m_messageBox->moveCursor(QTextCursor::Start);
     // The recipients are filled in by the caller; the subject comes next.
     m_subject->setFocus(Qt::OtherFocusReason);
 }
@@ -177,7 +177,7 @@ void frmEmail::onBtnSendClick()
     mail::SendResult result;
     {
         BusyWindow busy(this);
-        result = mail::SendMail(m_subject->toPlainText(), to, m_RichText1->toPlainText(), from);
+        result = mail::SendMail(m_subject->toPlainText(), to, m_messageBox->toPlainText(), from);
     }
     m_sent = result.sent;
     if (!result.sent) {
@@ -186,7 +186,7 @@ void frmEmail::onBtnSendClick()
         return;
     }
     if (m_mailLog) {
-        const QString contents = storedMailContents(*m_RichText1->document());
+        const QString contents = storedMailContents(*m_messageBox->document());
         const QDateTime sentAt = m_services.now();
         const QString failure
             = attempt([&] { m_mailLog->append(sentAt, to, m_subject->toPlainText(), contents); });

@@ -29,7 +29,7 @@ public:
     void setRecipients(const QString &text);
 
     QPlainTextEdit *Text1(int index) const;
-    QTextEdit *RichText1() const { return m_RichText1; }
+    QTextEdit *RichText1() const { return m_messageBox; }
     // Whether the last Send found the mail left (for callers and tests).
     bool mailSent() const { return m_sent; }
 
@@ -61,6 +61,6 @@ private:
 
     QPlainTextEdit *m_to = nullptr; // Text1(0)
     QPlainTextEdit *m_subject = nullptr; // Text1(1)
-    QTextEdit *m_RichText1 = nullptr;
+    QTextEdit *m_messageBox = nullptr;
     QAbstractButton *m_btnSend = nullptr;
 };

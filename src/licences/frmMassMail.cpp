@@ -49,10 +49,10 @@ void frmMassMail::createControls()
     mail->setTitle(QStringLiteral("Mail"));
     m_to = newMultiLineBox(QStringLiteral("Text1(0)"), 2);
     m_subject = newMultiLineBox(QStringLiteral("Text1(1)"), 2);
-    m_RichTextBox1 = new QTextEdit;
-    m_RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    m_RichTextBox1->setFont(plainFont());
-    m_RichTextBox1->setTabChangesFocus(true);
+    m_messageBox = new QTextEdit;
+    m_messageBox->setObjectName(QStringLiteral("RichTextBox1"));
+    m_messageBox->setFont(plainFont());
+    m_messageBox->setTabChangesFocus(true);
     m_btnReSend = newWindowButton(QStringLiteral("btnReSend"), QStringLiteral("Re-send"),
                                   QStyle::SP_BrowserReload);
     m_btnReSend->setToolTip(QStringLiteral("Re-send this mail"));
@@ -66,17 +66,17 @@ void frmMassMail::createControls()
     fields->addWidget(m_to, 0, 1);
     fields->addWidget(subjectLabel, 1, 0, Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(m_subject, 1, 1);
-    fields->addWidget(m_RichTextBox1, 2, 0, 1, 2);
+    fields->addWidget(m_messageBox, 2, 0, 1, 2);
     fields->addWidget(m_btnReSend, 3, 0, 1, 2);
     fields->setRowStretch(2, 1);
 
     QGroupBox *sent = newWhiteFrame(QStringLiteral("Frame2"));
     sent->setTitle(QStringLiteral("Mails Sent"));
-    m_List1 = newRecordListBox(QStringLiteral("List1"), Qt::white);
-    m_List1->setMaximumWidth(220);
+    m_mailList = newRecordListBox(QStringLiteral("List1"), Qt::white);
+    m_mailList->setMaximumWidth(220);
     auto *sentLayout = new QVBoxLayout(sent);
-    sentLayout->addWidget(m_List1);
-    connect(m_List1, &QListWidget::currentItemChanged, this,
+    sentLayout->addWidget(m_mailList);
+    connect(m_mailList, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem *item) { reportFailures([&] { onMailChosen(item); }); });
 
     auto *layout = new QHBoxLayout(this);
@@ -85,7 +85,7 @@ void frmMassMail::createControls()
 
     bindControl(m_rsMassMail, m_to, QStringLiteral("MailTo"));
     bindControl(m_rsMassMail, m_subject, QStringLiteral("Mailregarding"));
-    m_rsMassMail.bind(boundMailContents(m_RichTextBox1), QStringLiteral("MailContents"));
+    m_rsMassMail.bind(boundMailContents(m_messageBox), QStringLiteral("MailContents"));
 }
 
 // --- Load, activation, unload --------------------------------------------------------------
@@ -101,8 +101,8 @@ void frmMassMail::activate()
 {
     skip([this] { m_rsMassMail.Refresh(); });
     FillMailList();
-    if (m_List1->count() > 0) {
-        m_List1->setCurrentRow(0); // shows the mail through onMailChosen
+    if (m_mailList->count() > 0) {
+        m_mailList->setCurrentRow(0); // shows the mail through onMailChosen
     } else {
         skip([this] { m_rsMassMail.showCurrent(); });
     }
@@ -121,8 +121,8 @@ void frmMassMail::unloadData()
 
 void frmMassMail::FillMailList()
 {
-    const QSignalBlocker quiet(m_List1);
-    skip([this] { m_mails.FillList(m_List1, m_rsMassMail.recordset(), mailEntryText); });
+    const QSignalBlocker quiet(m_mailList);
+    skip([this] { m_mails.FillList(m_mailList, m_rsMassMail.recordset(), mailEntryText); });
 }
 
 void frmMassMail::onMailChosen(QListWidgetItem *item)
@@ -156,14 +156,14 @@ void frmMassMail::onBtnReSendClick()
     mail::SendResult result;
     {
         BusyWindow busy(this);
-        result = mail::SendMail(subject, to, m_RichTextBox1->toPlainText(), from);
+        result = mail::SendMail(subject, to, m_messageBox->toPlainText(), from);
     }
     if (!result.sent) {
         showFailure(services(), this, QStringLiteral("Re-send"), result.reason,
                     QMessageBox::Warning);
         return;
     }
-    const QString contents = storedMailContents(*m_RichTextBox1->document());
+    const QString contents = storedMailContents(*m_messageBox->document());
     data::Bookmark logged = data::NoBookmark;
     const QString failure
         = attempt([&] { logged = m_mailLog->append(services().now(), to, subject, contents); });
@@ -189,9 +189,9 @@ void frmMassMail::showNewLogRow(data::Bookmark row)
         return;
     }
     FillMailList();
-    for (int entry = 0; entry < m_List1->count(); ++entry) {
-        if (m_mails.bookmarkOf(m_List1->item(entry)) == row) {
-            m_List1->setCurrentRow(entry); // shows it through onMailChosen
+    for (int entry = 0; entry < m_mailList->count(); ++entry) {
+        if (m_mails.bookmarkOf(m_mailList->item(entry)) == row) {
+            m_mailList->setCurrentRow(entry); // shows it through onMailChosen
             return;
         }
     }

@@ -44,9 +44,9 @@ private:
     std::unique_ptr<mail::MailLog> m_mailLog;
     RecordList m_mails; // MailBookmarks
 
-    QListWidget *m_List1 = nullptr;
+    QListWidget *m_mailList = nullptr;
     QPlainTextEdit *m_to = nullptr; // Text1(0)
     QPlainTextEdit *m_subject = nullptr; // Text1(1)
-    QTextEdit *m_RichTextBox1 = nullptr;
+    QTextEdit *m_messageBox = nullptr;
     QAbstractButton *m_btnReSend = nullptr;
 };
