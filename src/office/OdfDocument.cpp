@@ -109,6 +109,24 @@ Node paragraphStyleIn(Node automatic, const QString &name)
     return found;
 }
 
+// A new automatic paragraph style that looks like `styleName`, for the caller to name and
+// change.
+Node derivedParagraphStyle(Node automatic, const QString &styleName)
+{
+    // An automatic style cannot be a parent, so the paragraph's own one is copied; a common
+    // style becomes the parent of the new one.
+    const Node own = styleName.isEmpty() ? Node() : paragraphStyleIn(automatic, styleName);
+    if (own) {
+        return automatic.append_copy(own);
+    }
+    Node style = automatic.append_child("style:style");
+    xml::setAttribute(style, "style:family", "paragraph");
+    if (!styleName.isEmpty()) {
+        xml::setAttribute(style, "style:parent-style-name", styleName);
+    }
+    return style;
+}
+
 bool parseFixed(pugi::xml_document &document, const char *text)
 {
     return bool(document.load_string(text, xml::parseOptions));
@@ -574,19 +592,7 @@ void OdfDocument::addTabStop(Story story, Node paragraph, double positionPoints,
     Node automatic = automaticStyles(story);
     const QString current = xml::attribute(paragraph, "text:style-name");
     const QString name = newStyleName(QStringLiteral("CwP"));
-    // An automatic style cannot be a parent, so the paragraph's own one is copied; a common
-    // style becomes the parent of the new one.
-    const Node own = current.isEmpty() ? Node() : paragraphStyleIn(automatic, current);
-    Node style;
-    if (own) {
-        style = automatic.append_copy(own);
-    } else {
-        style = automatic.append_child("style:style");
-        xml::setAttribute(style, "style:family", "paragraph");
-        if (!current.isEmpty()) {
-            xml::setAttribute(style, "style:parent-style-name", current);
-        }
-    }
+    Node style = derivedParagraphStyle(automatic, current);
     xml::setAttribute(style, "style:name", name);
 
     Node tabStops = childElement(paragraphProperties(style), "style:tab-stops");
@@ -635,17 +641,7 @@ QString OdfDocument::pageBreakStyle(const QString &styleName)
         return *found;
     }
     Node automatic = automaticStyles(Story::Body);
-    const Node own = styleName.isEmpty() ? Node() : paragraphStyleIn(automatic, styleName);
-    Node style;
-    if (own) {
-        style = automatic.append_copy(own);
-    } else {
-        style = automatic.append_child("style:style");
-        xml::setAttribute(style, "style:family", "paragraph");
-        if (!styleName.isEmpty()) {
-            xml::setAttribute(style, "style:parent-style-name", styleName);
-        }
-    }
+    Node style = derivedParagraphStyle(automatic, styleName);
     const QString name = newStyleName(QStringLiteral("CwB"));
     xml::setAttribute(style, "style:name", name);
     xml::setAttribute(paragraphProperties(style), "fo:break-before", "page");

@@ -79,7 +79,7 @@ bool WordApplication::setWindowState(int state)
     if (state < wdWindowStateNormal || state > wdWindowStateMinimize) {
         return fail(QStringLiteral("%1 is not a window state.").arg(state));
     }
-    m_windowState = state;
+    // The document is handed to the desktop's program, which places its own window.
     return true;
 }
 

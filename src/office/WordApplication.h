@@ -77,7 +77,6 @@ public:
     bool setCaption(const QString &caption);
     QString Caption() const { return m_caption; }
     bool setWindowState(int state);
-    int WindowState() const { return m_windowState; }
 
     DocumentList &Documents() { return m_documents; }
     TextSelection &Selection() { return m_selection; }
@@ -130,7 +129,6 @@ private:
     bool m_visible = false;
     bool m_released = false;
     bool m_writeFailed = false;
-    int m_windowState = wdWindowStateNormal;
 };
 
 } // namespace office

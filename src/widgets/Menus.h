@@ -40,7 +40,6 @@ public:
     int ButtonHeight() const;
     int MenuCur() const { return m_menuCur; }
     void setMenuCur(int value) { m_menuCur = value; }
-    bool NumberOfMenusChanged() const { return m_numberOfMenusChanged; }
     void setNumberOfMenusChanged(bool value) { m_numberOfMenusChanged = value; }
     int LastPaintedMenu() const { return m_lastPaintedMenu; }
     // Makes the next paint draw the current menu in place, without a slide.
