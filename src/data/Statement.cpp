@@ -287,7 +287,7 @@ void Statement::columnValues(int first, int count, ColumnValue *values) const
 
 QVariant Statement::column(int column) const
 {
-    const ColumnValue value = columnValue(column);
+    const ColumnValue value = valueOf(prepared(m_statement), column);
     switch (value.kind) {
     case ColumnKind::Integer:
         return QVariant(value.integer);
