@@ -1,5 +1,6 @@
 #include "invoicing/InvoiceStore.h"
 
+#include "data/CompanyRecord.h"
 #include "data/DateText.h"
 #include "data/Dialect.h"
 #include "data/EngineError.h"
@@ -27,6 +28,13 @@ QString blankWhenEmpty(const QString &text)
     // The boxes of an invoice are never stored empty: an empty box is stored as one blank, as
     // the older program's files hold them.
     return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+EngineError noCompanyRecord()
+{
+    return EngineError(QStringLiteral("There is no company record, so the new invoice cannot be "
+                                      "numbered: the next invoice number is kept with the "
+                                      "company's settings. Enter them first."));
 }
 
 } // namespace
@@ -126,11 +134,9 @@ Invoice InvoiceStore::load(data::Bookmark row, Lines lines) const
 
 std::unique_ptr<data::Recordset> InvoiceStore::companyRecord() const
 {
-    auto company = m_database->OpenRecordset(QStringLiteral("User"));
+    auto company = m_database->OpenRecordset(QString::fromLatin1(data::companyTable));
     if (!company->hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("There is no company record, so the new invoice cannot "
-                                         "be numbered: the next invoice number is kept with the "
-                                         "company's settings. Enter them first."));
+        throw noCompanyRecord();
     }
     return company;
 }
@@ -338,21 +344,21 @@ std::optional<int> InvoiceStore::paymentDaysOf(const QString &terms) const
 
 InvoiceCompany InvoiceStore::company() const
 {
-    const auto user = companyRecord();
-    const auto column = [&](const char *name) {
-        return user->value(QString::fromLatin1(name));
-    };
+    const std::optional<data::Company> stored = data::readCompany(*m_database);
+    if (!stored) {
+        throw noCompanyRecord();
+    }
     InvoiceCompany company;
-    company.name = column("CompanyName");
-    company.address1 = column("CompanyAddress1");
-    company.address2 = column("CompanyAddress2");
-    company.zip = column("CompanyZip");
-    company.town = column("CompanyTown");
-    company.country = column("CompanyCountry");
-    company.currency = column("CompanyCurrency");
-    company.vat = column("CompanyVAT");
-    company.bankAccount = column("CompanyBankAcount");
-    company.logo = column("CompanyLogo").toByteArray();
+    company.name = stored->name;
+    company.address1 = stored->address1;
+    company.address2 = stored->address2;
+    company.zip = stored->zip;
+    company.town = stored->town;
+    company.country = stored->country;
+    company.currency = stored->currency;
+    company.vat = stored->vat;
+    company.bankAccount = stored->bankAccount;
+    company.logo = stored->logo;
     return company;
 }
 

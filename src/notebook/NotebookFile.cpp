@@ -1,6 +1,7 @@
 #include "notebook/NotebookFile.h"
 
 #include "data/Database.h"
+#include "data/Dialect.h"
 #include "data/EngineError.h"
 #include "data/Statement.h"
 
@@ -11,7 +12,13 @@ namespace notebook {
 namespace {
 
 const QString sealedMark = QStringLiteral("sealed:v1:");
+const QString notesTable = QStringLiteral("Passwords");
+const QString siteColumn = QStringLiteral("SiteName");
+const QString noteColumn = QStringLiteral("Password");
 const QString keyTable = QStringLiteral("NotebookKey");
+// The columns of the key record, in the order the program reads and writes them.
+const QStringList keyColumns = { QStringLiteral("Salt"), QStringLiteral("OpsLimit"),
+                                 QStringLiteral("MemLimit"), QStringLiteral("KeyCheck") };
 // What the check value seals: a fixed text under a name no site can clash with, because the
 // associated data of a note is its site's name and this one is bound to the key record.
 const QString checkText = QStringLiteral("Codework notebook");
@@ -24,11 +31,28 @@ struct StoredNote
     QVariant note;
 };
 
+// The table, a column or another name of the notebook quoted for the connection's engine.
+QString quoted(const data::Connection &connection, const QString &name)
+{
+    return connection.dialect().quoteIdentifier(name);
+}
+
+QString quotedKeyColumns(const data::Connection &connection)
+{
+    QStringList columns;
+    for (const QString &column : keyColumns) {
+        columns.append(quoted(connection, column));
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
 QList<StoredNote> allNotes(data::Connection &connection)
 {
     data::Statement query(connection,
-                          QStringLiteral("SELECT rowid, \"SiteName\", \"Password\" FROM "
-                                         "\"Passwords\""));
+                          QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                              .arg(connection.dialect().rowIdentity(),
+                                   quoted(connection, siteColumn), quoted(connection, noteColumn),
+                                   quoted(connection, notesTable)));
     QList<StoredNote> notes;
     while (query.step()) {
         notes.append({ query.columnInt64(0), query.column(1).toString(), query.column(2) });
@@ -119,7 +143,9 @@ QString damagedRecord(const QString &what)
 void writeNote(data::Connection &connection, qint64 rowid, const QString &stored)
 {
     data::executeOn(connection,
-                    QStringLiteral("UPDATE \"Passwords\" SET \"Password\" = ? WHERE rowid = ?"),
+                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                        .arg(quoted(connection, notesTable), quoted(connection, noteColumn),
+                             connection.dialect().rowIdentity()),
                     { stored, rowid });
 }
 
@@ -189,10 +215,18 @@ NotebookFile::NotebookFile(data::Connection &connection, Derivation derivation)
 void NotebookFile::ensureKeyTable()
 {
     // A file made before the notebook was sealed has no key table; a new file has it already.
+    const auto column = [&](int position, const char *type) {
+        return quoted(m_connection, keyColumns[position]) + u' ' + QLatin1String(type);
+    };
     data::executeOn(m_connection,
-                    QStringLiteral("CREATE TABLE IF NOT EXISTS \"NotebookKey\" (\"Salt\" BLOB, "
-                                   "\"OpsLimit\" INTEGER, \"MemLimit\" INTEGER, \"KeyCheck\" "
-                                   "BLOB)"));
+                    QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2, %3, %4, %5)")
+                        .arg(quoted(m_connection, keyTable), column(0, "BLOB"),
+                             column(1, "INTEGER"), column(2, "INTEGER"), column(3, "BLOB")));
+}
+
+data::RecordSource NotebookFile::sites()
+{
+    return data::RecordSource::wholeTable(notesTable);
 }
 
 bool NotebookFile::hasKey() const
@@ -200,7 +234,9 @@ bool NotebookFile::hasKey() const
     if (!m_connection.dialect().hasTable(m_connection, keyTable)) {
         return false;
     }
-    data::Statement rows(m_connection, QStringLiteral("SELECT count(*) FROM \"NotebookKey\""));
+    data::Statement rows(
+        m_connection,
+        QStringLiteral("SELECT count(*) FROM %1").arg(quoted(m_connection, keyTable)));
     return rows.step() && rows.columnInt64(0) > 0;
 }
 
@@ -221,13 +257,15 @@ QStringList NotebookFile::sealedWithoutKey() const
 NotebookFile::KeyRecord NotebookFile::readKey() const
 {
     data::Statement query(m_connection,
-                          QStringLiteral("SELECT \"Salt\", \"OpsLimit\", \"MemLimit\", "
-                                         "\"KeyCheck\" FROM \"NotebookKey\" LIMIT 1"));
+                          QStringLiteral("SELECT %1 FROM %2 LIMIT 1")
+                              .arg(quotedKeyColumns(m_connection), quoted(m_connection, keyTable)));
     if (!query.step()) {
         throw data::EngineError(QStringLiteral("The notebook has no key yet."));
     }
     // The program keeps one record; of several, none can be told to be the one.
-    data::Statement records(m_connection, QStringLiteral("SELECT count(*) FROM \"NotebookKey\""));
+    data::Statement records(
+        m_connection,
+        QStringLiteral("SELECT count(*) FROM %1").arg(quoted(m_connection, keyTable)));
     if (records.step() && records.columnInt64(0) > 1) {
         throw data::EngineError(damagedRecord(
             QStringLiteral("it holds %1 records instead of one").arg(records.columnInt64(0))));
@@ -258,10 +296,11 @@ crypto::KdfParameters NotebookFile::parameters() const
 
 void NotebookFile::writeKey(const KeyRecord &record)
 {
-    data::executeOn(m_connection, QStringLiteral("DELETE FROM \"NotebookKey\""));
+    const QString table = quoted(m_connection, keyTable);
+    data::executeOn(m_connection, QStringLiteral("DELETE FROM %1").arg(table));
     data::executeOn(m_connection,
-                    QStringLiteral("INSERT INTO \"NotebookKey\" (\"Salt\", \"OpsLimit\", "
-                                   "\"MemLimit\", \"KeyCheck\") VALUES (?, ?, ?, ?)"),
+                    QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
+                        .arg(table, quotedKeyColumns(m_connection)),
                     { record.salt, qint64(record.parameters.opsLimit),
                       qint64(record.parameters.memLimit), record.check });
 }

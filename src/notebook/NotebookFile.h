@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crypto/SealingKey.h"
+#include "data/RecordSource.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -10,7 +11,7 @@
 #include <optional>
 
 namespace data {
-struct Connection;
+class Connection;
 }
 
 namespace notebook {
@@ -38,9 +39,12 @@ struct OpenedNote
 // sealed form (written before the notebook had a key) is shown as it is.
 OpenedNote openStored(const crypto::SealingKey &key, const QVariant &stored, const QString &site);
 
-// The notebook's key record in the database file: the Argon2id parameters, the salt, and a
-// sealed check value that tells a wrong passphrase from a right one. All writes that change
-// notes run in one transaction, so a write cut off half-way leaves the notes as they were.
+// The notebook's store: the sites and their notes in the Passwords table, and the key record
+// in the database file: the Argon2id parameters, the salt, and a sealed check value that tells
+// a wrong passphrase from a right one. It works on the connection of the window's bound source
+// over the sites, so that what it seals the source reads. Every query of the notebook is here,
+// bound by parameters. All writes that change notes run in one transaction, so a write cut off
+// half-way leaves the notes as they were.
 class NotebookFile
 {
 public:
@@ -52,6 +56,9 @@ public:
 
     // Without a derivation the key is derived on the calling thread.
     explicit NotebookFile(data::Connection &connection, Derivation derivation = {});
+
+    // What the window's bound source reads: every site with its note.
+    static data::RecordSource sites();
 
     // Whether the file holds a key record yet (false until it is first unlocked).
     bool hasKey() const;

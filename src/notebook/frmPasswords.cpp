@@ -3,11 +3,11 @@
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
 #include "app/NewRecordOnLeavingKey.h"
+#include "app/Placed.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "data/Backup.h"
-#include "data/Database.h"
 #include "data/EngineError.h"
 #include "notebook/KeyDerivation.h"
 #include "notebook/NotebookFile.h"
@@ -47,9 +47,7 @@ void colourLightCyan(QWidget *box)
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
+    auto *label = placed(new QLabel(text, parent), name, place);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -59,12 +57,10 @@ QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, cons
 QAbstractButton *newSquareButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon,
                                  const QString &tip, int left)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto *button = placed(new QToolButton(parent), name, twipsRect(left, 5460, 540, 480));
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tip);
-    button->setGeometry(twipsRect(left, 5460, 540, 480));
     return button;
 }
 
@@ -113,7 +109,7 @@ frmPasswords::frmPasswords(Services &services, QWidget *parent)
 
 frmPasswords::~frmPasswords() = default;
 
-bool frmPasswords::NewRecordPending() const
+bool frmPasswords::newRecordPending() const
 {
     return m_newSite->NewRecordPending();
 }
@@ -123,40 +119,36 @@ void frmPasswords::createControls()
     QLabel *siteLabel = newLabel(this, QStringLiteral("Label1"), QStringLiteral("Site"),
                                  twipsRect(120, 120, 3000, 285));
     siteLabel->setAlignment(Qt::AlignCenter);
-    m_List1 = new QListWidget(this);
-    m_List1->setObjectName(QStringLiteral("List1"));
-    m_List1->setGeometry(twipsRect(120, 420, 3000, 6060));
-    m_List1->setUniformItemSizes(true);
-    colourLightCyan(m_List1);
-    connect(m_List1, &QListWidget::currentItemChanged, this,
+    m_siteList
+        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 3000, 6060));
+    m_siteList->setUniformItemSizes(true);
+    colourLightCyan(m_siteList);
+    connect(m_siteList, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem *item, QListWidgetItem *previous) {
-                reportFailures([&] { onList1Click(item, previous); });
+                reportFailures([&] { onSiteChosen(item, previous); });
             });
 
-    m_Frame1 = new QGroupBox(this);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_Frame1->setGeometry(twipsRect(3300, 120, 6180, 5040));
-    QPalette framePalette = m_Frame1->palette();
+    m_notesFrame
+        = placed(new QGroupBox(this), QStringLiteral("Frame1"), twipsRect(3300, 120, 6180, 5040));
+    QPalette framePalette = m_notesFrame->palette();
     framePalette.setColor(QPalette::WindowText, Qt::white);
-    m_Frame1->setPalette(framePalette);
-    m_Text2 = new NotesBox(m_Frame1);
-    m_Text2->setObjectName(QStringLiteral("Text2"));
-    m_Text2->setGeometry(twipsRect(120, 330, 5940, 4590));
-    m_Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    colourLightCyan(m_Text2);
-    m_Text2->copy = [this](const QString &text) {
+    m_notesFrame->setPalette(framePalette);
+    m_notesBox = placed(new NotesBox(m_notesFrame), QStringLiteral("Text2"),
+                        twipsRect(120, 330, 5940, 4590));
+    m_notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    colourLightCyan(m_notesBox);
+    m_notesBox->copy = [this](const QString &text) {
         copyToClipboard(text);
     };
-    m_Text2->selected = [this](const QString &text) {
+    m_notesBox->selected = [this](const QString &text) {
         forgetSelection(text);
     };
 
     newLabel(this, QStringLiteral("Label2"), QStringLiteral("Site Name:"),
              twipsRect(3300, 5280, 3600, 285));
-    m_Text1 = new QLineEdit(this);
-    m_Text1->setObjectName(QStringLiteral("Text1"));
-    m_Text1->setGeometry(twipsRect(3300, 5580, 3600, 345));
-    colourLightCyan(m_Text1);
+    m_siteNameBox
+        = placed(new QLineEdit(this), QStringLiteral("Text1"), twipsRect(3300, 5580, 3600, 345));
+    colourLightCyan(m_siteNameBox);
 
     m_btnNew = newSquareButton(this, QStringLiteral("btnNew"), QStyle::SP_FileIcon,
                                QStringLiteral("New Record"), 7140);
@@ -172,7 +164,7 @@ void frmPasswords::createControls()
     connect(m_btnPassphrase, &QAbstractButton::clicked, this, &frmPasswords::onBtnPassphraseClick);
 
     // The name box first: the notes are sealed for the name it gives the record.
-    bindControl(m_rsPasswords, m_Text1, siteColumn);
+    bindControl(m_rsPasswords, m_siteNameBox, siteColumn);
     notebook::SealedNoteBinding::Sources sources;
     sources.key = [this] {
         return m_key.get();
@@ -181,18 +173,18 @@ void frmPasswords::createControls()
         return m_rsPasswords.recordset().value(siteColumn).toString();
     };
     sources.siteToStore = [this] {
-        return m_Text1->text();
+        return m_siteNameBox->text();
     };
     // The frame's caption names the site whose notes the box shows, whichever way it came to
     // be shown.
     sources.shown = [this](const QString &site) {
-        m_Frame1->setTitle(site);
+        m_notesFrame->setTitle(site);
     };
-    auto notes = std::make_unique<notebook::SealedNoteBinding>(m_Text2, std::move(sources));
+    auto notes = std::make_unique<notebook::SealedNoteBinding>(m_notesBox, std::move(sources));
     m_notes = notes.get();
     m_rsPasswords.bind(std::move(notes), QStringLiteral("Password"));
 
-    m_newSite = new NewRecordOnLeavingKey(m_Text1, this);
+    m_newSite = new NewRecordOnLeavingKey(m_siteNameBox, this);
     m_newSite->saveNew = [this] {
         saveNewSite();
     };
@@ -213,7 +205,7 @@ void frmPasswords::createControls()
 void frmPasswords::loadData()
 {
     m_rsPasswords.setDatabaseName(databaseFile());
-    m_rsPasswords.setRecordSource(QStringLiteral("Passwords"));
+    m_rsPasswords.setRecordSource(notebook::NotebookFile::sites());
     m_rsPasswords.Refresh();
     unlockNotebook();
     // Notes sealed while unlocking are read again.
@@ -324,11 +316,11 @@ void frmPasswords::offerToRemoveClearBackups(int sealedNotes)
 }
 void frmPasswords::activate()
 {
-    if (NewRecordPending()) {
+    if (newRecordPending()) {
         return;
     }
     skip([this] { m_rsPasswords.Refresh(); });
-    FillList();
+    fillSiteList();
     showFirst();
 }
 
@@ -337,32 +329,32 @@ void frmPasswords::unloadData()
     clearClipboard();
     // The last edits are sealed while the key is still there; then the key is wiped.
     skip([this] { m_rsPasswords.Close(); });
-    m_Text2->clear();
+    m_notesBox->clear();
     m_key.reset();
 }
 
 // --- The site list -------------------------------------------------------------------------
 
-void frmPasswords::FillList()
+void frmPasswords::fillSiteList()
 {
-    const QSignalBlocker quiet(m_List1);
+    const QSignalBlocker quiet(m_siteList);
     skip([this] {
-        m_records.FillList(m_List1, m_rsPasswords.recordset(), RecordList::column(siteColumn));
+        m_records.FillList(m_siteList, m_rsPasswords.recordset(), RecordList::column(siteColumn));
     });
 }
 
 void frmPasswords::showFirst()
 {
-    if (m_List1->count() > 0) {
-        m_List1->setCurrentRow(0); // shows the site through onList1Click
+    if (m_siteList->count() > 0) {
+        m_siteList->setCurrentRow(0); // shows the site through onSiteChosen
         return;
     }
     skip([this] { m_rsPasswords.showCurrent(); });
 }
 
-void frmPasswords::onList1Click(QListWidgetItem *item, QListWidgetItem *previous)
+void frmPasswords::onSiteChosen(QListWidgetItem *item, QListWidgetItem *previous)
 {
-    if (!item || NewRecordPending()) {
+    if (!item || newRecordPending()) {
         return;
     }
     // Only a move away from a shown entry writes typed edits back; a list filled anew has none.
@@ -387,7 +379,7 @@ void frmPasswords::showRefusedMove(QListWidgetItem *previous, const QString &ref
 {
     // The site shown stays current, its notes as typed, and so does its entry; then the user
     // is told why.
-    returnToEntry(m_List1, m_List1->row(previous),
+    returnToEntry(m_siteList, m_siteList->row(previous),
                   [this, refusal] { showFailure(services(), this, settings().caption, refusal); });
 }
 
@@ -408,9 +400,9 @@ QString frmPasswords::refusedName()
     // The site keeps its name, under which its notes are sealed; the notes typed stay and are
     // written with the next move. A name is refused when it is empty or, being the table's
     // key, when another site has it.
-    const QString typed = m_Text1->text();
+    const QString typed = m_siteNameBox->text();
     const QString stored = storedSiteName();
-    m_Text1->setText(stored);
+    m_siteNameBox->setText(stored);
     if (typed.trimmed().isEmpty()) {
         return QStringLiteral("The Site Name box was emptied: every site needs a name. The site "
                               "keeps its name '%1'.")
@@ -425,11 +417,11 @@ ChildWindow::Refusal frmPasswords::writeBeforeLeaving()
 {
     // Leaving writes what can be written: a name the file refuses is given up, and the notes
     // typed are written under the name the site has; the status line says so.
-    if (NewRecordPending() || !m_rsPasswords.isOpen()) {
+    if (newRecordPending() || !m_rsPasswords.isOpen()) {
         return {};
     }
     QString failure;
-    QWidget *box = m_Text2;
+    QWidget *box = m_notesBox;
     try {
         m_rsPasswords.UpdateRecord();
         return {};
@@ -439,7 +431,7 @@ ChildWindow::Refusal frmPasswords::writeBeforeLeaving()
         } else {
             services().showStatus(refusedName());
             failure = attempt([this] { m_rsPasswords.UpdateRecord(); });
-            box = m_Text1;
+            box = m_siteNameBox;
         }
     } catch (const std::exception &error) {
         failure = QString::fromLocal8Bit(error.what());
@@ -459,7 +451,7 @@ void frmPasswords::giveUpEdits()
 
 void frmPasswords::onBtnNewClick()
 {
-    if (NewRecordPending()) {
+    if (newRecordPending()) {
         return;
     }
     m_newSite->start([this] { m_rsPasswords.recordset().AddNew(); });
@@ -468,8 +460,8 @@ void frmPasswords::onBtnNewClick()
 void frmPasswords::saveNewSite()
 {
     // The name is stored without blanks around it; the box shows what is stored.
-    const QString name = m_Text1->text().trimmed();
-    m_Text1->setText(name);
+    const QString name = m_siteNameBox->text().trimmed();
+    m_siteNameBox->setText(name);
     data::Recordset &sites = m_rsPasswords.recordset();
     sites.setValue(siteColumn, name);
     sites.Update();
@@ -477,12 +469,12 @@ void frmPasswords::saveNewSite()
 
 void frmPasswords::afterNewSiteSaved()
 {
-    FillList();
+    fillSiteList();
     const data::Bookmark saved = m_rsPasswords.recordset().LastModified();
-    for (int row = 0; row < m_List1->count(); ++row) {
-        if (m_records.bookmarkOf(m_List1->item(row)) == saved) {
-            const QSignalBlocker quiet(m_List1);
-            m_List1->setCurrentRow(row);
+    for (int row = 0; row < m_siteList->count(); ++row) {
+        if (m_records.bookmarkOf(m_siteList->item(row)) == saved) {
+            const QSignalBlocker quiet(m_siteList);
+            m_siteList->setCurrentRow(row);
             break;
         }
     }
@@ -501,11 +493,11 @@ bool frmPasswords::reportNewSiteFailure(const QString &description)
 
 void frmPasswords::onBtnDeleteClick()
 {
-    if (NewRecordPending()) {
+    if (newRecordPending()) {
         return;
     }
     skip([this] { m_rsPasswords.recordset().Delete(); });
-    FillList();
+    fillSiteList();
     showFirst();
 }
 
@@ -516,10 +508,10 @@ void frmPasswords::onBtnCopyClick()
     if (m_notes->isDamaged()) {
         return;
     }
-    if (m_Text2->textCursor().hasSelection()) {
-        m_Text2->copySelection(false);
+    if (m_notesBox->textCursor().hasSelection()) {
+        m_notesBox->copySelection(false);
     } else {
-        copyToClipboard(m_Text2->toPlainText());
+        copyToClipboard(m_notesBox->toPlainText());
     }
 }
 
@@ -558,7 +550,7 @@ void frmPasswords::clearClipboard()
 
 void frmPasswords::onBtnPassphraseClick()
 {
-    if (NewRecordPending() || !m_key) {
+    if (newRecordPending() || !m_key) {
         return;
     }
     QString failure = attempt([this] { m_rsPasswords.UpdateRecord(); });
@@ -596,6 +588,6 @@ void frmPasswords::onBtnPassphraseClick()
         return;
     }
     skip([this] { m_rsPasswords.Refresh(); });
-    FillList();
+    fillSiteList();
     showFirst();
 }

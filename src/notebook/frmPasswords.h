@@ -31,7 +31,7 @@ public:
     explicit frmPasswords(Services &services, QWidget *parent = nullptr);
 
     data::BoundDataSource &rsPasswords() { return m_rsPasswords; }
-    bool NewRecordPending() const;
+    bool newRecordPending() const;
     bool isUnlocked() const { return m_key != nullptr; }
     // Clears the clipboard again when it still holds copied notes; runs 30 s after a copy.
     QTimer &clipboardTimer() { return m_clipboardTimer; }
@@ -51,10 +51,10 @@ protected:
 private:
     void createControls();
     void unlockNotebook();
-    void FillList();
+    void fillSiteList();
     void showFirst();
     void offerToRemoveClearBackups(int sealedNotes);
-    void onList1Click(QListWidgetItem *item, QListWidgetItem *previous);
+    void onSiteChosen(QListWidgetItem *item, QListWidgetItem *previous);
     void showRefusedMove(QListWidgetItem *previous, const QString &refusal);
     QString storedSiteName();
     QString refusedName();
@@ -77,10 +77,10 @@ private:
     QTimer m_clipboardTimer;
     QString m_copied;
 
-    QListWidget *m_List1 = nullptr;
-    QGroupBox *m_Frame1 = nullptr;
-    NotesBox *m_Text2 = nullptr;
-    QLineEdit *m_Text1 = nullptr;
+    QListWidget *m_siteList = nullptr; // List1
+    QGroupBox *m_notesFrame = nullptr; // Frame1
+    NotesBox *m_notesBox = nullptr; // Text2
+    QLineEdit *m_siteNameBox = nullptr; // Text1
     QAbstractButton *m_btnNew = nullptr;
     QAbstractButton *m_btnDelete = nullptr;
     QAbstractButton *m_btnCopy = nullptr;

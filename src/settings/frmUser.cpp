@@ -5,10 +5,12 @@
 #include "app/ExtraFieldBox.h"
 #include "app/FormRows.h"
 #include "app/PictureCommands.h"
+#include "app/Placed.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
 #include "data/ExtraFields.h"
+#include "settings/CompanyStore.h"
 #include "settings/LimitedTextEdit.h"
 
 #include <QAbstractButton>
@@ -52,10 +54,8 @@ QLineEdit *newBox(const QString &column)
 void unitLabel(QWidget *page, const FormRows &rows, const QString &name, const QString &text,
                int left)
 {
-    auto *label = new QLabel(text, page);
-    label->setObjectName(name);
-    label->setGeometry(
-        twipsRect(left, rows.nextTop() - pageColumns.pitch, 720, pageColumns.height));
+    placed(new QLabel(text, page), name,
+           twipsRect(left, rows.nextTop() - pageColumns.pitch, 720, pageColumns.height));
 }
 
 } // namespace
@@ -70,18 +70,16 @@ frmUser::~frmUser() = default;
 
 void frmUser::createControls()
 {
-    m_Tab1 = new QTabWidget(this);
-    m_Tab1->setObjectName(QStringLiteral("Tab1"));
-    m_Tab1->setGeometry(rect());
+    m_pages = placed(new QTabWidget(this), QStringLiteral("Tab1"), rect());
     auto *first = new QWidget;
     first->setObjectName(QStringLiteral("Page1"));
     auto *second = new QWidget;
     second->setObjectName(QStringLiteral("Page2"));
-    m_Tab1->addTab(first, QStringLiteral("Page 1"));
-    m_Tab1->addTab(second, QStringLiteral("Page 2"));
+    m_pages->addTab(first, QStringLiteral("Page 1"));
+    m_pages->addTab(second, QStringLiteral("Page 2"));
     auto *third = new QWidget;
     third->setObjectName(QStringLiteral("PageEInvoice"));
-    m_Tab1->addTab(third, QStringLiteral("E-Invoice"));
+    m_pages->addTab(third, QStringLiteral("E-Invoice"));
     createFirstPage(first);
     createSecondPage(second);
     createEInvoicePage(third);
@@ -91,7 +89,7 @@ void frmUser::createControls()
     auto *close = new QPushButton(QStringLiteral("&Close"));
     close->setObjectName(QStringLiteral("btnClose"));
     close->setToolTip(QStringLiteral("Save the company settings and close the window"));
-    m_Tab1->setCornerWidget(close, Qt::TopRightCorner);
+    m_pages->setCornerWidget(close, Qt::TopRightCorner);
     connect(close, &QAbstractButton::clicked, this, &ChildWindow::closeRequested);
 }
 
@@ -173,14 +171,14 @@ void frmUser::createFirstPage(QWidget *page)
     invoiceNo->setAlignment(Qt::AlignCenter);
     rows.add(QStringLiteral("lblNextInvoiceNo"), invoiceLabel, invoiceNo, shortWidth);
 
-    m_signature = new QPlainTextEdit;
-    m_signature->setObjectName(QStringLiteral("txtElectronicSign"));
-    m_signature->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_signature->setTabChangesFocus(true);
+    m_signatureBox = new QPlainTextEdit;
+    m_signatureBox->setObjectName(QStringLiteral("txtElectronicSign"));
+    m_signatureBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_signatureBox->setTabChangesFocus(true);
     rows.add(QStringLiteral("lblElectronicSign"), QStringLiteral("Electronic Signature:"),
-             m_signature, fullWidth);
-    m_signature->resize(m_signature->width(), twipsToPixels(1560));
-    bindControl(m_rsUser, m_signature, QStringLiteral("ElectronicSign"));
+             m_signatureBox, fullWidth);
+    m_signatureBox->resize(m_signatureBox->width(), twipsToPixels(1560));
+    bindControl(m_rsUser, m_signatureBox, QStringLiteral("ElectronicSign"));
 }
 
 void frmUser::createSecondPage(QWidget *page)
@@ -206,28 +204,27 @@ void frmUser::createSecondPage(QWidget *page)
              shortWidth);
     unitLabel(page, rows, QStringLiteral("lblDays"), QStringLiteral("Days"), unitLeft);
 
-    m_latePayment = new LimitedTextEdit(80);
-    m_latePayment->setObjectName(QStringLiteral("txtCompanyLatePayment"));
-    m_latePayment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_latePayment->setTabChangesFocus(true);
+    m_latePaymentBox = new LimitedTextEdit(80);
+    m_latePaymentBox->setObjectName(QStringLiteral("txtCompanyLatePayment"));
+    m_latePaymentBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_latePaymentBox->setTabChangesFocus(true);
     rows.add(QStringLiteral("lblCompanyLatePayment"), QStringLiteral("Late payment text:"),
-             m_latePayment, fullWidth);
-    m_latePayment->resize(m_latePayment->width(), twipsToPixels(900));
-    bindControl(m_rsUser, static_cast<QPlainTextEdit *>(m_latePayment),
+             m_latePaymentBox, fullWidth);
+    m_latePaymentBox->resize(m_latePaymentBox->width(), twipsToPixels(900));
+    bindControl(m_rsUser, static_cast<QPlainTextEdit *>(m_latePaymentBox),
                 QStringLiteral("CompanyLatePayment"));
 
     QWidget *language = newCaptionedFrame(page, QStringLiteral("fraLanguage"),
                                           QStringLiteral("Screen Language"), 120, 2520, 7080, 780);
-    m_cmbLanguage = new QComboBox(language);
-    m_cmbLanguage->setObjectName(QStringLiteral("cmbLanguage"));
-    m_cmbLanguage->setEditable(true);
-    m_cmbLanguage->setInsertPolicy(QComboBox::NoInsert);
+    m_languageBox = placed(new QComboBox(language), QStringLiteral("cmbLanguage"),
+                           twipsRect(240, 330, 3000, pageColumns.height));
+    m_languageBox->setEditable(true);
+    m_languageBox->setInsertPolicy(QComboBox::NoInsert);
     // A code typed into the box is stored as typed, not completed to a country's name.
-    m_cmbLanguage->setCompleter(nullptr);
-    m_cmbLanguage->setGeometry(twipsRect(240, 330, 3000, pageColumns.height));
-    connect(m_cmbLanguage, &QComboBox::activated, this,
+    m_languageBox->setCompleter(nullptr);
+    connect(m_languageBox, &QComboBox::activated, this,
             [this](int index) { reportFailures([&] { onLanguageChosen(index); }); });
-    bindControl(m_rsUser, m_cmbLanguage, QStringLiteral("CountryLanguage"));
+    bindControl(m_rsUser, m_languageBox, QStringLiteral("CountryLanguage"));
 
     createLogoFrame(page, 3420);
 }
@@ -264,12 +261,11 @@ void frmUser::createLogoFrame(QWidget *page, int top)
         buttonTop += 660;
     }
 
-    m_Image1 = new QLabel(frame);
-    m_Image1->setObjectName(QStringLiteral("Image1"));
-    m_Image1->setGeometry(twipsRect(960, 360, 5880, 2760));
-    m_Image1->setAlignment(Qt::AlignCenter); // the picture fills the box in proportion
-    m_Image1->setFrameShape(QFrame::Box);
-    auto logo = std::make_unique<EditablePicture>(m_Image1, largestLogo);
+    m_logoPicture
+        = placed(new QLabel(frame), QStringLiteral("Image1"), twipsRect(960, 360, 5880, 2760));
+    m_logoPicture->setAlignment(Qt::AlignCenter); // the picture fills the box in proportion
+    m_logoPicture->setFrameShape(QFrame::Box);
+    auto logo = std::make_unique<EditablePicture>(m_logoPicture, largestLogo);
     m_logo = std::make_unique<PictureCommands>(
         services(), this, logo.get(),
         PictureCommands::Texts { QStringLiteral("Company Logo"),
@@ -283,14 +279,13 @@ void frmUser::createLogoFrame(QWidget *page, int top)
 void frmUser::loadData()
 {
     m_rsUser.setDatabaseName(databaseFile());
-    m_rsUser.setRecordSource(QStringLiteral("User"));
-    m_database = data::Database::OpenDatabase(databaseFile());
-    m_countries = m_database->OpenRecordset(QStringLiteral("Country"));
+    m_rsUser.setRecordSource(CompanyStore::record());
+    m_store = std::make_unique<CompanyStore>(databaseFile());
 }
 
 void frmUser::activate()
 {
-    FillLanguages();
+    fillLanguages();
     skip([this] {
         m_rsUser.Refresh();
         // The table holds the one company record; when it has none, what is typed here
@@ -307,13 +302,8 @@ void frmUser::unloadData()
 {
     skip([this] { m_rsUser.Close(); });
     skip([this] {
-        if (m_countries) {
-            m_countries->Close();
-        }
-    });
-    skip([this] {
-        if (m_database) {
-            m_database->Close();
+        if (m_store) {
+            m_store->close();
         }
     });
 }
@@ -353,21 +343,28 @@ void frmUser::giveUpEdits()
 
 // --- The language list ---------------------------------------------------------------------
 
-void frmUser::FillLanguages()
+void frmUser::fillLanguages()
 {
-    if (!m_countries) {
+    if (!m_store) {
         return;
     }
-    // The list follows the table's order; a failing row ends the filling there.
-    m_languages.FillList(m_cmbLanguage, *m_countries, RecordList::column(QStringLiteral("Country")),
-                         RecordList::OnFailure::Stop);
+    // The list follows the table's order, each country with its short code; a code typed into
+    // the box stays there.
+    QList<LanguageChoice> languages;
+    skip([&] { languages = m_store->languages(); });
+    const QString typed = m_languageBox->currentText();
+    m_languageBox->clear();
+    for (const LanguageChoice &language : languages) {
+        m_languageBox->addItem(language.country, language.code);
+    }
+    m_languageBox->setCurrentIndex(-1);
+    m_languageBox->setEditText(typed);
 }
 
 void frmUser::onLanguageChosen(int index)
 {
     // The list shows country names; the record takes the country's short code.
-    skip([&] {
-        m_languages.select(*m_countries, m_cmbLanguage, index);
-        m_cmbLanguage->setEditText(m_countries->value(QStringLiteral("CountryFix")).toString());
-    });
+    if (index >= 0 && index < m_languageBox->count()) {
+        m_languageBox->setEditText(m_languageBox->itemData(index).toString());
+    }
 }

@@ -2,15 +2,13 @@
 
 #include "app/ChildWindow.h"
 #include "app/NumberBox.h"
-#include "app/RecordList.h"
 #include "data/BoundDataSource.h"
-#include "data/Database.h"
-#include "data/Recordset.h"
 
 #include <QList>
 
 #include <memory>
 
+class CompanyStore;
 class LimitedTextEdit;
 class QKeyEvent;
 class PictureCommands;
@@ -57,20 +55,18 @@ private:
     // A right-aligned box bound to a number column, checked against its rule on closing.
     QLineEdit *numberBox(const QString &column, const QString &label, const NumberRule &rule);
 
-    void FillLanguages();
+    void fillLanguages();
     void onLanguageChosen(int index);
     QStringList numberProblems(QLineEdit **first) const;
 
-    std::unique_ptr<data::Database> m_database;
-    std::unique_ptr<data::Recordset> m_countries;
+    std::unique_ptr<CompanyStore> m_store;
     data::BoundDataSource m_rsUser;
-    RecordList m_languages; // CountryBookmarks
     std::unique_ptr<PictureCommands> m_logo; // on Image1, bound to CompanyLogo
     QList<NumberField> m_numbers;
 
-    QTabWidget *m_Tab1 = nullptr;
-    QPlainTextEdit *m_signature = nullptr;
-    LimitedTextEdit *m_latePayment = nullptr;
-    QComboBox *m_cmbLanguage = nullptr;
-    QLabel *m_Image1 = nullptr;
+    QTabWidget *m_pages = nullptr; // Tab1
+    QPlainTextEdit *m_signatureBox = nullptr; // txtElectronicSign
+    LimitedTextEdit *m_latePaymentBox = nullptr; // txtCompanyLatePayment
+    QComboBox *m_languageBox = nullptr; // cmbLanguage
+    QLabel *m_logoPicture = nullptr; // Image1
 };

@@ -2,13 +2,13 @@
 
 #include "app/PrinterDocument.h"
 
-void printSnippet(PrinterDocument &document, const QString &title, const QString &code)
+void printSnippet(PrinterDocument &document, const Snippet &snippet)
 {
     document.setTabColumns(CodeTabColumns);
     document.setBold(true);
-    document.printLine(title);
+    document.printLine(snippet.title);
     document.setBold(false);
     document.printLine();
-    document.print(code);
+    document.print(snippet.code);
     document.endDoc();
 }

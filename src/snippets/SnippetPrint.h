@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "snippets/Snippet.h"
 
 class PrinterDocument;
 
@@ -9,4 +9,4 @@ constexpr int CodeTabColumns = 4;
 
 // Prints a snippet: its title in bold on one line, an empty line, then the code, whose line
 // breaks start new lines; and ends the document.
-void printSnippet(PrinterDocument &document, const QString &title, const QString &code);
+void printSnippet(PrinterDocument &document, const Snippet &snippet);

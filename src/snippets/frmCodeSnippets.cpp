@@ -3,13 +3,12 @@
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
 #include "app/NewRecordOnLeavingKey.h"
-#include "app/OwnData.h"
 #include "app/PrinterDocument.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
-#include "data/RecordSave.h"
 #include "snippets/SnippetPrint.h"
+#include "snippets/SnippetStore.h"
 #include "snippets/SnippetWidgets.h"
 #include "snippets/TitleList.h"
 #include "snippets/frmSearchCode.h"
@@ -51,16 +50,16 @@ frmCodeSnippets::frmCodeSnippets(Services &services, QWidget *parent)
     : ChildWindow(services, codeSnippetsSettings(), parent)
 {
     createControls();
-    bindControl(m_rsCodeSnippet, m_Text2, QStringLiteral("CodeText"));
-    bindControl(m_rsCodeSnippet, m_Text3, QStringLiteral("Author"));
-    bindControl(m_rsCodeSnippet, m_Text1, QStringLiteral("CodeSnippet"));
+    bindControl(m_rsCodeSnippet, m_titleBox, QStringLiteral("CodeText"));
+    bindControl(m_rsCodeSnippet, m_authorBox, QStringLiteral("Author"));
+    bindControl(m_rsCodeSnippet, m_codeBox, QStringLiteral("CodeSnippet"));
 
-    m_newSnippet = new NewRecordOnLeavingKey(m_Text2, this);
+    m_newSnippet = new NewRecordOnLeavingKey(m_titleBox, this);
     m_newSnippet->saveNew = [this] {
         saveNewSnippet();
     };
     m_newSnippet->afterSave = [this] {
-        FillList();
+        fillTitleList();
         data::Recordset &snippets = m_rsCodeSnippet.recordset();
         snippets.setBookmark(snippets.LastModified());
         countChanged(+1);
@@ -84,14 +83,14 @@ void frmCodeSnippets::createControls()
     QGroupBox *typeFrame
         = newWhiteFrame(this, QStringLiteral("Frame1"), QStringLiteral("Code Type"),
                         twipsRect(120, 120, 3000, 1140));
-    m_cmbCodeType = placed(new QComboBox(typeFrame), QStringLiteral("cmbCodeType"),
+    m_codeTypeBox = placed(new QComboBox(typeFrame), QStringLiteral("cmbCodeType"),
                            twipsRect(120, 300, 2760, 345));
-    m_cmbCodeType->setEditable(true);
+    m_codeTypeBox->setEditable(true);
     // A typed name stays in the edit field; the list holds the table's code types only.
-    m_cmbCodeType->setInsertPolicy(QComboBox::NoInsert);
-    setBoxColour(m_cmbCodeType, lightYellow);
-    connect(m_cmbCodeType, &QComboBox::activated, this,
-            [this] { reportFailures([this] { onCmbCodeTypeClick(); }); });
+    m_codeTypeBox->setInsertPolicy(QComboBox::NoInsert);
+    setBoxColour(m_codeTypeBox, lightYellow);
+    connect(m_codeTypeBox, &QComboBox::activated, this,
+            [this] { reportFailures([this] { onCodeTypeChosen(); }); });
     m_totalLabel = placed(new QLabel(typeFrame), QStringLiteral("Label1(0)"),
                           twipsRect(120, 720, 2760, 300));
     m_totalLabel->setAlignment(Qt::AlignCenter);
@@ -99,18 +98,18 @@ void frmCodeSnippets::createControls()
     QGroupBox *listFrame
         = newWhiteFrame(this, QStringLiteral("Frame2"), QStringLiteral("Code Text"),
                         twipsRect(120, 1380, 3000, 5940));
-    m_List1 = placed(new QListWidget(listFrame), QStringLiteral("List1"),
-                     twipsRect(120, 300, 2760, 5160));
-    m_List1->setUniformItemSizes(true);
-    m_List1->setSortingEnabled(true);
-    setBoxColour(m_List1, lightYellow);
-    m_List1->setMouseTracking(true);
-    m_List1->viewport()->installEventFilter(this);
-    connect(m_List1, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem *current) { reportFailures([&] { onList1Click(current); }); });
+    m_titleListBox = placed(new QListWidget(listFrame), QStringLiteral("List1"),
+                            twipsRect(120, 300, 2760, 5160));
+    m_titleListBox->setUniformItemSizes(true);
+    m_titleListBox->setSortingEnabled(true);
+    setBoxColour(m_titleListBox, lightYellow);
+    m_titleListBox->setMouseTracking(true);
+    m_titleListBox->viewport()->installEventFilter(this);
+    connect(m_titleListBox, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *current) { reportFailures([&] { onTitleChosen(current); }); });
     // Clicking the entry that is current already shows its snippet again (after a search).
-    connect(m_List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { reportFailures([&] { onList1Click(item); }); });
+    connect(m_titleListBox, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { reportFailures([&] { onTitleChosen(item); }); });
     m_typeLabel = placed(new QLabel(listFrame), QStringLiteral("Label1(1)"),
                          twipsRect(120, 5520, 2760, 300));
     m_typeLabel->setAlignment(Qt::AlignCenter);
@@ -118,29 +117,29 @@ void frmCodeSnippets::createControls()
     QGroupBox *titleFrame
         = newWhiteFrame(this, QStringLiteral("Frame3"), QStringLiteral("Code Text"),
                         twipsRect(3240, 120, 6600, 780));
-    m_Text2 = placed(new QLineEdit(titleFrame), QStringLiteral("Text2"),
-                     twipsRect(120, 300, 6360, 345));
-    m_Text2->setMaxLength(50);
+    m_titleBox = placed(new QLineEdit(titleFrame), QStringLiteral("Text2"),
+                        twipsRect(120, 300, 6360, 345));
+    m_titleBox->setMaxLength(50);
 
     QGroupBox *authorFrame = newWhiteFrame(this, QStringLiteral("Frame4"), QStringLiteral("Author"),
                                            twipsRect(3240, 1020, 6600, 780));
-    m_Text3 = placed(new QLineEdit(authorFrame), QStringLiteral("Text3"),
-                     twipsRect(120, 300, 6360, 345));
-    m_Text3->setMaxLength(70);
+    m_authorBox = placed(new QLineEdit(authorFrame), QStringLiteral("Text3"),
+                         twipsRect(120, 300, 6360, 345));
+    m_authorBox->setMaxLength(70);
 
     QGroupBox *codeFrame = newWhiteFrame(this, QStringLiteral("Frame5"), QStringLiteral("Code"),
                                          twipsRect(3240, 1920, 6600, 5400));
-    m_Text1 = placed(new QPlainTextEdit(codeFrame), QStringLiteral("Text1"),
-                     twipsRect(120, 300, 6360, 4980));
+    m_codeBox = placed(new QPlainTextEdit(codeFrame), QStringLiteral("Text1"),
+                       twipsRect(120, 300, 6360, 4980));
     // Code keeps its lines and its tabs: a fixed-width font, no wrapping, both scroll bars, and
     // the Tab key types a tab.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_Text1->setFont(fixed);
-    m_Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_Text1->setTabChangesFocus(false);
-    m_Text1->setTabStopDistance(CodeTabColumns * QFontMetricsF(fixed).horizontalAdvance(u' '));
-    m_Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_codeBox->setFont(fixed);
+    m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_codeBox->setTabChangesFocus(false);
+    m_codeBox->setTabStopDistance(CodeTabColumns * QFontMetricsF(fixed).horizontalAdvance(u' '));
+    m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     createButtons();
 }
@@ -184,9 +183,8 @@ void frmCodeSnippets::createButtons()
 void frmCodeSnippets::loadData()
 {
     m_rsCodeSnippet.setDatabaseName(databaseFile());
-    m_rsCodeSnippet.setRecordSource(QStringLiteral("CodeSnippet"));
-    m_database = data::Database::OpenDatabase(databaseFile());
-    m_codeTypes = m_database->OpenRecordset(QStringLiteral("CodeType"));
+    m_rsCodeSnippet.setRecordSource(SnippetStore::allSnippets());
+    m_store = std::make_unique<SnippetStore>(databaseFile());
 }
 
 void frmCodeSnippets::activate()
@@ -196,36 +194,44 @@ void frmCodeSnippets::activate()
         m_total = m_rsCodeSnippet.recordset().RecordCount();
         m_totalLabel->setText(recordsText(m_total));
     });
-    FillCodeTypes();
+    fillCodeTypes();
 }
 
 void frmCodeSnippets::unloadData()
 {
     skip([this] { m_rsCodeSnippet.Close(); });
-    closeOwnData({ &m_codeTypes }, m_database);
+    skip([this] {
+        if (m_store) {
+            m_store->close();
+        }
+    });
 }
 
 // --- Code types and the title list ----------------------------------------------------------
 
-void frmCodeSnippets::FillCodeTypes()
+void frmCodeSnippets::fillCodeTypes()
 {
-    if (!m_codeTypes) {
+    if (!m_store) {
         return;
     }
-    skip([this] { m_codeTypes->setIndex(QStringLiteral("PrimaryKey")); });
-    const QSignalBlocker quiet(m_cmbCodeType);
-    // The type name is the table's first column, whatever it is called.
-    m_codeTypeList.FillList(m_cmbCodeType, *m_codeTypes,
-                            [](const RecordRow &row) { return row.value(0); });
+    QList<CodeType> types;
+    skip([&] { types = m_store->codeTypes(); });
+    const QSignalBlocker quiet(m_codeTypeBox);
+    // A name typed into the box stays there; none of the listed ones is chosen.
+    const QString typed = m_codeTypeBox->currentText();
+    m_codeTypeBox->clear();
+    m_codeTypeBox->setUpdatesEnabled(false);
+    for (const CodeType &type : types) {
+        m_codeTypeBox->addItem(type.name);
+    }
+    m_codeTypeBox->setUpdatesEnabled(true);
+    m_codeTypeBox->setCurrentIndex(-1);
+    m_codeTypeBox->setEditText(typed);
 }
 
-void frmCodeSnippets::SelectCodeType()
+void frmCodeSnippets::selectCodeType()
 {
-    // The name is a parameter: quotes, % or _ in it compare as plain text.
-    m_rsCodeSnippet.setRecordSource(data::RecordSource { QStringLiteral("CodeSnippet"),
-                                                         QStringLiteral("trim(CodeType) = trim(?)"),
-                                                         { m_cmbCodeType->currentText() },
-                                                         {} });
+    m_rsCodeSnippet.setRecordSource(m_store->snippetsOf(m_codeTypeBox->currentText()));
     m_rsCodeSnippet.Refresh();
     m_typeLabel->setText(recordsText(m_rsCodeSnippet.recordset().RecordCount()));
 }
@@ -237,39 +243,39 @@ void frmCodeSnippets::countChanged(int by)
     skip([this] { m_typeLabel->setText(recordsText(m_rsCodeSnippet.recordset().RecordCount())); });
 }
 
-void frmCodeSnippets::FillList()
+void frmCodeSnippets::fillTitleList()
 {
-    const QSignalBlocker quiet(m_List1);
-    m_List1->clear();
+    const QSignalBlocker quiet(m_titleListBox);
+    m_titleListBox->clear();
     // The rows are new: whatever row the tool tip showed holds another title now.
     m_lastToolTipRow = -1;
-    m_List1->setToolTip(QString());
+    m_titleListBox->setToolTip(QString());
     skip([this] {
-        m_titleList.FillList(m_List1, m_rsCodeSnippet.recordset(),
-                             RecordList::column(QStringLiteral("CodeText")));
+        m_titleEntries.FillList(m_titleListBox, m_rsCodeSnippet.recordset(),
+                                RecordList::column(QStringLiteral("CodeText")));
     });
 }
 
-void frmCodeSnippets::onCmbCodeTypeClick()
+void frmCodeSnippets::onCodeTypeChosen()
 {
-    if (!skip([this] { SelectCodeType(); })) {
+    if (!skip([this] { selectCodeType(); })) {
         // The rows still read are another type's: list none rather than those.
-        const QSignalBlocker quiet(m_List1);
-        m_List1->clear();
+        const QSignalBlocker quiet(m_titleListBox);
+        m_titleListBox->clear();
         return;
     }
-    FillList();
+    fillTitleList();
 }
 
-void frmCodeSnippets::onList1Click(QListWidgetItem *item)
+void frmCodeSnippets::onTitleChosen(QListWidgetItem *item)
 {
     if (!item) {
         return;
     }
-    m_selectedListIndex = m_List1->row(item);
+    m_selectedListIndex = m_titleListBox->row(item);
     skip([&] {
         data::Recordset &snippets = m_rsCodeSnippet.recordset();
-        const data::Bookmark wanted = m_titleList.bookmarkOf(item);
+        const data::Bookmark wanted = m_titleEntries.bookmarkOf(item);
         if (!snippets.hasCurrentRecord() || snippets.bookmark() != wanted) {
             snippets.setBookmark(wanted);
         }
@@ -278,7 +284,7 @@ void frmCodeSnippets::onList1Click(QListWidgetItem *item)
 
 bool frmCodeSnippets::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_List1->viewport() && event->type() == QEvent::MouseMove) {
+    if (watched == m_titleListBox->viewport() && event->type() == QEvent::MouseMove) {
         updateListToolTip(int(static_cast<QMouseEvent *>(event)->position().y()));
     }
     return ChildWindow::eventFilter(watched, event);
@@ -286,16 +292,17 @@ bool frmCodeSnippets::eventFilter(QObject *watched, QEvent *event)
 
 void frmCodeSnippets::updateListToolTip(int y)
 {
-    int itemHeight = m_List1->sizeHintForRow(0);
+    int itemHeight = m_titleListBox->sizeHintForRow(0);
     if (itemHeight <= 0) {
-        itemHeight = m_List1->fontMetrics().height();
+        itemHeight = m_titleListBox->fontMetrics().height();
     }
-    const QModelIndex top = m_List1->indexAt(QPoint(0, 0));
+    const QModelIndex top = m_titleListBox->indexAt(QPoint(0, 0));
     const int row = (top.isValid() ? top.row() : 0) + std::max(0, y) / itemHeight;
     if (row == m_lastToolTipRow) {
         return;
     }
-    m_List1->setToolTip(row < m_List1->count() ? m_List1->item(row)->text() : QString());
+    m_titleListBox->setToolTip(row < m_titleListBox->count() ? m_titleListBox->item(row)->text()
+                                                             : QString());
     m_lastToolTipRow = row;
 }
 
@@ -311,11 +318,13 @@ void frmCodeSnippets::onBtnNewClick()
 
 void frmCodeSnippets::saveNewSnippet()
 {
-    // The type and the title are the table's first two columns, written by position.
-    data::RecordSave save(m_rsCodeSnippet.recordset(), data::RecordSave::Start::Pending);
-    save.setValue(0, m_cmbCodeType->currentText());
-    save.setValue(1, m_Text2->text());
-    save.commit();
+    SnippetStore::writeNew(m_rsCodeSnippet.recordset(), shownSnippet());
+}
+
+Snippet frmCodeSnippets::shownSnippet() const
+{
+    return { m_codeTypeBox->currentText(), m_titleBox->text(), m_authorBox->text(),
+             m_codeBox->toPlainText() };
 }
 
 void frmCodeSnippets::onBtnDeleteClick()
@@ -338,11 +347,11 @@ void frmCodeSnippets::onBtnDeleteClick()
         countChanged(-1);
         // The entry of the deleted snippet goes, however the snippet was reached: by its entry,
         // by the search or as a new one just saved.
-        const int entry = entryOfBookmark(m_List1, m_titleList, deleted);
+        const int entry = entryOfBookmark(m_titleListBox, m_titleEntries, deleted);
         if (entry >= 0) {
-            const QSignalBlocker quiet(m_List1);
-            delete m_List1->takeItem(entry);
-            m_List1->setCurrentItem(nullptr);
+            const QSignalBlocker quiet(m_titleListBox);
+            delete m_titleListBox->takeItem(entry);
+            m_titleListBox->setCurrentItem(nullptr);
             m_lastToolTipRow = -1;
         }
     });
@@ -350,8 +359,8 @@ void frmCodeSnippets::onBtnDeleteClick()
 
 void frmCodeSnippets::onBtnCopyClick()
 {
-    m_Text1->selectAll();
-    services().setClipboardText(m_Text1->toPlainText());
+    m_codeBox->selectAll();
+    services().setClipboardText(m_codeBox->toPlainText());
 }
 
 void frmCodeSnippets::onBtnPrintClick()
@@ -359,8 +368,8 @@ void frmCodeSnippets::onBtnPrintClick()
     try {
         std::unique_ptr<QPrinter> printer = defaultPrinter(services());
         PrinterDocument document(*printer);
-        printSnippet(document, m_Text2->text(), m_Text1->toPlainText());
-        services().showStatus(QStringLiteral("Printed \"%1\".").arg(m_Text2->text()));
+        printSnippet(document, shownSnippet());
+        services().showStatus(QStringLiteral("Printed \"%1\".").arg(m_titleBox->text()));
     } catch (const PrintFailure &failure) {
         showFailure(services(), this, QStringLiteral("Printing"), failure.description(),
                     QMessageBox::Warning);

@@ -3,8 +3,8 @@
 #include "app/ChildWindow.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
-#include "data/Database.h"
 #include "data/Recordset.h"
+#include "snippets/Snippet.h"
 
 #include <memory>
 
@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
+class SnippetStore;
 
 // The snippet library: choose a code type, see its snippets as a sorted list of titles, and
 // read, edit, create, delete, copy, print and search them. The title box is the key box of the
@@ -41,39 +42,39 @@ protected:
 private:
     void createControls();
     void createButtons();
-    void FillCodeTypes();
-    void SelectCodeType();
-    void FillList();
+    void fillCodeTypes();
+    void selectCodeType();
+    void fillTitleList();
     // A snippet was added (+1) or deleted (-1): both labels count anew.
     void countChanged(int by);
     void saveNewSnippet();
+    // The snippet as the boxes show it: the chosen type, the title, the author and the code.
+    Snippet shownSnippet() const;
     // The list's tool tip for the pointer at this height in the list's viewport (pixels).
     void updateListToolTip(int y);
 
-    void onCmbCodeTypeClick();
-    void onList1Click(QListWidgetItem *item);
+    void onCodeTypeChosen();
+    void onTitleChosen(QListWidgetItem *item);
     void onBtnNewClick();
     void onBtnDeleteClick();
     void onBtnCopyClick();
     void onBtnPrintClick();
     void onFrmSearchClick();
 
-    std::unique_ptr<data::Database> m_database;
-    std::unique_ptr<data::Recordset> m_codeTypes;
+    std::unique_ptr<SnippetStore> m_store;
     data::BoundDataSource m_rsCodeSnippet;
-    RecordList m_codeTypeList;
-    RecordList m_titleList; // RecordBookmarks
+    RecordList m_titleEntries; // RecordBookmarks
     int m_selectedListIndex = 0; // SelectedListIndex
     // LastToolTipRow; none yet, so that the first row pointed at shows its title too.
     int m_lastToolTipRow = -1;
 
-    QComboBox *m_cmbCodeType = nullptr;
+    QComboBox *m_codeTypeBox = nullptr; // cmbCodeType
     int m_total = 0; // the snippets of every type, as Label1(0) counts them
     QLabel *m_totalLabel = nullptr; // Label1(0)
     QLabel *m_typeLabel = nullptr; // Label1(1)
-    QListWidget *m_List1 = nullptr;
-    QLineEdit *m_Text2 = nullptr; // the title
-    QLineEdit *m_Text3 = nullptr; // the author
-    QPlainTextEdit *m_Text1 = nullptr; // the code
+    QListWidget *m_titleListBox = nullptr; // List1
+    QLineEdit *m_titleBox = nullptr; // Text2
+    QLineEdit *m_authorBox = nullptr; // Text3
+    QPlainTextEdit *m_codeBox = nullptr; // Text1
     NewRecordOnLeavingKey *m_newSnippet = nullptr;
 };

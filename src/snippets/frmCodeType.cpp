@@ -1,6 +1,6 @@
 #include "snippets/frmCodeType.h"
 
-#include "snippets/CodeTypeReferences.h"
+#include "snippets/SnippetStore.h"
 
 namespace {
 
@@ -12,11 +12,11 @@ TableGridWindow::GridSettings codeTypeSettings()
     settings.window.loadFailureTitle = QStringLiteral("Form Load");
     // As for projects: a rename goes to the snippets of the type in the same transaction, and a
     // type that snippets use is not deleted.
-    settings.companionWrite = &CodeTypeReferences::carryRename;
+    settings.companionWrite = &SnippetStore::carryRename;
     settings.refusalToDelete = [](data::Recordset &codeTypes, int row) {
         const int key = codeTypes.fieldPosition(QStringLiteral("CodeType"));
-        return CodeTypeReferences::refusalToDelete(codeTypes.connection(),
-                                                   codeTypes.valueAt(row, key).toString());
+        return SnippetStore::refusalToDelete(codeTypes.connection(),
+                                             codeTypes.valueAt(row, key).toString());
     };
     return settings;
 }

@@ -141,6 +141,12 @@ void TestWindowFiles::windowsHoldNoSqlAndOpenNoDatabase_data()
                                << QStringList { QStringLiteral("ListedRecords.cpp") };
     QTest::newRow("licences") << QStringLiteral("licences") << QStringList {};
     QTest::newRow("app") << QStringLiteral("app") << QStringList {};
+    QTest::newRow("snippets") << QStringLiteral("snippets")
+                              << QStringList { QStringLiteral("SnippetSearch.cpp") };
+    QTest::newRow("settings") << QStringLiteral("settings") << QStringList {};
+    QTest::newRow("notebook") << QStringLiteral("notebook")
+                              << QStringList { QStringLiteral("SealedNoteBinding.cpp"),
+                                               QStringLiteral("NotesBox.cpp") };
 }
 
 void TestWindowFiles::windowsHoldNoSqlAndOpenNoDatabase()

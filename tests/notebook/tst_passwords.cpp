@@ -234,7 +234,7 @@ void TestPasswords::newSiteIsListedWithoutBlanks()
     frmPasswords *window = notebook.open();
     QVERIFY(window);
     notebook.addSite(QStringLiteral("  Web mail  "));
-    QVERIFY(!window->NewRecordPending());
+    QVERIFY(!window->newRecordPending());
     QCOMPARE(notebook.listed(), QStringList({ "Domain registrar", "Bank", "Web mail" }));
     QCOMPARE(notebook.list()->currentItem()->text(), QStringLiteral("Web mail"));
     // The caption names the site whose notes are shown: the new one.
@@ -255,7 +255,7 @@ void TestPasswords::refusedNewSiteIsReportedAndTheListRefilled()
     QCOMPARE(services.messageTitles(), QStringList { "New Site" });
     QCOMPARE(services.messages.first().icon, QMessageBox::Critical);
     QVERIFY(services.beeps > 0);
-    QVERIFY(!window->NewRecordPending());
+    QVERIFY(!window->newRecordPending());
     QCOMPARE(notebook.listed(), QStringList({ "Domain registrar", "Bank" }));
     QCOMPARE(notebook.stored(QStringLiteral("SELECT count(*) FROM Passwords")).toInt(), 2);
 }

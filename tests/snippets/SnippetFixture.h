@@ -2,6 +2,7 @@
 
 #include "MdiFixture.h"
 
+#include "snippets/Snippet.h"
 #include "snippets/frmCodeSnippets.h"
 
 #include <QComboBox>
@@ -14,24 +15,16 @@
 #include <memory>
 
 // The snippet library opened on a database without demo rows, holding the snippets a test
-// arranged (type, title, author, code; rowid order is the order given).
+// arranged (rowid order is the order given).
 struct SnippetFixture
 {
-    struct Snippet
-    {
-        QString type;
-        QString title;
-        QString author;
-        QString code;
-    };
-
     explicit SnippetFixture(const QList<Snippet> &snippets)
         : mdi(std::make_unique<MdiFixture>(false))
     {
         for (const Snippet &snippet : snippets) {
             mdi->database.exec(
                 QStringLiteral("INSERT INTO CodeSnippet VALUES ('%1', '%2', '%3', '%4')")
-                    .arg(quoted(snippet.type), quoted(snippet.title), quoted(snippet.author),
+                    .arg(quoted(snippet.codeType), quoted(snippet.title), quoted(snippet.author),
                          quoted(snippet.code)));
         }
         if (mdi->load()) {

@@ -7,8 +7,6 @@
 #include <QMouseEvent>
 #include <QTest>
 
-using Snippet = SnippetFixture::Snippet;
-
 // The snippet library: code types, the sorted title list, new, delete, copy and print.
 class TestCodeSnippets : public QObject
 {

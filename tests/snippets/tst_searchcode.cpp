@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-using Snippet = SnippetFixture::Snippet;
-
 // The snippet search over the library's current recordset.
 class TestSearchCode : public QObject
 {
