@@ -107,7 +107,7 @@ void windowSearch(benchmark::State &state, bool reread)
         if (reread) {
             rsCodeSnippet.Refresh();
         }
-        search.Search();
+        search.search();
         benchmark::DoNotOptimize(found->count());
     }
 }

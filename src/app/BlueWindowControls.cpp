@@ -17,13 +17,25 @@ QFont plainFont()
     return font;
 }
 
+void setWhiteText(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(palette);
+}
+
+void setBoxColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
 QLabel *newWhiteLabel(const QString &name, const QString &caption)
 {
     auto *label = new QLabel(caption);
     label->setObjectName(name);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    setWhiteText(label);
     label->setFont(plainFont());
     return label;
 }
@@ -32,9 +44,7 @@ QGroupBox *newWhiteFrame(const QString &name)
 {
     auto *frame = new QGroupBox;
     frame->setObjectName(name);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    frame->setPalette(palette);
+    setWhiteText(frame);
     QFont bold = frame->font();
     bold.setBold(true);
     frame->setFont(bold);
@@ -56,9 +66,7 @@ QLineEdit *newDataBox(const QString &name)
 {
     auto *box = new QLineEdit;
     box->setObjectName(name);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
-    box->setPalette(palette);
+    setBoxColour(box, QColor(0xC0, 0xFF, 0xFF));
     // The frame's bold caption is not the boxes' font.
     box->setFont(plainFont());
     return box;
@@ -69,9 +77,7 @@ QListWidget *newRecordListBox(const QString &name, const QColor &base)
     auto *list = new QListWidget;
     list->setObjectName(name);
     list->setUniformItemSizes(true);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, base);
-    list->setPalette(palette);
+    setBoxColour(list, base);
     list->setFont(plainFont());
     return list;
 }

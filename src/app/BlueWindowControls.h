@@ -13,12 +13,17 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
-// The controls of the mail, licence and mail log windows, which stand on a blue background:
+// The controls of the windows that stand on a blue background (the mail, licence and mail log
+// windows build theirs with these):
 // white labels and frame captions, light cyan data boxes, list boxes in their
 // own colour and picture buttons.
 // The program's font, never bold: controls inside a frame with a bold caption do not take the
 // caption's weight.
 QFont plainFont();
+// Texts and frame captions in white, to stand on the blue.
+void setWhiteText(QWidget *widget);
+// The colour a data box or a list is filled with.
+void setBoxColour(QWidget *widget, const QColor &colour);
 QLabel *newWhiteLabel(const QString &name, const QString &caption);
 QGroupBox *newWhiteFrame(const QString &name);
 // A multi-line box of that many lines with a vertical scroll bar (recipients, subject).

@@ -1,5 +1,6 @@
 #include "notebook/frmPasswords.h"
 
+#include "app/BlueWindowControls.h"
 #include "app/BoundControls.h"
 #include "app/ErrorBox.h"
 #include "app/NewRecordOnLeavingKey.h"
@@ -38,19 +39,12 @@ ChildWindow::Settings passwordsSettings()
         .onBlue();
 }
 
-void colourLightCyan(QWidget *box)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(192, 255, 255));
-    box->setPalette(palette);
-}
+const QColor lightCyan(192, 255, 255);
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place)
 {
     auto *label = placed(new QLabel(text, parent), name, place);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    setWhiteText(label);
     return label;
 }
 
@@ -122,7 +116,7 @@ void frmPasswords::createControls()
     m_siteList
         = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 3000, 6060));
     m_siteList->setUniformItemSizes(true);
-    colourLightCyan(m_siteList);
+    setBoxColour(m_siteList, lightCyan);
     connect(m_siteList, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem *item, QListWidgetItem *previous) {
                 reportFailures([&] { onSiteChosen(item, previous); });
@@ -130,13 +124,11 @@ void frmPasswords::createControls()
 
     m_notesFrame
         = placed(new QGroupBox(this), QStringLiteral("Frame1"), twipsRect(3300, 120, 6180, 5040));
-    QPalette framePalette = m_notesFrame->palette();
-    framePalette.setColor(QPalette::WindowText, Qt::white);
-    m_notesFrame->setPalette(framePalette);
+    setWhiteText(m_notesFrame);
     m_notesBox = placed(new NotesBox(m_notesFrame), QStringLiteral("Text2"),
                         twipsRect(120, 330, 5940, 4590));
     m_notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    colourLightCyan(m_notesBox);
+    setBoxColour(m_notesBox, lightCyan);
     m_notesBox->copy = [this](const QString &text) {
         copyToClipboard(text);
     };
@@ -148,7 +140,7 @@ void frmPasswords::createControls()
              twipsRect(3300, 5280, 3600, 285));
     m_siteNameBox
         = placed(new QLineEdit(this), QStringLiteral("Text1"), twipsRect(3300, 5580, 3600, 345));
-    colourLightCyan(m_siteNameBox);
+    setBoxColour(m_siteNameBox, lightCyan);
 
     m_btnNew = newSquareButton(this, QStringLiteral("btnNew"), QStyle::SP_FileIcon,
                                QStringLiteral("New Record"), 7140);

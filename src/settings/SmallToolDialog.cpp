@@ -1,6 +1,8 @@
 #include "settings/SmallToolDialog.h"
 
+#include "app/BlueWindowControls.h"
 #include "app/ChildWindow.h"
+#include "app/Placed.h"
 #include "app/Twips.h"
 
 #include <QGuiApplication>
@@ -22,13 +24,10 @@ SmallToolDialog::SmallToolDialog(const QString &name, const QString &caption, in
 QLabel *SmallToolDialog::newLabel(const QString &name, const QString &text, const QRect &twips,
                                   qreal pointSize, bool bold)
 {
-    auto *label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    auto *label = placed(new QLabel(text, this), name,
+                         twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setAlignment(Qt::AlignCenter);
-    QPalette white = label->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(white);
+    setWhiteText(label);
     QFont font = label->font();
     if (pointSize > 0) {
         font.setPointSizeF(pointSize);
@@ -41,10 +40,8 @@ QLabel *SmallToolDialog::newLabel(const QString &name, const QString &text, cons
 QPushButton *SmallToolDialog::newButton(const QString &name, const QString &caption,
                                         const QRect &twips)
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    return button;
+    return placed(new QPushButton(caption, this), name,
+                  twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
 void SmallToolDialog::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "settings/frmAbout.h"
 
+#include "app/Placed.h"
 #include "app/Services.h"
 #include "app/WebAddress.h"
 #include "widgets/IconResources.h"
@@ -38,9 +39,7 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
     : SmallToolDialog(QStringLiteral("frmAbout"), QStringLiteral("About..."), 5760, 3660, parent)
     , m_services(services)
 {
-    auto *icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("Image1"));
-    icon->setGeometry(16, 16, 32, 32);
+    auto *icon = placed(new QLabel(this), QStringLiteral("Image1"), QRect(16, 16, 32, 32));
     icon->setPixmap(
         applicationIcon().scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
@@ -67,7 +66,7 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
                                                : QStringLiteral("Open the author's web site"));
         }
         line->installEventFilter(this);
-        m_Label1.append(line);
+        m_creditLines.append(line);
         top += 330;
     }
 
@@ -82,16 +81,16 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        const qsizetype index = m_Label1.indexOf(qobject_cast<QLabel *>(watched));
+        const qsizetype index = m_creditLines.indexOf(qobject_cast<QLabel *>(watched));
         if (index >= 0) {
-            onLabel1Click(int(index));
+            onCreditLineClick(int(index));
             return true;
         }
     }
     return SmallToolDialog::eventFilter(watched, event);
 }
 
-void frmAbout::onLabel1Click(int index)
+void frmAbout::onCreditLineClick(int index)
 {
     // What the desktop does with the address is not examined.
     if (index == MailLine) {

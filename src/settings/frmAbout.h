@@ -22,8 +22,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void onLabel1Click(int index);
+    void onCreditLineClick(int index);
 
     Services &m_services;
-    QList<QLabel *> m_Label1;
+    QList<QLabel *> m_creditLines; // Label1(0) to Label1(3)
 };

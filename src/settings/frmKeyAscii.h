@@ -18,7 +18,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    QLabel *m_Label1;
-    QLabel *m_Label2;
-    QPushButton *m_btnExit;
+    QLabel *m_codeLabel; // Label1
+    QLabel *m_characterLabel; // Label2
+    QPushButton *m_exitButton; // btnExit
 };

@@ -11,16 +11,16 @@ frmPasword::frmPasword(Services &services, QWidget *parent)
 {
     newLabel(QStringLiteral("Label1"), QStringLiteral("The user name on this computer is:"),
              QRect(120, 240, 5160, 360));
-    m_Label2
+    m_userNameLabel
         = newLabel(QStringLiteral("Label2"), QString(), QRect(120, 720, 5160, 600), 13.5, true);
     QPushButton *exit = newButton(QStringLiteral("btnExit"), QStringLiteral("&Exit"),
                                   QRect(3960, 1740, 1200, 420));
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-    GetUser();
+    getUser();
 }
 
-QString frmPasword::GetUser()
+QString frmPasword::getUser()
 {
     QString name = m_services.userName();
     if (const qsizetype zero = name.indexOf(QChar(0)); zero >= 0) {
@@ -30,6 +30,6 @@ QString frmPasword::GetUser()
         name.chop(1);
     }
     // Without a name from the system the window says so rather than showing nothing.
-    m_Label2->setText(name.isEmpty() ? QStringLiteral("(unknown)") : name);
+    m_userNameLabel->setText(name.isEmpty() ? QStringLiteral("(unknown)") : name);
     return name;
 }

@@ -14,9 +14,9 @@ public:
 
     // The logged-on user's name, also shown in Label2; up to its first zero character and
     // without trailing blanks.
-    QString GetUser();
+    QString getUser();
 
 private:
     Services &m_services;
-    QLabel *m_Label2;
+    QLabel *m_userNameLabel; // Label2
 };

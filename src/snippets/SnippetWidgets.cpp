@@ -5,13 +5,6 @@
 #include <QLabel>
 #include <QToolButton>
 
-void setWhiteText(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(palette);
-}
-
 QLabel *newWhiteLabel(QWidget *parent, const QString &name, const QString &text,
                       const QRect &geometry)
 {
@@ -39,11 +32,4 @@ QToolButton *newPictureButton(QWidget *parent, const QString &name, const QStrin
     button->setIcon(QIcon::fromTheme(iconName, QApplication::style()->standardIcon(fallback)));
     button->setIconSize(QSize(24, 24));
     return button;
-}
-
-void setBoxColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
 }

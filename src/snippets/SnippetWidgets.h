@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/BlueWindowControls.h"
 #include "app/Placed.h"
 
 #include <QRect>
 #include <QString>
 #include <QStyle>
 
-class QColor;
 class QGroupBox;
 class QLabel;
 class QToolButton;
@@ -14,9 +14,8 @@ class QWidget;
 
 // The controls of the snippet windows, which stand on blue: white texts, frames with white
 // captions that let the blue show through, and square picture buttons. Each is created on its
-// parent with its name at its designed geometry (a twipsRect).
-
-void setWhiteText(QWidget *widget);
+// parent with its name at its designed geometry (a twipsRect); setWhiteText and setBoxColour
+// come with the other controls on blue.
 QLabel *newWhiteLabel(QWidget *parent, const QString &name, const QString &text,
                       const QRect &geometry);
 QGroupBox *newWhiteFrame(QWidget *parent, const QString &name, const QString &caption,
@@ -26,5 +25,3 @@ QGroupBox *newWhiteFrame(QWidget *parent, const QString &name, const QString &ca
 QToolButton *newPictureButton(QWidget *parent, const QString &name, const QString &caption,
                               const QString &toolTip, const QString &iconName,
                               QStyle::StandardPixmap fallback, const QRect &geometry);
-// The light yellow of the lists and the code type combo.
-void setBoxColour(QWidget *widget, const QColor &colour);

@@ -42,7 +42,7 @@ void frmSearchCode::createControls()
         = newWhiteLabel(this, QStringLiteral("Label1"), QStringLiteral("Search String:"),
                         twipsRect(120, 180, 1440, 300));
     searchLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_txtSearch
+    m_searchTextBox
         = placed(new QLineEdit(this), QStringLiteral("txtSearch"), twipsRect(1680, 150, 2700, 345));
 
     auto *btnSearch
@@ -51,21 +51,21 @@ void frmSearchCode::createControls()
                                         style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     btnSearch->setIconSize(QSize(24, 24));
     btnSearch->setToolTip(QStringLiteral("Start Search"));
-    connect(btnSearch, &QToolButton::clicked, this, &frmSearchCode::Search);
+    connect(btnSearch, &QToolButton::clicked, this, &frmSearchCode::search);
 
-    m_chkSearchCode = placed(new QCheckBox(QStringLiteral("Search in code too"), this),
-                             QStringLiteral("chkSearchCode"), twipsRect(1680, 540, 2700, 260));
-    setWhiteText(m_chkSearchCode);
+    m_inCodeTooBox = placed(new QCheckBox(QStringLiteral("Search in code too"), this),
+                            QStringLiteral("chkSearchCode"), twipsRect(1680, 540, 2700, 260));
+    setWhiteText(m_inCodeTooBox);
     // Off: "zip" finds "Zip a folder" as well.
-    m_chkMatchCase = placed(new QCheckBox(QStringLiteral("&Match case"), this),
+    m_matchCaseBox = placed(new QCheckBox(QStringLiteral("&Match case"), this),
                             QStringLiteral("chkMatchCase"), twipsRect(1680, 800, 2700, 260));
-    setWhiteText(m_chkMatchCase);
+    setWhiteText(m_matchCaseBox);
 
     newWhiteLabel(this, QStringLiteral("Label2"), QStringLiteral("Found Entries:"),
                   twipsRect(120, 1070, 2400, 250));
-    m_List1
+    m_foundListBox
         = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 1320, 4920, 2940));
-    m_List1->setUniformItemSizes(true);
+    m_foundListBox->setUniformItemSizes(true);
 
     auto *btnShowSelection
         = placed(new QPushButton(QStringLiteral("Show Selection"), this),
@@ -83,8 +83,8 @@ void frmSearchCode::keyPressEvent(QKeyEvent *event)
     // the dialog's default button, Show Selection.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget *focus = focusWidget();
-    if (enter && (focus == m_txtSearch || focus == m_chkSearchCode || focus == m_chkMatchCase)) {
-        Search();
+    if (enter && (focus == m_searchTextBox || focus == m_inCodeTooBox || focus == m_matchCaseBox)) {
+        search();
         event->accept();
         return;
     }
@@ -96,37 +96,37 @@ void frmSearchCode::paintEvent(QPaintEvent *)
     paintBlueGradient(this);
 }
 
-void frmSearchCode::Search()
+void frmSearchCode::search()
 {
-    m_List1->clear();
+    m_foundListBox->clear();
     m_foundBookmarks.clear();
     QStringList titles;
     skip([&] {
         data::Recordset &snippets = m_rsCodeSnippet.recordset();
         m_foundBookmarks = QVector<data::Bookmark>(snippets.RecordCount() + 1, data::NoBookmark);
         const SnippetSearchOptions options {
-            m_chkSearchCode->isChecked(),
-            m_chkMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive,
+            m_inCodeTooBox->isChecked(),
+            m_matchCaseBox->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive,
         };
-        searchSnippets(snippets, m_txtSearch->text(), options,
+        searchSnippets(snippets, m_searchTextBox->text(), options,
                        [&](const QString &title, data::Bookmark bookmark) {
                            m_foundBookmarks[titles.size()] = bookmark;
                            titles.append(title);
                        });
     });
     // Whatever was found before a failure is shown.
-    m_List1->setUpdatesEnabled(false);
-    m_List1->addItems(titles);
-    for (int slot = 0; slot < m_List1->count(); ++slot) {
-        m_List1->item(slot)->setData(RecordSlotRole, slot);
+    m_foundListBox->setUpdatesEnabled(false);
+    m_foundListBox->addItems(titles);
+    for (int slot = 0; slot < m_foundListBox->count(); ++slot) {
+        m_foundListBox->item(slot)->setData(RecordSlotRole, slot);
     }
-    m_List1->setUpdatesEnabled(true);
+    m_foundListBox->setUpdatesEnabled(true);
 }
 
 void frmSearchCode::onBtnShowSelectionClick()
 {
     skip([this] {
-        const QListWidgetItem *item = m_List1->currentItem();
+        const QListWidgetItem *item = m_foundListBox->currentItem();
         if (!item || !item->isSelected()) {
             return;
         }

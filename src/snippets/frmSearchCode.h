@@ -23,7 +23,7 @@ public:
                   QWidget *parent = nullptr);
 
     // What the Search button does.
-    void Search();
+    void search();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,8 +37,8 @@ private:
     data::BoundDataSource &m_rsCodeSnippet;
     QVector<data::Bookmark> m_foundBookmarks; // FoundBookmarks
 
-    QLineEdit *m_txtSearch = nullptr;
-    QCheckBox *m_chkSearchCode = nullptr;
-    QCheckBox *m_chkMatchCase = nullptr;
-    QListWidget *m_List1 = nullptr;
+    QLineEdit *m_searchTextBox = nullptr; // txtSearch
+    QCheckBox *m_inCodeTooBox = nullptr; // chkSearchCode
+    QCheckBox *m_matchCaseBox = nullptr; // chkMatchCase
+    QListWidget *m_foundListBox = nullptr; // List1
 };

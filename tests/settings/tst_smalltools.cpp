@@ -135,7 +135,7 @@ void TestSmallTools::userNameWindowShowsTheLoggedOnUser()
     QCOMPARE(findControl<QLabel>(&window, QStringLiteral("Label1"))->text(),
              QStringLiteral("The user name on this computer is:"));
     QCOMPARE(findControl<QLabel>(&window, QStringLiteral("Label2"))->text(), shown);
-    QCOMPARE(window.GetUser(), name);
+    QCOMPARE(window.getUser(), name);
 }
 
 void TestSmallTools::aboutBoxShowsTheBuildsVersion()
