@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <exception>
+
 namespace data {
 
 namespace {
@@ -301,6 +303,37 @@ void Database::execute(const QString &sql, const QVariantList &parameters)
 void Database::transaction(const std::function<void()> &work)
 {
     runTransaction(*m_connection, work);
+}
+
+void closeAll(std::initializer_list<std::unique_ptr<Recordset> *> recordsets,
+              std::unique_ptr<Database> &database)
+{
+    std::exception_ptr first;
+    const auto keepFirst = [&] {
+        if (!first) {
+            first = std::current_exception();
+        }
+    };
+    for (std::unique_ptr<Recordset> *recordset : recordsets) {
+        if (*recordset) {
+            try {
+                (*recordset)->Close();
+            } catch (const std::exception &) {
+                keepFirst();
+            }
+            recordset->reset();
+        }
+    }
+    if (database) {
+        try {
+            database->Close();
+        } catch (const std::exception &) {
+            keepFirst();
+        }
+    }
+    if (first) {
+        std::rethrow_exception(first);
+    }
 }
 
 } // namespace data

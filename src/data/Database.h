@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace data {
@@ -97,5 +98,10 @@ private:
     explicit Database(std::shared_ptr<Connection> connection);
     std::shared_ptr<Connection> m_connection;
 };
+
+// Closes a store's recordsets, then its connection, each even when one before it fails, and
+// throws the first failure once all are closed; what was never opened is passed over.
+void closeAll(std::initializer_list<std::unique_ptr<Recordset> *> recordsets,
+              std::unique_ptr<Database> &database);
 
 } // namespace data

@@ -3,8 +3,6 @@
 #include "app/RecordWalk.h"
 #include "data/EngineError.h"
 
-#include <exception>
-
 CompanyStore::CompanyStore(const QString &databaseFile)
     : m_database(data::Database::OpenDatabase(databaseFile))
 {
@@ -45,19 +43,5 @@ std::optional<Company> CompanyStore::company() const
 
 void CompanyStore::close()
 {
-    std::exception_ptr first;
-    if (m_countries) {
-        try {
-            m_countries->Close();
-        } catch (...) {
-            first = std::current_exception();
-        }
-        m_countries.reset();
-    }
-    if (m_database) {
-        m_database->Close();
-    }
-    if (first) {
-        std::rethrow_exception(first);
-    }
+    data::closeAll({ &m_countries }, m_database);
 }

@@ -7,8 +7,6 @@
 #include "data/RecordSave.h"
 #include "data/ReferringRows.h"
 
-#include <exception>
-
 namespace {
 
 const QString snippetTable = QStringLiteral("CodeSnippet");
@@ -45,21 +43,7 @@ SnippetStore::~SnippetStore()
 
 void SnippetStore::close()
 {
-    std::exception_ptr first;
-    if (m_codeTypes) {
-        try {
-            m_codeTypes->Close();
-        } catch (...) {
-            first = std::current_exception();
-        }
-        m_codeTypes.reset();
-    }
-    if (m_database) {
-        m_database->Close();
-    }
-    if (first) {
-        std::rethrow_exception(first);
-    }
+    data::closeAll({ &m_codeTypes }, m_database);
 }
 
 data::RecordSource SnippetStore::allSnippets()

@@ -33,18 +33,6 @@ private:
     std::unique_ptr<TempDatabase> m_database;
 };
 
-namespace {
-
-// A text as an SQL literal, its quotes doubled, for arranging rows.
-QString literal(const QString &text)
-{
-    QString quoted = text;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + quoted + u'\'';
-}
-
-} // namespace
-
 void TestSnippetStore::init()
 {
     m_database = std::make_unique<TempDatabase>();
@@ -58,7 +46,8 @@ void TestSnippetStore::addSnippets(const QStringList &typeAndTitles) const
     for (qsizetype at = 0; at + 1 < typeAndTitles.size(); at += 2) {
         m_database->exec(QStringLiteral("INSERT INTO CodeSnippet (CodeType, CodeText) VALUES "
                                         "(%1, %2)")
-                             .arg(literal(typeAndTitles[at]), literal(typeAndTitles[at + 1])));
+                             .arg(TempDatabase::literal(typeAndTitles[at]),
+                                  TempDatabase::literal(typeAndTitles[at + 1])));
     }
 }
 
@@ -122,7 +111,7 @@ void TestSnippetStore::codeTypesInTheOrderOfTheirKey()
 {
     for (const char *type : { "SQL", "C++", "Visual Basic", "Ada" }) {
         m_database->exec(QStringLiteral("INSERT INTO CodeType VALUES (%1)")
-                             .arg(literal(QString::fromLatin1(type))));
+                             .arg(TempDatabase::literal(QString::fromLatin1(type))));
     }
     SnippetStore store(m_database->file());
     QStringList names;

@@ -30,9 +30,16 @@ QVariant TempDatabase::scalar(const QString &sql) const
 void TempDatabase::installTemplates() const
 {
     const QDir templates(QStringLiteral(CODEWORK_BIN_DIR));
-    for (const QString &name : templates.entryList({QStringLiteral("*.ott")}, QDir::Files)) {
+    for (const QString &name : templates.entryList({ QStringLiteral("*.ott") }, QDir::Files)) {
         QFile::copy(templates.filePath(name), QDir(folder()).filePath(name));
     }
+}
+
+QString TempDatabase::literal(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
 }
 
 QByteArray TempDatabase::digest() const

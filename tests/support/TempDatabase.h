@@ -15,6 +15,8 @@ public:
     // Runs SQL directly on the file (for arranging and checking, outside the program's code).
     void exec(const QString &sql) const;
     QVariant scalar(const QString &sql) const;
+    // A text as an SQL literal, its quotes doubled, for arranging rows with exec.
+    static QString literal(const QString &text);
     // Copies the shipped document templates into the program folder, as the set-up does.
     void installTemplates() const;
     // Damages the file as a failing disk might: an index added for the purpose is overwritten

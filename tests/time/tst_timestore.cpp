@@ -30,14 +30,6 @@ private:
 
 namespace {
 
-// A text as an SQL literal, its quotes doubled, for arranging rows.
-QString literal(const QString &text)
-{
-    QString quoted = text;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + quoted + u'\'';
-}
-
 // The days of the rows read, as ISO texts.
 QStringList daysOf(data::Recordset &rows)
 {
@@ -65,7 +57,8 @@ void TestTimeStore::addHours(const QStringList &projectAndDates) const
     for (qsizetype at = 0; at + 1 < projectAndDates.size(); at += 2) {
         m_database->exec(QStringLiteral("INSERT INTO ProjectTime (ProjectID, Date, TimeFrom, "
                                         "TimeTo) VALUES (%1, %2, '08:00', '09:00')")
-                             .arg(literal(projectAndDates[at]), literal(projectAndDates[at + 1])));
+                             .arg(TempDatabase::literal(projectAndDates[at]),
+                                  TempDatabase::literal(projectAndDates[at + 1])));
     }
 }
 
