@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CompanyRecord.h"
 #include "office/WordApplication.h"
 
 #include <QByteArray>
@@ -40,20 +41,9 @@ struct InvoicePrintLine
     QVariant quantity;
 };
 
-// The company record's values that the printed invoice shows.
-struct InvoiceCompany
-{
-    QVariant name;
-    QVariant address1;
-    QVariant address2;
-    QVariant zip;
-    QVariant town;
-    QVariant country;
-    QVariant currency;
-    QVariant vat;
-    QVariant bankAccount;
-    QByteArray logo; // PNG bytes, empty for none
-};
+// The company record, whose name, address, currency, VAT, bank account and logo the printed
+// invoice shows.
+using InvoiceCompany = data::Company;
 
 // Everything one print reads: the saved invoice row, the texts of its language, the boxes of
 // the window as they stand, and the saved lines.

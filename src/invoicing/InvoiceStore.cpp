@@ -348,18 +348,7 @@ InvoiceCompany InvoiceStore::company() const
     if (!stored) {
         throw noCompanyRecord();
     }
-    InvoiceCompany company;
-    company.name = stored->name;
-    company.address1 = stored->address1;
-    company.address2 = stored->address2;
-    company.zip = stored->zip;
-    company.town = stored->town;
-    company.country = stored->country;
-    company.currency = stored->currency;
-    company.vat = stored->vat;
-    company.bankAccount = stored->bankAccount;
-    company.logo = stored->logo;
-    return company;
+    return *stored;
 }
 
 QString InvoiceStore::companyCurrency() const
