@@ -147,6 +147,7 @@ void TestWindowFiles::windowsHoldNoSqlAndOpenNoDatabase_data()
     QTest::newRow("notebook") << QStringLiteral("notebook")
                               << QStringList { QStringLiteral("SealedNoteBinding.cpp"),
                                                QStringLiteral("NotesBox.cpp") };
+    QTest::newRow("dbtools") << QStringLiteral("dbtools") << QStringList {};
 }
 
 void TestWindowFiles::windowsHoldNoSqlAndOpenNoDatabase()
