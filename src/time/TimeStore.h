@@ -36,7 +36,7 @@ struct OpenWishes
 // The data of the hours window, on a connection of the store's own: the projects and the
 // customers it chooses from, what its bound sources read (the hour rows, of one project or of
 // all, and the wishes), the hours per project and month of a period, and the values its lists
-// and prints make of the rows those sources hold. Every query of the time windows is here,
+// and prints make of the rows those sources hold. Every query the hours window makes is here,
 // bound by parameters, with the engine's own words taken from the connection's dialect.
 // Failures throw data::EngineError with a sentence a person can act on.
 class TimeStore
