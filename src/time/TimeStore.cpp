@@ -8,8 +8,6 @@
 #include "data/WorkMinutes.h"
 
 #include <exception>
-#include <functional>
-#include <initializer_list>
 
 namespace {
 
@@ -57,36 +55,7 @@ TimeStore::~TimeStore()
 
 void TimeStore::close()
 {
-    std::exception_ptr first;
-    const std::initializer_list<std::function<void()>> steps = {
-        [this] {
-            if (m_projects) {
-                m_projects->Close();
-            }
-        },
-        [this] {
-            if (m_customers) {
-                m_customers->Close();
-            }
-        },
-        [this] {
-            if (m_database) {
-                m_database->Close();
-            }
-        },
-    };
-    for (const auto &step : steps) {
-        try {
-            step();
-        } catch (...) {
-            if (!first) {
-                first = std::current_exception();
-            }
-        }
-    }
-    if (first) {
-        std::rethrow_exception(first);
-    }
+    data::closeAll({ &m_projects, &m_customers }, m_database);
 }
 
 QString TimeStore::quoted(const QString &identifier) const
