@@ -1,5 +1,6 @@
 #include "dbtools/frmMaint.h"
 
+#include "app/BlueWindowControls.h"
 #include "app/ErrorBox.h"
 #include "app/Services.h"
 #include "app/Twips.h"
@@ -92,9 +93,7 @@ void frmMaint::createControls()
     m_Label5->setAlignment(Qt::AlignCenter);
     m_Label5->setWordWrap(true);
     for (QLabel *label : { m_Label4, m_Label5 }) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(palette);
+        setWhiteText(label);
     }
 }
 

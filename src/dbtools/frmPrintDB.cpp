@@ -1,5 +1,6 @@
 #include "dbtools/frmPrintDB.h"
 
+#include "app/BlueWindowControls.h"
 #include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
 #include "app/PrinterDocument.h"
@@ -53,13 +54,6 @@ QListWidget *newFieldList(QWidget *parent, const QString &name, const QRect &geo
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setUniformItemSizes(true);
     return list;
-}
-
-void setWhiteText(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(palette);
 }
 
 } // namespace
