@@ -64,20 +64,20 @@ bool frmLicence::NewRecordPending() const
 
 QLineEdit *frmLicence::Text1(int index) const
 {
-    return index >= 0 && index < m_Text1.size() ? m_Text1[index] : nullptr;
+    return index >= 0 && index < m_licenceBoxes.size() ? m_licenceBoxes[index] : nullptr;
 }
 
 void frmLicence::createControls()
 {
-    m_List1 = newRecordListBox(QStringLiteral("List1"), QColor(255, 255, 192));
-    m_List1->setSortingEnabled(true);
-    m_List1->setMaximumWidth(220);
-    connect(m_List1, &QListWidget::currentItemChanged, this, &frmLicence::onProjectChosen);
+    m_projectListBox = newRecordListBox(QStringLiteral("List1"), QColor(255, 255, 192));
+    m_projectListBox->setSortingEnabled(true);
+    m_projectListBox->setMaximumWidth(220);
+    connect(m_projectListBox, &QListWidget::currentItemChanged, this, &frmLicence::onProjectChosen);
 
     auto *projects = new QVBoxLayout;
     projects->addWidget(
         newWhiteLabel(QStringLiteral("Label1"), QStringLiteral("Projects / Programme")));
-    projects->addWidget(m_List1);
+    projects->addWidget(m_projectListBox);
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(projects);
@@ -86,13 +86,13 @@ void frmLicence::createControls()
 
 QWidget *frmLicence::createFields()
 {
-    m_Frame1 = newWhiteFrame(QStringLiteral("Frame1"));
+    m_licenceFrame = newWhiteFrame(QStringLiteral("Frame1"));
     for (int index = 0; index < 8; ++index) {
         QLineEdit *box = nullptr;
         if (index != 4) {
             box = newDataBox(QStringLiteral("Text1(%1)").arg(index));
         }
-        m_Text1.append(box);
+        m_licenceBoxes.append(box);
     }
     Text1(0)->setEnabled(false);
     for (int index : { 1, 2 }) {
@@ -108,13 +108,13 @@ QWidget *frmLicence::createFields()
     m_cmbCustomer->setInsertPolicy(QComboBox::NoInsert);
     m_cmbCustomer->setFont(plainFont());
 
-    m_List2 = newRecordListBox(QStringLiteral("List2"), Qt::white);
-    m_List2->setSortingEnabled(true);
-    connect(m_List2, &QListWidget::currentItemChanged, this, &frmLicence::onUserChosen);
+    m_userListBox = newRecordListBox(QStringLiteral("List2"), Qt::white);
+    m_userListBox->setSortingEnabled(true);
+    connect(m_userListBox, &QListWidget::currentItemChanged, this, &frmLicence::onUserChosen);
     // The mail addresses of the listed users, collected for a mass mail; never shown.
-    m_List3 = new QListWidget(m_Frame1);
-    m_List3->setObjectName(QStringLiteral("List3"));
-    m_List3->hide();
+    m_mailAddressListBox = new QListWidget(m_licenceFrame);
+    m_mailAddressListBox->setObjectName(QStringLiteral("List3"));
+    m_mailAddressListBox->hide();
 
     m_btnMassMail = newWindowButton(QStringLiteral("btnMassMail"), QStringLiteral("Mass Mail"),
                                     QStyle::SP_MessageBoxInformation);
@@ -156,7 +156,7 @@ QWidget *frmLicence::createFields()
 
     auto *users = new QVBoxLayout;
     users->addWidget(newWhiteLabel(QStringLiteral("Label3"), QStringLiteral("Users")));
-    users->addWidget(m_List2);
+    users->addWidget(m_userListBox);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -164,7 +164,7 @@ QWidget *frmLicence::createFields()
     buttons->addWidget(m_btnNew);
     buttons->addWidget(m_btnDelete);
 
-    auto *frameLayout = new QGridLayout(m_Frame1);
+    auto *frameLayout = new QGridLayout(m_licenceFrame);
     frameLayout->addLayout(grid, 0, 0);
     frameLayout->addLayout(users, 0, 1);
     frameLayout->addLayout(buttons, 1, 0, 1, 2);
@@ -217,7 +217,7 @@ QWidget *frmLicence::createFields()
     m_newSale->onFailure = [this](const QString &description) {
         return reportRefusedSale(description);
     };
-    return m_Frame1;
+    return m_licenceFrame;
 }
 
 // --- Load, activation, unload --------------------------------------------------------------
@@ -238,12 +238,12 @@ void frmLicence::activate()
     skip([this] { m_rsLicence.Refresh(); });
     FillCustomerList();
     FillProjectList();
-    if (m_List1->count() > 0) {
-        const QSignalBlocker quiet(m_List1);
-        m_List1->setCurrentRow(0);
+    if (m_projectListBox->count() > 0) {
+        const QSignalBlocker quiet(m_projectListBox);
+        m_projectListBox->setCurrentRow(0);
     }
     // Choosing the first project lists its users and shows the first of them.
-    showProject(m_List1->currentItem());
+    showProject(m_projectListBox->currentItem());
 }
 
 void frmLicence::unloadData()
@@ -274,8 +274,8 @@ void frmLicence::FillProjectList()
     if (!m_store) {
         return;
     }
-    const QSignalBlocker quiet(m_List1);
-    m_projectList.FillList(m_List1, m_store->projects(),
+    const QSignalBlocker quiet(m_projectListBox);
+    m_projectList.FillList(m_projectListBox, m_store->projects(),
                            RecordList::column(QStringLiteral("ProjectID")),
                            RecordList::OnFailure::Stop);
 }
@@ -288,9 +288,9 @@ void frmLicence::SelectProjectLicences()
 
 void frmLicence::FillUserList()
 {
-    const QSignalBlocker quietUsers(m_List2);
-    m_List2->clear();
-    m_List3->clear();
+    const QSignalBlocker quietUsers(m_userListBox);
+    m_userListBox->clear();
+    m_mailAddressListBox->clear();
     m_userBookmarks.clear();
     if (!m_store || !m_rsLicence.isOpen()) {
         return;
@@ -301,17 +301,17 @@ void frmLicence::FillUserList()
         auto *entry = new QListWidgetItem(licence.listedName);
         entry->setData(RecordSlotRole, int(m_userBookmarks.size()));
         m_userBookmarks.append(licence.row);
-        m_List2->addItem(entry);
+        m_userListBox->addItem(entry);
         if (licence.mailAddress) {
-            m_List3->addItem(*licence.mailAddress);
+            m_mailAddressListBox->addItem(*licence.mailAddress);
         }
     }
 }
 
 void frmLicence::showFirstUser()
 {
-    if (m_List2->count() > 0) {
-        m_List2->setCurrentRow(0); // shows the licence through onUserChosen
+    if (m_userListBox->count() > 0) {
+        m_userListBox->setCurrentRow(0); // shows the licence through onUserChosen
     } else {
         skip([this] { m_rsLicence.showCurrent(); });
     }
@@ -321,7 +321,7 @@ void frmLicence::onProjectChosen(QListWidgetItem *item, QListWidgetItem *previou
 {
     // The licence shown (or the new sale pending) belongs to the project it was shown with:
     // while it cannot be written, that project stays chosen.
-    if (item && mayLeaveEntry(m_List1, previous)) {
+    if (item && mayLeaveEntry(m_projectListBox, previous)) {
         showProject(item);
     }
 }
@@ -357,7 +357,8 @@ void frmLicence::showProject(QListWidgetItem *item)
         skip([&] {
             m_projectList.select(m_store->projects(), item);
             m_shownProject = m_store->projects().value(QStringLiteral("ProjectID")).toString();
-            m_Frame1->setTitle(m_store->projects().value(QStringLiteral("ProjectText")).toString());
+            m_licenceFrame->setTitle(
+                m_store->projects().value(QStringLiteral("ProjectText")).toString());
         });
         skip([this] { SelectProjectLicences(); });
         FillUserList();
@@ -367,7 +368,7 @@ void frmLicence::showProject(QListWidgetItem *item)
 
 void frmLicence::onUserChosen(QListWidgetItem *item, QListWidgetItem *previous)
 {
-    if (!item || !mayLeaveEntry(m_List2, previous)) {
+    if (!item || !mayLeaveEntry(m_userListBox, previous)) {
         return;
     }
     const int slot = item->data(RecordSlotRole).toInt();
@@ -412,10 +413,10 @@ void frmLicence::selectListedLicence(data::Bookmark bookmark)
 {
     skip([&] { m_rsLicence.recordset().setBookmark(bookmark); });
     const int slot = int(m_userBookmarks.indexOf(bookmark));
-    for (int row = 0; row < m_List2->count(); ++row) {
-        if (m_List2->item(row)->data(RecordSlotRole).toInt() == slot) {
-            const QSignalBlocker quiet(m_List2);
-            m_List2->setCurrentRow(row);
+    for (int row = 0; row < m_userListBox->count(); ++row) {
+        if (m_userListBox->item(row)->data(RecordSlotRole).toInt() == slot) {
+            const QSignalBlocker quiet(m_userListBox);
+            m_userListBox->setCurrentRow(row);
         }
     }
 }
@@ -433,7 +434,7 @@ ChildWindow::Refusal frmLicence::writeBeforeLeaving()
             }
             return { failure, m_saleRefusalBox };
         }
-        for (QLineEdit *box : m_Text1) {
+        for (QLineEdit *box : m_licenceBoxes) {
             if (box && box != Text1(0) && !box->text().trimmed().isEmpty()) {
                 return { QStringLiteral("The new licence has no customer. Choose the customer "
                                         "in the Customer list."),
@@ -460,7 +461,7 @@ void frmLicence::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         if (NewRecordPending()) {
             cancelNewSale();
-            m_List2->setFocus();
+            m_userListBox->setFocus();
         } else {
             skip([this] { m_rsLicence.showCurrent(); });
         }
@@ -509,8 +510,8 @@ void frmLicence::onCustomerChosen(int index)
 QString frmLicence::massMailRecipients() const
 {
     QStringList addresses;
-    for (int row = 0; row < m_List3->count(); ++row) {
-        addresses.append(m_List3->item(row)->text());
+    for (int row = 0; row < m_mailAddressListBox->count(); ++row) {
+        addresses.append(m_mailAddressListBox->item(row)->text());
     }
     return addresses.join(QLatin1Char(';'));
 }
@@ -530,8 +531,8 @@ void frmLicence::onBtnNewClick()
         m_rsLicence.recordset().AddNew();
         m_cmbCustomer->setCurrentIndex(-1);
         m_cmbCustomer->setEditText(QString());
-        const QSignalBlocker quiet(m_List2);
-        m_List2->setCurrentRow(-1);
+        const QSignalBlocker quiet(m_userListBox);
+        m_userListBox->setCurrentRow(-1);
     });
 }
 
@@ -626,7 +627,7 @@ void frmLicence::onBtnDeleteClick()
 
 void frmLicence::onBtnMassMailClick()
 {
-    if (m_List3->count() == 0) {
+    if (m_mailAddressListBox->count() == 0) {
         return;
     }
     // Coming back from the mail window reads the register anew: the shown licence is written

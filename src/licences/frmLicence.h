@@ -100,12 +100,12 @@ private:
     QList<CheckedBox> m_checkedBoxes;
     QWidget *m_saleRefusalBox = nullptr;
 
-    QListWidget *m_List1 = nullptr;
-    QGroupBox *m_Frame1 = nullptr;
+    QListWidget *m_projectListBox = nullptr; // List1
+    QGroupBox *m_licenceFrame = nullptr; // Frame1
     QComboBox *m_cmbCustomer = nullptr;
-    QList<QLineEdit *> m_Text1; // index 4 is unused and null
-    QListWidget *m_List2 = nullptr;
-    QListWidget *m_List3 = nullptr;
+    QList<QLineEdit *> m_licenceBoxes; // Text1(0) to Text1(7); index 4 is unused and null
+    QListWidget *m_userListBox = nullptr; // List2
+    QListWidget *m_mailAddressListBox = nullptr; // List3: the listed users' mail addresses
     QAbstractButton *m_btnMassMail = nullptr;
     QAbstractButton *m_btnNew = nullptr;
     QAbstractButton *m_btnDelete = nullptr;
