@@ -353,7 +353,7 @@ InvoiceCompany InvoiceStore::company() const
 
 QString InvoiceStore::companyCurrency() const
 {
-    const auto user = m_database->OpenRecordset(QStringLiteral("User"));
+    const auto user = m_database->OpenRecordset(QString::fromLatin1(data::companyTable));
     if (!user->hasCurrentRecord()) {
         throw EngineError(QStringLiteral("There is no company record, so the line has no "
                                          "currency. Enter the company's settings first."));
@@ -363,7 +363,7 @@ QString InvoiceStore::companyCurrency() const
 
 double InvoiceStore::companyHourlyRate() const
 {
-    const auto user = m_database->OpenRecordset(QStringLiteral("User"));
+    const auto user = m_database->OpenRecordset(QString::fromLatin1(data::companyTable));
     return user->hasCurrentRecord() ? user->value(QStringLiteral("CompanyHourWage")).toDouble() : 0;
 }
 
