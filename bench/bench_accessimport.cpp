@@ -4,6 +4,7 @@
 #include "MedianReporter.h"
 
 #include "data/AccessImport.h"
+#include "pictures/PngPicture.h"
 #include "data/TableCatalogue.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,8 @@ void importAll(benchmark::State &state)
         QTemporaryDir folder;
         for (qsizetype i = 0; i < files.size(); ++i) {
             const auto report = data::importAccessDatabase(
-                files.at(i), folder.filePath(QStringLiteral("New%1.mdb").arg(i)));
+                files.at(i), folder.filePath(QStringLiteral("New%1.mdb").arg(i)),
+                pictures::pictureAsPng);
             benchmark::DoNotOptimize(report.rowsWritten());
         }
     }

@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "app/WorkWithProgress.h"
 #include "data/AccessImport.h"
+#include "pictures/PngPicture.h"
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 
@@ -73,7 +74,7 @@ QString importAccessDatabaseFile(Services &services, QWidget *parent, const QStr
         runWithProgress(parent, title, QStringLiteral("Reading the Access database…"),
                         [&](WorkProgress &progress) {
                             report = data::importAccessDatabase(
-                                file, imported,
+                                file, imported, pictures::pictureAsPng,
                                 [&](int done, int total, const QString &table) {
                                     progress.show(
                                         done, total,

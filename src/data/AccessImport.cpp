@@ -8,12 +8,10 @@
 #include "data/Statement.h"
 #include "data/TableCatalogue.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 
 #include <algorithm>
 #include <optional>
@@ -72,8 +70,10 @@ FieldInfo fieldForOldColumn(const CatalogueField &old)
 
 // Where a picture file starts inside a long binary value: at its start when stored plainly,
 // after the OLE object's headers when Access wrapped it (a Paintbrush object holds a whole
-// BMP file, a Photo Editor or package object the JPEG, GIF or PNG file).
-std::optional<QByteArray> pictureAsPng(const QByteArray &bytes)
+// BMP file, a Photo Editor or package object the JPEG, GIF or PNG file). The picture from the
+// first start that `toPng` can decode, as PNG.
+std::optional<QByteArray> wrappedPictureAsPng(const QByteArray &bytes,
+                                              const PictureConversion &toPng)
 {
     static const QList<QByteArray> signatures
         = { QByteArrayLiteral("\x89PNG\r\n\x1a\n"), QByteArrayLiteral("\xff\xd8\xff"),
@@ -90,15 +90,7 @@ std::optional<QByteArray> pictureAsPng(const QByteArray &bytes)
     }
     std::sort(starts.begin(), starts.end());
     for (const qsizetype at : starts) {
-        const QImage image
-            = QImage::fromData(QByteArray::fromRawData(bytes.constData() + at, bytes.size() - at));
-        if (image.isNull()) {
-            continue;
-        }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (image.save(&buffer, "PNG")) {
+        if (auto png = toPng(QByteArrayView(bytes).sliced(at))) {
             return png;
         }
     }
@@ -108,7 +100,7 @@ std::optional<QByteArray> pictureAsPng(const QByteArray &bytes)
 // A value of the old file as the new file stores it: numbers and yes/no as numbers, dates as
 // ISO text, pictures as PNG. Returns the reason when the value could not be converted; it is
 // then stored as the old file gave it.
-QString convert(const CatalogueField &old, QVariant &value)
+QString convert(const CatalogueField &old, QVariant &value, const PictureConversion &toPng)
 {
     if (value.isNull()) {
         return {};
@@ -139,7 +131,7 @@ QString convert(const CatalogueField &old, QVariant &value)
         break;
     }
     case FieldType::LongBinary:
-        if (const auto png = pictureAsPng(value.toByteArray())) {
+        if (const auto png = wrappedPictureAsPng(value.toByteArray(), toPng)) {
             value = *png;
         }
         break;
@@ -164,9 +156,10 @@ QString convert(const CatalogueField &old, QVariant &value)
 class Importer
 {
 public:
-    Importer(Database &database, ImportReport &report)
+    Importer(Database &database, ImportReport &report, const PictureConversion &toPng)
         : m_database(database)
         , m_report(report)
+        , m_toPng(toPng)
     {
     }
 
@@ -239,7 +232,7 @@ private:
                      const FieldInfo &target, QVariant &value)
     {
         const CatalogueField &old = table.fields.at(column);
-        QString reason = convert(old, value);
+        QString reason = convert(old, value, m_toPng);
         if (reason.isEmpty() && !value.isNull()) {
             try {
                 value = valueForColumn(target, value);
@@ -257,6 +250,7 @@ private:
 
     Database &m_database;
     ImportReport &m_report;
+    const PictureConversion &m_toPng;
 };
 
 QString shown(const QString &file)
@@ -391,7 +385,7 @@ QStringList programTablesIn(const QString &accessFile, const std::atomic_bool *c
 }
 
 ImportReport importAccessDatabase(const QString &accessFile, const QString &newFile,
-                                  const ImportProgress &progress,
+                                  const PictureConversion &toPng, const ImportProgress &progress,
                                   const std::function<void(const QString &)> &partialChosen,
                                   const std::atomic_bool *cancel)
 {
@@ -436,7 +430,7 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
         database->execute(QStringLiteral("PRAGMA synchronous = OFF"));
         database->transaction([&] {
             createSchema(*database);
-            Importer importer(*database, report);
+            Importer importer(*database, report, toPng);
             for (qsizetype i = 0; i < tables.size(); ++i) {
                 if (cancel && cancel->load()) {
                     throw EngineError(

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 namespace data {
 
@@ -43,10 +46,15 @@ struct ImportReport
 // of the one being read next (empty at the end).
 using ImportProgress = std::function<void(int done, int total, const QString &table)>;
 
+// Turns the bytes of a picture file into PNG, or gives nothing when it cannot decode them. The
+// import finds where a picture starts inside a value; decoding it is the caller's, so that this
+// layer needs no image library (see pictures::pictureAsPng).
+using PictureConversion = std::function<std::optional<QByteArray>(QByteArrayView file)>;
+
 // Reads every table of the Access file `accessFile` in its natural order and writes the rows
 // into a new database `newFile` with the program's schema. Counters keep their values; dates
 // become ISO texts, yes/no 0/1; pictures in long binary columns (OLE-wrapped bitmaps, JPEG,
-// GIF, PNG) are stored as PNG, other long binary values as they are; tables and columns that
+// GIF, PNG) are stored as PNG through `toPng`, other long binary values as they are; tables and columns that
 // the schema does not know are made as the old file has them and named in the report. The
 // schema's tables that the old file lacks are made as in a new database, reference rows and all,
 // and named in the report.
@@ -58,6 +66,7 @@ using ImportProgress = std::function<void(int done, int total, const QString &ta
 // that a program stopped by a signal can remove it. Setting `cancel` (from another thread) stops
 // the import: it throws, and nothing is left.
 ImportReport importAccessDatabase(const QString &accessFile, const QString &newFile,
+                                  const PictureConversion &toPng,
                                   const ImportProgress &progress = {},
                                   const std::function<void(const QString &)> &partialChosen = {},
                                   const std::atomic_bool *cancel = nullptr);

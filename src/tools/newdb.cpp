@@ -7,6 +7,7 @@
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 #include "data/Schema.h"
+#include "pictures/PngPicture.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -64,7 +65,7 @@ int importFromAccess(const QString &accessFile, const QString &file)
     }
     try {
         const data::ImportReport report = data::importAccessDatabase(
-            accessFile, file,
+            accessFile, file, pictures::pictureAsPng,
             [&](int done, int total, const QString &table) {
                 if (!table.isEmpty()) {
                     err << "codework-newdb: table " << done + 1 << " of " << total << ": " << table

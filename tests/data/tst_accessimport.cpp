@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "data/Schema.h"
 #include "data/TableCatalogue.h"
+#include "pictures/PngPicture.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -207,7 +208,8 @@ private slots:
         const QString made = folder.filePath(QStringLiteral("New.mdb"));
         QList<int> progress;
         const data::ImportReport report = data::importAccessDatabase(
-            old, made, [&](int done, int, const QString &) { progress.append(done); });
+            old, made, pictures::pictureAsPng,
+            [&](int done, int, const QString &) { progress.append(done); });
         QCOMPARE(digestOf(old), before);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.constLast(), int(report.tables.size()));
@@ -262,8 +264,8 @@ private slots:
         data::setAccessReaderProgram(fakeReader(
             folder, QJsonDocument(QJsonObject { { QStringLiteral("tables"), tables } }).toJson()));
         const QString made = folder.filePath(QStringLiteral("New.mdb"));
-        const data::ImportReport report
-            = data::importAccessDatabase(folder.filePath(QStringLiteral("Old.mdb")), made);
+        const data::ImportReport report = data::importAccessDatabase(
+            folder.filePath(QStringLiteral("Old.mdb")), made, pictures::pictureAsPng);
 
         QCOMPARE(report.rowsRead(), 11);
         QCOMPARE(report.rowsWritten(), 11);
@@ -351,8 +353,8 @@ private slots:
         data::setAccessReaderProgram(fakeReader(
             folder, QJsonDocument(QJsonObject { { QStringLiteral("tables"), tables } }).toJson()));
         const QString made = folder.filePath(QStringLiteral("New.mdb"));
-        const data::ImportReport report
-            = data::importAccessDatabase(folder.filePath(QStringLiteral("Old.mdb")), made);
+        const data::ImportReport report = data::importAccessDatabase(
+            folder.filePath(QStringLiteral("Old.mdb")), made, pictures::pictureAsPng);
         const QString fresh = folder.filePath(QStringLiteral("Fresh.mdb"));
         data::writeNewDatabase(fresh, false, QDate(2026, 12, 22));
 
@@ -419,7 +421,7 @@ private slots:
         }
         const QString made = folder.filePath(QStringLiteral("New.mdb"));
         try {
-            data::importAccessDatabase(old, made);
+            data::importAccessDatabase(old, made, pictures::pictureAsPng);
             QFAIL("a cut file was imported");
         } catch (const EngineError &error) {
             QVERIFY2(error.description().contains(QStringLiteral("Cut.mdb")),
@@ -435,11 +437,13 @@ private slots:
         const QString old = copyInto(folder, QStringLiteral("testV1997.mdb"));
         const QString made = folder.filePath(QStringLiteral("New.mdb"));
         QFile(made).open(QIODevice::WriteOnly);
-        QVERIFY_THROWS_EXCEPTION(EngineError, data::importAccessDatabase(old, made));
+        QVERIFY_THROWS_EXCEPTION(EngineError,
+                                 data::importAccessDatabase(old, made, pictures::pictureAsPng));
         QCOMPARE(QFileInfo(made).size(), 0);
         QVERIFY_THROWS_EXCEPTION(
             EngineError,
-            data::importAccessDatabase(made, folder.filePath(QStringLiteral("Other.mdb"))));
+            data::importAccessDatabase(made, folder.filePath(QStringLiteral("Other.mdb")),
+                                       pictures::pictureAsPng));
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Other.mdb"))));
     }
 
