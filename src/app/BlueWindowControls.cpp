@@ -1,5 +1,6 @@
 #include "app/BlueWindowControls.h"
 
+#include "app/Placed.h"
 #include "widgets/IconResources.h"
 
 #include <QApplication>
@@ -48,6 +49,22 @@ QGroupBox *newWhiteFrame(const QString &name)
     QFont bold = frame->font();
     bold.setBold(true);
     frame->setFont(bold);
+    return frame;
+}
+
+QLabel *newWhiteLabel(QWidget *parent, const QString &name, const QString &text,
+                      const QRect &geometry)
+{
+    auto *label = placed(new QLabel(text, parent), name, geometry);
+    setWhiteText(label);
+    return label;
+}
+
+QGroupBox *newWhiteFrame(QWidget *parent, const QString &name, const QString &caption,
+                         const QRect &geometry)
+{
+    auto *frame = placed(new QGroupBox(caption, parent), name, geometry);
+    setWhiteText(frame);
     return frame;
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QRect;
 
 // The controls of the windows that stand on a blue background (the mail, licence and mail log
 // windows build theirs with these):
@@ -26,6 +27,12 @@ void setWhiteText(QWidget *widget);
 void setBoxColour(QWidget *widget, const QColor &colour);
 QLabel *newWhiteLabel(const QString &name, const QString &caption);
 QGroupBox *newWhiteFrame(const QString &name);
+// The same, created on `parent` at their designed geometry (a twipsRect), for the windows that
+// place their controls rather than lay them out; a frame's caption lets the blue show through.
+QLabel *newWhiteLabel(QWidget *parent, const QString &name, const QString &text,
+                      const QRect &geometry);
+QGroupBox *newWhiteFrame(QWidget *parent, const QString &name, const QString &caption,
+                         const QRect &geometry);
 // A multi-line box of that many lines with a vertical scroll bar (recipients, subject).
 QPlainTextEdit *newMultiLineBox(const QString &name, int lines);
 QLineEdit *newDataBox(const QString &name);

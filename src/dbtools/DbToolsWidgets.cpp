@@ -5,8 +5,7 @@
 QLabel *newListCaption(QWidget *parent, const QString &name, const QString &text,
                        const QRect &geometry)
 {
-    QLabel *label = placed(new QLabel(text, parent), name, geometry);
+    QLabel *label = newWhiteLabel(parent, name, text, geometry);
     label->setAlignment(Qt::AlignCenter);
-    setWhiteText(label);
     return label;
 }
