@@ -4,8 +4,8 @@
 #include "MedianReporter.h"
 
 #include "data/AccessImport.h"
-#include "pictures/PngPicture.h"
 #include "data/TableCatalogue.h"
+#include "pictures/PngPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,10 +74,11 @@ int main(int argc, char **argv)
     runInterleaved(argc, argv, reporter);
     const double ours = reporter.median(QStringLiteral("importAll"));
     const double peer = reporter.median(QStringLiteral("mdbExportAll"));
-    if (ours > 0 && peer > 0) {
+    const Ratio ratio = reporter.ratio("importAll", "mdbExportAll");
+    if (ratio.measured()) {
         std::printf("\nimporting the %d Access test files: %.0f ms; mdb-export of the same tables "
-                    "%.0f ms; ratio of medians %.2f (limit 1.20)\n",
-                    int(accessFiles().size()), ours * 1e3, peer * 1e3, ours / peer);
+                    "%.0f ms; ratio of medians %s (limit 1.20)\n",
+                    int(accessFiles().size()), ours * 1e3, peer * 1e3, ratio.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,10 @@
 // The daily copy of the database, made while the user's first change of the day waits, against
-// copying the file's bytes (the least any copy costs). Both sides run in every iteration and
-// their medians are compared, so that machine load falls on both alike.
+// its peer, SQLite's online backup into a new file as the sqlite3 shell's ".backup" makes it,
+// in this process; copying the file's bytes (the least any copy costs) is shown beside them.
+// All three run in turn in every iteration, so that machine load falls on them alike. The
+// daily copy should cost at most 1.2 times the shell's backup.
 
+#include "MedianReporter.h"
 #include "data/Backup.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -12,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -51,16 +56,42 @@ QString databaseWith(int hours)
     return file;
 }
 
-double medianOf(std::vector<double> values)
+// What the sqlite3 shell's ".backup FILE" does: the online backup into a new database file,
+// a hundred pages a step, with the target's default journal and syncing.
+bool shellBackup(const QString &source, const QString &target)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    QFile::remove(target);
+    sqlite3 *from = nullptr;
+    sqlite3 *to = nullptr;
+    sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QFile::encodeName(target).constData(), &to,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_ERROR;
+    if (sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main")) {
+        while ((rc = sqlite3_backup_step(backup, 100)) == SQLITE_OK) { }
+        sqlite3_backup_finish(backup);
+    }
+    sqlite3_close(to);
+    sqlite3_close(from);
+    return rc == SQLITE_DONE;
 }
 
-std::map<int, std::pair<double, double>> &medians()
+struct Times
 {
-    static std::map<int, std::pair<double, double>> kept;
+    std::vector<double> backup;
+    std::vector<double> shell;
+    std::vector<double> bytes;
+};
+
+std::map<int, Times> &timesByRows()
+{
+    static std::map<int, Times> kept;
     return kept;
+}
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 void dailyCopy(benchmark::State &state)
@@ -69,25 +100,31 @@ void dailyCopy(benchmark::State &state)
     const QString file = databaseWith(hours);
     const QString folder = workFolder().filePath(QStringLiteral("backups"));
     const QString bytes = workFolder().filePath(QStringLiteral("bytes.mdb"));
-    std::vector<double> backup;
-    std::vector<double> copy;
+    const QString shellCopy = workFolder().filePath(QStringLiteral("shell.mdb"));
+    Times times;
     int day = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        auto start = Clock::now();
         benchmark::DoNotOptimize(
             data::backupDatabase(file, folder, QDate(2026, 1, 1).addDays(day++)));
-        const auto between = Clock::now();
+        times.backup.push_back(millisecondsSince(start));
+        start = Clock::now();
+        if (!shellBackup(file, shellCopy)) {
+            state.SkipWithError("the shell's backup failed");
+            break;
+        }
+        times.shell.push_back(millisecondsSince(start));
+        start = Clock::now();
         QFile::remove(bytes);
         QFile::copy(file, bytes);
-        const auto end = Clock::now();
-        backup.push_back(std::chrono::duration<double, std::milli>(between - start).count());
-        copy.push_back(std::chrono::duration<double, std::milli>(end - between).count());
+        times.bytes.push_back(millisecondsSince(start));
     }
     QDir(folder).removeRecursively();
-    medians()[hours] = { medianOf(backup), medianOf(copy) };
-    state.counters["backup_ms"] = medians()[hours].first;
-    state.counters["file_copy_ms"] = medians()[hours].second;
+    state.counters["backup_ms"] = medianOf(times.backup);
+    state.counters["shell_backup_ms"] = medianOf(times.shell);
+    state.counters["file_copy_ms"] = medianOf(times.bytes);
     state.counters["file_MiB"] = double(QFileInfo(file).size()) / (1024 * 1024);
+    timesByRows()[hours] = std::move(times);
 }
 
 BENCHMARK(dailyCopy)
@@ -107,10 +144,13 @@ int main(int argc, char **argv)
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nMedians, same run; the daily copy over copying the file's bytes:\n");
-    for (const auto &[hours, kept] : medians()) {
-        std::printf("  %7d hour rows: %.2f ms / %.2f ms = %.2f\n", hours, kept.first, kept.second,
-                    kept.second > 0 ? kept.first / kept.second : 0.0);
+    std::printf("\nMedians, same run, with the spread of the pairs; the daily copy over the "
+                "shell's backup (limit 1.20) and over copying the file's bytes:\n");
+    for (const auto &[hours, times] : timesByRows()) {
+        std::printf("  %7d hour rows: %.2f ms / %.2f ms = %s; over %.2f ms = %s\n", hours,
+                    medianOf(times.backup), medianOf(times.shell),
+                    ratioOf(times.backup, times.shell).text().c_str(), medianOf(times.bytes),
+                    ratioOf(times.backup, times.bytes).text().c_str());
     }
     return 0;
 }

@@ -1,10 +1,13 @@
 // Opening the customer register on 50,000 customers, from choosing "Customers" until the first
 // customer shows, against a raw baseline measured in turn in the same run: the engine's own walk
 // (sqlite3_step) over the customers and the three pick-list tables, plus the same insertions
-// into a sorted list and four combo boxes, shown. Reported: the medians of both and the median
+// into a list sorted as the reader looks names up (one collator key per name, as the register
+// sorts) and four combo boxes, shown. Reported: the medians of both, their ratio and the spread
 // of the ratios of each pair; the window should cost at most 1.5 times the baseline.
 
+#include "MedianReporter.h"
 #include "QuietServices.h"
+#include "app/ReaderOrder.h"
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
@@ -81,12 +84,6 @@ CustomerData &customerData()
     return instance;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double elapsedMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
@@ -132,10 +129,12 @@ struct BaselineWidgets
 };
 
 // The raw engine walk over the customers and the pick-list tables, and the same insertions as
-// the register makes: the customer list sorted once with each entry's slot as item data, the
+// the register makes: the customer list sorted once by the names' collator keys, in the
+// reader's order, with each entry's slot as item data, the
 // countries twice (the language list with their slots), the payment terms and the projects,
 // and the first customer's name.
-void rawOpening(sqlite3 *db, BaselineWidgets &widgets, std::vector<qint64> &bookmarks)
+void rawOpening(sqlite3 *db, const ReaderOrder &order, BaselineWidgets &widgets,
+                std::vector<qint64> &bookmarks)
 {
     QList<QPair<QString, int>> entries;
     bookmarks.clear();
@@ -143,8 +142,7 @@ void rawOpening(sqlite3 *db, BaselineWidgets &widgets, std::vector<qint64> &book
         entries.append({ std::move(name), int(bookmarks.size()) });
         bookmarks.push_back(rowid);
     });
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    order.sort(entries, [](const QPair<QString, int> &entry) { return entry.first; });
     QStringList countries;
     QStringList payments;
     QStringList projects;
@@ -167,7 +165,6 @@ void rawOpening(sqlite3 *db, BaselineWidgets &widgets, std::vector<qint64> &book
         item->setData(Qt::UserRole, slot);
         list->addItem(item);
     }
-    list->setSortingEnabled(true);
     list->setUpdatesEnabled(true);
     list->setCurrentRow(0);
     widgets.languages->clear();
@@ -203,12 +200,12 @@ void openCustomerRegister(benchmark::State &state)
     sqlite3_open_v2(QFile::encodeName(customerData().file()).constData(), &db,
                     SQLITE_OPEN_READWRITE, nullptr);
     BaselineWidgets widgets;
+    const ReaderOrder order;
     std::vector<qint64> bookmarks;
     const QString firstName = customerName(0); // "Customer 000000", first in sorted order
 
     std::vector<double> window;
     std::vector<double> baseline;
-    std::vector<double> ratios;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -223,7 +220,7 @@ void openCustomerRegister(benchmark::State &state)
         }
 
         timer.restart();
-        rawOpening(db, widgets, bookmarks);
+        rawOpening(db, order, widgets, bookmarks);
         const double baselineMs = elapsedMs(timer);
         if (widgets.first->text() != firstName) {
             state.SkipWithError("the baseline does not show the first customer");
@@ -232,7 +229,6 @@ void openCustomerRegister(benchmark::State &state)
 
         window.push_back(windowMs);
         baseline.push_back(baselineMs);
-        ratios.push_back(windowMs / baselineMs);
         state.SetIterationTime((windowMs + baselineMs) / 1e3);
 
         main.UnloadOtherForms();
@@ -243,12 +239,14 @@ void openCustomerRegister(benchmark::State &state)
     if (window.empty()) {
         return;
     }
-    state.counters["window_ms"] = median(window);
-    state.counters["baseline_ms"] = median(baseline);
-    state.counters["ratio"] = median(ratios);
+    const Ratio ratio = ratioOf(window, baseline);
+    state.counters["window_ms"] = medianOf(window);
+    state.counters["baseline_ms"] = medianOf(baseline);
+    state.counters["ratio"] = ratio.median;
     std::printf("opening the customer register on %d customers: %.1f ms; raw walk and list "
-                "insertions %.1f ms; ratio %.2f (medians of %zu pairs; at most 1.50)\n",
-                CustomerRows, median(window), median(baseline), median(ratios), window.size());
+                "insertions %.1f ms; ratio %s (medians of %d pairs; at most 1.50)\n",
+                CustomerRows, medianOf(window), medianOf(baseline), ratio.text().c_str(),
+                ratio.pairs);
 }
 
 } // namespace

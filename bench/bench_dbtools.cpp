@@ -176,15 +176,17 @@ int main(int argc, char **argv)
     const double shell = reporter.median(QStringLiteral("shellVacuumInto"));
     const double list = reporter.median(QStringLiteral("listWideTable"));
     const double raw = reporter.median(QStringLiteral("rawTableInfo"));
-    if (ours > 0 && shell > 0) {
+    const Ratio compacting = reporter.ratio("compactFolder", "shellVacuumInto");
+    const Ratio listing = reporter.ratio("listWideTable", "rawTableInfo");
+    if (compacting.measured()) {
         std::printf("\ncompacting %d databases of about 50 MB: %.0f ms; sqlite3 shell VACUUM INTO "
-                    "%.0f ms; ratio of medians %.2f (limit 1.10)\n",
-                    Databases, ours * 1e3, shell * 1e3, ours / shell);
+                    "%.0f ms; ratio of medians %s (limit 1.10)\n",
+                    Databases, ours * 1e3, shell * 1e3, compacting.text().c_str());
     }
-    if (list > 0 && raw > 0) {
+    if (listing.measured()) {
         std::printf("listing %d fields: %.2f ms (a frame is 16.7 ms); raw table_info %.2f ms; "
-                    "ratio of medians %.1f\n",
-                    Columns, list * 1e3, raw * 1e3, list / raw);
+                    "ratio of medians %s\n",
+                    Columns, list * 1e3, raw * 1e3, listing.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

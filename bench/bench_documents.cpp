@@ -4,6 +4,7 @@
 // finished XML written into a zip file with libzip alone. The ratio of the medians is printed
 // at the end; the print should cost at most 1.5 times the zip.
 
+#include "MedianReporter.h"
 #include "PrintingWindow.h"
 #include "ZipBaseline.h"
 #include "app/Services.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -96,34 +96,6 @@ void zipOfFinishedXml(benchmark::State &state)
 BENCHMARK(printHourList)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(zipOfFinishedXml)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
-// Prints as usual and keeps each repetition's time per iteration, so that the medians can be
-// compared after the table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                const QString name = QString::fromStdString(run.run_name.function_name);
-                seconds[name].append(run.real_accumulated_time / double(run.iterations));
-            }
-        }
-    }
-    double median(const QString &name) const
-    {
-        QList<double> times = seconds.value(name);
-        if (times.isEmpty()) {
-            return 0;
-        }
-        std::sort(times.begin(), times.end());
-        const qsizetype middle = times.size() / 2;
-        return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-    }
-    QMap<QString, QList<double>> seconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -133,16 +105,15 @@ int main(int argc, char **argv)
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
     hoursData();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double print = reporter.median(QStringLiteral("printHourList"));
-    const double zip = reporter.median(QStringLiteral("zipOfFinishedXml"));
-    if (print > 0 && zip > 0) {
+    MedianReporter reporter;
+    runInterleaved(argc, argv, reporter);
+    const Ratio ratio = reporter.ratio("printHourList", "zipOfFinishedXml");
+    if (ratio.measured()) {
         std::printf("\nhour list of %d rows from the click on Print: %.1f ms (median); its XML "
-                    "zipped alone: %.1f ms (median); ratio %.2f (at most 1.50)\n",
-                    HourRows, print * 1e3, zip * 1e3, print / zip);
+                    "zipped alone: %.1f ms (median); ratio %s (at most 1.50)\n",
+                    HourRows, reporter.median("printHourList") * 1e3,
+                    reporter.median("zipOfFinishedXml") * 1e3, ratio.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

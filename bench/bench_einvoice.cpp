@@ -305,10 +305,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double writer = reporter.median("BM_EInvoiceXml");
     const double builder = reporter.median("BM_PlainStringBuilder");
-    if (writer > 0 && builder > 0) {
+    const Ratio ratio = reporter.ratio("BM_EInvoiceXml", "BM_PlainStringBuilder");
+    if (ratio.measured()) {
         std::printf("\nwriting the XML of an invoice of %d lines: %.2f ms; plain string builder "
-                    "%.2f ms; ratio of medians %.2f (limit 2.00)\n",
-                    InvoiceLines, writer * 1e3, builder * 1e3, writer / builder);
+                    "%.2f ms; ratio of medians %s (limit 2.00)\n",
+                    InvoiceLines, writer * 1e3, builder * 1e3, ratio.text().c_str());
     }
     return 0;
 }

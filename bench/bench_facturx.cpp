@@ -230,12 +230,14 @@ int main(int argc, char **argv)
     const double embedding = reporter.median("embedFacturX");
     const double peer = reporter.median("qpdfReadWrite");
     const double inMemory = reporter.median("qpdfReadWriteInMemory");
-    if (embedding > 0 && peer > 0 && inMemory > 0) {
+    const Ratio overFile = reporter.ratio("embedFacturX", "qpdfReadWrite");
+    const Ratio overMemory = reporter.ratio("embedFacturX", "qpdfReadWriteInMemory");
+    if (overFile.measured() && overMemory.measured()) {
         std::printf("\nembedding the e-invoice of an invoice of %d lines into its PDF/A-3: "
                     "%.1f ms; qpdf reading and writing the same PDF unchanged: %.1f ms from and "
-                    "to the file, %.1f ms through memory; ratios of medians %.2f and %.2f\n",
-                    InvoiceLines, embedding * 1e3, peer * 1e3, inMemory * 1e3, embedding / peer,
-                    embedding / inMemory);
+                    "to the file, %.1f ms through memory; ratios of medians %s and %s\n",
+                    InvoiceLines, embedding * 1e3, peer * 1e3, inMemory * 1e3,
+                    overFile.text().c_str(), overMemory.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

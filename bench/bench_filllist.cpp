@@ -214,10 +214,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double raw = reporter.median(QStringLiteral("rawProjectsWalk"));
     const double window = reporter.median(QStringLiteral("openGridWindow"));
-    if (raw > 0 && window > 0) {
+    const Ratio ratio = reporter.ratio("openGridWindow", "rawProjectsWalk");
+    if (ratio.measured()) {
         std::printf("\nopening the projects window on 100000 rows: %.1f ms; raw walk %.1f ms; "
-                    "ratio of medians %.2f (limit 1.20)\n",
-                    window * 1e3, raw * 1e3, window / raw);
+                    "ratio of medians %s (limit 1.20)\n",
+                    window * 1e3, raw * 1e3, ratio.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

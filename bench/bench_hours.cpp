@@ -276,20 +276,26 @@ int main(int argc, char **argv)
     const double raw = reporter.median(QStringLiteral("BM_RawEngineWalk"));
     const double lists = reporter.median(QStringLiteral("BM_ListInsertions"));
     const double window = reporter.median(QStringLiteral("BM_ChooseProject"));
-    if (raw > 0 && lists > 0 && window > 0) {
+    const Ratio choosing = reporter.ratio(
+        QStringLiteral("BM_ChooseProject"),
+        { QStringLiteral("BM_RawEngineWalk"), QStringLiteral("BM_ListInsertions") });
+    if (choosing.measured()) {
         std::printf("\nchoosing a project with %d rows: %.1f ms; raw walk %.1f ms + list "
-                    "insertions %.1f ms = %.1f ms; ratio of medians %.2f (limit 1.20)\n",
+                    "insertions %.1f ms = %.1f ms; ratio of medians %s (limit 1.20)\n",
                     HourRows, window * 1e3, raw * 1e3, lists * 1e3, (raw + lists) * 1e3,
-                    window / (raw + lists));
+                    choosing.text().c_str());
     }
     const double rawWishes = reporter.median(QStringLiteral("BM_RawWishWalk"));
     const double wishLists = reporter.median(QStringLiteral("BM_WishListInsertions"));
     const double wishWindow = reporter.median(QStringLiteral("BM_FillWishList"));
-    if (rawWishes > 0 && wishLists > 0 && wishWindow > 0) {
+    const Ratio filling = reporter.ratio(
+        QStringLiteral("BM_FillWishList"),
+        { QStringLiteral("BM_RawWishWalk"), QStringLiteral("BM_WishListInsertions") });
+    if (filling.measured()) {
         std::printf("filling the wish list from %d rows: %.1f ms; raw walk %.1f ms + list "
-                    "insertions %.1f ms = %.1f ms; ratio of medians %.2f (limit 1.20)\n",
+                    "insertions %.1f ms = %.1f ms; ratio of medians %s (limit 1.20)\n",
                     WishRows, wishWindow * 1e3, rawWishes * 1e3, wishLists * 1e3,
-                    (rawWishes + wishLists) * 1e3, wishWindow / (rawWishes + wishLists));
+                    (rawWishes + wishLists) * 1e3, filling.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

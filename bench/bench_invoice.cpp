@@ -7,6 +7,7 @@
 // figures should be alike.
 
 #include "MedianReporter.h"
+#include "PaintCount.h"
 #include "QuietServices.h"
 #include "ShownWindow.h"
 
@@ -138,6 +139,8 @@ void BM_ListInsertions(benchmark::State &state)
     customers->setGeometry(130, 0, 200, 24);
     window.resize(400, 600);
     window.show();
+    QApplication::processEvents();
+    const PaintCount painted(invoices);
     QStringList numbers;
     for (int invoice = 0; invoice < BigFile; ++invoice) {
         numbers.append(QString::number(FirstInvoiceNo + invoice));
@@ -159,7 +162,11 @@ void BM_ListInsertions(benchmark::State &state)
             customers->addItem(names[slot], slot);
         }
         invoices->setCurrentRow(0);
+        QApplication::processEvents();
         invoices->repaint();
+    }
+    if (painted.paints() < int(state.iterations())) {
+        state.SkipWithError("the baseline's list was not painted");
     }
 }
 
@@ -173,14 +180,20 @@ void BM_OpenWindow(benchmark::State &state)
     main.load();
     main.resize(1200, 800);
     main.show();
+    QApplication::processEvents();
     int lines = 0;
+    int unpainted = 0;
     for (auto _ : state) {
         main.onMenuItemClick(2, 6);
         auto *window = main.findChild<frmInvoice *>();
         auto *grid = window->findChild<QTableView *>(QStringLiteral("Grid1"));
-        window->findChild<QListWidget *>(QStringLiteral("List1"))->repaint();
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
+        const PaintCount painted(list);
+        QApplication::processEvents();
+        list->repaint();
         grid->repaint();
         lines = window->LineCount();
+        unpainted += painted.paints() == 0 ? 1 : 0;
         state.PauseTiming();
         main.UnloadOtherForms();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -188,6 +201,8 @@ void BM_OpenWindow(benchmark::State &state)
     }
     if (lines != LinesPerInvoice) {
         state.SkipWithError("the first invoice's lines are not shown");
+    } else if (unpainted > 0) {
+        state.SkipWithError("the window's list was not painted");
     }
 }
 
@@ -233,27 +248,28 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
     folderWith(SmallFile);
     folderWith(BigFile);
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double raw = reporter.median("BM_RawReads");
-    const double lists = reporter.median("BM_ListInsertions");
-    const double open = reporter.median("BM_OpenWindow");
-    if (raw > 0 && lists > 0 && open > 0) {
+    runInterleaved(argc, argv, reporter);
+    const Ratio opening
+        = reporter.ratio(QStringLiteral("BM_OpenWindow"),
+                         { QStringLiteral("BM_RawReads"), QStringLiteral("BM_ListInsertions") });
+    if (opening.measured()) {
+        const double raw = reporter.median("BM_RawReads");
+        const double lists = reporter.median("BM_ListInsertions");
         std::printf("\nopening on %d invoices / %d lines: %.1f ms; raw reads %.1f ms + list "
-                    "insertions %.1f ms = %.1f ms; ratio %.2f (limit 1.50)\n",
-                    BigFile, BigFile * LinesPerInvoice, open * 1e3, raw * 1e3, lists * 1e3,
-                    (raw + lists) * 1e3, open / (raw + lists));
+                    "insertions %.1f ms = %.1f ms; ratio %s (limit 1.20)\n",
+                    BigFile, BigFile * LinesPerInvoice, reporter.median("BM_OpenWindow") * 1e3,
+                    raw * 1e3, lists * 1e3, (raw + lists) * 1e3, opening.text().c_str());
     }
-    const double small = reporter.median("BM_ChooseInvoice/200");
-    const double big = reporter.median("BM_ChooseInvoice/20000");
-    if (small > 0 && big > 0) {
+    const Ratio choosing = reporter.ratio("BM_ChooseInvoice/20000", "BM_ChooseInvoice/200");
+    if (choosing.measured()) {
         std::printf("choosing another invoice: %.3f ms with %d lines in the file, %.3f ms with "
-                    "%d; ratio %.2f\n",
-                    small * 1e3, SmallFile * LinesPerInvoice, big * 1e3, BigFile * LinesPerInvoice,
-                    big / small);
+                    "%d; ratio %s\n",
+                    reporter.median("BM_ChooseInvoice/200") * 1e3, SmallFile * LinesPerInvoice,
+                    reporter.median("BM_ChooseInvoice/20000") * 1e3, BigFile * LinesPerInvoice,
+                    choosing.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

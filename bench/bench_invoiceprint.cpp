@@ -4,7 +4,7 @@
 // measured in the same run: the finished XML of the 1,000-line invoice written into a zip file
 // with libzip alone. The PDF copy is LibreOffice's work and is left out. The ratios of the
 // medians are printed at the end: 1,000 lines should cost about four times 250 (linear), and
-// at most three times the zip.
+// at most one and a half times the zip.
 
 #include "MedianReporter.h"
 #include "PrintingWindow.h"
@@ -121,20 +121,21 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     qputenv("CODEWORK_LIBREOFFICE", "");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
     invoiceData();
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double shortPrint = reporter.median(QStringLiteral("printInvoice/%1").arg(ShortInvoice));
-    const double longPrint = reporter.median(QStringLiteral("printInvoice/%1").arg(LongInvoice));
-    const double zip = reporter.median(QStringLiteral("zipOfFinishedXml"));
-    if (shortPrint > 0 && longPrint > 0 && zip > 0) {
+    runInterleaved(argc, argv, reporter);
+    const QString shortName = QStringLiteral("printInvoice/%1").arg(ShortInvoice);
+    const QString longName = QStringLiteral("printInvoice/%1").arg(LongInvoice);
+    const Ratio linear = reporter.ratio(longName, { shortName });
+    const Ratio overZip = reporter.ratio(longName, { QStringLiteral("zipOfFinishedXml") });
+    if (linear.measured() && overZip.measured()) {
         std::printf("\ninvoice of %d lines from the click on Print: %.1f ms, of %d lines: %.1f ms "
-                    "(medians); %d/%d lines %.2f (linear: %.2f); the long one's XML zipped alone: "
-                    "%.1f ms; ratio %.2f (at most 3.00)\n",
-                    ShortInvoice, shortPrint * 1e3, LongInvoice, longPrint * 1e3, LongInvoice,
-                    ShortInvoice, longPrint / shortPrint, double(LongInvoice) / ShortInvoice,
-                    zip * 1e3, longPrint / zip);
+                    "(medians); %d/%d lines %s (linear: %.2f); the long one's XML zipped alone: "
+                    "%.1f ms; ratio %s (at most 1.50)\n",
+                    ShortInvoice, reporter.median(shortName) * 1e3, LongInvoice,
+                    reporter.median(longName) * 1e3, LongInvoice, ShortInvoice,
+                    linear.text().c_str(), double(LongInvoice) / ShortInvoice,
+                    reporter.median("zipOfFinishedXml") * 1e3, overZip.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

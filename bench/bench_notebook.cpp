@@ -250,17 +250,19 @@ int main(int argc, char **argv)
     const double window = reporter.median("openWindow");
     const double rawNotes = reporter.median("rawOpenAll");
     const double notes = reporter.median("openAll");
-    if (rawKey > 0 && unlocking > 0 && window > 0) {
-        std::printf("\nunlocking: %.0f ms (bare derivation %.0f ms, ratio of medians %.2f; "
+    const Ratio unlockRatio = reporter.ratio("unlock", "rawUnlock");
+    const Ratio notesRatio = reporter.ratio("openAll", "rawOpenAll");
+    if (unlockRatio.measured() && window > 0) {
+        std::printf("\nunlocking: %.0f ms (bare derivation %.0f ms, ratio of medians %s; "
                     "wanted 300 to 1000 ms)\n",
-                    unlocking * 1e3, rawKey * 1e3, unlocking / rawKey);
+                    unlocking * 1e3, rawKey * 1e3, unlockRatio.text().c_str());
         std::printf("opening the notebook of %d sites after unlocking: %.1f ms (wanted under 50 "
                     "ms)\n",
                     sites, window * 1e3);
     }
-    if (rawNotes > 0 && notes > 0) {
-        std::printf("opening all %d notes: %.1f ms; raw walk %.1f ms; ratio of medians %.2f\n",
-                    sites, notes * 1e3, rawNotes * 1e3, notes / rawNotes);
+    if (notesRatio.measured()) {
+        std::printf("opening all %d notes: %.1f ms; raw walk %.1f ms; ratio of medians %s\n", sites,
+                    notes * 1e3, rawNotes * 1e3, notesRatio.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -132,10 +132,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double raw = reporter.median(QStringLiteral("BM_RawEngineWalk"));
     const double overview = reporter.median(QStringLiteral("BM_Overview"));
-    if (raw > 0 && overview > 0) {
+    const Ratio ratio = reporter.ratio("BM_Overview", "BM_RawEngineWalk");
+    if (ratio.measured()) {
         std::printf("\nthe overview of %d rows, %d projects, 12 months: %.1f ms; raw walk %.1f ms; "
-                    "ratio of medians %.2f (limit 2.00)\n",
-                    HourRows, Projects, overview * 1e3, raw * 1e3, overview / raw);
+                    "ratio of medians %s (limit 1.20)\n",
+                    HourRows, Projects, overview * 1e3, raw * 1e3, ratio.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,7 @@
 // every iteration, keeps each side's times and reports their medians, so that the ratios
 // compare like with like under the same machine load.
 
+#include "MedianReporter.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "data/RecordsetTableModel.h"
@@ -74,30 +75,20 @@ double milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-double median(std::vector<double> values)
+// The times of every benchmark, by name, printed as ratios after the table.
+std::map<std::string, std::map<std::string, std::vector<double>>> &timesOf()
 {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-// The medians of every benchmark, by name, printed as ratios after the table.
-std::map<std::string, std::map<std::string, double>> &medians()
-{
-    static std::map<std::string, std::map<std::string, double>> kept;
+    static std::map<std::string, std::map<std::string, std::vector<double>>> kept;
     return kept;
 }
 
 void report(benchmark::State &state, const std::string &name,
             const std::map<std::string, std::vector<double>> &times)
 {
-    auto &kept = medians()[name];
+    auto &kept = timesOf()[name];
     for (const auto &[counter, values] : times) {
-        kept[counter] = median(values);
-        state.counters[counter] = kept[counter];
+        kept[counter] = values;
+        state.counters[counter] = medianOf(values);
     }
 }
 
@@ -259,21 +250,25 @@ int main(int argc, char **argv)
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nMedians, same run; the engine over sqlite3 directly:\n");
-    for (const auto &[name, kept] : medians()) {
-        const double raw = kept.at("raw_ms");
-        if (raw <= 0) {
+    std::printf("\nMedians, same run, with the spread of the pairs; the engine over sqlite3 "
+                "directly:\n");
+    for (const auto &[name, kept] : timesOf()) {
+        const std::vector<double> &raw = kept.at("raw_ms");
+        if (medianOf(raw) <= 0) {
             continue;
         }
         if (kept.count("move_ms") != 0) {
-            std::printf("%-24s setBookmark + value %.3f ms, raw select %.3f ms: ratio %.2f; "
+            std::printf("%-24s setBookmark + value %.3f ms, raw select %.3f ms: ratio %s; "
                         "rowOf + bookmarkAt %.3f ms per %d\n",
-                        name.c_str(), kept.at("move_ms"), raw, kept.at("move_ms") / raw,
-                        kept.at("row_ms"), Lookups);
+                        name.c_str(), medianOf(kept.at("move_ms")), medianOf(raw),
+                        ratioOf(kept.at("move_ms"), raw).text().c_str(),
+                        medianOf(kept.at("row_ms")), Lookups);
         } else {
-            std::printf("%-24s recordset %.2f ms, grid %.2f ms, raw %.2f ms: ratios %.2f, %.2f\n",
-                        name.c_str(), kept.at("recordset_ms"), kept.at("grid_ms"), raw,
-                        kept.at("recordset_ms") / raw, kept.at("grid_ms") / raw);
+            std::printf("%-24s recordset %.2f ms, grid %.2f ms, raw %.2f ms: ratios %s, %s\n",
+                        name.c_str(), medianOf(kept.at("recordset_ms")),
+                        medianOf(kept.at("grid_ms")), medianOf(raw),
+                        ratioOf(kept.at("recordset_ms"), raw).text().c_str(),
+                        ratioOf(kept.at("grid_ms"), raw).text().c_str());
         }
     }
     benchmark::Shutdown();

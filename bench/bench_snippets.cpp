@@ -137,11 +137,14 @@ int main(int argc, char **argv)
     const double raw = reporter.median(QStringLiteral("rawTitleWalk"));
     const double reread = reporter.median(QStringLiteral("searchReadAfresh"));
     const double open = reporter.median(QStringLiteral("searchOpenLibrary"));
-    if (raw > 0 && reread > 0 && open > 0) {
+    const Ratio afresh = reporter.ratio("searchReadAfresh", "rawTitleWalk");
+    const Ratio onOpen = reporter.ratio("searchOpenLibrary", "rawTitleWalk");
+    if (afresh.measured() && onOpen.measured()) {
         std::printf("\nsearch over %d snippets: raw walk %.1f ms; search read afresh %.1f ms "
-                    "(ratio of medians %.2f), on the open library %.1f ms (ratio %.2f); "
-                    "limit 1.50\n",
-                    Snippets, raw * 1e3, reread * 1e3, reread / raw, open * 1e3, open / raw);
+                    "(ratio of medians %s), on the open library %.1f ms (ratio %s); "
+                    "limit 1.20\n",
+                    Snippets, raw * 1e3, reread * 1e3, afresh.text().c_str(), open * 1e3,
+                    onOpen.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,8 @@
 // Start of the program until its main window is painted, against a bare QMainWindow program
 // built the same way, run in turn in the same run on a real X server (DISPLAY; Xvfb will do).
-// Reported: the medians of both and the median of the ratios of each pair.
+// Reported: the medians of both, their ratio and the spread of the ratios of each pair.
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -32,12 +34,6 @@ double timedStart(const QString &program)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void startUntilShown(benchmark::State &state)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -53,7 +49,6 @@ void startUntilShown(benchmark::State &state)
     }
     std::vector<double> program;
     std::vector<double> peer;
-    std::vector<double> ratios;
     for (auto _ : state) {
         const double a = timedStart(codework);
         const double b = timedStart(bare);
@@ -63,11 +58,14 @@ void startUntilShown(benchmark::State &state)
         }
         program.push_back(a);
         peer.push_back(b);
-        ratios.push_back(a / b);
     }
-    state.counters["codework_ms"] = median(program);
-    state.counters["bare_window_ms"] = median(peer);
-    state.counters["ratio"] = median(ratios);
+    const Ratio ratio = ratioOf(program, peer);
+    state.counters["codework_ms"] = medianOf(program);
+    state.counters["bare_window_ms"] = medianOf(peer);
+    state.counters["ratio"] = ratio.median;
+    std::printf("start until the main window is painted: %.0f ms; a bare window program %.0f "
+                "ms; ratio %s (%d pairs)\n",
+                medianOf(program), medianOf(peer), ratio.text().c_str(), ratio.pairs);
 }
 
 } // namespace
