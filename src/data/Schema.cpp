@@ -159,14 +159,41 @@ const QList<TableDefinition> &codeworkSchema()
             { "OwnerKey", Text, Free },
             { "Field", Text, 50 },
             { "Value", Text, Free } } },
+        // An invoice once issued: the day it was issued and what it was issued with (its total
+        // and due date, the VAT rate and currency, and the customer's identifiers as they
+        // stood), so that a reprint shows what was issued whatever changes later; when it was
+        // sent; for a credit note, the invoice it credits. A draft has no row here.
+        { "IssuedInvoice",
+          { { "InvoiceNo", Long, 0, true },
+            { "IssuedDate", Date },
+            { "DueDate", Date },
+            { "TotalCents", Long },
+            { "VatRate", Double },
+            { "Currency", Text, Free },
+            { "SentDate", Date },
+            { "CreditFor", Long },
+            { "BuyerVatId", Text, Free },
+            { "BuyerCountryCode", Text, Free },
+            { "VatCategory", Text, 10 },
+            { "ExemptionText", Text, Free },
+            { "BuyerReference", Text, Free } } },
+        // Each reminder written for an invoice: its level (1 to 3), day and fee.
+        { "InvoiceReminder",
+          { { "InvoiceNo", Long },
+            { "Level", Integer },
+            { "ReminderDate", Date },
+            { "FeeCents", Long } } },
     };
     return schema;
 }
 
-void createSchema(Database &database)
+void createTable(Database &database, const QString &name)
 {
     for (const TableDefinition &definition : codeworkSchema()) {
-        TableDef table = Database::CreateTableDef(QString::fromUtf8(definition.name));
+        if (QString::fromUtf8(definition.name) != name) {
+            continue;
+        }
+        TableDef table = Database::CreateTableDef(name);
         for (const ColumnDefinition &column : definition.columns) {
             FieldInfo field
                 = Database::CreateField(QString::fromUtf8(column.name), column.type, column.size);
@@ -178,6 +205,15 @@ void createSchema(Database &database)
             table.appendField(field);
         }
         database.appendTableDef(table);
+        return;
+    }
+    throw EngineError(QStringLiteral("The program's schema has no table %1.").arg(name));
+}
+
+void createSchema(Database &database)
+{
+    for (const TableDefinition &definition : codeworkSchema()) {
+        createTable(database, QString::fromUtf8(definition.name));
     }
     // The invoice window reads one invoice's lines at a time: they are found through this
     // index, not by a walk over every line of every invoice.

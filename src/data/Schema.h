@@ -29,11 +29,13 @@ struct TableDefinition
     QList<ColumnDefinition> columns;
 };
 
-// The sixteen tables of the business's database, the notebook's key table and the table of
-// extra fields, in creation order, with their columns in the order that the windows address
-// by position.
+// The sixteen tables of the business's database, the notebook's key table, the table of
+// extra fields and the issued invoices with their reminders, in creation order, with their columns
+// in the order that the windows address by position.
 const QList<TableDefinition> &codeworkSchema();
 
+// Creates the table of the program's schema of that name, with its columns.
+void createTable(Database &database, const QString &name);
 // Creates the tables in an empty database, at the schema version this program knows.
 void createSchema(Database &database);
 // The rows a new business needs to start: the company record with invoice number 1, English

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/EngineError.h"
+#include "data/Schema.h"
 
 #include <QDir>
 #include <QStringList>
@@ -49,6 +50,13 @@ const QList<SchemaStep> &schemaSteps()
         // The schema as it stood when versions began: a file of version 0 is stamped as it is.
         { 1, QStringLiteral("the first version"),
           [](Database &) {
+          } },
+        // Invoices are issued, sent, credited and reminded: what an issued invoice was issued
+        // with, and its reminders, are kept in tables of their own.
+        { 2, QStringLiteral("the issued invoices and their reminders"),
+          [](Database &database) {
+              createTable(database, QStringLiteral("IssuedInvoice"));
+              createTable(database, QStringLiteral("InvoiceReminder"));
           } },
     };
     return steps;

@@ -64,8 +64,23 @@ QVariant InvoiceLinesModel::data(const QModelIndex &index, int role) const
     return QLocale().toString(value.toDouble(), 'g', 15).remove(QLocale().groupSeparator());
 }
 
+void InvoiceLinesModel::setLocked(bool locked)
+{
+    m_locked = locked;
+    setMayAddRows(!locked);
+}
+
+Qt::ItemFlags InvoiceLinesModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags flags = RecordsetTableModel::flags(index);
+    return m_locked ? flags & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable) : flags;
+}
+
 bool InvoiceLinesModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    if (m_locked) {
+        return false;
+    }
     if (!index.isValid() || !recordset() || role != Qt::EditRole) {
         return RecordsetTableModel::setData(index, value, role);
     }
@@ -143,6 +158,9 @@ QVariant InvoiceLinesModel::headerData(int section, Qt::Orientation orientation,
 
 bool InvoiceLinesModel::removeRows(int row, int count, const QModelIndex &parent)
 {
+    if (m_locked) {
+        return false;
+    }
     const int before = recordset() ? recordset()->rowCount() : 0;
     const bool removed = RecordsetTableModel::removeRows(row, count, parent);
     const int after = recordset() ? recordset()->rowCount() : 0;

@@ -38,11 +38,17 @@ public:
     // SetLineCaptions: the captions of the grid's columns 0 to 6.
     void setColumnCaptions(const QStringList &captions);
 
+    // The lines of an issued invoice are shown read-only, without the new-row line; set it
+    // before the lines are shown.
+    void setLocked(bool locked);
+    bool isLocked() const { return m_locked; }
+
     int LineCount() const { return m_lineCount; }
     void setLineCount(int count) { m_lineCount = count; }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
@@ -65,5 +71,6 @@ private:
     NewLineSource m_newLineSource;
     QStringList m_captions;
     int m_lineCount = 0;
+    bool m_locked = false;
     bool m_lineBegun = false; // a row of the new-row line holds edits not yet saved
 };

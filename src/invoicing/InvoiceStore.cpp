@@ -234,6 +234,8 @@ void InvoiceStore::saveHeader(const Invoice &invoice)
                     [&](const auto &entry) { return unchanged(entry.first, entry.second); })) {
         return;
     }
+    refuseWhenIssued(stored->value(QStringLiteral("InvoiceNo")).toInt(),
+                     QStringLiteral("its boxes can no longer be changed"));
     stored->Edit();
     try {
         for (const auto &[column, value] : values) {
@@ -246,19 +248,97 @@ void InvoiceStore::saveHeader(const Invoice &invoice)
     }
 }
 
+void InvoiceStore::refuseWhenIssued(int invoiceNo, const QString &what) const
+{
+    if (const std::optional<IssuedRecord> record = readIssued(*m_database, invoiceNo)) {
+        throw EngineError(QStringLiteral("Invoice No. %1 was issued on %2, so %3: an issued "
+                                         "invoice is corrected by a credit note.")
+                              .arg(invoiceNo)
+                              .arg(data::shownDate(record->issuedDate), what));
+    }
+}
+
+namespace {
+
+// The number goes back to the counter only when it was the last one taken and no invoice holds
+// it, so that the numbers stay without a gap and no number is ever given twice.
+void giveBackNumberOf(data::Database &database, int number)
+{
+    database.execute(QStringLiteral("UPDATE User SET NextInvoiceNo = ? WHERE NextInvoiceNo = ? "
+                                    "AND NOT EXISTS (SELECT 1 FROM Invoice WHERE InvoiceNo = ?)"),
+                     { number, qint64(number) + 1, number });
+}
+
+} // namespace
+
 void InvoiceStore::remove(data::Bookmark row)
 {
     // The lines go by the invoice's stored number.
     const int invoiceNo = load(row).number;
     const data::RecordSource lines = linesOf(invoiceNo);
     m_database->transaction([&] {
+        refuseWhenIssued(invoiceNo, QStringLiteral("it is kept and cannot be deleted"));
         m_database->execute(QStringLiteral("DELETE FROM InvoiceLine WHERE ") + lines.condition,
                             lines.parameters);
         m_database->execute(QStringLiteral("DELETE FROM Invoice WHERE %1 = ?")
                                 .arg(m_database->dialect().rowIdentity()),
                             { row });
         forgetServicePeriod(*m_database, QString::number(invoiceNo));
+        giveBackNumberOf(*m_database, invoiceNo);
     });
+}
+
+void InvoiceStore::giveBackNumber(int number)
+{
+    m_database->transaction([&] { giveBackNumberOf(*m_database, number); });
+}
+
+IssuedRecord InvoiceStore::issue(data::Bookmark row, const QDate &today)
+{
+    IssuedRecord record;
+    m_database->transaction([&] {
+        // Read inside the transaction: what is kept is what the file holds at this instant.
+        const Invoice invoice = load(row, Lines::With);
+        refuseWhenIssued(invoice.number, QStringLiteral("it cannot be issued again"));
+        const InvoicePrintInput input = printInput(invoice);
+        const InvoiceAmounts amounts = computeAmounts(input);
+        const EInvoiceExtras extras = readEInvoiceExtras(*m_database, input, invoice.customerNo);
+        record.invoiceNo = invoice.number;
+        record.issuedDate = today;
+        record.dueDate = amounts.dueDate;
+        record.totalCents = totalCentsOf(amounts);
+        record.vatRate = input.company.vat;
+        record.currency = input.company.currency.toString();
+        record.buyerVatId = extras.buyerVatId;
+        record.buyerCountryCode = extras.buyerCountryCode;
+        record.vatCategory = vatCategoryCode(extras.buyerCategory);
+        record.exemptionText = extras.exemptionText;
+        record.buyerReference = extras.buyerReference;
+        writeIssued(*m_database, record);
+    });
+    return record;
+}
+
+std::optional<IssuedRecord> InvoiceStore::issued(int invoiceNo) const
+{
+    return readIssued(*m_database, invoiceNo);
+}
+
+InvoiceStanding InvoiceStore::standing(const Invoice &invoice) const
+{
+    InvoiceStanding standing = standingOf(*m_database, invoice.number);
+    if (!standing.issued) {
+        Invoice withLines = invoice.lines.isEmpty() && invoice.row != data::NoBookmark
+            ? load(invoice.row, Lines::With)
+            : invoice;
+        standing.totalCents = totalCentsOf(computeAmounts(printInput(withLines)));
+    }
+    return standing;
+}
+
+void InvoiceStore::markSent(int invoiceNo, const QDate &date)
+{
+    m_database->transaction([&] { ::markSent(*m_database, invoiceNo, date); });
 }
 
 void InvoiceStore::keepServicePeriod(int invoiceNo, const ServicePeriod &period)
@@ -266,12 +346,14 @@ void InvoiceStore::keepServicePeriod(int invoiceNo, const ServicePeriod &period)
     const QString key = QString::number(invoiceNo);
     const ServicePeriod kept = readServicePeriod(*m_database, key);
     if (kept.first != period.first || kept.last != period.last) {
+        refuseWhenIssued(invoiceNo, QStringLiteral("its service period can no longer be changed"));
         m_database->transaction([&] { ::keepServicePeriod(*m_database, key, period); });
     }
 }
 
 int InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours, const QString &currency)
 {
+    refuseWhenIssued(invoiceNo, QStringLiteral("no lines can be added to it"));
     const auto times = m_database->OpenRecordset(data::RecordSource {
         QStringLiteral("ProjectTime"),
         QStringLiteral("trim(ProjectID) = trim(?) AND %1 BETWEEN ? AND ?")
@@ -425,11 +507,30 @@ InvoicePrintInput InvoiceStore::printInput(const Invoice &invoice) const
     for (const InvoiceLine &line : invoice.lines) {
         input.lines.append({ line.itemId, line.itemText, line.price, line.quantity });
     }
+    // An issued invoice prints with the VAT rate and currency it was issued with.
+    if (const std::optional<IssuedRecord> record = readIssued(*m_database, invoice.number)) {
+        input.company.vat = record->vatRate;
+        input.company.currency = record->currency;
+    }
     return input;
 }
 
 EInvoiceExtras InvoiceStore::eInvoiceExtras(const InvoicePrintInput &input,
                                             const QVariant &customerNo) const
 {
-    return readEInvoiceExtras(*m_database, input, customerNo);
+    EInvoiceExtras extras = readEInvoiceExtras(*m_database, input, customerNo);
+    // The customer's identifiers of an issued invoice are the ones it was issued with: a
+    // customer changed or deleted since changes nothing of it.
+    bool isNumber = false;
+    const int invoiceNo = input.number.trimmed().toInt(&isNumber);
+    if (const std::optional<IssuedRecord> record
+        = isNumber ? readIssued(*m_database, invoiceNo) : std::nullopt) {
+        extras.buyerVatId = record->buyerVatId;
+        extras.buyerCountryCode = record->buyerCountryCode;
+        extras.buyerCategory
+            = vatCategoryFromCode(record->vatCategory).value_or(VatCategory::Exempt);
+        extras.exemptionText = record->exemptionText;
+        extras.buyerReference = record->buyerReference;
+    }
+    return extras;
 }

@@ -6,6 +6,7 @@
 #include "invoicing/EInvoiceFields.h"
 #include "invoicing/HourLines.h"
 #include "invoicing/InvoicePrint.h"
+#include "invoicing/IssuedInvoices.h"
 
 #include <QDate>
 #include <QList>
@@ -90,8 +91,21 @@ public:
     data::Bookmark insertNew(const Invoice &invoice);
     // Writes the header of the invoice in its row.
     void saveHeader(const Invoice &invoice);
-    // Removes the invoice in the row with its lines and its service period, in one transaction.
+    // Removes the draft in the row with its lines and its service period, and gives its number
+    // back when it was the last one taken, in one transaction; refuses an issued invoice.
     void remove(data::Bookmark row);
+    // Gives the number of a new invoice that was never saved back, when it was the last taken.
+    void giveBackNumber(int number);
+
+    // Issues the draft in the row: keeps its total, due date, VAT rate and currency and the
+    // customer's identifiers as they stand today, in one transaction; from then on the
+    // invoice is locked. Refuses an invoice issued already.
+    IssuedRecord issue(data::Bookmark row, const QDate &today);
+    // What the invoice was issued with; nothing for a draft.
+    std::optional<IssuedRecord> issued(int invoiceNo) const;
+    // Where the invoice stands; a draft's total is computed from its lines.
+    InvoiceStanding standing(const Invoice &invoice) const;
+    void markSent(int invoiceNo, const QDate &date);
     void keepServicePeriod(int invoiceNo, const ServicePeriod &period);
 
     // Appends lines made from the hours registered on the project in the period to the
@@ -116,12 +130,14 @@ public:
     LanguageRow invoiceText(const QString &language) const;
     LanguageRow dueDateText(const QString &language) const;
 
-    // Everything a print or an electronic invoice reads for the invoice.
+    // Everything a print or an electronic invoice reads for the invoice; for an issued one the
+    // values it was issued with.
     InvoicePrintInput printInput(const Invoice &invoice) const;
     EInvoiceExtras eInvoiceExtras(const InvoicePrintInput &input, const QVariant &customerNo) const;
 
 private:
     std::unique_ptr<data::Recordset> companyRecord() const;
+    void refuseWhenIssued(int invoiceNo, const QString &what) const;
     // The one row of the table with that row identity.
     data::RecordSource rowOf(const QString &table, data::Bookmark row) const;
 

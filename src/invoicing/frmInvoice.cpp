@@ -3,8 +3,6 @@
 
 #include "app/DocumentFeedback.h"
 #include "app/ErrorBox.h"
-#include "invoicing/PdfCopy.h"
-#include "invoicing/QrCode.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
@@ -14,6 +12,9 @@
 #include "data/TypedNumber.h"
 #include "invoicing/EInvoiceFields.h"
 #include "invoicing/EpcPayment.h"
+#include "invoicing/InvoiceLife.h"
+#include "invoicing/PdfCopy.h"
+#include "invoicing/QrCode.h"
 #include "office/FacturXPdf.h"
 #include "office/PdfConversion.h"
 
@@ -49,6 +50,8 @@ const QString linesTitle = QStringLiteral("Invoice Lines");
 const QString hoursTitle = QStringLiteral("Lines from Hours");
 const QString printTitle = QStringLiteral("Printing");
 const QString eInvoiceTitle = QStringLiteral("E-Invoice");
+const QString issueTitle = QStringLiteral("Issue");
+const QString deleteTitle = QStringLiteral("Delete");
 
 ChildWindow::Settings invoiceSettings()
 {
@@ -255,6 +258,14 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
         = pictureButton(invoice, QStringLiteral("btnDeleteInvoice"), QStyle::SP_TrashIcon,
                         QStringLiteral("edit-delete"), QStringLiteral("Delete shown Invoice"),
                         twipsRect(4680, 630, 600, 465));
+    // Where the invoice stands, and the button that issues a draft without printing it.
+    m_stateLabel = newCaption(invoice, QStringLiteral("lblState"), QString(),
+                              twipsRect(5400, 690, 1440, 345));
+    m_issueButton = placed(new QPushButton(QStringLiteral("&Issue"), invoice),
+                           QStringLiteral("btnIssue"), twipsRect(6900, 630, 840, 465));
+    m_issueButton->setToolTip(QStringLiteral("Issue the draft: its boxes and lines are then "
+                                             "locked, and a change is made by a credit note"));
+    connect(m_issueButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnIssueClick);
     connect(m_newInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnNewInvoiceClick);
     connect(m_saveButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnUpdateInvoiceClick);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnDeleteInvoiceClick);
@@ -361,11 +372,11 @@ void frmInvoice::setTabOrder()
     // As the eye reads the window: the list, then the invoice from the top down, left to right.
     const QList<QWidget *> order
         = { m_invoiceListBox,   m_vatBox,           m_invoiceNumberBox, m_newInvoiceButton,
-            m_saveButton,       m_deleteButton,     m_invoiceDateBox,   m_periodFrom,
-            m_periodTo,         m_customerBox,      m_languageBox,      m_paymentTermsBox,
-            m_paymentDaysBox,   m_deliveryBoxes[0], m_deliveryBoxes[1], m_deliveryBoxes[2],
-            m_deliveryBoxes[3], m_deliveryBoxes[4], m_deliveryBoxes[5], m_linesGrid,
-            m_hoursButton,      m_printButton,      m_eInvoiceButton };
+            m_saveButton,       m_deleteButton,     m_issueButton,      m_invoiceDateBox,
+            m_periodFrom,       m_periodTo,         m_customerBox,      m_languageBox,
+            m_paymentTermsBox,  m_paymentDaysBox,   m_deliveryBoxes[0], m_deliveryBoxes[1],
+            m_deliveryBoxes[2], m_deliveryBoxes[3], m_deliveryBoxes[4], m_deliveryBoxes[5],
+            m_linesGrid,        m_hoursButton,      m_printButton,      m_eInvoiceButton };
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -491,6 +502,7 @@ void frmInvoice::onInvoiceChosen(QListWidgetItem *item)
     if (skip([&] { invoice = currentInvoice(); })) {
         showInvoice(*invoice);
     }
+    showStanding(invoice ? &*invoice : nullptr);
     loadLinesOf(invoice ? &*invoice : nullptr);
     skip([&] {
         m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ")
@@ -537,7 +549,51 @@ void frmInvoice::loadInvoiceLines()
 {
     std::optional<Invoice> invoice;
     skip([&] { invoice = currentInvoice(); });
+    showStanding(invoice ? &*invoice : nullptr);
     loadLinesOf(invoice ? &*invoice : nullptr);
+}
+
+void frmInvoice::showStanding(const Invoice *invoice)
+{
+    bool locked = false;
+    QString shown;
+    skip([&] {
+        if (!invoice) {
+            return;
+        }
+        const InvoiceStanding standing = store().standing(*invoice);
+        locked = standing.issued;
+        shown = stateName(stateOf(standing, services().today()));
+    });
+    m_stateLabel->setText(shown.isEmpty() ? QString() : QStringLiteral("State: ") + shown);
+    setLocked(locked);
+}
+
+void frmInvoice::setLocked(bool locked)
+{
+    // An issued invoice is shown as it was issued: nothing of it can be typed over, and the
+    // lines take no edit, no new row and no deletion.
+    m_shownLocked = locked;
+    for (QLineEdit *box : m_deliveryBoxes) {
+        box->setReadOnly(locked);
+    }
+    for (QLineEdit *box : { m_invoiceNumberBox, m_languageBox, m_paymentDaysBox, m_invoiceDateBox,
+                            m_periodFrom, m_periodTo }) {
+        box->setReadOnly(locked);
+    }
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { m_customerBox, m_paymentTermsBox, m_vatBox,
+                                            m_saveButton, m_hoursButton, m_issueButton }) {
+        control->setEnabled(!locked);
+    }
+    m_linesGrid->setEditTriggers(locked ? QAbstractItemView::NoEditTriggers
+                                        : QAbstractItemView::DoubleClicked
+                                         | QAbstractItemView::EditKeyPressed
+                                         | QAbstractItemView::AnyKeyPressed);
+    if (locked != m_lines.isLocked()) {
+        m_lines.showLines(nullptr);
+        m_lines.setLocked(locked);
+    }
 }
 
 void frmInvoice::loadLinesOf(const Invoice *invoice)
@@ -567,6 +623,8 @@ void frmInvoice::clearInvoice()
     m_periodTo->clear();
     // No lines of the invoice shown before while the new one is pending.
     m_lines.showLines(nullptr);
+    setLocked(false);
+    m_stateLabel->setText(QStringLiteral("State: ") + stateName(InvoiceState::Draft));
 }
 
 // --- The customer --------------------------------------------------------------------------
@@ -750,10 +808,19 @@ void frmInvoice::onBtnDeleteInvoiceClick()
 {
     m_lines.revert();
     if (m_newRecordPending) {
-        // The shown invoice is a new one not saved yet: there is nothing in the file to delete.
+        // The shown invoice is a new one not saved yet: there is nothing in the file to delete,
+        // and its number goes back when it was the last one taken.
         abandonNewInvoice();
+        skip([this] {
+            store().giveBackNumber(wholeNumberIn(m_invoiceNumberBox, QStringLiteral("Invoice No")));
+        });
     } else {
-        skip([this] { deleteShownInvoice(); });
+        const QString failure = attempt([this] { deleteShownInvoice(); });
+        if (!failure.isEmpty()) {
+            // An issued invoice stays, and stays shown.
+            showFailure(services(), this, deleteTitle, failure, QMessageBox::Information);
+            return;
+        }
     }
     fillList();
     selectFirstInvoice();
@@ -870,11 +937,16 @@ std::optional<Invoice> frmInvoice::savedForOutput(const QString &title, InvoiceP
     }
     std::optional<Invoice> invoice;
     const QString failure = attempt([&] {
-        saveInvoice();
+        // An issued invoice is printed as it was issued; only a draft takes the boxes.
+        if (!m_shownLocked) {
+            saveInvoice();
+        }
         // The period as the boxes hold it, kept for the next time the invoice is shown.
         const Invoice header = currentInvoice();
-        store().keepServicePeriod(header.number,
-                                  { shownDateIn(m_periodFrom), shownDateIn(m_periodTo) });
+        if (!m_shownLocked) {
+            store().keepServicePeriod(header.number,
+                                      { shownDateIn(m_periodFrom), shownDateIn(m_periodTo) });
+        }
         invoice = store().load(header.row, InvoiceStore::Lines::With);
         input = store().printInput(*invoice);
     });
@@ -912,6 +984,15 @@ void frmInvoice::onBtnPrintClick()
                                   .arg(QDir::toNativeSeparators(services().programFolder())),
                               QMessageBox::Warning);
         return;
+    }
+    if (!m_shownLocked) {
+        // Printed into its document, the draft is issued: what the print showed is kept.
+        const QString refusal = attempt([&] { store().issue(invoice->row, services().today()); });
+        if (!refusal.isEmpty()) {
+            showFailure(services(), this, printTitle, refusal);
+        }
+        showStanding(&*invoice);
+        loadLinesOf(&*invoice);
     }
     presentDocument(services(), this, printTitle, QStringLiteral("invoice"), written);
     // The electronic invoice is written beside the document before its PDF copy is made, so
@@ -983,6 +1064,25 @@ void frmInvoice::onBtnEInvoiceClick()
                                          "in the PDF copy as well.")
                               .arg(QDir::toNativeSeparators(path)),
                           QMessageBox::Information);
+}
+
+void frmInvoice::onBtnIssueClick()
+{
+    InvoicePrintInput input;
+    const std::optional<Invoice> invoice = savedForOutput(issueTitle, input);
+    if (!invoice) {
+        return;
+    }
+    const QString failure = attempt([&] { store().issue(invoice->row, services().today()); });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, issueTitle, failure);
+        return;
+    }
+    showStanding(&*invoice);
+    loadLinesOf(&*invoice);
+    services().showStatus(QStringLiteral("Invoice No. %1 is issued: its boxes and lines are "
+                                         "locked; a change is made by a credit note.")
+                              .arg(invoice->number));
 }
 
 QByteArray frmInvoice::paymentCode(const InvoicePrintInput &input)

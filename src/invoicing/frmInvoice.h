@@ -19,6 +19,7 @@ class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -55,6 +56,8 @@ public:
     PdfCopy &pdfCopy() { return *m_pdfCopy; }
     // The amounts of the last print.
     const InvoiceAmounts &printedAmounts() const { return m_printedAmounts; }
+    // Whether the shown invoice is issued, and so shown read-only.
+    bool shownInvoiceLocked() const { return m_shownLocked; }
 
 protected:
     // Made by ChildWindow::create, which alone destroys it: its controls go before its
@@ -114,6 +117,11 @@ private:
     QString writeEInvoiceTo(const QString &path, const Invoice &invoice,
                             const InvoicePrintInput &input, const InvoiceAmounts &amounts);
     void onBtnHoursClick();
+    void onBtnIssueClick();
+    // Shows where the invoice stands and locks the boxes and lines of an issued one; the
+    // lines are shown after it.
+    void showStanding(const Invoice *invoice);
+    void setLocked(bool locked);
 
     std::unique_ptr<InvoiceStore> m_store;
     data::BoundDataSource m_rsInvoice;
@@ -128,6 +136,7 @@ private:
     bool m_newRecordPending = false;
     int m_linesRead = 0; // times the lines source was read for a shown invoice
     bool m_savingNewInvoice = false;
+    bool m_shownLocked = false;
 
     QListWidget *m_invoiceListBox = nullptr;
     QGroupBox *m_invoiceFrame = nullptr;
@@ -145,6 +154,8 @@ private:
     QAbstractButton *m_hoursButton = nullptr;
     QAbstractButton *m_printButton = nullptr;
     QAbstractButton *m_eInvoiceButton = nullptr;
+    QAbstractButton *m_issueButton = nullptr;
+    QLabel *m_stateLabel = nullptr;
     QLineEdit *m_periodFrom = nullptr;
     QLineEdit *m_periodTo = nullptr;
     QTableView *m_linesGrid = nullptr;

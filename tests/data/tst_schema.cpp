@@ -32,10 +32,11 @@ void TestSchema::sixteenTablesWithPositionalColumnOrder()
     QStringList tables = database->tableNames();
     tables.removeAll(QStringLiteral("sqlite_sequence"));
     QCOMPARE(tables,
-             QStringList({ "User", "Projects", "ProjectTime", "WishList", "Customer", "Country",
-                           "Payment", "DueDateText", "InvoiceText", "Invoice", "InvoiceLine",
-                           "Licence", "MassMail", "CodeSnippet", "CodeType", "Passwords",
-                           "NotebookKey", "ExtraField" }));
+             QStringList({ "User",        "Projects",    "ProjectTime",   "WishList",
+                           "Customer",    "Country",     "Payment",       "DueDateText",
+                           "InvoiceText", "Invoice",     "InvoiceLine",   "Licence",
+                           "MassMail",    "CodeSnippet", "CodeType",      "Passwords",
+                           "NotebookKey", "ExtraField",  "IssuedInvoice", "InvoiceReminder" }));
     auto names = [&](const QString &table) {
         QStringList result;
         for (const FieldInfo &field : database->fieldsOf(table)) {
@@ -130,6 +131,12 @@ void TestSchema::demoRowsFillEveryTable()
     for (const TableDefinition &table : codeworkSchema()) {
         // The notebook's key is made when the user first unlocks it, from their passphrase.
         if (qstrcmp(table.name, "NotebookKey") == 0) {
+            continue;
+        }
+        // The sample invoices are drafts, to be tried out: they are issued and reminded only
+        // when the user does so.
+        if (qstrcmp(table.name, "IssuedInvoice") == 0
+            || qstrcmp(table.name, "InvoiceReminder") == 0) {
             continue;
         }
         QVERIFY2(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table.name)).toInt()
