@@ -19,9 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/codework/codework")
 # The libraries the programs link, as dpkg-shlibdeps finds them (libmdb through the Access
 # reader); Qt's window-system plugins, which nothing links, the fonts the templates name (Latin,
 # Greek and Cyrillic in Liberation Sans, CJK in Noto Sans CJK, the rest in DejaVu Sans) and the
-# word processor that opens the documents are named by hand.
+# word processor that opens the documents are named by hand, as are Qt's own translations for
+# its dialogs in the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xdg-utils, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -2,6 +2,7 @@
 #include "app/DataLocation.h"
 #include "app/Services.h"
 #include "app/StartMeasurement.h"
+#include "app/Translations.h"
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
 #include "widgets/IconResources.h"
@@ -30,11 +31,17 @@ struct CommandLine : QCommandLineParser
         addHelpOption();
         addVersionOption();
         addOption(database);
+        addOption(language);
     }
     const QCommandLineOption database { QStringLiteral("database"),
                                         QStringLiteral("Opens FILE instead of the program's own "
                                                        "database."),
                                         QStringLiteral("FILE") };
+    const QCommandLineOption language {
+        QStringLiteral("language"),
+        QStringLiteral("Speaks LANGUAGE (de, da or en) instead of the system's language."),
+        QStringLiteral("LANGUAGE")
+    };
 };
 
 // --help and --version answer without a display, before the window system is reached.
@@ -65,6 +72,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(applicationIcon()));
     CommandLine commandLine;
     commandLine.process(application);
+    const QString language = commandLine.value(commandLine.language);
+    installTranslations(programLocale(language), !language.isEmpty());
 
     // Every subsystem's windows, by the names the navigation table and the menus use.
     WindowRegistry windows;

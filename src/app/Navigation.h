@@ -4,7 +4,8 @@
 #include <QString>
 
 // One entry of the main window's navigation bar: the group it stands in, its caption and
-// icon resource, and the window it opens.
+// icon resource, and the window it opens. The captions are English; the bar shows them
+// translated in the context "Navigation".
 struct NavigationEntry
 {
     int group;

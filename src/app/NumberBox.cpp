@@ -59,7 +59,7 @@ QString shownNumber(const QVariant &value)
     if (!ok) {
         return value.toString();
     }
-    return withoutGroups(QLocale::system()).toString(number, 'g', 15);
+    return withoutGroups(QLocale()).toString(number, 'g', 15);
 }
 
 class NumberBinding : public data::BoundValue

@@ -63,7 +63,8 @@ QPixmap iconResource(int number)
     QPixmap picture = loadIconResource(number);
     if (picture.isNull()) {
         throw data::EngineError(
-            QStringLiteral("Resource with identifier '%1' not found.").arg(number));
+            QCoreApplication::translate("frmMDI", "Resource with identifier '%1' not found.")
+                .arg(number));
     }
     return picture;
 }
@@ -78,7 +79,7 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
     , m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QStringLiteral("Codework..."));
+    setWindowTitle(tr("Codework..."));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(QColor(0x80, 0x80, 0x80));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -92,8 +93,8 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
     m_menu->setMenuItemForeColor(Qt::black);
     m_menu->setMenuForeColor(palette().color(QPalette::ButtonText));
     m_menu->setIconSize(1);
-    m_menu->setAccessibleName(QStringLiteral("Navigation"));
-    m_menu->setToolTip(QStringLiteral("Navigation (F6): arrow keys choose an entry, Enter "
+    m_menu->setAccessibleName(tr("Navigation"));
+    m_menu->setToolTip(tr("Navigation (F6): arrow keys choose an entry, Enter "
                                       "opens it, Page Up and Page Down change the group"));
     connect(m_menu, &NavigationMenu::MenuItemClick, this, &frmMDI::onMenuItemClick);
 
@@ -137,7 +138,7 @@ bool frmMDI::load()
     if (failure.isEmpty()) {
         // Which file is open shows in the title bar: a second database (--database) is not
         // taken for the business's own.
-        setWindowTitle(QStringLiteral("Codework - %1").arg(QFileInfo(file).fileName()));
+        setWindowTitle(tr("Codework - %1").arg(QFileInfo(file).fileName()));
         // A damaged file can still open; the engine's quick check finds most damage without
         // holding up the start.
         m_integrityCheck = new IntegrityCheck(this);
@@ -170,9 +171,9 @@ void frmMDI::reportDamage(const QString &file, const QString &problems)
 
 void frmMDI::createMenuBar()
 {
-    QMenu *files = menuBar()->addMenu(QStringLiteral("&Files"));
+    QMenu *files = menuBar()->addMenu(tr("&Files"));
     files->setObjectName(QStringLiteral("mnuFiles"));
-    QAction *user = files->addAction(QStringLiteral("User"));
+    QAction *user = files->addAction(tr("User"));
     user->setObjectName(QStringLiteral("mnuUser"));
     connect(user, &QAction::triggered, this, [this] {
         // The message of the window before goes; what closing that window says stays.
@@ -181,28 +182,28 @@ void frmMDI::createMenuBar()
             openChild(QStringLiteral("frmUser"));
         }
     });
-    QAction *mailSettings = files->addAction(QStringLiteral("Mail Settings..."));
+    QAction *mailSettings = files->addAction(tr("Mail Settings..."));
     mailSettings->setObjectName(QStringLiteral("mnuMailSettings"));
     connect(mailSettings, &QAction::triggered, this,
             [this] { openModal(QStringLiteral("frmMailSettings")); });
     files->addSeparator();
-    QAction *exitAction = files->addAction(QStringLiteral("Exit"));
+    QAction *exitAction = files->addAction(tr("Exit"));
     exitAction->setObjectName(QStringLiteral("mnuExit"));
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *mich = menuBar()->addMenu(QStringLiteral("&Mich."));
+    QMenu *mich = menuBar()->addMenu(tr("&Mich."));
     mich->setObjectName(QStringLiteral("mnuMich"));
-    QAction *keyAscii = mich->addAction(QStringLiteral("Key ASCII"));
+    QAction *keyAscii = mich->addAction(tr("Key ASCII"));
     keyAscii->setObjectName(QStringLiteral("mnuKeyAscii"));
     connect(keyAscii, &QAction::triggered, this,
             [this] { openModal(QStringLiteral("frmKeyAscii")); });
-    QAction *password = mich->addAction(QStringLiteral("Computer Password"));
+    QAction *password = mich->addAction(tr("Computer Password"));
     password->setObjectName(QStringLiteral("mnuPasword"));
     connect(password, &QAction::triggered, this,
             [this] { openModal(QStringLiteral("frmPasword")); });
 
-    QAction *about = menuBar()->addAction(QStringLiteral("&About"));
+    QAction *about = menuBar()->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { openModal(QStringLiteral("frmAbout")); });
 }
@@ -210,14 +211,14 @@ void frmMDI::createMenuBar()
 void frmMDI::createShortcuts()
 {
     // Window-wide keys without a menu entry of their own.
-    auto *toNavigation = new QAction(QStringLiteral("Go to the navigation bar"), this);
+    auto *toNavigation = new QAction(tr("Go to the navigation bar"), this);
     toNavigation->setObjectName(QStringLiteral("actNavigation"));
     toNavigation->setShortcut(QKeySequence(Qt::Key_F6));
     connect(toNavigation, &QAction::triggered, this,
             [this] { m_menu->setFocus(Qt::ShortcutFocusReason); });
     addAction(toNavigation);
 
-    auto *closeChild = new QAction(QStringLiteral("Close the window"), this);
+    auto *closeChild = new QAction(tr("Close the window"), this);
     closeChild->setObjectName(QStringLiteral("actCloseWindow"));
     closeChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(closeChild, &QAction::triggered, this, &frmMDI::closeActiveChild);
@@ -258,7 +259,7 @@ void frmMDI::createStatusBar()
         }
     });
     m_capsPanel = panel(QStringLiteral("Panel(2)"), 0);
-    m_capsPanel->setText(QStringLiteral("CAPS"));
+    m_capsPanel->setText(tr("CAPS"));
     m_timePanel = panel(QStringLiteral("Panel(3)"), 0);
     m_datePanel = panel(QStringLiteral("Panel(4)"), 0);
     bar->setFixedHeight(25); // 375 twips
@@ -272,7 +273,7 @@ void frmMDI::createStatusBar()
 void frmMDI::updateStatusPanels()
 {
     const QDateTime now = m_services.now();
-    const QLocale locale = QLocale::system();
+    const QLocale locale = QLocale();
     m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
     m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
     m_capsPanel->setEnabled(m_capsLock);
@@ -304,11 +305,12 @@ void frmMDI::BuildMenu()
             }
             m_menu->setMenuCur(group);
             m_menu->setMenuItemsMax(int(entries.size()));
-            m_menu->setMenuCaption(QString::fromUtf8(entries.first().groupCaption));
+            m_menu->setMenuCaption(
+                QCoreApplication::translate("Navigation", entries.first().groupCaption));
             for (const NavigationEntry &entry : entries) {
                 m_menu->setMenuItemCur(entry.item);
                 m_menu->setMenuItemIcon(iconResource(entry.iconResource));
-                m_menu->setMenuItemCaption(QString::fromUtf8(entry.caption));
+                m_menu->setMenuItemCaption(QCoreApplication::translate("Navigation", entry.caption));
             }
         }
     });

@@ -233,7 +233,7 @@ double numberOf(const FieldInfo &field, const QVariant &value, const QString &ki
         const QString text = value.toString().trimmed();
         number = text.toDouble(&ok);
         if (!ok) {
-            number = QLocale::system().toDouble(text, &ok);
+            number = QLocale().toDouble(text, &ok);
         }
         if (!ok) {
             refuse(field, QStringLiteral("'%1' is not %2").arg(value.toString(), kind));

@@ -132,7 +132,7 @@ QVariant RecordsetTableModel::data(const QModelIndex &index, int role) const
         // the column named, and corrected where it stands.
         return isWholeNumberField(field.type)
             ? QVariant(QString::number(value.toLongLong()))
-            : QVariant(QLocale::system().toString(value.toDouble(), 'g', 15));
+            : QVariant(QLocale().toString(value.toDouble(), 'g', 15));
     }
     return value;
 }

@@ -9,7 +9,7 @@ QString sizeText(qint64 bytes)
     if (bytes < kilo) {
         return QString::number(bytes) + QStringLiteral(" bytes");
     }
-    QLocale locale = QLocale::system();
+    QLocale locale = QLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const auto scaled = [&](qint64 unit, const char *name) {
         return locale.toString(double(bytes) / double(unit), 'f', 2) + QLatin1Char(' ')

@@ -411,7 +411,7 @@ std::unique_ptr<QPrinter> frmPrintDB::printer()
 
 QString frmPrintDB::today() const
 {
-    return QLocale::system().toString(services().today(), QLocale::ShortFormat);
+    return QLocale().toString(services().today(), QLocale::ShortFormat);
 }
 
 void frmPrintDB::finishPrinting()

@@ -1,42 +1,15 @@
 #include "MdiFixture.h"
 #include "SmtpPeer.h"
+#include "VisibleTexts.h"
 
 #include "app/Navigation.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QTest>
 
 namespace {
-
-// Every text a user reads on a window: its title, labels, button captions, frame titles, tab
-// captions and menu entries, each with the name of the control that carries it.
-QList<QPair<QString, QString>> visibleTexts(const QWidget *window)
-{
-    QList<QPair<QString, QString>> texts { { window->objectName(), window->windowTitle() } };
-    for (const QObject *child : window->findChildren<QObject *>()) {
-        const QString name = child->objectName();
-        if (const auto *label = qobject_cast<const QLabel *>(child)) {
-            texts.append({ name, label->text() });
-        } else if (const auto *button = qobject_cast<const QAbstractButton *>(child)) {
-            texts.append({ name, button->text() });
-        } else if (const auto *frame = qobject_cast<const QGroupBox *>(child)) {
-            texts.append({ name, frame->title() });
-        } else if (const auto *tabs = qobject_cast<const QTabWidget *>(child)) {
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                texts.append({ name, tabs->tabText(tab) });
-            }
-        } else if (const auto *action = qobject_cast<const QAction *>(child)) {
-            texts.append({ name, action->text() });
-        }
-    }
-    return texts;
-}
 
 // The misspellings and misnomers that once stood on the windows.
 const QStringList wrongWords
