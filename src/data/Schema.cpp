@@ -122,7 +122,7 @@ const QList<TableDefinition> &codeworkSchema()
             { "Item Text", Text, Free },
             { "Item Price", Currency },
             { "LineCurrency", Text, Free },
-            { "Quantity", Long } } },
+            { "Quantity", Double } } },
         { "Licence",
           { { "ProjectID", Text, 50 },
             { "AutoLineCustomer", Long },

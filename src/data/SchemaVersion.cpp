@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/EngineError.h"
+#include "data/FieldTypes.h"
 #include "data/Schema.h"
 
 #include <QDir>
@@ -42,6 +43,40 @@ void checkProgramTables(Database &database)
     }
 }
 
+// Quantities keep their decimals: the lines' Quantity column, whole numbers until now (a typed
+// 1.5 was stored as 2), becomes a number with decimals. The engine cannot change a column's
+// type in place, so the table is made anew with the same columns in the same order (the lines
+// grid addresses them by position), the rows are copied with their row identities, and the
+// new table takes the old one's name and its index.
+void quantitiesWithDecimals(Database &database)
+{
+    const Dialect &dialect = database.dialect();
+    const QString table = QStringLiteral("InvoiceLine");
+    const QString building = QStringLiteral("InvoiceLineWithDecimals");
+    QStringList definitions;
+    QStringList columns { dialect.rowIdentity() };
+    for (FieldInfo field : database.fieldsOf(table)) {
+        if (field.name.compare(QLatin1String("Quantity"), Qt::CaseInsensitive) == 0) {
+            field.type = FieldType::Double;
+            field.size = 0;
+        }
+        definitions.append(dialect.columnDefinition(field));
+        columns.append(dialect.quoteIdentifier(field.name));
+    }
+    const QString columnList = columns.join(QStringLiteral(", "));
+    database.execute(
+        QStringLiteral("CREATE TABLE %1 (%2)")
+            .arg(dialect.quoteIdentifier(building), definitions.join(QStringLiteral(", "))));
+    database.execute(
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+            .arg(dialect.quoteIdentifier(building), columnList, dialect.quoteIdentifier(table)));
+    database.execute(QStringLiteral("DROP TABLE %1").arg(dialect.quoteIdentifier(table)));
+    database.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                         .arg(dialect.quoteIdentifier(building), dialect.quoteIdentifier(table)));
+    database.execute(
+        QStringLiteral("CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
+}
+
 } // namespace
 
 const QList<SchemaStep> &schemaSteps()
@@ -58,6 +93,7 @@ const QList<SchemaStep> &schemaSteps()
               createTable(database, QStringLiteral("IssuedInvoice"));
               createTable(database, QStringLiteral("InvoiceReminder"));
           } },
+        { 3, QStringLiteral("invoice line quantities with decimals"), quantitiesWithDecimals },
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #include "invoicing/EInvoice.h"
 
 #include "data/DateText.h"
+#include "data/Money.h"
 #include "data/XmlCharacters.h"
 
 #include <QRegularExpression>
@@ -41,13 +42,6 @@ QString trimmed(const QVariant &value)
 QByteArray xmlValue(const QString &value)
 {
     return utf8(data::isXmlText(value) ? value : data::xmlText(value));
-}
-
-QString centsText(qint64 cents)
-{
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100)
-        + QLatin1Char('.') + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
 // A price with the two decimals of money, or up to four when the price has them.
@@ -170,14 +164,14 @@ void writeParty(XmlWriter party, const EInvoiceParty &who, bool withVatId)
 void writeTax(XmlWriter tax, const EInvoice &invoice, const QString &rate, bool breakdown)
 {
     if (breakdown) {
-        tax.text("ram:CalculatedAmount", centsText(invoice.vatCents));
+        tax.text("ram:CalculatedAmount", amountText(invoice, invoice.vatCents));
     }
     tax.text("ram:TypeCode", QStringLiteral("VAT"));
     if (breakdown && invoice.category != VatCategory::Standard) {
         tax.text("ram:ExemptionReason", invoice.exemptionText);
     }
     if (breakdown) {
-        tax.text("ram:BasisAmount", centsText(invoice.lineTotalCents));
+        tax.text("ram:BasisAmount", amountText(invoice, invoice.lineTotalCents));
     }
     tax.text("ram:CategoryCode", vatCategoryCode(invoice.category));
     if (invoice.category != VatCategory::OutsideScope) {
@@ -198,12 +192,12 @@ void writeLine(XmlWriter item, const EInvoice &invoice, const QString &rate,
         .child("ram:NetPriceProductTradePrice")
         .text("ram:ChargeAmount", priceText(line.unitPrice.value_or(0.0)));
     item.child("ram:SpecifiedLineTradeDelivery")
-        .attributed("ram:BilledQuantity", QString::number(line.quantity.value_or(0)), "unitCode",
+        .attributed("ram:BilledQuantity", quantityText(line.quantity.value_or(0.0)), "unitCode",
                     QStringLiteral("C62"));
     XmlWriter settlement = item.child("ram:SpecifiedLineTradeSettlement");
     writeTax(settlement.child("ram:ApplicableTradeTax"), invoice, rate, false);
     settlement.child("ram:SpecifiedTradeSettlementLineMonetarySummation")
-        .text("ram:LineTotalAmount", centsText(line.netCents));
+        .text("ram:LineTotalAmount", amountText(invoice, line.netCents));
 }
 
 bool hasPeriod(const EInvoice &invoice)
@@ -232,12 +226,12 @@ void writeSettlement(XmlWriter settlement, const EInvoice &invoice)
         terms.date("ram:DueDateDateTime", invoice.dueDate);
     }
     XmlWriter sums = settlement.child("ram:SpecifiedTradeSettlementHeaderMonetarySummation");
-    sums.text("ram:LineTotalAmount", centsText(invoice.lineTotalCents));
-    sums.text("ram:TaxBasisTotalAmount", centsText(invoice.lineTotalCents));
-    sums.attributed("ram:TaxTotalAmount", centsText(invoice.vatCents), "currencyID",
+    sums.text("ram:LineTotalAmount", amountText(invoice, invoice.lineTotalCents));
+    sums.text("ram:TaxBasisTotalAmount", amountText(invoice, invoice.lineTotalCents));
+    sums.attributed("ram:TaxTotalAmount", amountText(invoice, invoice.vatCents), "currencyID",
                     invoice.currencyCode);
-    sums.text("ram:GrandTotalAmount", centsText(invoice.grandTotalCents));
-    sums.text("ram:DuePayableAmount", centsText(invoice.grandTotalCents));
+    sums.text("ram:GrandTotalAmount", amountText(invoice, invoice.grandTotalCents));
+    sums.text("ram:DuePayableAmount", amountText(invoice, invoice.grandTotalCents));
 }
 
 void checkParty(QList<EInvoiceProblem> &problems, const EInvoiceParty &who, const QString &role,
@@ -324,28 +318,41 @@ void checkLines(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
         sum += line.netCents;
     }
     if (sum != invoice.lineTotalCents) {
-        problems.append({ QStringLiteral("The lines add up to %1, but the invoice's sum is %2.")
-                              .arg(centsText(sum), centsText(invoice.lineTotalCents)),
-                          QStringLiteral("the invoice lines in ") + invoiceWindow });
+        problems.append(
+            { QStringLiteral("The lines add up to %1, but the invoice's sum is %2.")
+                  .arg(amountText(invoice, sum), amountText(invoice, invoice.lineTotalCents)),
+              QStringLiteral("the invoice lines in ") + invoiceWindow });
     }
     if (invoice.lineTotalCents + invoice.vatCents != invoice.grandTotalCents) {
         problems.append({ QStringLiteral("The sum %1 and the VAT %2 do not add up to the total "
                                          "%3.")
-                              .arg(centsText(invoice.lineTotalCents), centsText(invoice.vatCents),
-                                   centsText(invoice.grandTotalCents)),
+                              .arg(amountText(invoice, invoice.lineTotalCents),
+                                   amountText(invoice, invoice.vatCents),
+                                   amountText(invoice, invoice.grandTotalCents)),
                           QStringLiteral("the invoice lines in ") + invoiceWindow });
     }
-    // The VAT may differ from the exact rate by the rounding of the print, never by more.
+    // The VAT may differ from the exact rate by its rounding at the minor unit, never by more.
     const double exactVat = double(invoice.lineTotalCents) * invoice.vatRate / 100.0;
-    if (std::fabs(double(invoice.vatCents) - exactVat) >= 100.0) {
+    if (std::fabs(double(invoice.vatCents) - exactVat) >= 1.0) {
         problems.append({ QStringLiteral("The VAT %1 is not %2 % of the sum %3.")
-                              .arg(centsText(invoice.vatCents), rateText(invoice.vatRate),
-                                   centsText(invoice.lineTotalCents)),
+                              .arg(amountText(invoice, invoice.vatCents), rateText(invoice.vatRate),
+                                   amountText(invoice, invoice.lineTotalCents)),
                           QStringLiteral("VAT in ") + companyWindow });
     }
 }
 
 } // namespace
+
+QString amountText(const EInvoice &invoice, qint64 amount)
+{
+    return data::plainDecimalText(amount, invoice.minorDigits);
+}
+
+QString quantityText(double quantity)
+{
+    const std::optional<qint64> units = data::decimalUnits(quantity, data::QuantityDecimals);
+    return units ? data::shortDecimalText(*units, data::QuantityDecimals) : QStringLiteral("0");
+}
 
 QString vatCategoryCode(VatCategory category)
 {
@@ -382,6 +389,7 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
     invoice.dueDate = amounts.dueDate;
     invoice.paymentTerms = trimmed(input.payment);
     invoice.currencyCode = typed(extras.currencyCode).toUpper();
+    invoice.minorDigits = amounts.minorDigits;
 
     const InvoiceCompany &company = input.company;
     invoice.seller = { trimmed(company.name),     trimmed(company.address1),
@@ -406,7 +414,7 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
             const PricedLine &priced = amounts.lines[index];
             line.quantity = priced.quantity;
             line.unitPrice = priced.price;
-            line.netCents = qint64(priced.amount) * 100;
+            line.netCents = priced.amount;
         }
         invoice.lines.append(line);
     }
@@ -417,8 +425,8 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
     } else {
         invoice.exemptionText = typed(extras.exemptionText);
     }
-    invoice.vatCents = qint64(amounts.vatAmount) * 100;
-    invoice.grandTotalCents = qint64(amounts.invoiceSum) * 100;
+    invoice.vatCents = amounts.vatAmount;
+    invoice.grandTotalCents = amounts.invoiceSum;
     invoice.lineTotalCents = invoice.grandTotalCents - invoice.vatCents;
     return invoice;
 }

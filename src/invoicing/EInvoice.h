@@ -33,12 +33,13 @@ struct EInvoiceLine
 {
     QString id;
     QString text;
-    std::optional<qint64> quantity;
+    std::optional<double> quantity; // with its decimals: 1.5 hours stay 1.5
     std::optional<double> unitPrice;
     qint64 netCents = 0;
 };
 
-// Everything one electronic invoice holds, in cents where it is money.
+// Everything one electronic invoice holds, in minor units of its currency where it is money
+// (the members say cents, which they are for EUR and DKK).
 struct EInvoice
 {
     QString number;
@@ -46,6 +47,7 @@ struct EInvoice
     QDate dueDate;
     QString paymentTerms;
     QString currencyCode; // ISO 4217
+    int minorDigits = 2; // the decimals of the currency's minor unit
     EInvoiceParty seller;
     EInvoiceParty buyer;
     QString buyerReference;
@@ -94,6 +96,10 @@ struct EInvoiceProblem
 QList<EInvoiceProblem> eInvoiceProblems(const EInvoice &invoice);
 // The problems as one text for a message box, one a line.
 QString problemsText(const QList<EInvoiceProblem> &problems);
+
+// An amount of the invoice as the file writes it ("2374.38"), and a quantity ("1.5").
+QString amountText(const EInvoice &invoice, qint64 amount);
+QString quantityText(double quantity);
 
 // The invoice as UN/CEFACT Cross Industry Invoice XML (D16B, EN 16931 profile), UTF-8.
 std::string eInvoiceXml(const EInvoice &invoice);

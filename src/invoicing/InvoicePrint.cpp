@@ -1,12 +1,14 @@
 #include "invoicing/InvoicePrint.h"
 
 #include "data/DateText.h"
+#include "data/Money.h"
 
 #include <QLocale>
 
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using namespace office;
@@ -37,20 +39,9 @@ std::optional<int> roundToWhole(double value)
     return int(rounded);
 }
 
-QString moneyText(double value)
+QString moneyText(const InvoiceAmounts &amounts, qint64 amount)
 {
-    const QLocale locale = QLocale::system();
-    const double cents = std::round(std::fabs(value) * 100.0);
-    const qint64 whole = qint64(cents / 100.0);
-    const int hundredths = int(cents - double(whole) * 100.0);
-    // Digits grouped by three; no leading zero, so nought is the separator and "00".
-    QString digits = whole == 0 ? QString() : QString::number(whole);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
-        digits.insert(at, locale.groupSeparator());
-    }
-    QString text = (value < 0 && cents > 0 ? QStringLiteral("-") : QString()) + digits
-        + locale.decimalPoint() + QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
-    return text;
+    return data::moneyText(amount, amounts.minorDigits);
 }
 
 namespace {
@@ -112,41 +103,22 @@ bool holdsText(const QVariant &value)
     return !value.isNull() && !value.toString().trimmed().isEmpty();
 }
 
-struct LineValues
-{
-    std::optional<double> price;
-    std::optional<int> quantity;
-};
-
-LineValues lineValues(const InvoicePrintLine &line)
-{
-    LineValues values;
-    values.price = numberOf(line.itemPrice);
-    if (const std::optional<double> quantity = numberOf(line.quantity)) {
-        values.quantity = roundToWhole(*quantity);
-    }
-    return values;
-}
-
-// One line's statements: the amount and the new sum from the row itself. A line without a
-// readable price or quantity is worth nothing and leaves the sum as it was; a product too
-// large for the amounts leaves both as they were.
+// One line's amount, price × quantity rounded once at the minor unit, and the sum with it. A
+// line without a readable price or quantity, or one whose amount lies beyond what an invoice
+// holds, is worth nothing and leaves the sum as it was.
 void addLine(InvoiceAmounts &amounts, const InvoicePrintLine &line)
 {
-    const LineValues values = lineValues(line);
-    if (!values.price || !values.quantity) {
-        amounts.lineAmount = 0;
-        amounts.lines.append({ values.price, values.quantity, 0 });
-        return;
+    PricedLine priced { numberOf(line.itemPrice), numberOf(line.quantity), 0 };
+    if (priced.price && priced.quantity) {
+        const std::optional<qint64> amount
+            = data::lineAmount(*priced.price, *priced.quantity, amounts.minorDigits);
+        if (amount && std::llabs(amounts.invoiceSum + *amount) <= data::MaxMinorUnits) {
+            priced.amount = *amount;
+        }
     }
-    const double product = *values.price * double(*values.quantity);
-    if (const std::optional<int> amount = roundToWhole(product)) {
-        amounts.lineAmount = *amount;
-    }
-    if (const std::optional<int> sum = roundToWhole(product + double(amounts.invoiceSum))) {
-        amounts.invoiceSum = *sum;
-    }
-    amounts.lines.append({ values.price, values.quantity, amounts.lineAmount });
+    amounts.lineAmount = priced.amount;
+    amounts.invoiceSum += priced.amount;
+    amounts.lines.append(priced);
 }
 
 void addVat(InvoiceAmounts &amounts, const InvoicePrintInput &input)
@@ -155,17 +127,22 @@ void addVat(InvoiceAmounts &amounts, const InvoicePrintInput &input)
     if (!rate) {
         return;
     }
-    if (const std::optional<int> vat = roundToWhole(*rate * (double(amounts.invoiceSum) / 100.0))) {
+    if (const std::optional<qint64> vat = data::vatAmount(amounts.invoiceSum, *rate)) {
         amounts.vatAmount = *vat;
     }
 }
 
 void addTotal(InvoiceAmounts &amounts)
 {
-    const qint64 total = qint64(amounts.invoiceSum) + amounts.vatAmount;
-    if (total >= std::numeric_limits<int>::min() && total <= std::numeric_limits<int>::max()) {
-        amounts.invoiceSum = int(total);
-    }
+    amounts.invoiceSum += amounts.vatAmount;
+}
+
+// The amounts begun for the invoice's currency.
+InvoiceAmounts amountsFor(const InvoicePrintInput &input)
+{
+    InvoiceAmounts amounts;
+    amounts.minorDigits = data::minorUnitDigits(input.company.currency.toString());
+    return amounts;
 }
 
 std::optional<QString> companyText(const QVariant &value)
@@ -242,6 +219,28 @@ void WriteHeader(WordApplication &word, const QString &programFolder,
     word.setSeekView(wdSeekMainDocument);
 }
 
+// A price in the money format, with up to the four decimals a price holds where it has them.
+std::optional<QString> priceText(const std::optional<double> &price, int minorDigits)
+{
+    const std::optional<qint64> units
+        = price ? data::decimalUnits(*price, data::PriceDecimals) : std::nullopt;
+    if (!units) {
+        return std::nullopt;
+    }
+    return data::moneyText(*units, data::PriceDecimals, minorDigits);
+}
+
+// A quantity with the decimals it has, in the system's decimal separator: 1.5 stays 1.5.
+std::optional<QString> quantityText(const std::optional<double> &quantity)
+{
+    const std::optional<qint64> units
+        = quantity ? data::decimalUnits(*quantity, data::QuantityDecimals) : std::nullopt;
+    if (!units) {
+        return std::nullopt;
+    }
+    return data::moneyText(*units, data::QuantityDecimals, 0);
+}
+
 // One row of the line table: six cells, each typed and left by a move to the next.
 void typeRow(WordApplication &word, const std::array<std::optional<QString>, 6> &cells)
 {
@@ -253,19 +252,20 @@ void typeRow(WordApplication &word, const std::array<std::optional<QString>, 6> 
 void WriteLineRow(WordApplication &word, const InvoicePrintLine &line,
                   const InvoiceAmounts &amounts, const QVariant &currency)
 {
-    const std::optional<double> price = numberOf(line.itemPrice);
+    const PricedLine &priced = amounts.lines.constLast();
     typeRow(word,
             { textOf(line.itemId), line.itemText.isNull() ? QString() : line.itemText.toString(),
-              price ? std::optional<QString>(moneyText(*price)) : std::nullopt,
-              textOf(line.quantity), companyText(currency), moneyText(amounts.lineAmount) });
+              priceText(priced.price, amounts.minorDigits), quantityText(priced.quantity),
+              companyText(currency), moneyText(amounts, amounts.lineAmount) });
 }
 
 // The sum, VAT and total rows: a label in the text column, the amount in the last.
 void writeTotalsRow(WordApplication &word, const std::optional<QString> &label,
-                    const QVariant &currency, int amount)
+                    const QVariant &currency, const InvoiceAmounts &amounts, qint64 amount)
 {
     const QString blank = QStringLiteral(" ");
-    typeRow(word, { blank, label, blank, blank, companyText(currency), moneyText(amount) });
+    typeRow(word,
+            { blank, label, blank, blank, companyText(currency), moneyText(amounts, amount) });
 }
 
 std::optional<QString> vatLabel(const QVariant &vat)
@@ -311,7 +311,7 @@ void WriteFooter(WordApplication &word, const InvoicePrintInput &input, InvoiceA
     type(word, companyText(company.name));
     selection.MoveRight(wdCell);
     selection.MoveRight(wdCell);
-    type(word, moneyText(amounts.invoiceSum));
+    type(word, moneyText(amounts, amounts.invoiceSum));
     selection.MoveDown(wdLine, 1);
     selection.MoveRight(wdCell);
     selection.MoveDown(wdLine, 1);
@@ -353,9 +353,12 @@ void WriteFooter(WordApplication &word, const InvoicePrintInput &input, InvoiceA
     type(word, QStringLiteral(" "));
     selection.MoveDown(wdLine, 2);
     selection.MoveLeft(wdCharacter, 3);
-    type(word, QString::number(amounts.invoiceSum));
+    // The giro form's amount boxes: the whole units, then the minor units.
+    const QString amount = data::plainDecimalText(amounts.invoiceSum, amounts.minorDigits);
+    const qsizetype point = amount.indexOf(QLatin1Char('.'));
+    type(word, point < 0 ? amount : amount.left(point));
     selection.MoveRight(wdCell);
-    type(word, QStringLiteral("00"));
+    type(word, point < 0 ? QString() : amount.mid(point + 1));
     selection.MoveRight(wdCell);
     selection.MoveRight(wdCell);
     type(word, companyText(company.bankAccount));
@@ -379,7 +382,7 @@ QDate dueDateOf(const InvoicePrintInput &input)
 
 InvoiceAmounts computeAmounts(const InvoicePrintInput &input)
 {
-    InvoiceAmounts amounts;
+    InvoiceAmounts amounts = amountsFor(input);
     for (const InvoicePrintLine &line : input.lines) {
         addLine(amounts, line);
     }
@@ -394,21 +397,21 @@ InvoiceAmounts computeAmounts(const InvoicePrintInput &input)
 InvoiceAmounts PrintInvoice(WordApplication &word, const QString &programFolder,
                             const InvoicePrintInput &input)
 {
-    InvoiceAmounts amounts;
+    InvoiceAmounts amounts = amountsFor(input);
     WriteHeader(word, programFolder, input);
     for (const InvoicePrintLine &line : input.lines) {
         addLine(amounts, line);
         WriteLineRow(word, line, amounts, input.company.currency);
     }
     writeTotalsRow(word, textOf(input.invoiceText.value(QStringLiteral("SumThisInvoice"))),
-                   input.company.currency, amounts.invoiceSum);
+                   input.company.currency, amounts, amounts.invoiceSum);
     if (input.vat) {
         addVat(amounts, input);
-        writeTotalsRow(word, vatLabel(input.company.vat), input.company.currency,
+        writeTotalsRow(word, vatLabel(input.company.vat), input.company.currency, amounts,
                        amounts.vatAmount);
         addTotal(amounts);
         writeTotalsRow(word, textOf(input.invoiceText.value(QStringLiteral("SumTotalInvoice"))),
-                       input.company.currency, amounts.invoiceSum);
+                       input.company.currency, amounts, amounts.invoiceSum);
     }
     WriteFooter(word, input, amounts);
     return amounts;

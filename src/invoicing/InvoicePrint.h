@@ -68,29 +68,33 @@ struct InvoicePrintInput
     QByteArray paymentCode;
 };
 
-// One line as the print reads and prices it: the price and the whole quantity when they could
-// be read, and the amount printed in its row.
+// One line as the print reads and prices it: the price and the quantity when they could be
+// read, and the amount printed in its row, in minor units.
 struct PricedLine
 {
     std::optional<double> price;
-    std::optional<int> quantity;
-    int amount = 0;
+    std::optional<double> quantity;
+    qint64 amount = 0;
 };
 
+// The invoice's money in minor units of its currency (cents for EUR): each line price ×
+// quantity rounded once at the minor unit, the sum the sum of the rounded lines, the VAT
+// rounded once at the minor unit from the sum.
 struct InvoiceAmounts
 {
-    int lineAmount = 0;
+    int minorDigits = 2; // the decimals of the currency's minor unit
+    qint64 lineAmount = 0;
     QList<PricedLine> lines; // every line in its order, as printed
-    int invoiceSum = 0; // after the VAT row, the total
-    int vatAmount = 0;
+    qint64 invoiceSum = 0; // after the VAT row, the total
+    qint64 vatAmount = 0;
     QDate dueDate;
 };
 
-// round(x) of the invoice amounts: to the nearest whole number, halves to the even one, as a
-// 32-bit whole number; nothing when the result does not fit or x is no number.
+// round(x) to the nearest whole number, halves to the even one, as a 32-bit whole number;
+// nothing when the result does not fit or x is no number.
 std::optional<int> roundToWhole(double value);
-// The money format "###,###.00" in the system's separators: 1312 is "1,312.00", 0 is ".00".
-QString moneyText(double value);
+// An amount of the invoice in the money format: 131200 cents is "1,312.00", 50 is "0.50".
+QString moneyText(const InvoiceAmounts &amounts, qint64 amount);
 // The invoice's amounts as the print computes them, without writing anything: the payment
 // code needs the total before the document is begun.
 InvoiceAmounts computeAmounts(const InvoicePrintInput &input);

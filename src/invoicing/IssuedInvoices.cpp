@@ -31,8 +31,8 @@ qint64 sumOf(data::Database &database, const QString &sql, int invoiceNo)
 
 qint64 totalCentsOf(const InvoiceAmounts &amounts)
 {
-    // The print's amounts are whole units of the currency.
-    return qint64(amounts.invoiceSum) * 100;
+    // The print's amounts are minor units of the currency already.
+    return amounts.invoiceSum;
 }
 
 std::optional<IssuedRecord> readIssued(data::Database &database, int invoiceNo)

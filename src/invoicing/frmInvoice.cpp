@@ -1092,7 +1092,8 @@ QByteArray frmInvoice::paymentCode(const InvoicePrintInput &input)
     payment.payeeName = input.company.name.toString();
     payment.account = input.company.bankAccount.toString();
     payment.currency = input.company.currency.toString();
-    payment.amountCents = qint64(computeAmounts(input).invoiceSum) * 100;
+    // The code carries only euros, whose minor unit is the cent.
+    payment.amountCents = computeAmounts(input).invoiceSum;
     payment.remittance = input.number.trimmed();
     const std::optional<QByteArray> codeData = epcPaymentData(payment);
     return codeData ? qrCodePng(*codeData) : QByteArray();

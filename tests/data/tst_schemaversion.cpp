@@ -4,6 +4,7 @@
 #include "app/DailyBackup.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
+#include "data/Recordset.h"
 #include "data/SchemaVersion.h"
 #include "data/Statement.h"
 
@@ -74,16 +75,27 @@ QStringList contents(const QString &file)
 {
     auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
     QStringList rows;
-    for (const QString &table : database->tableNames()) {
+    // By their names: a step that makes a table anew moves it to the end of the file's list.
+    QStringList tables = database->tableNames();
+    tables.sort();
+    for (const QString &table : std::as_const(tables)) {
         Statement statement(*database->connection(),
                             QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
                                 .arg(database->dialect().quoteIdentifier(table)));
+        const QList<FieldInfo> fields = database->fieldsOf(table);
         while (statement.step()) {
             QStringList values { table };
             for (int column = 0; column < statement.columnCount(); ++column) {
                 const QVariant value = statement.column(column);
-                values.append(value.isNull() ? QStringLiteral("<null>")
-                                             : value.metaType().name() + u':' + value.toString());
+                // A quantity, a whole number before version 2, keeps its value as a number
+                // with decimals.
+                const bool quantity = table == u"InvoiceLine"
+                    && fields.value(column).name == u"Quantity"
+                    && value.metaType().id() == QMetaType::LongLong;
+                const QVariant kept = quantity ? QVariant(value.toDouble()) : value;
+                values.append(kept.isNull() ? QStringLiteral("<null>")
+                                            : QString::fromLatin1(kept.metaType().name()) + u':'
+                                      + kept.toString());
             }
             rows.append(values.join(u'|'));
         }
@@ -139,6 +151,24 @@ void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows()
     const QByteArray current = digestOf(file);
     upgradeSchema(*Database::OpenDatabase(file));
     QCOMPARE(digestOf(file), current);
+
+    // A line's quantity keeps its decimals through the engine layer, in the column where the
+    // lines grid looks for it, and the lines of an invoice are still found by their index.
+    {
+        auto database = Database::OpenDatabase(file);
+        const QList<FieldInfo> lineFields = database->fieldsOf(QStringLiteral("InvoiceLine"));
+        QCOMPARE(lineFields.size(), 7);
+        QCOMPARE(lineFields.at(6).name, QStringLiteral("Quantity"));
+        QCOMPARE(lineFields.at(6).type, FieldType::Double);
+        database->execute(QStringLiteral("SELECT * FROM InvoiceLine INDEXED BY "
+                                         "InvoiceLineByInvoice WHERE InvoiceNo = 1001"));
+        auto lines = database->OpenRecordset(QStringLiteral("InvoiceLine"));
+        QVERIFY(lines->RecordCount() > 0);
+        lines->Edit();
+        lines->setValue(6, 1.5);
+        lines->Update();
+        QCOMPARE(database->OpenRecordset(QStringLiteral("InvoiceLine"))->value(6).toDouble(), 1.5);
+    }
 
     // A new file is made at the current version, with nothing left for a step to do.
     TempDatabase made;

@@ -3,6 +3,7 @@
 
 #include "../office/OdfTestSupport.h"
 
+#include "data/Money.h"
 #include "invoicing/EInvoice.h"
 #include "invoicing/InvoicePrint.h"
 #include "office/WordApplication.h"
@@ -162,14 +163,25 @@ void TestEInvoice::passesTheRules_data()
     QTest::newRow("outside scope")
         << false << VatCategory::OutsideScope << QStringLiteral("Fjord Sailing Club")
         << QStringLiteral("NO") << true << two;
-    // Amounts in fractions of a cent and VAT that is not a whole amount: the print rounds
-    // both, and the rules accept that rounding.
+    // Amounts in fractions of a cent and VAT in fractions of a cent: the print rounds each
+    // once at the cent, and the rules accept that rounding.
     QTest::newRow("rounding") << true << VatCategory::Standard << QStringLiteral("Aarhus Marina")
                               << QStringLiteral("DK") << false
                               << QList<Line> { { "HOUR", "Hours", 33.335, 3 },
                                                { "HB-UPD", "Update", 736.25, 1 },
                                                { "ADJ", "Credit for a missed hour", 95.0, -1 },
                                                { "X", "One more", 165.0049, 1 } };
+    QTest::newRow("1,234.50 + 2 × 332.50 at 25 %")
+        << true << VatCategory::Standard << QStringLiteral("Aarhus Marina") << QStringLiteral("DK")
+        << true
+        << QList<Line> { { "HB-LIC", "Licence", 1234.5, 1 }, { "HB-UPD", "Update", 332.5, 2 } };
+    QTest::newRow("quantities with decimals, halves at the cent")
+        << true << VatCategory::Standard << QStringLiteral("Aarhus Marina") << QStringLiteral("DK")
+        << true
+        << QList<Line> { { "HOUR", "Hours", 95.0, 7.75 },
+                         { "HALF", "Half a cent", 0.125, 1 },
+                         { "DAY", "Days", 612.5, 1.5 },
+                         { "ADJ", "Credit", 0.135, -1 } };
     QList<Line> many;
     for (int index = 0; index < 12; ++index) {
         many.append({ "HOUR", "Hour", 95.25, index + 1 });
@@ -201,10 +213,13 @@ void TestEInvoice::passesTheRules()
 
 void TestEInvoice::figuresAreThePrintsOwn()
 {
-    // 33.335 × 3 prints as 100, 736.25 as 736; 836 at 25 % is 209 VAT, 1045 in all.
-    const InvoicePrintInput input
-        = printInput(true, { { "HOUR", "Hours", 33.335, 3 }, { "HB-UPD", "Update", 736.25, 1 } },
-                     QStringLiteral("Aarhus Marina"));
+    // 33.335 × 3 = 100.005 prints as 100.00 (the half to the even cent), 736.25 as it is,
+    // 95 × 1.5 as 142.50; 978.75 at 25 % is 244.69 VAT, 1,223.44 in all.
+    const InvoicePrintInput input = printInput(true,
+                                               { { "HOUR", "Hours", 33.335, 3 },
+                                                 { "HB-UPD", "Update", 736.25, 1 },
+                                                 { "TRAVEL", "Travel, hours", 95.0, 1.5 } },
+                                               QStringLiteral("Aarhus Marina"));
     const InvoiceAmounts printed = computeAmounts(input);
     const EInvoice invoice = eInvoiceOf(input, printed, extras(VatCategory::Standard));
     pugi::xml_document document;
@@ -212,16 +227,20 @@ void TestEInvoice::figuresAreThePrintsOwn()
     QVERIFY(document.load_string(xml.c_str()));
     const char *sums = "//ram:SpecifiedTradeSettlementHeaderMonetarySummation/";
     QCOMPARE(text(document, (std::string(sums) + "ram:LineTotalAmount").c_str()),
-             QStringLiteral("836.00"));
+             QStringLiteral("978.75"));
     QCOMPARE(text(document, (std::string(sums) + "ram:TaxTotalAmount").c_str()),
-             QStringLiteral("209.00"));
+             QStringLiteral("244.69"));
     QCOMPARE(text(document, (std::string(sums) + "ram:GrandTotalAmount").c_str()),
-             QString::number(printed.invoiceSum) + QStringLiteral(".00"));
+             QStringLiteral("1223.44"));
+    QCOMPARE(printed.invoiceSum, 122344);
     const pugi::xpath_node_set lineTotals = document.select_nodes(
         "//ram:SpecifiedTradeSettlementLineMonetarySummation/ram:LineTotalAmount");
-    QCOMPARE(lineTotals.size(), size_t(2));
+    QCOMPARE(lineTotals.size(), size_t(3));
     QCOMPARE(QString::fromUtf8(lineTotals[0].node().text().get()), QStringLiteral("100.00"));
-    QCOMPARE(QString::fromUtf8(lineTotals[1].node().text().get()), QStringLiteral("736.00"));
+    QCOMPARE(QString::fromUtf8(lineTotals[1].node().text().get()), QStringLiteral("736.25"));
+    QCOMPARE(QString::fromUtf8(lineTotals[2].node().text().get()), QStringLiteral("142.50"));
+    const pugi::xpath_node_set quantities = document.select_nodes("//ram:BilledQuantity");
+    QCOMPARE(QString::fromUtf8(quantities[2].node().text().get()), QStringLiteral("1.5"));
     QCOMPARE(text(document, "//ram:NetPriceProductTradePrice/ram:ChargeAmount"),
              QStringLiteral("33.335"));
     QCOMPARE(text(document, "//ram:IBANID"), QStringLiteral("DK5000400440116243"));
@@ -243,13 +262,13 @@ void TestEInvoice::refusedBeforeWriting_data()
         << QStringLiteral("quantity") << QStringLiteral("Quantity, line 2");
     QTest::newRow("reverse charge without the customer's VAT identifier")
         << QStringLiteral("buyerVatId") << QStringLiteral("VAT ID in the customer window");
-    // 1 and 0.5: the print rounds the line to 0 but the sum 1.5 to 2, so its lines and its sum
-    // disagree; data that disagree with the paper are not written.
+    // Figures that disagree with each other (a sum made otherwise than from the lines) are
+    // not written.
     QTest::newRow("customer name of control characters only")
         << QStringLiteral("controlName") << QStringLiteral("The customer has no name.");
     QTest::newRow("sum that does not add up")
         << QStringLiteral("sum")
-        << QStringLiteral("The lines add up to 1.00, but the invoice's sum is 2.00.");
+        << QStringLiteral("The lines add up to 1.50, but the invoice's sum is 2.50.");
 }
 
 void TestEInvoice::refusedBeforeWriting()
@@ -277,7 +296,12 @@ void TestEInvoice::refusedBeforeWriting()
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("invoice.xml"));
-    const QString refusal = writeEInvoice(eInvoice(printInput(vat, lines, customer), values), path);
+    EInvoice invoice = eInvoice(printInput(vat, lines, customer), values);
+    if (broken == QLatin1String("sum")) {
+        invoice.lineTotalCents += 100;
+        invoice.grandTotalCents += 100;
+    }
+    const QString refusal = writeEInvoice(invoice, path);
     QVERIFY2(refusal.contains(named), qPrintable(refusal));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -401,7 +425,7 @@ void TestEInvoice::printWritesTheSameFiguresBeside()
     pugi::xml_document parsed;
     QVERIFY(parsed.load_file(xml.toLocal8Bit().constData()));
     QCOMPARE(text(parsed, "//ram:GrandTotalAmount"),
-             QString::number(fixture.window->printedAmounts().invoiceSum) + ".00");
+             data::plainDecimalText(fixture.window->printedAmounts().invoiceSum, 2));
     QCOMPARE(text(parsed, "//ram:BillingSpecifiedPeriod/ram:StartDateTime/udt:DateTimeString"),
              fixture.mdi.services.today().addDays(-20).toString("yyyyMMdd"));
 }

@@ -62,10 +62,11 @@ HoursRequest kioskRequest(HourLineGrouping grouping)
 QStringList linesOf(const InvoiceWindowFixture &f, int invoiceNo)
 {
     return f
-        .scalar(QStringLiteral("SELECT group_concat(line, '\n') FROM (SELECT LineNo || '|' || "
-                               "\"Item ID\" || '|' || \"Item Text\" || '|' || printf('%.2f', "
-                               "\"Item Price\") || '|' || LineCurrency || '|' || Quantity AS "
-                               "line FROM InvoiceLine WHERE InvoiceNo = %1 ORDER BY LineNo)")
+        .scalar(QStringLiteral(
+                    "SELECT group_concat(line, '\n') FROM (SELECT LineNo || '|' || "
+                    "\"Item ID\" || '|' || \"Item Text\" || '|' || printf('%.2f', "
+                    "\"Item Price\") || '|' || LineCurrency || '|' || printf('%g', "
+                    "Quantity) AS line FROM InvoiceLine WHERE InvoiceNo = %1 ORDER BY LineNo)")
                     .arg(invoiceNo))
         .toString()
         .split(QLatin1Char('\n'));

@@ -138,12 +138,14 @@ void TestInvoice::newRowTakesNumberLineAndCurrency()
     QVERIFY(f.type(row, InvoiceLinesModel::ItemPrice, QStringLiteral("250")));
     QVERIFY(f.type(row, InvoiceLinesModel::Quantity, QStringLiteral("2")));
     QVERIFY(f.lines().commitLine());
-    QCOMPARE(f.scalar(QStringLiteral("SELECT InvoiceNo || '/' || LineNo || '/' || LineCurrency "
-                                     "|| '/' || printf('%.2f', \"Item Price\") || '/' || Quantity "
-                                     "FROM "
-                                     "InvoiceLine WHERE \"Item ID\" = 'SUP'"))
-                 .toString(),
-             QStringLiteral("1002/2/DKK/250.00/2"));
+    QCOMPARE(
+        f.scalar(QStringLiteral(
+                     "SELECT InvoiceNo || '/' || LineNo || '/' || LineCurrency "
+                     "|| '/' || printf('%.2f', \"Item Price\") || '/' || printf('%g', Quantity) "
+                     "FROM "
+                     "InvoiceLine WHERE \"Item ID\" = 'SUP'"))
+            .toString(),
+        QStringLiteral("1002/2/DKK/250.00/2"));
 }
 
 void TestInvoice::twoNewInvoicePressesUseTwoNumbers()
@@ -483,28 +485,34 @@ void TestInvoice::gridReadsNumbersInTheUsersLocale_data()
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<double>("storedPrice");
-    QTest::addColumn<int>("storedQuantity");
+    QTest::addColumn<double>("storedQuantity");
     QTest::addColumn<QString>("shownPrice");
+    QTest::addColumn<QString>("shownQuantity");
     QTest::newRow("English") << "en_GB"
                              << "1,234.50"
-                             << "3" << 1234.5 << 3 << "1,234.50";
+                             << "3" << 1234.5 << 3.0 << "1,234.50"
+                             << "3";
     QTest::newRow("German comma") << "de_DE"
                                   << "12,50"
-                                  << "2" << 12.5 << 2 << "12,50";
+                                  << "2" << 12.5 << 2.0 << "12,50"
+                                  << "2";
     QTest::newRow("German grouping") << "de_DE"
                                      << "1.234,5"
-                                     << "1" << 1234.5 << 1 << "1.234,50";
+                                     << "1" << 1234.5 << 1.0 << "1.234,50"
+                                     << "1";
     QTest::newRow("program's own form") << "de_DE"
                                         << "99.95"
-                                        << "1" << 99.95 << 1 << "99,95";
-    // The quantity column holds whole units: a quantity with decimals is stored rounded half
-    // to even, as the printed invoice rounds it.
-    QTest::newRow("quantity half rounds down") << "en_GB"
-                                               << "10"
-                                               << "2.5" << 10.0 << 2 << "10.00";
-    QTest::newRow("quantity half rounds up") << "en_GB"
-                                             << "10"
-                                             << "3.5" << 10.0 << 4 << "10.00";
+                                        << "1" << 99.95 << 1.0 << "99,95"
+                                        << "1";
+    // A quantity keeps its decimals, stored and shown: 1.5 hours stay 1.5.
+    QTest::newRow("quantity with decimals") << "en_GB"
+                                            << "10"
+                                            << "2.5" << 10.0 << 2.5 << "10.00"
+                                            << "2.5";
+    QTest::newRow("German quantity with decimals") << "de_DE"
+                                                   << "95"
+                                                   << "7,75" << 95.0 << 7.75 << "95,00"
+                                                   << "7,75";
 }
 
 void TestInvoice::gridReadsNumbersInTheUsersLocale()
@@ -513,8 +521,9 @@ void TestInvoice::gridReadsNumbersInTheUsersLocale()
     QFETCH(QString, price);
     QFETCH(QString, quantity);
     QFETCH(double, storedPrice);
-    QFETCH(int, storedQuantity);
+    QFETCH(double, storedQuantity);
     QFETCH(QString, shownPrice);
+    QFETCH(QString, shownQuantity);
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
     InvoiceWindowFixture f;
@@ -532,10 +541,11 @@ void TestInvoice::gridReadsNumbersInTheUsersLocale()
         storedPrice);
     QCOMPARE(f.scalar(QStringLiteral("SELECT Quantity FROM InvoiceLine WHERE InvoiceNo = 1001 "
                                      "AND LineNo = 3"))
-                 .toInt(),
+                 .toDouble(),
              storedQuantity);
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(f.cell(2, InvoiceLinesModel::ItemPrice), shownPrice);
+    QCOMPARE(f.cell(2, InvoiceLinesModel::Quantity), shownQuantity);
     QLocale::setDefault(before);
 }
 

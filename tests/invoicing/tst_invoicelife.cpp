@@ -300,7 +300,7 @@ void TestInvoiceLife::issuedInvoiceKeepsWhatItWasIssuedWith()
     const Invoice invoice = store.load(rowOf(f.mdi.database, 1001), InvoiceStore::Lines::With);
     const InvoicePrintInput input = store.printInput(invoice);
     QCOMPARE(input.company.currency.toString(), QStringLiteral("EUR"));
-    QCOMPARE(computeAmounts(input).invoiceSum, 1975);
+    QCOMPARE(computeAmounts(input).invoiceSum, 197500);
 
     // A draft of the same customer reads the file as it stands now.
     const Invoice draft = store.load(rowOf(f.mdi.database, 1004), InvoiceStore::Lines::With);

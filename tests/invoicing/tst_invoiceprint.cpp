@@ -2,12 +2,14 @@
 #include "../office/OdfTestSupport.h"
 #include "InvoiceWindowFixture.h"
 
-#include "invoicing/PdfCopy.h"
+#include "data/Money.h"
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoicePrint.h"
+#include "invoicing/PdfCopy.h"
 #include "office/PdfConversion.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include <QBuffer>
 #include <QImage>
@@ -106,57 +108,116 @@ void TestInvoicePrint::amounts_data()
 {
     QTest::addColumn<QList<InvoicePrintLine>>("lines");
     QTest::addColumn<bool>("vat");
-    QTest::addColumn<int>("lastLine");
-    QTest::addColumn<int>("sum");
-    QTest::addColumn<int>("vatAmount");
+    QTest::addColumn<QString>("currency");
+    // Worked out by hand, in minor units: each line, the VAT and the total.
+    QTest::addColumn<QList<qint64>>("lineAmounts");
+    QTest::addColumn<qint64>("vatAmount");
+    QTest::addColumn<qint64>("total");
+    const QString euro = QStringLiteral("EUR");
 
-    QTest::newRow("20.5 rounds to even") << QList { line(10.25, 2) } << false << 20 << 20 << 0;
-    QTest::newRow("halves to nought")
-        << QList { line(0.5, 1), line(0.5, 1) } << false << 0 << 0 << 0;
-    QTest::newRow("sum from the row, not from the rounded amount")
-        << QList { line(1, 1), line(0.5, 1) } << false << 0 << 2 << 0;
-    QTest::newRow("quantity rounded first") << QList { line(100, 1.5) } << false << 200 << 200 << 0;
-    QTest::newRow("VAT 25 % of 1050") << QList { line(1050, 1) } << true << 1050 << 1312 << 262;
+    QTest::newRow("1,234.50 × 1 keeps its cents") << QList { line(1234.5, 1) } << false << euro
+                                                  << QList<qint64> { 123450 } << 0LL << 123450LL;
+    QTest::newRow("10.25 × 2 is 20.50")
+        << QList { line(10.25, 2) } << false << euro << QList<qint64> { 2050 } << 0LL << 2050LL;
+    QTest::newRow("0.50 × 1 is no zero invoice")
+        << QList { line(0.5, 1) } << false << euro << QList<qint64> { 50 } << 0LL << 50LL;
+    QTest::newRow("the sum is the sum of the rounded lines: 100.50 + 10.50")
+        << QList { line(100.505, 1), line(10.505, 1) } << false << euro
+        << QList<qint64> { 10050, 1050 } << 0LL << 11100LL;
+    QTest::newRow("halves at the cent to the even cent")
+        << QList { line(0.125, 1), line(0.135, 1), line(1.005, 1), line(1.015, 1) } << false << euro
+        << QList<qint64> { 12, 14, 100, 102 } << 0LL << 228LL;
+    QTest::newRow("negative lines, halves to even as well")
+        << QList { line(100, 1), line(25, -1), line(0.125, -1) } << false << euro
+        << QList<qint64> { 10000, -2500, -12 } << 0LL << 7488LL;
+    QTest::newRow("four-decimal prices")
+        << QList { line(0.1234, 10), line(0.1235, 10), line(2.4567, 3) } << false << euro
+        << QList<qint64> { 123, 124, 737 } << 0LL << 984LL;
+    QTest::newRow("quantities with decimals")
+        << QList { line(100, 1.5), line(95, 7.75), line(33.33, 0.333) } << false << euro
+        << QList<qint64> { 15000, 73625, 1110 } << 0LL << 89735LL;
+    QTest::newRow("1,234.50 + 2 × 332.50 at 25 %")
+        << QList { line(1234.5, 1), line(332.5, 2) } << true << euro
+        << QList<qint64> { 123450, 66500 } << 47488LL << 237438LL;
+    QTest::newRow("VAT 25 % of 1,050.00") << QList { line(1050, 1) } << true << euro
+                                          << QList<qint64> { 105000 } << 26250LL << 131250LL;
+    QTest::newRow("VAT halves at the cent to the even cent")
+        << QList { line(0.1, 1), line(0.2, 1) } << true << euro << QList<qint64> { 10, 20 } << 8LL
+        << 38LL;
+    QTest::newRow("VAT on a negative sum")
+        << QList { line(10, -1) } << true << euro << QList<qint64> { -1000 } << -250LL << -1250LL;
+    QTest::newRow("yen have no minor unit")
+        << QList { line(1234.5, 1), line(99.5, 1) } << false << QStringLiteral("JPY")
+        << QList<qint64> { 1234, 100 } << 0LL << 1334LL;
+    QTest::newRow("dinars count in thousandths")
+        << QList { line(1.2345, 1) } << false << QStringLiteral("KWD") << QList<qint64> { 1234 }
+        << 0LL << 1234LL;
     QTest::newRow("empty price worth nothing")
-        << QList { line(300, 1), line(QVariant(), 2) } << false << 0 << 300 << 0;
+        << QList { line(300, 1), line(QVariant(), 2) } << false << euro
+        << QList<qint64> { 30000, 0 } << 0LL << 30000LL;
     QTest::newRow("price no number")
-        << QList { line(300, 1), line(QStringLiteral("abc"), 1) } << false << 0 << 300 << 0;
-    QTest::newRow("amount beyond 32 bits is skipped")
-        << QList { line(300, 1), line(1e12, 1) } << false << 300 << 300 << 0;
+        << QList { line(300, 1), line(QStringLiteral("abc"), 1) } << false << euro
+        << QList<qint64> { 30000, 0 } << 0LL << 30000LL;
+    QTest::newRow("amount beyond what an invoice holds is worth nothing")
+        << QList { line(300, 1), line(1e12, 1e12) } << false << euro << QList<qint64> { 30000, 0 }
+        << 0LL << 30000LL;
 }
 
 void TestInvoicePrint::amounts()
 {
     QFETCH(QList<InvoicePrintLine>, lines);
     QFETCH(bool, vat);
+    QFETCH(QString, currency);
+    QFETCH(QList<qint64>, lineAmounts);
     InvoicePrintInput input;
     input.lines = lines;
     input.vat = vat;
     input.company.vat = 25.0;
+    input.company.currency = currency;
     const InvoiceAmounts amounts = computeAmounts(input);
-    QTEST(amounts.lineAmount, "lastLine");
-    QTEST(amounts.invoiceSum, "sum");
+    QList<qint64> computed;
+    for (const PricedLine &priced : amounts.lines) {
+        computed.append(priced.amount);
+    }
+    QCOMPARE(computed, lineAmounts);
+    QCOMPARE(amounts.lineAmount, lineAmounts.constLast());
     QTEST(amounts.vatAmount, "vatAmount");
+    QTEST(amounts.invoiceSum, "total");
+    // The lines always add up to the sum, and the sum and the VAT to the total.
+    QCOMPARE(std::accumulate(computed.cbegin(), computed.cend(), qint64(0)) + amounts.vatAmount,
+             amounts.invoiceSum);
 }
 
 void TestInvoicePrint::moneyFormat_data()
 {
-    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("minimumDecimals");
     QTest::addColumn<QString>("text");
-    const QLocale locale = QLocale::system();
-    const QString point = locale.decimalPoint();
-    QTest::newRow("nought has no leading zero") << 0.0 << point + QStringLiteral("00");
-    QTest::newRow("whole") << 20.0 << money(QStringLiteral("20"));
-    QTest::newRow("grouped") << 1312.0 << money(QStringLiteral("1,312"));
-    QTest::newRow("millions") << 1234567.0 << money(QStringLiteral("1,234,567"));
-    QTest::newRow("cents") << 10.25 << QStringLiteral("10") + point + QStringLiteral("25");
-    QTest::newRow("negative") << -1312.0 << QStringLiteral("-") + money(QStringLiteral("1,312"));
+    const QString point = QLocale::system().decimalPoint();
+    QTest::newRow("nought with its leading zero") << 0LL << 2 << 2 << "0" + point + "00";
+    QTest::newRow("below one with its leading zero") << 50LL << 2 << 2 << "0" + point + "50";
+    QTest::newRow("whole") << 2000LL << 2 << 2 << money(QStringLiteral("20"));
+    QTest::newRow("grouped") << 131200LL << 2 << 2 << money(QStringLiteral("1,312"));
+    QTest::newRow("millions") << 123456700LL << 2 << 2 << money(QStringLiteral("1,234,567"));
+    QTest::newRow("cents") << 237438LL << 2 << 2
+                           << money(QStringLiteral("2,374")).chopped(2) + QStringLiteral("38");
+    QTest::newRow("negative") << -131200LL << 2 << 2 << "-" + money(QStringLiteral("1,312"));
+    QTest::newRow("negative below one") << -5LL << 2 << 2 << "-0" + point + "05";
+    QTest::newRow("a price keeps its four decimals") << 1234LL << 4 << 2 << "0" + point + "1234";
+    QTest::newRow("a whole price shows two") << 950000LL << 4 << 2 << money(QStringLiteral("95"));
+    QTest::newRow("yen without decimals")
+        << 1234LL << 0 << 0 << QStringLiteral("1") + QLocale::system().groupSeparator() + "234";
+    QTest::newRow("a quantity shows the decimals it has")
+        << 1500000LL << 6 << 0 << "1" + point + "5";
 }
 
 void TestInvoicePrint::moneyFormat()
 {
-    QFETCH(double, value);
-    QTEST(moneyText(value), "text");
+    QFETCH(qint64, units);
+    QFETCH(int, decimals);
+    QFETCH(int, minimumDecimals);
+    QTEST(data::moneyText(units, decimals, minimumDecimals), "text");
 }
 
 void TestInvoicePrint::paymentData()
@@ -244,7 +305,7 @@ void TestInvoicePrint::invoiceInPdf()
         QSKIP("The PDF's amounts are read with English separators.");
     }
     InvoiceWindowFixture fixture;
-    prepareInvoice(fixture, { { "LIC", "Licence", 10.25, 2 }, { "SUP", "Support", 1030.0, 1 } });
+    prepareInvoice(fixture, { { "LIC", "Licence", 1234.5, 1 }, { "SUP", "Support", 332.5, 2 } });
     const QString pdf = printToPdf(fixture);
     QVERIFY2(!pdf.isEmpty(), qPrintable(fixture.mdi.services.lastStatus()));
     const QFileInfo document(fixture.mdi.services.documents.value(0));
@@ -265,12 +326,14 @@ void TestInvoicePrint::invoiceInPdf()
             .match(text)
             .hasMatch();
     };
-    // The line of 10.25 × 2 and the totals, amounts at the end of their rows.
-    QVERIFY2(hasLine(QStringLiteral("LIC\\s+Licence\\s+10\\.25\\s+2\\s+EUR\\s+20\\.00\\s*$")),
+    // The lines of 1,234.50 and 2 × 332.50 and the totals to the cent, amounts at the end of
+    // their rows.
+    QVERIFY2(hasLine(QStringLiteral("LIC\\s+Licence\\s+1,234\\.50\\s+1\\s+EUR\\s+1,234\\.50\\s*$")),
              qPrintable(text));
-    QVERIFY(hasLine(QStringLiteral("Sum this invoice:\\s+EUR\\s+1,050\\.00\\s*$")));
-    QVERIFY(hasLine(QStringLiteral("VAT \\(25 %\\)\\s+EUR\\s+262\\.00\\s*$")));
-    QVERIFY(hasLine(QStringLiteral("Total:\\s+EUR\\s+1,312\\.00\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("SUP\\s+Support\\s+332\\.50\\s+2\\s+EUR\\s+665\\.00\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("Sum this invoice:\\s+EUR\\s+1,899\\.50\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("VAT \\(25 %\\)\\s+EUR\\s+474\\.88\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("Total:\\s+EUR\\s+2,374\\.38\\s*$")));
     // The company block: four lines without a second address line, zip and town two apart.
     QVERIFY(hasLine(QStringLiteral("^ *Müller Süßwaren GmbH *\\n *Hafenstraße 7 *\\n *20095 "
                                    "+Hamburg *\\n *Germany *\\n *\\n")));
@@ -279,8 +342,8 @@ void TestInvoicePrint::invoiceInPdf()
     QVERIFY(hasLine(QStringLiteral("Date:\\s+15\\.01\\.2002")));
     QVERIFY(hasLine(QStringLiteral("^GIRO\\s+Due date\\s+14\\.02\\.2002")));
     QVERIFY(hasLine(QStringLiteral("Due date:14\\.02\\.2002")));
-    QVERIFY(hasLine(QStringLiteral("^Müller Süßwaren GmbH\\s+Amount\\s+1,312\\.00\\s*$")));
-    QVERIFY(hasLine(QStringLiteral("\\b1312\\s+00\\s+To account\\s+DE89 3704 0044 0532 0130 00")));
+    QVERIFY(hasLine(QStringLiteral("^Müller Süßwaren GmbH\\s+Amount\\s+2,374\\.38\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("\\b2374\\s+38\\s+To account\\s+DE89 3704 0044 0532 0130 00")));
     // The footer's payee block joins zip and town with one blank.
     QVERIFY(hasLine(QStringLiteral("^8000\\s+Aarhus\\s+20095 Hamburg\\s*$")));
 
@@ -304,7 +367,7 @@ void TestInvoicePrint::invoiceInPdf()
     }
     QCOMPARE(decoded,
              QStringLiteral("BCD\n002\n1\nSCT\n\nMüller Süßwaren GmbH\n"
-                            "DE89370400440532013000\nEUR1312.00\n\n\n1001")
+                            "DE89370400440532013000\nEUR2374.38\n\n\n1001")
                  .toUtf8());
 }
 
@@ -389,8 +452,8 @@ void TestInvoicePrint::missingTextsLeaveLabelsOutAndAmountsIn()
     QVERIFY(header.contains(QStringLiteral("15.01.2002")));
     QList<QStringList> rows = tableRows(produced.content);
     QCOMPARE(rows.value(2).value(5), money(QStringLiteral("1,050")));
-    QCOMPARE(rows.value(3).value(5), money(QStringLiteral("262")));
-    QCOMPARE(rows.value(4).value(5), money(QStringLiteral("1,312")));
+    QCOMPARE(rows.value(3).value(5), money(QStringLiteral("262")).chopped(2) + "50");
+    QCOMPARE(rows.value(4).value(5), money(QStringLiteral("1,312")).chopped(2) + "50");
     // The due-date sentence still has its English row.
     const QStringList footer = visibleTexts(produced.styles, QStringLiteral("style:footer"));
     QVERIFY(footer.contains(QStringLiteral("Please pay the amount by the due date stated above.")));
@@ -406,19 +469,24 @@ void TestInvoicePrint::unreadableLineIsWorthNothing()
                      { "C", "Half days", 100.0, 1.5 } },
                    false);
     const QString document = printWithoutPdf(fixture);
-    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 500);
+    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 45000);
     const QList<QStringList> rows = tableRows(readOdt(document).content);
     QCOMPARE(rows.value(1),
              QStringList({ "A", "First", money(QStringLiteral("300")), "1", "EUR",
                            money(QStringLiteral("300")) }));
     QCOMPARE(rows.value(2),
-             QStringList({ "B", "No price", "", "2", "EUR",
-                           QLocale::system().decimalPoint() + QStringLiteral("00") }));
-    // The quantity is rounded for the amount and shown as stored.
+             QStringList({ "B", "No price", "", "2", "EUR", money(QStringLiteral("0")) }));
+    // The quantity keeps its decimals, stored and priced: 1.5 × 100.00 is 150.00.
+    QCOMPARE(fixture
+                 .scalar(QStringLiteral("SELECT Quantity FROM InvoiceLine WHERE "
+                                        "InvoiceNo = 1001 AND LineNo = 3"))
+                 .toDouble(),
+             1.5);
     QCOMPARE(rows.value(3),
-             QStringList({ "C", "Half days", money(QStringLiteral("100")), "1.5", "EUR",
-                           money(QStringLiteral("200")) }));
-    QCOMPARE(rows.value(4).value(5), money(QStringLiteral("500")));
+             QStringList({ "C", "Half days", money(QStringLiteral("100")),
+                           QStringLiteral("1") + QLocale::system().decimalPoint() + "5", "EUR",
+                           money(QStringLiteral("150")) }));
+    QCOMPARE(rows.value(4).value(5), money(QStringLiteral("450")));
 }
 
 void TestInvoicePrint::withoutPaymentDaysDueOnInvoiceDate()
@@ -475,7 +543,7 @@ void TestInvoicePrint::printSavesTheBoxesAndPrintsWhatIsStored()
              QStringLiteral("0 Skagen"));
     // Without VAT the sum is the total; the town printed is the one stored.
     QCOMPARE(fixture.window->printedAmounts().vatAmount, 0);
-    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 300);
+    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 30000);
     const Produced produced = readOdt(fixture.mdi.services.documents.value(0));
     QVERIFY(produced.styles.contains("Skagen") || produced.content.contains("Skagen"));
 }
@@ -540,7 +608,7 @@ void TestInvoicePrint::secondAddressLineAndLogoInTheHeader()
     qunsetenv("CODEWORK_LIBREOFFICE");
     QCOMPARE(fixture.mdi.services.documents.size(), 2);
     QVERIFY(fixture.mdi.services.documents.at(0) != fixture.mdi.services.documents.at(1));
-    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 375);
+    QCOMPARE(fixture.window->printedAmounts().invoiceSum, 37500);
 }
 
 void TestInvoicePrint::shortInvoiceNumberKeepsTheHeaderInPlace()
