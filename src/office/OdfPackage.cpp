@@ -5,9 +5,33 @@
 
 #include <zip.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace office {
 
 namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void zeroUpperVectorHalves()
+{
+    _mm256_zeroupper();
+}
+#endif
+
+// Clears the upper halves of the wide vector registers where the processor has them. The
+// string routines the XML writer calls so heavily can leave them dirty, and on such
+// processors every narrower vector instruction of the deflate that follows then runs slower
+// (about 1.6 times here).
+void clearWideVectorState()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx")) {
+        zeroUpperVectorHalves();
+    }
+#endif
+}
 
 QString zipErrorText(int code)
 {
@@ -140,6 +164,8 @@ bool OdfPackage::write(const QString &path, QString *error) const
             return fail(entry->name);
         }
     }
+    // zip_close() deflates every file.
+    clearWideVectorState();
     if (zip_close(archive) != 0) {
         return fail(QStringLiteral("closing"));
     }
