@@ -1,8 +1,9 @@
-// The daily copy of the database, made while the user's first change of the day waits, against
+// The daily copy of the database, what the user's first change of the day waits on, against
 // its peer, SQLite's online backup into a new file as the sqlite3 shell's ".backup" makes it,
 // in this process; copying the file's bytes (the least any copy costs) is shown beside them.
 // All three run in turn in every iteration, so that machine load falls on them alike. The
-// daily copy should cost at most 1.2 times the shell's backup.
+// daily copy should cost at most 1.2 times the shell's backup. The engine's check of the copy,
+// which runs after the change went ahead, is timed and shown apart.
 
 #include "MedianReporter.h"
 #include "data/Backup.h"
@@ -79,6 +80,7 @@ bool shellBackup(const QString &source, const QString &target)
 struct Times
 {
     std::vector<double> backup;
+    std::vector<double> check;
     std::vector<double> shell;
     std::vector<double> bytes;
 };
@@ -105,9 +107,12 @@ void dailyCopy(benchmark::State &state)
     int day = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        benchmark::DoNotOptimize(
-            data::backupDatabase(file, folder, QDate(2026, 1, 1).addDays(day++)));
+        const data::DailyCopy copy
+            = data::copyDatabase(file, folder, QDate(2026, 1, 1).addDays(day++));
         times.backup.push_back(millisecondsSince(start));
+        start = Clock::now();
+        benchmark::DoNotOptimize(data::keepNewestIfSound(copy.path));
+        times.check.push_back(millisecondsSince(start));
         start = Clock::now();
         if (!shellBackup(file, shellCopy)) {
             state.SkipWithError("the shell's backup failed");
@@ -121,6 +126,7 @@ void dailyCopy(benchmark::State &state)
     }
     QDir(folder).removeRecursively();
     state.counters["backup_ms"] = medianOf(times.backup);
+    state.counters["check_ms"] = medianOf(times.check);
     state.counters["shell_backup_ms"] = medianOf(times.shell);
     state.counters["file_copy_ms"] = medianOf(times.bytes);
     state.counters["file_MiB"] = double(QFileInfo(file).size()) / (1024 * 1024);
@@ -147,10 +153,11 @@ int main(int argc, char **argv)
     std::printf("\nMedians, same run, with the spread of the pairs; the daily copy over the "
                 "shell's backup (limit 1.20) and over copying the file's bytes:\n");
     for (const auto &[hours, times] : timesByRows()) {
-        std::printf("  %7d hour rows: %.2f ms / %.2f ms = %s; over %.2f ms = %s\n", hours,
-                    medianOf(times.backup), medianOf(times.shell),
+        std::printf("  %7d hour rows: %.2f ms / %.2f ms = %s; over %.2f ms = %s; the check "
+                    "afterwards %.2f ms\n",
+                    hours, medianOf(times.backup), medianOf(times.shell),
                     ratioOf(times.backup, times.shell).text().c_str(), medianOf(times.bytes),
-                    ratioOf(times.backup, times.bytes).text().c_str());
+                    ratioOf(times.backup, times.bytes).text().c_str(), medianOf(times.check));
     }
     return 0;
 }

@@ -19,6 +19,37 @@ DailyBackup::DailyBackup(Services &services)
 DailyBackup::~DailyBackup()
 {
     data::setBeforeWrite({});
+    waitForCheck();
+}
+
+void DailyBackup::waitForCheck()
+{
+    if (m_check) {
+        m_check->wait();
+        // A damaged copy is told through the window thread's event queue.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        m_check.reset();
+    }
+}
+
+void DailyBackup::checkLater(const QString &copy)
+{
+    waitForCheck();
+    Services *services = &m_services;
+    m_check.reset(QThread::create([copy, services] {
+        if (data::keepNewestIfSound(copy)) {
+            return;
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [copy, services] {
+            const QString text
+                = QStringLiteral("Today's backup %1 is damaged, as the database is: the older "
+                                 "copies are kept. Repair the database with the database tools.")
+                      .arg(QDir::toNativeSeparators(copy));
+            services->logEvent(Services::LogLevel::Error, text);
+            services->showStatus(text);
+        });
+    }));
+    m_check->start();
 }
 
 void DailyBackup::beforeWrite(const QString &file)
@@ -38,10 +69,13 @@ void DailyBackup::beforeWrite(const QString &file)
     // Tried once a day: a failing copy is told once and does not slow every later change.
     m_triedOn = today;
     try {
-        const QString copy
-            = data::backupDatabase(own.absoluteFilePath(), location.backupFolder(), today);
+        const data::DailyCopy copy
+            = data::copyDatabase(own.absoluteFilePath(), location.backupFolder(), today);
         m_services.showStatus(
-            QStringLiteral("Today's backup: %1").arg(QDir::toNativeSeparators(copy)));
+            QStringLiteral("Today's backup: %1").arg(QDir::toNativeSeparators(copy.path)));
+        if (copy.madeNow) {
+            checkLater(copy.path);
+        }
     } catch (const data::EngineError &error) {
         const QString text = QStringLiteral("No backup today. %1").arg(error.description());
         m_services.logEvent(Services::LogLevel::Error, text);

@@ -106,11 +106,16 @@ void removeOldCopies(const QString &folder, const QString &base, int keep)
     }
 }
 
+// What writeCopy does with the engine's quick check of the copy.
+enum class Check {
+    Later, // none: the caller checks the named copy when nothing waits on it any more
+    Required, // a copy found damaged is thrown away instead of named
+};
+
 // Copies the database `source` into the new file `target` through the engine's online backup:
 // the copy is written under a partial name for its owner alone and takes its name only when
-// complete, never replacing a file. Returns whether the engine's quick check finds it sound;
-// with `onlySound` a copy found damaged is thrown away instead of named.
-bool writeCopy(const QString &sourceFile, const QString &target, bool onlySound)
+// complete, never replacing a file.
+void writeCopy(const QString &sourceFile, const QString &target, Check check)
 {
     const QString partial = partialNameFor(target);
     bool sound = false;
@@ -123,9 +128,9 @@ bool writeCopy(const QString &sourceFile, const QString &target, bool onlySound)
             // own; it is still synced to disk before it takes its name.
             sqlite3_exec(copy.get(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
             copyPages(source.get(), copy.get());
-            sound = isSound(copy.get());
+            sound = check == Check::Later || isSound(copy.get());
         }
-        if (onlySound && !sound) {
+        if (!sound) {
             throw EngineError(QStringLiteral("the copy is damaged"));
         }
         moveIntoPlace(partial, target);
@@ -134,7 +139,6 @@ bool writeCopy(const QString &sourceFile, const QString &target, bool onlySound)
         QFile::remove(partial + QStringLiteral("-journal"));
         throw;
     }
-    return sound;
 }
 
 bool isSoundFile(const QString &file)
@@ -178,7 +182,7 @@ QList<FoundCopy> copiesOf(const QString &databaseFile, const QString &backupFold
 void restoreCopy(const QString &copy, const QString &databaseFile)
 {
     try {
-        writeCopy(copy, databaseFile, true);
+        writeCopy(copy, databaseFile, Check::Required);
     } catch (const EngineError &error) {
         throw EngineError(QStringLiteral("'%1' could not be restored from '%2': %3")
                               .arg(shown(databaseFile), shown(copy), error.description()),
@@ -186,8 +190,7 @@ void restoreCopy(const QString &copy, const QString &databaseFile)
     }
 }
 
-QString backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day,
-                       int keep)
+DailyCopy copyDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day)
 {
     const QString base = QFileInfo(databaseFile).completeBaseName();
     const QString target
@@ -197,7 +200,7 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
     // A copy left by a run that was killed midway is never completed: it goes.
     removeLeftPartials(backupFolder);
     if (QFileInfo::exists(target)) {
-        return target;
+        return { target, false };
     }
     if (!QFileInfo::exists(databaseFile)) {
         throw EngineError(QStringLiteral("'%1' does not exist.").arg(shown(databaseFile)));
@@ -206,20 +209,36 @@ QString backupDatabase(const QString &databaseFile, const QString &backupFolder,
         throw EngineError(QStringLiteral("The backup folder '%1' could not be created.")
                               .arg(shown(backupFolder)));
     }
-    bool sound = false;
     try {
-        sound = writeCopy(databaseFile, target, false);
+        writeCopy(databaseFile, target, Check::Later);
     } catch (const EngineError &error) {
         throw EngineError(QStringLiteral("The backup of '%1' into '%2' failed: %3")
                               .arg(shown(databaseFile), shown(backupFolder), error.description()),
                           error.code());
     }
-    // A damaged database makes damaged copies: the older, sound copies are then kept, however
-    // many days the damage goes unrepaired.
-    if (sound) {
-        removeOldCopies(backupFolder, base, keep);
+    return { target, true };
+}
+
+bool keepNewestIfSound(const QString &copy, int keep)
+{
+    if (!isSoundFile(copy)) {
+        return false;
     }
-    return target;
+    // "<base>-yyyy-MM-dd.mdb": the database's name is what comes before the date.
+    const QFileInfo named(copy);
+    const QString base = named.completeBaseName().chopped(11);
+    removeOldCopies(named.absolutePath(), base, keep);
+    return true;
+}
+
+QString backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day,
+                       int keep)
+{
+    const DailyCopy made = copyDatabase(databaseFile, backupFolder, day);
+    if (made.madeNow) {
+        keepNewestIfSound(made.path, keep);
+    }
+    return made.path;
 }
 
 } // namespace data

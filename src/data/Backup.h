@@ -20,6 +20,22 @@ namespace data {
 QString backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day,
                        int keep = 14);
 
+// The two halves of backupDatabase, for a caller that lets the work waiting on the copy go
+// ahead before the copy is checked. The first makes the day's copy and gives it its name (or
+// finds it made already) and returns its path and whether it was made now; it throws as
+// backupDatabase does.
+struct DailyCopy
+{
+    QString path;
+    bool madeNow = false;
+};
+DailyCopy copyDatabase(const QString &databaseFile, const QString &backupFolder, const QDate &day);
+// The second: the engine's quick check of the copy just made; when the copy is sound, of the
+// daily copies of that database in its folder the newest `keep` stay. A damaged copy (made of
+// a damaged database) removes none, however many days the damage goes unrepaired. Returns
+// whether the copy was found sound. Reads only the copy; safe on any thread.
+bool keepNewestIfSound(const QString &copy, int keep = 14);
+
 // A copy of a database lying beside it: the backup a compaction kept ("<base>.bck" in the
 // database's folder) or a daily copy in its backup folder.
 struct FoundCopy

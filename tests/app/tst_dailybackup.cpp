@@ -15,6 +15,8 @@ private slots:
     void firstChangeOfEachDayIsPrecededByACopy();
     void otherFilesAndReadingMakeNoCopy();
     void failingCopyIsToldAndTheChangeGoesAhead();
+    void checkOfTheCopyDecidesWhichOlderCopiesStay_data();
+    void checkOfTheCopyDecidesWhichOlderCopiesStay();
 };
 
 namespace {
@@ -89,6 +91,54 @@ void TestDailyBackup::failingCopyIsToldAndTheChangeGoesAhead()
     QCOMPARE(services.log.size(), 1);
     QCOMPARE(services.log.first().level, Services::LogLevel::Error);
     QCOMPARE(services.log.first().text, services.lastStatus());
+}
+
+void TestDailyBackup::checkOfTheCopyDecidesWhichOlderCopiesStay_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<int>("copiesLeft");
+    QTest::addColumn<int>("logged");
+    // Fourteen copies are kept; the fifteen of the days before and today's make sixteen.
+    QTest::newRow("sound copy: the oldest go") << false << 14 << 0;
+    QTest::newRow("damaged copy: none goes, and it is told") << true << 16 << 1;
+}
+
+void TestDailyBackup::checkOfTheCopyDecidesWhichOlderCopiesStay()
+{
+    QFETCH(bool, damaged);
+    QFETCH(int, copiesLeft);
+    QFETCH(int, logged);
+    TempDatabase database;
+    if (damaged) {
+        database.damageAnIndex();
+    }
+    RecordingServices services;
+    services.folder = database.folder();
+    const QDir folder(QDir(database.folder()).filePath(QStringLiteral("backups")));
+    QDir().mkpath(folder.path());
+    for (int day = 1; day <= 15; ++day) {
+        QFile old(folder.filePath(QStringLiteral("Codework-%1.mdb")
+                                      .arg(services.today().addDays(-day).toString(Qt::ISODate))));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+    DailyBackup backup(services);
+
+    database.exec(change.arg(QStringLiteral("Changed")));
+    backup.waitForCheck();
+    const QString today
+        = QStringLiteral("Codework-%1.mdb").arg(services.today().toString(Qt::ISODate));
+    const QStringList left = copies(database);
+    QVERIFY(left.contains(today));
+    QCOMPARE(left.size(), copiesLeft);
+    QCOMPARE(services.log.size(), logged);
+    if (damaged) {
+        QCOMPARE(services.log.first().level, Services::LogLevel::Error);
+        QVERIFY2(services.lastStatus().contains(QStringLiteral("damaged")),
+                 qPrintable(services.lastStatus()));
+    } else {
+        QVERIFY(!left.contains(QStringLiteral("Codework-%1.mdb")
+                                   .arg(services.today().addDays(-15).toString(Qt::ISODate))));
+    }
 }
 
 QTEST_MAIN(TestDailyBackup)
