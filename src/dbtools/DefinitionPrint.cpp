@@ -3,6 +3,8 @@
 #include "app/PrinterDocument.h"
 #include "office/WordApplication.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qreal LeftMargin = 25; // millimetres
@@ -88,14 +90,16 @@ void DefinitionPrinter::printHeader(const QString &databasePath, const QString &
         m_document.printLine();
     };
     m_document.printLine();
-    labelled(QStringLiteral("Database: "), databasePath);
-    labelled(QStringLiteral("Table Definition for "), tableName);
+    labelled(QCoreApplication::translate("DefinitionPrint", "Database: "), databasePath);
+    labelled(QCoreApplication::translate("DefinitionPrint", "Table Definition for "), tableName);
     m_document.setCurrentX(LeftMargin);
-    m_document.printLine(QStringLiteral("Date: ") + date);
+    m_document.printLine(QCoreApplication::translate("DefinitionPrint", "Date: ") + date);
     m_document.printLine();
     m_document.setFontSize(10);
-    printRow({ QStringLiteral("Pos nr"), QStringLiteral("Description"), QStringLiteral("Type"),
-               QStringLiteral("Size") });
+    printRow({ QCoreApplication::translate("DefinitionPrint", "Pos nr"),
+               QCoreApplication::translate("DefinitionPrint", "Description"),
+               QCoreApplication::translate("DefinitionPrint", "Type"),
+               QCoreApplication::translate("DefinitionPrint", "Size") });
     m_document.setCurrentX(LeftMargin);
     const qreal y = m_document.currentY();
     m_document.drawRule(QPointF(20, y), QPointF(190, y));
@@ -123,7 +127,7 @@ void DefinitionTyping::setUp()
 {
     m_word.setVisible(true);
     m_word.Documents().Add();
-    m_word.setCaption(QStringLiteral("Database Print"));
+    m_word.setCaption(QCoreApplication::translate("DefinitionPrint", "Database Print"));
     m_word.setWindowState(office::wdWindowStateMaximize);
     for (const double centimetres : { 3.0, 7.5, 10.5 }) {
         m_word.Selection().ParagraphFormat().TabStops().Add(
@@ -137,13 +141,15 @@ void DefinitionTyping::typeHeader(const QString &databasePath, const QString &ta
     office::TextSelection &selection = m_word.Selection();
     selection.Font().setBold(office::wdToggle);
     selection.Font().setSize(16);
-    selection.TypeText(QStringLiteral("Database: ") + databasePath);
+    selection.TypeText(QCoreApplication::translate("DefinitionPrint", "Database: ") + databasePath);
     selection.TypeParagraph();
-    selection.TypeText(QStringLiteral("Table Definition for:  ") + tableName);
+    selection.TypeText(QCoreApplication::translate("DefinitionPrint", "Table Definition for:  ")
+                       + tableName);
     selection.TypeParagraph();
     selection.TypeParagraph();
     selection.Font().setSize(12);
-    selection.TypeText(QStringLiteral("Pos Nr.\tDescription\tType\tSize"));
+    selection.TypeText(
+        QCoreApplication::translate("DefinitionPrint", "Pos Nr.\tDescription\tType\tSize"));
     selection.TypeParagraph();
     selection.Font().setBold(office::wdToggle);
 }

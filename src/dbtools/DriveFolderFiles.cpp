@@ -53,9 +53,9 @@ bool DriveFolderFiles::setFolder(const QString &path)
 {
     const QDir dir(path);
     if (!dir.exists() || !dir.isReadable()) {
-        emit failure(QStringLiteral("Change Dictory List"),
-                     QStringLiteral("The folder '%1' cannot be listed: it does not exist or may "
-                                    "not be read.")
+        emit failure(tr("Change Dictory List"),
+                     tr("The folder '%1' cannot be listed: it does not exist or may "
+                        "not be read.")
                          .arg(QDir::toNativeSeparators(path)));
         return false;
     }
@@ -82,9 +82,8 @@ void DriveFolderFiles::onDriveChosen(int index)
     const QString drive = m_drives->itemText(index);
     const QDir dir(drive);
     if (!dir.exists() || !dir.isReadable()) {
-        emit failure(
-            QStringLiteral("Change Drive List"),
-            QStringLiteral("The drive '%1' is not ready.").arg(QDir::toNativeSeparators(drive)));
+        emit failure(tr("Change Drive List"),
+                     tr("The drive '%1' is not ready.").arg(QDir::toNativeSeparators(drive)));
         selectDriveOf(m_folder);
         return;
     }

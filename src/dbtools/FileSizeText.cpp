@@ -1,5 +1,6 @@
 #include "dbtools/FileSizeText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -7,7 +8,7 @@ QString sizeText(qint64 bytes)
 {
     constexpr qint64 kilo = 1024;
     if (bytes < kilo) {
-        return QString::number(bytes) + QStringLiteral(" bytes");
+        return QCoreApplication::translate("FileSizeText", "%1 bytes").arg(bytes);
     }
     QLocale locale = QLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);

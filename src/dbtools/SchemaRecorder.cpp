@@ -74,22 +74,23 @@ SchemaRecorder::SchemaRecorder(Services &services, std::function<RecorderTarget(
 
 void SchemaRecorder::createControls()
 {
-    auto *added = placed(new QGroupBox(QStringLiteral("Fields added"), this),
-                         QStringLiteral("Frame5"), twipsRect(0, 0, 6360, 3600));
-    const char *headings[] = { "Pos.", "Field Name", "Type", "Size" };
+    auto *added = placed(new QGroupBox(tr("Fields added"), this), QStringLiteral("Frame5"),
+                         twipsRect(0, 0, 6360, 3600));
+    const char *headings[]
+        = { QT_TR_NOOP("Pos."), QT_TR_NOOP("Field Name"), QT_TR_NOOP("Type"), QT_TR_NOOP("Size") };
     const int lefts[] = { 120, 720, 3600, 5040 };
     const int widths[] = { 600, 2880, 1440, 1200 };
     for (int i = 0; i < 4; ++i) {
-        placed(new QLabel(QString::fromLatin1(headings[i]), added),
-               QStringLiteral("Label10(%1)").arg(i), twipsRect(lefts[i], 300, widths[i], 240));
+        placed(new QLabel(tr(headings[i]), added), QStringLiteral("Label10(%1)").arg(i),
+               twipsRect(lefts[i], 300, widths[i], 240));
         m_List2[i] = placed(new QListWidget(added), QStringLiteral("List2(%1)").arg(i),
                             twipsRect(lefts[i], 540, widths[i], 2940));
     }
-    const char *captions[] = { "Field Name:", "Field Type:", "Field Size:", "Number of decimals:" };
+    const char *captions[] = { QT_TR_NOOP("Field Name:"), QT_TR_NOOP("Field Type:"),
+                               QT_TR_NOOP("Field Size:"), QT_TR_NOOP("Number of decimals:") };
     for (int i = 0; i < 4; ++i) {
-        m_Label9[i]
-            = placed(new QLabel(QString::fromLatin1(captions[i]), this),
-                     QStringLiteral("Label9(%1)").arg(i), twipsRect(0, 3780 + i * 480, 2280, 345));
+        m_Label9[i] = placed(new QLabel(tr(captions[i]), this), QStringLiteral("Label9(%1)").arg(i),
+                             twipsRect(0, 3780 + i * 480, 2280, 345));
         m_Label9[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_Text1[0]
@@ -113,21 +114,21 @@ void SchemaRecorder::createControls()
         bool enabled;
     };
     static const Button buttons[] = {
-        { "&Finished Recordset", "btnEndRecordset", &SchemaRecorder::m_btnEndRecordset,
+        { QT_TR_NOOP("&Finished Recordset"), "btnEndRecordset", &SchemaRecorder::m_btnEndRecordset,
           &SchemaRecorder::onBtnEndRecordsetClick, false },
-        { "&Write Changes To File", "btnWriteChangesToFile",
+        { QT_TR_NOOP("&Write Changes To File"), "btnWriteChangesToFile",
           &SchemaRecorder::m_btnWriteChangesToFile, &SchemaRecorder::onBtnWriteChangesToFileClick,
           false },
-        { "New &Recordset", "btnNewRecordset", &SchemaRecorder::m_btnNewRecordset,
+        { QT_TR_NOOP("New &Recordset"), "btnNewRecordset", &SchemaRecorder::m_btnNewRecordset,
           &SchemaRecorder::onBtnNewRecordsetClick, true },
-        { "&New Field", "btnNewField", &SchemaRecorder::m_btnNewField,
+        { QT_TR_NOOP("&New Field"), "btnNewField", &SchemaRecorder::m_btnNewField,
           &SchemaRecorder::onBtnNewFieldClick, true },
     };
     int left = 0;
     for (const Button &button : buttons) {
         QPushButton *made
-            = placed(new QPushButton(QString::fromLatin1(button.caption), this),
-                     QString::fromLatin1(button.name), twipsRect(left, 5880, 1530, 480));
+            = placed(new QPushButton(tr(button.caption), this), QString::fromLatin1(button.name),
+                     twipsRect(left, 5880, 1530, 480));
         made->setEnabled(button.enabled);
         connect(made, &QPushButton::clicked, this, button.handler);
         this->*button.member = made;
@@ -180,13 +181,13 @@ void SchemaRecorder::openUpdateFile(const QString &tableName, const QString &kin
     const QString path = QDir::toNativeSeparators(updateFilePath());
     m_updateFile.setFileName(updateFilePath());
     if (!m_updateFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw std::runtime_error(QStringLiteral("The update file '%1' cannot be written: %2")
+        throw std::runtime_error(tr("The update file '%1' cannot be written: %2")
                                      .arg(path, m_updateFile.errorString())
                                      .toStdString());
     }
     writeLine(QFileInfo(m_targetFile).fileName(), tableName, kind);
     m_updateFileOpen = true;
-    m_services.showStatus(QStringLiteral("The changes are recorded in %1.").arg(path));
+    m_services.showStatus(tr("The changes are recorded in %1.").arg(path));
 }
 
 void SchemaRecorder::writeLine(const QString &first, const QString &second, const QString &third)
@@ -194,7 +195,7 @@ void SchemaRecorder::writeLine(const QString &first, const QString &second, cons
     const QString line
         = quoted(first) + u',' + quoted(second) + u',' + quoted(third) + QStringLiteral("\r\n");
     if (m_updateFile.write(line.toLocal8Bit()) < 0 || !m_updateFile.flush()) {
-        throw std::runtime_error(QStringLiteral("The update file cannot be written: %1")
+        throw std::runtime_error(tr("The update file cannot be written: %1")
                                      .arg(m_updateFile.errorString())
                                      .toStdString());
     }
@@ -203,9 +204,9 @@ void SchemaRecorder::writeLine(const QString &first, const QString &second, cons
 void SchemaRecorder::tellAccessNotChanged(const QString &title)
 {
     m_services.messageBox(this, title,
-                          QStringLiteral("'%1' is an Access file: the change is recorded in the "
-                                         "update file %2, but Codework does not change Access "
-                                         "files.")
+                          tr("'%1' is an Access file: the change is recorded in the "
+                             "update file %2, but Codework does not change Access "
+                             "files.")
                               .arg(QFileInfo(m_targetFile).fileName(),
                                    QDir::toNativeSeparators(m_updateFile.fileName())),
                           QMessageBox::Information);
@@ -216,7 +217,7 @@ void SchemaRecorder::tellAccessNotChanged(const QString &title)
 void SchemaRecorder::onBtnNewRecordsetClick()
 {
     m_Text1[0]->setText(QStringLiteral(" "));
-    m_Label9[0]->setText(QStringLiteral("Recordset Name:"));
+    m_Label9[0]->setText(tr("Recordset Name:"));
     setFieldEntriesEnabled(false);
     m_btnWriteChangesToFile->setEnabled(true);
     m_btnNewField->setEnabled(false);
@@ -232,8 +233,9 @@ void SchemaRecorder::onBtnNewFieldClick()
         if (!m_updateFileOpen) {
             const RecorderTarget target = m_target();
             if (!target.catalogue || target.tableName.isEmpty()) {
-                throw std::runtime_error("No table is open: open a database file and a table on "
-                                         "the first tab first.");
+                throw std::runtime_error(tr("No table is open: open a database file and a table on "
+                                            "the first tab first.")
+                                             .toStdString());
             }
             target.catalogue->fields(target.tableName);
             openUpdateFile(target.tableName, QStringLiteral("Append"));
@@ -254,7 +256,7 @@ void SchemaRecorder::onBtnNewFieldClick()
         m_Text1[0]->setFocus();
     });
     if (!failure.isEmpty()) {
-        showFailure(m_services, this, QStringLiteral("New Field"), failure, QMessageBox::Warning);
+        showFailure(m_services, this, tr("New Field"), failure, QMessageBox::Warning);
     }
 }
 
@@ -268,8 +270,7 @@ void SchemaRecorder::onBtnWriteChangesToFileClick()
         }
     });
     if (!failure.isEmpty()) {
-        showFailure(m_services, this, QStringLiteral("Write changes"), failure,
-                    QMessageBox::Warning);
+        showFailure(m_services, this, tr("Write changes"), failure, QMessageBox::Warning);
     }
 }
 
@@ -278,11 +279,11 @@ void SchemaRecorder::writeTableName()
     const RecorderTarget target = m_target();
     if (!target.catalogue) {
         throw std::runtime_error(
-            "No database is open: open a database file on the first tab first.");
+            tr("No database is open: open a database file on the first tab first.").toStdString());
     }
     const QString tableName = m_Text1[0]->text().trimmed();
     if (tableName.isEmpty()) {
-        throw std::runtime_error("A new table needs a name.");
+        throw std::runtime_error(tr("A new table needs a name.").toStdString());
     }
     openUpdateFile(tableName, QStringLiteral("New"));
     m_targetTable = data::Database::CreateTableDef(tableName);
@@ -294,7 +295,7 @@ void SchemaRecorder::writeTableName()
     m_newTablePending = true;
     m_btnNewField->setEnabled(true);
     m_btnWriteChangesToFile->setEnabled(false);
-    m_Label9[0]->setText(QStringLiteral("Field Name:"));
+    m_Label9[0]->setText(tr("Field Name:"));
     setFieldEntriesEnabled(true);
 }
 
@@ -310,8 +311,7 @@ void SchemaRecorder::writeField()
             bool number = false;
             size = sizeText.trimmed().toInt(&number);
             if (!number || size < 0) {
-                throw data::EngineError(
-                    QStringLiteral("The size '%1' is not a whole number.").arg(sizeText));
+                throw data::EngineError(tr("The size '%1' is not a whole number.").arg(sizeText));
             }
         }
         AppendNewField(data::Database::CreateField(fieldName, row->type, size));
@@ -329,14 +329,14 @@ void SchemaRecorder::writeField()
 void SchemaRecorder::AppendNewField(const data::FieldInfo &field)
 {
     if (field.name.trimmed().isEmpty()) {
-        throw data::EngineError(QStringLiteral("A field needs a name."));
+        throw data::EngineError(tr("A field needs a name."));
     }
     if (m_newTablePending) {
         m_targetTable.appendField(field);
         return;
     }
     if (isAccess()) {
-        tellAccessNotChanged(QStringLiteral("Write changes"));
+        tellAccessNotChanged(tr("Write changes"));
         return;
     }
     auto database = data::Database::OpenDatabase(m_targetFile, data::Database::Mode::ReadWrite);
@@ -346,7 +346,7 @@ void SchemaRecorder::AppendNewField(const data::FieldInfo &field)
 void SchemaRecorder::storeNewTable()
 {
     if (isAccess()) {
-        tellAccessNotChanged(QStringLiteral("End Recordset"));
+        tellAccessNotChanged(tr("End Recordset"));
         return;
     }
     auto database = data::Database::OpenDatabase(m_targetFile, data::Database::Mode::ReadWrite);
@@ -357,15 +357,15 @@ void SchemaRecorder::onBtnEndRecordsetClick()
 {
     const QString failure = attempt([&] {
         if (!m_newTablePending) {
-            throw std::runtime_error("Write the new table's name to the file first.");
+            throw std::runtime_error(
+                tr("Write the new table's name to the file first.").toStdString());
         }
         storeNewTable();
         m_newTablePending = false;
         m_btnEndRecordset->setEnabled(false);
     });
     if (!failure.isEmpty()) {
-        showFailure(m_services, this, QStringLiteral("End Recordset"), failure,
-                    QMessageBox::Warning);
+        showFailure(m_services, this, tr("End Recordset"), failure, QMessageBox::Warning);
     }
 }
 

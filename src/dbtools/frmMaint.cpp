@@ -18,19 +18,22 @@
 namespace {
 
 // No data of its own to fail to load, no corner placement: maximised on the blue.
-const ChildWindow::Settings maintSettings { QStringLiteral("frmMaint"),
-                                            QStringLiteral("Repair Database"),
-                                            QString(),
-                                            false,
-                                            false,
-                                            true,
-                                            QSize(twipsToPixels(9600), twipsToPixels(6600)),
-                                            QColor(0, 0, 255) };
+ChildWindow::Settings maintSettings()
+{
+    return { QStringLiteral("frmMaint"),
+             frmMaint::tr("Repair Database"),
+             QString(),
+             false,
+             false,
+             true,
+             QSize(twipsToPixels(9600), twipsToPixels(6600)),
+             QColor(0, 0, 255) };
+}
 
 } // namespace
 
 frmMaint::frmMaint(Services &services, QWidget *parent)
-    : ChildWindow(services, maintSettings, parent)
+    : ChildWindow(services, maintSettings(), parent)
 {
     QFont windowFont = font();
     windowFont.setBold(true);
@@ -60,11 +63,10 @@ frmMaint::~frmMaint()
 
 void frmMaint::createControls()
 {
-    newListCaption(this, QStringLiteral("Label1"), QStringLiteral("Databases"),
-                   twipsRect(120, 120, 3000, 240));
-    newListCaption(this, QStringLiteral("Label2"), QStringLiteral("Compacted Databases"),
+    newListCaption(this, QStringLiteral("Label1"), tr("Databases"), twipsRect(120, 120, 3000, 240));
+    newListCaption(this, QStringLiteral("Label2"), tr("Compacted Databases"),
                    twipsRect(3240, 120, 3000, 240));
-    newListCaption(this, QStringLiteral("Label3"), QStringLiteral("Result / Errors"),
+    newListCaption(this, QStringLiteral("Label3"), tr("Result / Errors"),
                    twipsRect(6360, 120, 3120, 240));
     m_List1
         = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 360, 3000, 4440));
@@ -76,7 +78,7 @@ void frmMaint::createControls()
                         twipsRect(3240, 2880, 3000, 1920));
     m_Drive1
         = placed(new QComboBox(this), QStringLiteral("Drive1"), twipsRect(6360, 2880, 3120, 315));
-    m_bStart = placed(new QPushButton(QStringLiteral("&Start"), this), QStringLiteral("bStart"),
+    m_bStart = placed(new QPushButton(tr("&Start"), this), QStringLiteral("bStart"),
                       twipsRect(6360, 3360, 3120, 1440));
     QFont big = m_bStart->font();
     big.setBold(true);
@@ -86,7 +88,7 @@ void frmMaint::createControls()
 
     auto *frame
         = placed(new QGroupBox(this), QStringLiteral("Frame1"), twipsRect(120, 4920, 9360, 1440));
-    m_Label4 = placed(new QLabel(QStringLiteral("Processing:"), frame), QStringLiteral("Label4"),
+    m_Label4 = placed(new QLabel(tr("Processing:"), frame), QStringLiteral("Label4"),
                       twipsRect(120, 240, 9120, 300));
     m_Label4->setAlignment(Qt::AlignCenter);
     m_Label5 = placed(new QLabel(frame), QStringLiteral("Label5"), twipsRect(120, 600, 9120, 720));
@@ -141,22 +143,21 @@ void frmMaint::onFileStarted(int index, const QString &path)
     if (index < m_List1->count()) {
         m_List1->setCurrentRow(index);
     }
-    m_Label4->setText(QStringLiteral("Compacting: "));
+    m_Label4->setText(tr("Compacting: "));
     m_Label5->setText(QDir::toNativeSeparators(path));
 }
 
 void frmMaint::onFileCompacted(const QString &name, const QString &sizeBefore,
                                const QString &sizeAfter)
 {
-    m_List3->addItem(QStringLiteral("Compact OK: ") + name);
-    m_List2->addItem(QStringLiteral("Before: ") + sizeBefore + QStringLiteral("  -  After: ")
-                     + sizeAfter);
+    m_List3->addItem(tr("Compact OK: ") + name);
+    m_List2->addItem(tr("Before: %1  -  After: %2").arg(sizeBefore, sizeAfter));
 }
 
 void frmMaint::onFileFailed(const QString &name, const QString &description)
 {
     services().beep();
-    m_List3->addItem(QStringLiteral("Error Compacting: ") + name);
+    m_List3->addItem(tr("Error Compacting: ") + name);
     m_List2->addItem(description);
     // The whole reason, also where the list is too narrow for it.
     m_List2->item(m_List2->count() - 1)->setToolTip(description);
@@ -166,16 +167,16 @@ void frmMaint::onFinished(int errorCount, const QString &logFile, const QString 
 {
     m_Label4->setText(QStringLiteral(" "));
     if (errorCount == 0) {
-        m_Label5->setText(QStringLiteral("Finished sucessful operation"));
+        m_Label5->setText(tr("Finished sucessful operation"));
     } else if (!logProblem.isEmpty()) {
-        m_Label5->setText(QStringLiteral("Finished operation - found %1 errors !! The logfile %2 "
-                                         "could not be written: %3")
+        m_Label5->setText(tr("Finished operation - found %1 errors !! The logfile %2 "
+                             "could not be written: %3")
                               .arg(errorCount)
                               .arg(QDir::toNativeSeparators(logFile), logProblem));
     } else {
-        m_Label5->setText(QStringLiteral("Finished operation - found ")
-                          + QString::number(errorCount) + QStringLiteral(" errors !!")
-                          + QStringLiteral(" See logfile: ") + QDir::toNativeSeparators(logFile));
+        m_Label5->setText(tr("Finished operation - found %1 errors !! See logfile: %2")
+                              .arg(errorCount)
+                              .arg(QDir::toNativeSeparators(logFile)));
     }
     // The folder's files changed: backups appeared, sizes shrank.
     m_folderLists->setFolder(m_folderLists->folder());

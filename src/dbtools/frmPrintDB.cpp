@@ -32,14 +32,17 @@
 
 namespace {
 
-const ChildWindow::Settings printDbSettings { QStringLiteral("frmPrintDB"),
-                                              QStringLiteral("Database Fields"),
-                                              QString(),
-                                              true,
-                                              false,
-                                              true,
-                                              QSize(twipsToPixels(12120), twipsToPixels(7800)),
-                                              QColor(0, 0, 255) };
+ChildWindow::Settings printDbSettings()
+{
+    return { QStringLiteral("frmPrintDB"),
+             frmPrintDB::tr("Database Fields"),
+             QString(),
+             true,
+             false,
+             true,
+             QSize(twipsToPixels(12120), twipsToPixels(7800)),
+             QColor(0, 0, 255) };
+}
 
 // Numbers as the printer prints them in Print All: a blank where a plus sign would stand and
 // one after.
@@ -69,7 +72,7 @@ struct frmPrintDB::PrintAllRun
 };
 
 frmPrintDB::frmPrintDB(Services &services, QWidget *parent)
-    : ChildWindow(services, printDbSettings, parent)
+    : ChildWindow(services, printDbSettings(), parent)
 {
     createControls();
     m_folderLists = new DriveFolderFiles(m_DrvList, m_DirList, m_FilList, this);
@@ -88,8 +91,8 @@ frmPrintDB::~frmPrintDB() = default;
 
 void frmPrintDB::createControls()
 {
-    auto *caption = placed(new QLabel(QStringLiteral("Database Files in:"), this),
-                           QStringLiteral("Label1"), twipsRect(120, 120, 2400, 285));
+    auto *caption = placed(new QLabel(tr("Database Files in:"), this), QStringLiteral("Label1"),
+                           twipsRect(120, 120, 2400, 285));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setWhiteText(caption);
     m_Label2 = placed(new QLabel(this), QStringLiteral("Label2"), twipsRect(2640, 120, 6600, 285));
@@ -105,8 +108,8 @@ void frmPrintDB::createControls()
         = placed(new QTabWidget(this), QStringLiteral("SSTab1"), twipsRect(120, 480, 6600, 7200));
     auto *fieldsPage = new QWidget;
     auto *recorderPage = new QWidget;
-    m_SSTab1->addTab(fieldsPage, QStringLiteral("Show/ Print Fields"));
-    m_SSTab1->addTab(recorderPage, QStringLiteral("New Recordset / Fields"));
+    m_SSTab1->addTab(fieldsPage, tr("Show/ Print Fields"));
+    m_SSTab1->addTab(recorderPage, tr("New Recordset / Fields"));
     createFieldTab(fieldsPage);
     m_recorder = placed(
         new SchemaRecorder(
@@ -127,10 +130,10 @@ void frmPrintDB::createControls()
         }
     });
     connect(m_List1, &QListWidget::itemDoubleClicked, this, &frmPrintDB::onBtnOpenClick);
-    auto *open = placed(new QPushButton(QStringLiteral("&Open"), tablesFrame),
-                        QStringLiteral("btnOpen"), twipsRect(120, 6240, 2160, 390));
+    auto *open = placed(new QPushButton(tr("&Open"), tablesFrame), QStringLiteral("btnOpen"),
+                        twipsRect(120, 6240, 2160, 390));
     connect(open, &QPushButton::clicked, this, &frmPrintDB::onBtnOpenClick);
-    m_btnPrintAll = placed(new QPushButton(QStringLiteral("Print &All"), tablesFrame),
+    m_btnPrintAll = placed(new QPushButton(tr("Print &All"), tablesFrame),
                            QStringLiteral("btnPrintAll"), twipsRect(120, 6690, 2160, 390));
     connect(m_btnPrintAll, &QPushButton::clicked, this, &frmPrintDB::onBtnPrintAllClick);
 
@@ -150,15 +153,14 @@ void frmPrintDB::createFieldTab(QWidget *page)
         QListWidget *frmPrintDB::*list;
     };
     static const Column columns[] = {
-        { "Pos.", "posFields", 120, 600, &frmPrintDB::m_posFields },
-        { "Field Name", "lstFields", 720, 2880, &frmPrintDB::m_lstFields },
-        { "Type", "typeFields", 3600, 1440, &frmPrintDB::m_typeFields },
-        { "Size", "sizeFields", 5040, 1140, &frmPrintDB::m_sizeFields },
+        { QT_TR_NOOP("Pos."), "posFields", 120, 600, &frmPrintDB::m_posFields },
+        { QT_TR_NOOP("Field Name"), "lstFields", 720, 2880, &frmPrintDB::m_lstFields },
+        { QT_TR_NOOP("Type"), "typeFields", 3600, 1440, &frmPrintDB::m_typeFields },
+        { QT_TR_NOOP("Size"), "sizeFields", 5040, 1140, &frmPrintDB::m_sizeFields },
     };
     int heading = 3;
     for (const Column &column : columns) {
-        placed(new QLabel(QString::fromLatin1(column.heading), m_Frame1),
-               QStringLiteral("Label%1").arg(heading++),
+        placed(new QLabel(tr(column.heading), m_Frame1), QStringLiteral("Label%1").arg(heading++),
                twipsRect(column.left, 300, column.width, 240));
         this->*column.list = newFieldList(m_Frame1, QString::fromLatin1(column.name),
                                           twipsRect(column.left, 540, column.width, 5040));
@@ -175,14 +177,14 @@ void frmPrintDB::createFieldTab(QWidget *page)
         void (frmPrintDB::*handler)();
     };
     static const Button buttons[] = {
-        { "Printer &Set-Up", "Command1", 120, &frmPrintDB::onCommand1Click },
-        { "&Copy Text", "btnCopyText", 2220, &frmPrintDB::onBtnCopyTextClick },
-        { "&Print", "btnPrint", 4320, &frmPrintDB::onBtnPrintClick },
+        { QT_TR_NOOP("Printer &Set-Up"), "Command1", 120, &frmPrintDB::onCommand1Click },
+        { QT_TR_NOOP("&Copy Text"), "btnCopyText", 2220, &frmPrintDB::onBtnCopyTextClick },
+        { QT_TR_NOOP("&Print"), "btnPrint", 4320, &frmPrintDB::onBtnPrintClick },
     };
     for (const Button &button : buttons) {
         auto *made
-            = placed(new QPushButton(QString::fromLatin1(button.caption), page),
-                     QString::fromLatin1(button.name), twipsRect(button.left, 6000, 2000, 420));
+            = placed(new QPushButton(tr(button.caption), page), QString::fromLatin1(button.name),
+                     twipsRect(button.left, 6000, 2000, 420));
         connect(made, &QPushButton::clicked, this, button.handler);
     }
     placed(new QLabel(page), QStringLiteral("Label6"), twipsRect(120, 6480, 2000, 240))->hide();
@@ -200,9 +202,9 @@ void frmPrintDB::createRightColumn()
     connect(m_FilList, &QListWidget::itemActivated, this, &frmPrintDB::onFilListClick);
     m_Frame3
         = placed(new QGroupBox(this), QStringLiteral("Frame3"), twipsRect(9360, 6480, 2640, 1200));
-    m_Check1 = placed(new QCheckBox(QStringLiteral("MS Word"), m_Frame3), QStringLiteral("Check1"),
+    m_Check1 = placed(new QCheckBox(tr("MS Word"), m_Frame3), QStringLiteral("Check1"),
                       twipsRect(240, 240, 2160, 360));
-    m_Check2 = placed(new QCheckBox(QStringLiteral("Printer"), m_Frame3), QStringLiteral("Check2"),
+    m_Check2 = placed(new QCheckBox(tr("Printer"), m_Frame3), QStringLiteral("Check2"),
                       twipsRect(240, 660, 2160, 360));
     m_Check2->setChecked(true);
     for (QCheckBox *box : { m_Check1, m_Check2 }) {
@@ -255,8 +257,7 @@ void frmPrintDB::openFile(const QString &path)
         }
     });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, QStringLiteral("Change File List"), failure,
-                    QMessageBox::Warning);
+        showFailure(services(), this, tr("Change File List"), failure, QMessageBox::Warning);
     }
 }
 
@@ -284,15 +285,13 @@ bool frmPrintDB::OpenLocalDB(const QString &path)
             m_catalogue = data::TableCatalogue::open(path);
             return;
         }
-        runWithProgress(this, QStringLiteral("Open database"),
-                        QStringLiteral("Reading the table definitions…"),
+        runWithProgress(this, tr("Open database"), tr("Reading the table definitions…"),
                         [&](WorkProgress &progress) {
                             m_catalogue = data::TableCatalogue::open(path, progress.cancelFlag());
                         });
     });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, QStringLiteral("Open database"), failure,
-                    QMessageBox::Warning);
+        showFailure(services(), this, tr("Open database"), failure, QMessageBox::Warning);
         return false;
     }
     return true;
@@ -311,7 +310,8 @@ void frmPrintDB::onBtnOpenClick()
 {
     const QString failure = attempt([&] {
         if (!m_catalogue || m_selectedTableIndex >= m_List1->count()) {
-            throw std::runtime_error("There is no table to open: choose a database file first.");
+            throw std::runtime_error(
+                tr("There is no table to open: choose a database file first.").toStdString());
         }
         const QString table = m_List1->item(m_selectedTableIndex)->text();
         m_currentRows = definitionRows(m_catalogue->fields(table));
@@ -320,8 +320,7 @@ void frmPrintDB::onBtnOpenClick()
         fillFieldLists(m_currentRows);
     });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, QStringLiteral("Open recordset"), failure,
-                    QMessageBox::Warning);
+        showFailure(services(), this, tr("Open recordset"), failure, QMessageBox::Warning);
     }
 }
 
@@ -418,8 +417,8 @@ void frmPrintDB::finishPrinting()
 {
     // A document handed to the word processor is written, not printed: the box says where.
     const QString text = m_writtenDocument.isEmpty()
-        ? QStringLiteral("Printing Finished !!")
-        : QStringLiteral("Finished: the document is written to\n%1")
+        ? tr("Printing Finished !!")
+        : tr("Finished: the document is written to\n%1")
               .arg(QDir::toNativeSeparators(m_writtenDocument));
     m_writtenDocument.clear();
     services().beep();
@@ -430,21 +429,20 @@ void frmPrintDB::finishPrinting()
 void frmPrintDB::reportPrintFailure(const QString &description)
 {
     m_writtenDocument.clear();
-    showFailure(services(), this, QStringLiteral("Printing"), description, QMessageBox::Warning);
+    showFailure(services(), this, tr("Printing"), description, QMessageBox::Warning);
 }
 
 void frmPrintDB::onBtnPrintClick()
 {
     if (m_currentTable.isEmpty()) {
-        reportPrintFailure(QStringLiteral("No table is open: open a table first, then print."));
+        reportPrintFailure(tr("No table is open: open a table first, then print."));
         return;
     }
     const QString failure = attempt([&] {
         if (useWord()) {
             office::WordApplication word([this](const QString &path) {
                 m_writtenDocument = path;
-                presentDocument(services(), this, QStringLiteral("Printing"),
-                                QStringLiteral("table definition"), path);
+                presentDocument(services(), this, tr("Printing"), tr("table definition"), path);
                 return true;
             });
             DefinitionTyping typing(word);
@@ -486,13 +484,13 @@ void frmPrintDB::onBtnPrintAllClick()
     }
     const QString failure = attempt([&] {
         if (!m_catalogue) {
-            throw std::runtime_error("No database is open: choose a database file first.");
+            throw std::runtime_error(
+                tr("No database is open: choose a database file first.").toStdString());
         }
         if (useWord()) {
             run->word = std::make_unique<office::WordApplication>([this](const QString &path) {
                 m_writtenDocument = path;
-                presentDocument(services(), this, QStringLiteral("Printing"),
-                                QStringLiteral("table definitions"), path);
+                presentDocument(services(), this, tr("Printing"), tr("table definitions"), path);
                 return true;
             });
             DefinitionTyping(*run->word).setUp();

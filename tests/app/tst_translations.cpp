@@ -54,8 +54,8 @@ bool showsData(const QString &window, const QString &control)
 // texts go through tr() and the catalogues translate them; a window not on it that shows a
 // text the catalogue lacks fails the test.
 const QStringList notYetTranslated = {
-    "frmCodework", "frmInvoice", "frmCustomer", "frmPrintDB", "frmCodeSnippets", "frmCountry",
-    "frmMailSettings", "frmLicence", "frmScreenLanguage", "frmAbout", "frmMassMail", "frmMaint",
+    "frmCodework", "frmInvoice", "frmCustomer", "frmCodeSnippets", "frmCountry",
+    "frmMailSettings", "frmLicence", "frmScreenLanguage", "frmAbout", "frmMassMail",
     "frmEmail", "frmPasword", "frmProjects", "frmPayments", "frmKeyAscii", "frmDueDate",
     "frmCodeType", "frmUser", "frmPasswords"
 };
