@@ -4,17 +4,19 @@
 #include "office/WordApplication.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void presentDocument(Services &services, QWidget *parent, const QString &title, const QString &what,
                      const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    const QString folder = QFileInfo(path).absolutePath();
     if (services.openDocument(path)) {
-        services.showStatus(
-            QStringLiteral("The %1 was written to %2 and opened.").arg(what, shown));
+        services.showStatus(QStringLiteral("The %1 was written to %2 and opened.").arg(what, shown),
+                            folder);
         return;
     }
-    services.showStatus(QStringLiteral("The %1 was written to %2.").arg(what, shown));
+    services.showStatus(QStringLiteral("The %1 was written to %2.").arg(what, shown), folder);
     services.messageBox(parent, title,
                         QStringLiteral("The %1 was written to\n%2\n\nNo program on this computer "
                                        "opened it. Open it from there with a word processor "

@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "app/DocumentFolder.h"
 #include "app/PassphraseDialog.h"
 
 #include <QApplication>
@@ -69,6 +70,17 @@ std::unique_ptr<QPrinter> Services::defaultPrinter()
         return nullptr;
     }
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+QString Services::documentsFolder() const
+{
+    const QString chosen = documents::chosenFolder();
+    return chosen.isEmpty() ? documents::defaultFolder() : chosen;
+}
+
+void Services::setDocumentsFolder(const QString &folder)
+{
+    documents::keepChosenFolder(folder);
 }
 
 bool Services::openDocument(const QString &path)
@@ -169,7 +181,13 @@ void Services::setDataLocation(const DataLocation &location)
 
 void Services::showStatus(const QString &text)
 {
+    showStatus(text, QString());
+}
+
+void Services::showStatus(const QString &text, const QString &folder)
+{
     m_lastStatus = text;
+    m_lastStatusFolder = text.isEmpty() ? QString() : folder;
     if (m_statusDisplay) {
         m_statusDisplay(text);
     }

@@ -83,6 +83,12 @@ public:
     // decide it from this process's installation unless the program sets it.
     virtual DataLocation dataLocation() const;
     void setDataLocation(const DataLocation &location);
+    // The folder the documents the program writes are kept in (see DocumentFolder): the one
+    // the user chose in the company settings, else the default; and keeping a new choice
+    // (empty: back to the default).
+    virtual QString documentsFolder() const;
+    virtual void setDocumentsFolder(const QString &folder);
+
     // The folder the templates lie in: beside the executable for a program run from its build
     // folder, the installed data folder for an installed one.
     QString programFolder() const { return dataLocation().templateFolder; }
@@ -92,13 +98,18 @@ public:
     // The main window's status line, which says what was just printed, saved or deleted. The
     // main window gives the display; without one the text is only kept.
     void showStatus(const QString &text);
+    // The same for a written document: the status line offers to open the folder it lies in.
+    void showStatus(const QString &text, const QString &folder);
     // Takes the message away: it has been read, or belongs to a window that is going.
     void clearStatus();
     QString lastStatus() const { return m_lastStatus; }
+    // The folder the status line offers to open, empty when it offers none.
+    QString lastStatusFolder() const { return m_lastStatusFolder; }
     void setStatusDisplay(std::function<void(const QString &)> display);
 
 private:
     mutable std::optional<DataLocation> m_dataLocation;
     std::function<void(const QString &)> m_statusDisplay;
     QString m_lastStatus;
+    QString m_lastStatusFolder;
 };

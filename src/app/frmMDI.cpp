@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -223,6 +224,26 @@ void frmMDI::createShortcuts()
     closeChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(closeChild, &QAction::triggered, this, &frmMDI::closeActiveChild);
     addAction(closeChild);
+
+    auto *openFolder = new QAction(QStringLiteral("Open the documents folder"), this);
+    openFolder->setObjectName(QStringLiteral("actOpenFolder"));
+    openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(openFolder, &QAction::triggered, this, &frmMDI::openStatusFolder);
+    addAction(openFolder);
+}
+
+void frmMDI::openStatusFolder()
+{
+    // The folder of the document just written, else the documents folder as a whole.
+    QString folder = m_services.lastStatusFolder();
+    if (folder.isEmpty()) {
+        folder = m_services.documentsFolder();
+        QDir().mkpath(folder);
+    }
+    if (!m_services.openUrl(QUrl::fromLocalFile(folder))) {
+        m_services.showStatus(QStringLiteral("No program on this computer opened the folder %1.")
+                                  .arg(QDir::toNativeSeparators(folder)));
+    }
 }
 
 void frmMDI::createStatusBar()
@@ -249,9 +270,19 @@ void frmMDI::createStatusBar()
     statusShown->setSingleShot(true);
     statusShown->setInterval(statusShownMs);
     connect(statusShown, &QTimer::timeout, this, [this] { m_services.clearStatus(); });
-    m_services.setStatusDisplay([status, statusShown](const QString &text) {
+    // After a document is written the status line offers to open the folder it lies in.
+    auto *openFolder = new QPushButton(QStringLiteral("Open Folder"), bar);
+    openFolder->setObjectName(QStringLiteral("btnOpenFolder"));
+    openFolder->setToolTip(QStringLiteral("Open the folder the document was written to "
+                                          "(Ctrl+Shift+O)"));
+    openFolder->setFocusPolicy(Qt::NoFocus); // Ctrl+Shift+O is its key
+    openFolder->hide();
+    bar->addPermanentWidget(openFolder);
+    connect(openFolder, &QAbstractButton::clicked, this, &frmMDI::openStatusFolder);
+    m_services.setStatusDisplay([this, status, statusShown, openFolder](const QString &text) {
         status->setText(text);
         status->setToolTip(text);
+        openFolder->setVisible(!m_services.lastStatusFolder().isEmpty());
         if (text.isEmpty()) {
             statusShown->stop();
         } else {

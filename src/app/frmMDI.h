@@ -72,6 +72,8 @@ private:
     void clearOpenEntry();
     bool closeWithFrame(QWidget *window);
     void createStatusBar();
+    // Opens the folder the status line offers (Open Folder, Ctrl+Shift+O).
+    void openStatusFolder();
     void updateStatusPanels();
     void closeOwnData();
     void reportDamage(const QString &file, const QString &problems);

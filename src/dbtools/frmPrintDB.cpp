@@ -2,6 +2,7 @@
 
 #include "app/BlueWindowControls.h"
 #include "app/DocumentFeedback.h"
+#include "app/DocumentFolder.h"
 #include "app/ErrorBox.h"
 #include "app/PrinterDocument.h"
 #include "app/Services.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -445,6 +447,10 @@ void frmPrintDB::onBtnPrintClick()
                 presentDocument(services(), this, tr("Printing"), tr("table definition"), path);
                 return true;
             });
+            documents::nameDocument(
+                services(), word, documents::Kind::Other,
+                QStringLiteral("Table definition %1 %2")
+                    .arg(m_currentTable, services().today().toString(Qt::ISODate)));
             DefinitionTyping typing(word);
             typing.setUp();
             typing.typeHeader(m_databasePath, m_currentTable);
@@ -493,6 +499,10 @@ void frmPrintDB::onBtnPrintAllClick()
                 presentDocument(services(), this, tr("Printing"), tr("table definitions"), path);
                 return true;
             });
+            documents::nameDocument(services(), *run->word, documents::Kind::Other,
+                                    QStringLiteral("Table definitions %1 %2")
+                                        .arg(QFileInfo(m_databasePath).completeBaseName(),
+                                             services().today().toString(Qt::ISODate)));
             DefinitionTyping(*run->word).setUp();
         } else {
             run->printer = printer();

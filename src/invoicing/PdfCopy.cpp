@@ -4,6 +4,7 @@
 #include "office/PdfConversion.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 
 PdfCopy::PdfCopy(Services &services, QWidget *window, const QString &title)
@@ -89,7 +90,7 @@ void PdfCopy::finish(const QString &pdfPath, const QString &note)
     if (!after.isEmpty()) {
         status.prepend(after + QLatin1Char(' '));
     }
-    m_services.showStatus(status);
+    m_services.showStatus(status, QFileInfo(m_request.documentPath).absolutePath());
     emit done(pdfPath);
     if (!m_waiting.isEmpty()) {
         make(m_waiting.takeFirst());

@@ -2,6 +2,7 @@
 #include "app/Placed.h"
 
 #include "app/DocumentFeedback.h"
+#include "app/DocumentFolder.h"
 #include "app/ErrorBox.h"
 #include "app/Services.h"
 #include "app/Skip.h"
@@ -32,7 +33,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -965,7 +965,19 @@ void frmInvoice::onBtnPrintClick()
         return;
     }
     input.paymentCode = paymentCode(input);
+    // The document, its e-invoice and its PDF copy share one name in the invoices folder; an
+    // earlier print of the invoice keeps its files (it may be the one the customer has), and
+    // this print is kept beside it under the next free name.
+    const QString name = QStringLiteral("Invoice %1").arg(input.number.trimmed());
+    const QString base = documents::newDocumentBase(
+        services(), documents::Kind::Invoice, name,
+        { QStringLiteral(".odt"), QStringLiteral(".pdf"), QStringLiteral(".xml") });
+    const QString reprint = QFileInfo(base).fileName() == documents::fileNameOf(name)
+        ? QString()
+        : QStringLiteral("%1 was printed before; this print is kept beside it as %2.")
+              .arg(name, QFileInfo(base).fileName());
     QString written;
+    QString wordFailure;
     {
         // The document is written when the word processor is let go, at the end of this
         // block; it is then handed to the user with a word of where it lies.
@@ -973,15 +985,21 @@ void frmInvoice::onBtnPrintClick()
             written = path;
             return true;
         });
+        word.setOutputFile(base + QStringLiteral(".odt"));
         m_printedAmounts = PrintInvoice(word, services().programFolder(), input);
+        if (!word.release()) {
+            wordFailure = word.lastError();
+        }
     }
     if (written.isEmpty()) {
-        // Without its template no document comes into being; say so rather than do nothing.
-        services().messageBox(this, printTitle,
-                              QStringLiteral("No invoice was written: the invoice template "
-                                             "ProgramInvoiceWithGiro.ott in %1 is missing or "
-                                             "damaged.")
-                                  .arg(QDir::toNativeSeparators(services().programFolder())),
+        // Without its template no document comes into being, and a document that cannot be
+        // put in its folder is none either; say which rather than do nothing.
+        const QString why = !wordFailure.isEmpty()
+            ? wordFailure
+            : QStringLiteral("the invoice template ProgramInvoiceWithGiro.ott in %1 is missing "
+                             "or damaged.")
+                  .arg(QDir::toNativeSeparators(services().programFolder()));
+        services().messageBox(this, printTitle, QStringLiteral("No invoice was written: ") + why,
                               QMessageBox::Warning);
         return;
     }
@@ -1006,10 +1024,14 @@ void frmInvoice::onBtnPrintClick()
                               ? QStringLiteral("The e-invoice was written to %1; the PDF copy "
                                                "will carry it.")
                                     .arg(QDir::toNativeSeparators(xml))
-                              : QStringLiteral("No e-invoice was written: ") + failure);
+                              : QStringLiteral("No e-invoice was written: ") + failure,
+                          document.absolutePath());
     m_pdfCopy->make({ written, QStringLiteral("invoice"), office::PdfConversion::Kind::PdfA3,
-                      [xml, failure](const QString &pdf) {
-                          return embedInCopy(pdf, xml, failure);
+                      [xml, failure, reprint](const QString &pdf) {
+                          const QString embedded = embedInCopy(pdf, xml, failure);
+                          return reprint.isEmpty()
+                              ? embedded
+                              : (reprint + QLatin1Char(' ') + embedded).trimmed();
                       } });
 }
 
@@ -1040,11 +1062,19 @@ void frmInvoice::onBtnEInvoiceClick()
     if (!invoice) {
         return;
     }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QDir().mkpath(folder);
+    // Beside the invoice's printed document, under its name when no e-invoice holds it yet.
     const QString path
-        = QDir(folder).filePath(QStringLiteral("Invoice %1.xml").arg(input.number.trimmed()));
-    const QString failure = writeEInvoiceTo(path, *invoice, input, computeAmounts(input));
+        = documents::newDocumentBase(services(), documents::Kind::Invoice,
+                                     QStringLiteral("Invoice %1").arg(input.number.trimmed()),
+                                     { QStringLiteral(".xml") })
+        + QStringLiteral(".xml");
+    QString failure;
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        failure = QStringLiteral("The folder %1 cannot be made.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+    } else {
+        failure = writeEInvoiceTo(path, *invoice, input, computeAmounts(input));
+    }
     if (!failure.isEmpty()) {
         services().messageBox(this, eInvoiceTitle,
                               QStringLiteral("No e-invoice was written. Mend these first:\n\n")
@@ -1056,7 +1086,8 @@ void frmInvoice::onBtnEInvoiceClick()
         return;
     }
     services().showStatus(
-        QStringLiteral("The e-invoice was written to %1.").arg(QDir::toNativeSeparators(path)));
+        QStringLiteral("The e-invoice was written to %1.").arg(QDir::toNativeSeparators(path)),
+        QFileInfo(path).absolutePath());
     services().messageBox(this, eInvoiceTitle,
                           QStringLiteral("The e-invoice was written to\n%1\n\nIt passes the "
                                          "EN 16931 checks this program makes. This file stands "

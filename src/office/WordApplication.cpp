@@ -115,23 +115,10 @@ bool WordApplication::release()
     const std::unique_ptr<OdfDocument> document = std::move(m_document);
     m_selection.reset();
 
-    QString folder = m_outputFolder;
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString path = reserveOutput();
+    if (path.isEmpty()) {
+        return false;
     }
-    if (!QDir().mkpath(folder)) {
-        return fail(QStringLiteral("The folder %1 cannot be made.").arg(folder));
-    }
-    // The temporary file reserves a name no other print uses; the package is then written
-    // over it.
-    QTemporaryFile reserved(QDir(folder).filePath(m_documentName + QStringLiteral("-XXXXXX.odt")));
-    reserved.setAutoRemove(false);
-    if (!reserved.open()) {
-        return fail(
-            QStringLiteral("No file can be made in %1: %2").arg(folder, reserved.errorString()));
-    }
-    const QString path = reserved.fileName();
-    reserved.close();
     QString error;
     if (!document->save(path, &error)) {
         QFile::remove(path);
@@ -143,6 +130,44 @@ bool WordApplication::release()
         return fail(QStringLiteral("%1 could not be opened in the word processor.").arg(path));
     }
     return true;
+}
+
+QString WordApplication::reserveOutput()
+{
+    QString folder = m_outputFile.isEmpty() ? m_outputFolder : QFileInfo(m_outputFile).path();
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    }
+    if (!QDir().mkpath(folder)) {
+        fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        return QString();
+    }
+    if (!m_outputFile.isEmpty()) {
+        // Made new, so that a file that took the name meanwhile is kept as it is.
+        QFile reserved(m_outputFile);
+        if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            fail(QFileInfo::exists(m_outputFile)
+                     ? QStringLiteral("%1 is there already and is kept as it is.")
+                           .arg(QDir::toNativeSeparators(m_outputFile))
+                     : QStringLiteral("%1 cannot be made: %2")
+                           .arg(QDir::toNativeSeparators(m_outputFile), reserved.errorString()));
+            return QString();
+        }
+        // A document is its owner's alone, as one of a name of its own is.
+        reserved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return m_outputFile;
+    }
+    // The temporary file reserves a name no other print uses; the package is then written
+    // over it.
+    QTemporaryFile reserved(QDir(folder).filePath(m_documentName + QStringLiteral("-XXXXXX.odt")));
+    reserved.setAutoRemove(false);
+    if (!reserved.open()) {
+        fail(QStringLiteral("No file can be made in %1: %2").arg(folder, reserved.errorString()));
+        return QString();
+    }
+    const QString path = reserved.fileName();
+    reserved.close();
+    return path;
 }
 
 bool WordApplication::placePicture(const QString &frameName, const QByteArray &png)

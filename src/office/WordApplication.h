@@ -44,7 +44,8 @@ private:
 
 // A word processor for one print: it creates one document from a template, types into it
 // through its cursor, and, when released, writes the document as an .odt file into the
-// user's cache folder under a name of its own and hands that file to the caller's
+// user's cache folder under a name of its own (or as the file the caller names) and hands
+// that file to the caller's
 // callback, which opens it in the desktop's default application (the program passes
 // Services::openDocument). The program never saves the document elsewhere; the user
 // prints or saves it from the word processor.
@@ -96,6 +97,10 @@ public:
 
     // Where the written file goes; the user's cache folder unless set otherwise.
     void setOutputFolder(const QString &folder) { m_outputFolder = folder; }
+    // The file to write instead of a name of the word processor's own in the output folder
+    // (its folder is made when missing). A file that is there already is never written over:
+    // release() then fails and says so.
+    void setOutputFile(const QString &path) { m_outputFile = path; }
     // Writes the document and hands it over. Later calls write nothing again and report
     // whether the document was written, so that a print that could not be written is never
     // taken for done.
@@ -115,6 +120,9 @@ private:
     friend class DocumentList;
     friend class TextSelection;
     bool fail(const QString &error);
+    // Makes the file the document is written over: the caller's, or one of a name of its own;
+    // empty, with the reason told, when none can be made.
+    QString reserveOutput();
 
     DocumentHandler m_openDocument;
     DocumentList m_documents;
@@ -122,6 +130,7 @@ private:
     std::unique_ptr<OdfDocument> m_document;
     QString m_documentName;
     QString m_outputFolder;
+    QString m_outputFile;
     QString m_outputPath;
     QString m_lastError;
     QString m_firstError;

@@ -1,6 +1,7 @@
 #include "time/frmCodework.h"
 
 #include "app/DocumentFeedback.h"
+#include "app/DocumentFolder.h"
 #include "app/ErrorBox.h"
 #include "app/Placed.h"
 #include "app/Services.h"
@@ -634,6 +635,9 @@ void frmCodework::printHours()
     skip([&] { TimeStore::readHourListRows(m_hourRows.recordset(), rows); });
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("hour list"), path); });
+    documents::nameDocument(services(), word, documents::Kind::Other,
+                            QStringLiteral("Hour list %1 %2")
+                                .arg(m_printTitle, services().today().toString(Qt::ISODate)));
     ::printHourList(word, services().programFolder(), m_printTitle, rows);
     finishPrint(services(), word, QStringLiteral("hour list"));
 }
@@ -644,6 +648,9 @@ void frmCodework::printWishes()
     skip([&] { TimeStore::readWishListRows(m_wishRows.recordset(), rows); });
     office::WordApplication word(
         [this](const QString &path) { return presentPrint(QStringLiteral("wish list"), path); });
+    documents::nameDocument(
+        services(), word, documents::Kind::Other,
+        QStringLiteral("Wish list %1").arg(services().today().toString(Qt::ISODate)));
     ::printWishList(word, services().programFolder(), rows);
     finishPrint(services(), word, QStringLiteral("wish list"));
 }

@@ -2,7 +2,10 @@
 
 #include "app/DocumentFeedback.h"
 
+#include <QAction>
+#include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 // A written document is opened, and the user is told what was written and where.
@@ -12,6 +15,7 @@ class TestDocumentFeedback : public QObject
 private slots:
     void writtenDocumentIsAnnounced_data();
     void writtenDocumentIsAnnounced();
+    void statusLineOffersTheFolder();
 };
 
 void TestDocumentFeedback::writtenDocumentIsAnnounced_data()
@@ -43,6 +47,32 @@ void TestDocumentFeedback::writtenDocumentIsAnnounced()
         QCOMPARE(fixture.services.messages.first().title, QStringLiteral("Print"));
     }
     QCOMPARE(fixture.control<QLabel>(QStringLiteral("Panel(1)"))->text(), status);
+}
+
+void TestDocumentFeedback::statusLineOffersTheFolder()
+{
+    MdiFixture fixture;
+    QVERIFY(fixture.load());
+    auto *openFolder = fixture.control<QPushButton>(QStringLiteral("btnOpenFolder"));
+    QVERIFY(openFolder);
+    QVERIFY(openFolder->isHidden());
+    presentDocument(fixture.services, fixture.main.get(), QStringLiteral("Print"),
+                    QStringLiteral("hour list"), QStringLiteral("/tmp/papers/Hours.odt"));
+    QVERIFY(!openFolder->isHidden());
+    openFolder->click();
+    QCOMPARE(fixture.services.urls,
+             QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/tmp/papers")) });
+
+    // A message of another kind offers no folder; the key then opens the documents folder.
+    fixture.services.showStatus(QStringLiteral("The record was saved."));
+    QVERIFY(openFolder->isHidden());
+    auto *key = fixture.main->findChild<QAction *>(QStringLiteral("actOpenFolder"));
+    QVERIFY(key);
+    QCOMPARE(key->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    key->trigger();
+    QCOMPARE(fixture.services.urls.size(), 2);
+    QCOMPARE(fixture.services.urls.last(), QUrl::fromLocalFile(fixture.services.documentsFolder()));
+    QVERIFY(QDir(fixture.services.documentsFolder()).exists());
 }
 
 QTEST_MAIN(TestDocumentFeedback)

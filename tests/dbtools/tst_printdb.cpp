@@ -245,6 +245,9 @@ void TestPrintDB::printIntoTheWordProcessor()
     control<QCheckBox>(QStringLiteral("Check1"))->click();
     click(QStringLiteral("btnPrint"));
     QCOMPARE(m_fixture->services.documents.size(), 1);
+    QCOMPARE(m_fixture->services.documents.first(),
+             QDir(m_fixture->services.documentsFolder())
+                 .filePath(QStringLiteral("Table definition Table1 2026-12-22.odt")));
     const odftest::Produced produced = odftest::readOdt(m_fixture->services.documents.first());
     QVERIFY(produced.ok);
     const QStringList paragraphs
@@ -268,6 +271,9 @@ void TestPrintDB::printAllIntoTheWordProcessor()
     click(QStringLiteral("btnPrintAll"));
     QVERIFY(finished.wait(10000));
     QCOMPARE(m_fixture->services.documents.size(), 1);
+    QCOMPARE(m_fixture->services.documents.first(),
+             QDir(m_fixture->services.documentsFolder())
+                 .filePath(QStringLiteral("Table definitions queryTestV2003 2026-12-22.odt")));
     const odftest::Produced produced = odftest::readOdt(m_fixture->services.documents.first());
     QVERIFY(produced.ok);
     const QStringList paragraphs

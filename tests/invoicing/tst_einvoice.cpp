@@ -3,6 +3,7 @@
 
 #include "../office/OdfTestSupport.h"
 
+#include "app/DocumentFolder.h"
 #include "data/Money.h"
 #include "invoicing/EInvoice.h"
 #include "invoicing/InvoicePrint.h"
@@ -112,6 +113,12 @@ QString printedText(const QString &typed, const QString &folder)
     }
     const odftest::Produced produced = odftest::readOdt(written);
     return odftest::paragraphTexts(produced.content, QStringLiteral("office:text")).value(0);
+}
+
+// Where the invoice window writes an invoice's files.
+QString invoicesFolder(InvoiceWindowFixture &fixture)
+{
+    return documents::folderFor(fixture.mdi.services.documentsFolder(), documents::Kind::Invoice);
 }
 
 QString withCharacter(const char *before, char32_t character, const char *after)
@@ -368,11 +375,10 @@ void TestEInvoice::everyDemoInvoicePasses()
     QStandardPaths::setTestModeEnabled(true);
     InvoiceWindowFixture fixture;
     QVERIFY(fixture.open());
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString folder = invoicesFolder(fixture);
     for (const QString &number : fixture.listed()) {
         fixture.showInvoice(number);
         const QString path = QDir(folder).filePath(QStringLiteral("Invoice %1.xml").arg(number));
-        QFile::remove(path);
         fixture.click(QStringLiteral("btnEInvoice"));
         QVERIFY2(fixture.lastMessage().contains(QStringLiteral("was written")),
                  qPrintable(number + QStringLiteral(": ") + fixture.lastMessage()));
@@ -392,9 +398,7 @@ void TestEInvoice::withoutPeriodTheWindowAsksForIt()
     QVERIFY(from);
     QVERIFY(!from->displayText().startsWith(QLatin1Char('_')));
     from->clear();
-    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                             .filePath(QStringLiteral("Invoice 1002.xml"));
-    QFile::remove(path);
+    const QString path = QDir(invoicesFolder(fixture)).filePath(QStringLiteral("Invoice 1002.xml"));
     fixture.click(QStringLiteral("btnEInvoice"));
     QVERIFY2(fixture.lastMessage().contains(QStringLiteral("no delivery date or service period")),
              qPrintable(fixture.lastMessage()));

@@ -2,6 +2,7 @@
 #include "../office/OdfTestSupport.h"
 #include "InvoiceWindowFixture.h"
 
+#include "app/DocumentFolder.h"
 #include "data/Money.h"
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoicePrint.h"
@@ -89,6 +90,7 @@ private slots:
     void withoutPaymentDaysDueOnInvoiceDate();
     void printSavesTheBoxesAndPrintsWhatIsStored();
     void withoutLibreOfficeTheDocumentStandsAlone();
+    void reprintKeepsTheEarlierFiles();
     void withoutTemplateNothingIsWrittenAndTheUserIsTold();
     void secondAddressLineAndLogoInTheHeader();
     void shortInvoiceNumberKeepsTheHeaderInPlace();
@@ -562,6 +564,47 @@ void TestInvoicePrint::withoutLibreOfficeTheDocumentStandsAlone()
     QVERIFY(fixture.lastMessage().contains(QDir::toNativeSeparators(document)));
 }
 
+void TestInvoicePrint::reprintKeepsTheEarlierFiles()
+{
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
+    const QDir invoices(
+        documents::folderFor(fixture.mdi.services.documentsFolder(), documents::Kind::Invoice));
+    const QString first = printWithoutPdf(fixture);
+    QCOMPARE(first, invoices.filePath(QStringLiteral("Invoice 1001.odt")));
+    QCOMPARE(fixture.mdi.services.lastStatusFolder(), invoices.path());
+    // The earlier print's files, marked so that any writing over them shows.
+    const QStringList earlier = { first, invoices.filePath(QStringLiteral("Invoice 1001.xml")) };
+    for (const QString &path : earlier) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+        file.write("as the customer has it");
+    }
+
+    // Printed again: the first print, which may be the one the customer has, stays as it was,
+    // and the new one is kept beside it under one name for all its files.
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    fixture.click(QStringLiteral("btnPrint"));
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    QCOMPARE(fixture.mdi.services.documents.size(), 2);
+    QCOMPARE(fixture.mdi.services.documents.at(1),
+             invoices.filePath(QStringLiteral("Invoice 1001 (2).odt")));
+    QVERIFY(QFileInfo::exists(invoices.filePath(QStringLiteral("Invoice 1001 (2).xml"))));
+    QVERIFY2(fixture.mdi.services.lastStatus().contains(
+                 QStringLiteral("Invoice 1001 was printed before")),
+             qPrintable(fixture.mdi.services.lastStatus()));
+    for (const QString &path : earlier) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("as the customer has it"));
+    }
+
+    // The e-invoice alone takes the next name its kind leaves free.
+    fixture.click(QStringLiteral("btnEInvoice"));
+    QVERIFY2(QFileInfo::exists(invoices.filePath(QStringLiteral("Invoice 1001 (3).xml"))),
+             qPrintable(fixture.lastMessage()));
+}
+
 void TestInvoicePrint::withoutTemplateNothingIsWrittenAndTheUserIsTold()
 {
     InvoiceWindowFixture fixture;
@@ -648,9 +691,12 @@ void TestInvoicePrint::closingTheWindowStopsTheCopy()
     if (office::PdfConversion::converterProgram().isEmpty()) {
         QSKIP("LibreOffice makes the PDF copy.");
     }
+    // The documents folder outlives the fixture's program folder.
+    QTemporaryDir documentsFolder;
     QString document;
     {
         InvoiceWindowFixture fixture;
+        fixture.mdi.services.documentsChoice = documentsFolder.path();
         prepareInvoice(fixture, { { "A", "First", 300.0, 1 } });
         document = print(fixture);
         QVERIFY(fixture.window->pdfCopy().isRunning());

@@ -5,6 +5,7 @@
 
 #include "office/WordApplication.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -393,6 +394,35 @@ private slots:
         QVERIFY(!word.lastError().isEmpty());
         QVERIFY(!word.release()); // asked again, the print is still not written
         QVERIFY(m_handedOver.isEmpty());
+    }
+
+    void namedOutputFileIsNeverWrittenOver()
+    {
+        const QString named = QDir(outputFolder()).filePath(QStringLiteral("sub/Invoice 7.odt"));
+        {
+            WordApplication word(recorder());
+            word.setOutputFile(named);
+            QVERIFY(word.Documents().Add());
+            QVERIFY(word.release());
+            QCOMPARE(word.outputPath(), named);
+            QCOMPARE(QFileInfo(named).permissions() & 0x0077, QFile::Permissions());
+        }
+        // A second document for the same name leaves the first one as it is and says why.
+        const QByteArray first = [&] {
+            QFile file(named);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        WordApplication word(recorder());
+        word.setOutputFile(named);
+        QVERIFY(word.Documents().Add());
+        word.Selection().TypeText(QStringLiteral("Another"));
+        QVERIFY(!word.release());
+        QVERIFY(word.lastError().contains(QStringLiteral("kept as it is")));
+        QVERIFY(word.outputPath().isEmpty());
+        QFile file(named);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), first);
+        QCOMPARE(m_handedOver.size(), 1);
     }
 };
 

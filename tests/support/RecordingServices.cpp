@@ -1,5 +1,6 @@
 #include "RecordingServices.h"
 
+#include <QDir>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -101,4 +102,12 @@ std::optional<QString> RecordingServices::passphrase(QWidget *, PassphraseReques
         return std::nullopt;
     }
     return passphraseAnswers.takeFirst();
+}
+
+QString RecordingServices::documentsFolder() const
+{
+    if (!documentsChoice.isEmpty()) {
+        return documentsChoice;
+    }
+    return QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(QStringLiteral("Documents"));
 }

@@ -63,6 +63,10 @@ public:
         return location ? *location : DataLocation::inFolder(folder);
     }
     std::optional<QString> passphrase(QWidget *, PassphraseRequest request) override;
+    // The documents folder the company settings chose, else "Documents" in `folder`, so that
+    // no test writes into the real user's documents.
+    QString documentsFolder() const override;
+    void setDocumentsFolder(const QString &chosen) override { documentsChoice = chosen; }
 
     // What was asked for.
     QList<Message> messages;
@@ -93,6 +97,8 @@ public:
     std::optional<DataLocation> location;
     // Typed at each passphrase request, in order; with none left the user cancels.
     QStringList passphraseAnswers;
+    // The documents folder chosen (empty: the default in `folder`).
+    QString documentsChoice;
 
     // The titles of all message boxes shown, in order (handy in assertions).
     QStringList messageTitles() const;

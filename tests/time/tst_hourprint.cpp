@@ -40,6 +40,10 @@ void TestHourPrint::hourListOfTheChosenProject()
     hours.click(QStringLiteral("btnPrint(0)"));
 
     QCOMPARE(hours.mdi.services.documents.size(), 1);
+    // In the documents folder, named for what it is.
+    QCOMPARE(hours.mdi.services.documents.first(),
+             QDir(hours.mdi.services.documentsFolder())
+                 .filePath(QStringLiteral("Hour list Tide \"Tables\" 2026-12-22.odt")));
     const Produced produced = readOdt(hours.mdi.services.documents.first());
     QVERIFY(produced.ok);
     QVERIFY(paragraphTexts(produced.styles, QStringLiteral("style:header"))
@@ -75,6 +79,13 @@ void TestHourPrint::wishListLeavesDoneWishesOut()
     QVERIFY(wishes.contains(QStringLiteral("Show free berths on a map")));
     QVERIFY(wishes.contains(QStringLiteral("Weekly sales chart")));
     QVERIFY(!wishes.contains(QStringLiteral("Print the shop's logo on receipts"))); // done
+    // Printed again the same day, the list is kept beside the first one.
+    hours.click(QStringLiteral("btnPrint(1)"));
+    const QDir folder(hours.mdi.services.documentsFolder());
+    QCOMPARE(hours.mdi.services.documents,
+             QStringList({ folder.filePath(QStringLiteral("Wish list 2026-12-22.odt")),
+                           folder.filePath(QStringLiteral("Wish list 2026-12-22 (2).odt")) }));
+    QVERIFY(QFile::exists(hours.mdi.services.documents.first()));
     for (const QStringList &row : rows) {
         if (row.value(3) == u"Weekly sales chart") {
             QCOMPARE(row.value(2), QString()); // no priority: an empty cell
