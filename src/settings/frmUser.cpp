@@ -1,6 +1,7 @@
 #include "settings/frmUser.h"
 
 #include "app/BoundControls.h"
+#include "app/DocumentFolder.h"
 #include "app/EditablePicture.h"
 #include "app/ExtraFieldBox.h"
 #include "app/FormRows.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,9 +82,13 @@ void frmUser::createControls()
     auto *third = new QWidget;
     third->setObjectName(QStringLiteral("PageEInvoice"));
     m_pages->addTab(third, QStringLiteral("E-Invoice"));
+    auto *invoices = new QWidget;
+    invoices->setObjectName(QStringLiteral("PageInvoices"));
+    m_pages->addTab(invoices, QStringLiteral("Invoices"));
     createFirstPage(first);
     createSecondPage(second);
     createEInvoicePage(third);
+    createInvoicesPage(invoices);
 
     // The window's frame has no close box: Close, Escape and Ctrl+W close it, each through the
     // check that writes the record or asks whether to stay.
@@ -124,6 +130,34 @@ void frmUser::createEInvoicePage(QWidget *page)
     extraRow(QStringLiteral("CurrencyCode"), QStringLiteral("ISO Currency:"), shortWidth,
              QStringLiteral("The invoices' currency as its ISO 4217 code, e.g. EUR"))
         ->setMaxLength(3);
+}
+
+void frmUser::createInvoicesPage(QWidget *page)
+{
+    FormRows rows(page, pageColumns);
+    // Where the printed invoices and the other documents go: a place on this computer, kept
+    // in the user's settings rather than in the company record.
+    m_documentsFolderBox = newBox(QStringLiteral("DocumentsFolder"));
+    m_documentsFolderBox->setToolTip(
+        QStringLiteral("The folder the program writes its documents to; invoices go into its "
+                       "folder Invoices"));
+    rows.add(QStringLiteral("lblDocumentsFolder"), QStringLiteral("Documents Folder:"),
+             m_documentsFolderBox, fullWidth - 480);
+    auto *choose = new QPushButton(QStringLiteral("..."));
+    choose->setObjectName(QStringLiteral("btnDocumentsFolder"));
+    choose->setToolTip(QStringLiteral("Choose the documents folder"));
+    choose->setAccessibleName(QStringLiteral("Choose the documents folder"));
+    rows.addBeside(QString(), QString(), 0, choose, pageColumns.boxLeft + fullWidth - 420, 420);
+    connect(choose, &QAbstractButton::clicked, this, &frmUser::chooseDocumentsFolder);
+}
+
+void frmUser::chooseDocumentsFolder()
+{
+    const QString chosen = services().existingFolder(this, QStringLiteral("Documents Folder"),
+                                                     m_documentsFolderBox->text().trimmed());
+    if (!chosen.isEmpty()) {
+        m_documentsFolderBox->setText(QDir::toNativeSeparators(chosen));
+    }
 }
 
 QLineEdit *frmUser::numberBox(const QString &column, const QString &label, const NumberRule &rule)
@@ -286,6 +320,7 @@ void frmUser::loadData()
 void frmUser::activate()
 {
     fillLanguages();
+    m_documentsFolderBox->setText(QDir::toNativeSeparators(services().documentsFolder()));
     skip([this] {
         m_rsUser.Refresh();
         // The table holds the one company record; when it has none, what is typed here
@@ -325,12 +360,48 @@ QStringList frmUser::numberProblems(QLineEdit **first) const
     return problems;
 }
 
+QString frmUser::documentsFolderProblem() const
+{
+    const QString folder = m_documentsFolderBox->text().trimmed();
+    if (folder.isEmpty() || QDir::isAbsolutePath(QDir::fromNativeSeparators(folder))) {
+        return QString();
+    }
+    return QStringLiteral("Documents Folder: '%1' is no whole path of a folder; give one that "
+                          "starts with /, such as %2, or leave the box empty for that one.")
+        .arg(folder, QDir::toNativeSeparators(documents::defaultFolder()));
+}
+
+void frmUser::keepDocumentsFolder()
+{
+    const QString folder
+        = QDir::cleanPath(QDir::fromNativeSeparators(m_documentsFolderBox->text().trimmed()));
+    if (folder == QDir::cleanPath(services().documentsFolder())) {
+        return;
+    }
+    // The default stays the default rather than a choice of the same folder, so that it
+    // follows the desktop's documents folder.
+    services().setDocumentsFolder(
+        folder.isEmpty() || folder == QDir::cleanPath(documents::defaultFolder()) ? QString()
+                                                                                  : folder);
+}
+
 ChildWindow::Refusal frmUser::writeBeforeLeaving()
 {
     QLineEdit *wrongBox = nullptr;
-    QString why = numberProblems(&wrongBox).join(QLatin1Char('\n'));
+    QStringList problems = numberProblems(&wrongBox);
+    const QString folderProblem = documentsFolderProblem();
+    if (!folderProblem.isEmpty()) {
+        problems.append(folderProblem);
+        if (!wrongBox) {
+            wrongBox = m_documentsFolderBox;
+        }
+    }
+    QString why = problems.join(QLatin1Char('\n'));
     if (why.isEmpty()) {
         why = attempt([this] { m_rsUser.UpdateRecord(); });
+    }
+    if (why.isEmpty()) {
+        keepDocumentsFolder();
     }
     return { why, wrongBox };
 }
@@ -339,6 +410,7 @@ void frmUser::giveUpEdits()
 {
     // The boxes show the record as stored, so closing writes nothing.
     m_rsUser.showCurrent();
+    m_documentsFolderBox->setText(QDir::toNativeSeparators(services().documentsFolder()));
 }
 
 // --- The language list ---------------------------------------------------------------------

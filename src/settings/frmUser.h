@@ -18,8 +18,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 
-// The company settings: the business's own record in the User table on two tabs, its invoice
-// language chosen from the countries, and its logo. Every box is bound to the record, which is
+// The company settings: the business's own record in the User table on its tabs, its invoice
+// language chosen from the countries, its logo, and the folder documents are written to (kept
+// in the user's settings). Every box is bound to the record, which is
 // written when the window closes (Close, Escape, Ctrl+W or another window chosen); a record that
 // cannot be written keeps the window open if the user wants to mend it.
 class frmUser : public ChildWindow
@@ -51,7 +52,12 @@ private:
     void createFirstPage(QWidget *page);
     void createSecondPage(QWidget *page);
     void createEInvoicePage(QWidget *page);
+    void createInvoicesPage(QWidget *page);
     void createLogoFrame(QWidget *page, int top);
+    void chooseDocumentsFolder();
+    // What is wrong with the typed documents folder, empty when nothing is.
+    QString documentsFolderProblem() const;
+    void keepDocumentsFolder();
     // A right-aligned box bound to a number column, checked against its rule on closing.
     QLineEdit *numberBox(const QString &column, const QString &label, const NumberRule &rule);
 
@@ -69,4 +75,5 @@ private:
     LimitedTextEdit *m_latePaymentBox = nullptr; // txtCompanyLatePayment
     QComboBox *m_languageBox = nullptr; // cmbLanguage
     QLabel *m_logoPicture = nullptr; // Image1
+    QLineEdit *m_documentsFolderBox = nullptr; // txtDocumentsFolder
 };

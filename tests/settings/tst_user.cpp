@@ -41,6 +41,7 @@ private slots:
     void logoFromClipboardOrFile();
     void logoToTheClipboardAndRemoved();
     void emptyTableReceivesTheTypedRecord();
+    void documentsFolderIsChosenAndKept();
     void missingCountryTableIsReportedOnLoad();
 
 private:
@@ -100,10 +101,11 @@ void TestUser::opensFromTheFilesMenuOverTheOpenWindow()
     QCOMPARE(box(QStringLiteral("txtCompanyName"))->text(), stored("CompanyName").toString());
     QCOMPARE(box(QStringLiteral("txtNextInvoiceNo"))->text(), stored("NextInvoiceNo").toString());
     const auto *tabs = m_fixture->control<QTabWidget>(QStringLiteral("Tab1"));
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Page 1"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Page 2"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("E-Invoice"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Invoices"));
 }
 
 void TestUser::editsAreWrittenWhenTheWindowCloses_data()
@@ -516,6 +518,38 @@ void TestUser::missingCountryTableIsReportedOnLoad()
     QCOMPARE(services().messages.first().icon, QMessageBox::Critical);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_fixture->main->openChildren().isEmpty());
+}
+
+void TestUser::documentsFolderIsChosenAndKept()
+{
+    frmUser *window = open();
+    QVERIFY(window);
+    QLineEdit *folder = box(QStringLiteral("txtDocumentsFolder"));
+    QVERIFY(folder);
+    QCOMPARE(folder->text(), services().documentsFolder());
+    const QString chosen = m_files.filePath(QStringLiteral("Papers"));
+    services().fileAnswers = { chosen };
+    box<QAbstractButton>(QStringLiteral("btnDocumentsFolder"))->click();
+    QCOMPARE(folder->text(), chosen);
+    QVERIFY(close());
+    QCOMPARE(services().documentsChoice, chosen);
+    QVERIFY(open());
+    QCOMPARE(box(QStringLiteral("txtDocumentsFolder"))->text(), chosen);
+
+    // A folder that is no whole path is refused with the box named, and stays typed.
+    box(QStringLiteral("txtDocumentsFolder"))->setText(QStringLiteral("Papers/2027"));
+    services().answers = { QMessageBox::Yes };
+    QVERIFY(!close());
+    QVERIFY2(services().messages.last().text.contains(QStringLiteral("Documents Folder")),
+             qPrintable(services().messages.last().text));
+    QCOMPARE(box(QStringLiteral("txtDocumentsFolder"))->text(), QStringLiteral("Papers/2027"));
+    QCOMPARE(services().documentsChoice, chosen);
+    QCOMPARE(QApplication::focusWidget(), box(QStringLiteral("txtDocumentsFolder")));
+
+    // Emptied, the box goes back to the default folder.
+    box(QStringLiteral("txtDocumentsFolder"))->clear();
+    QVERIFY(close());
+    QCOMPARE(services().documentsChoice, QString());
 }
 
 QTEST_MAIN(TestUser)
