@@ -139,6 +139,22 @@
         <translation>Luk vinduet</translation>
     </message>
     <message>
+        <source>Open Folder</source>
+        <translation>Åbn mappe</translation>
+    </message>
+    <message>
+        <source>Open the documents folder</source>
+        <translation>Åbn dokumentmappen</translation>
+    </message>
+    <message>
+        <source>Open the folder the document was written to (Ctrl+Shift+O)</source>
+        <translation>Åbn mappen, som dokumentet blev skrevet til (Ctrl+Skift+O)</translation>
+    </message>
+    <message>
+        <source>No program on this computer opened the folder %1.</source>
+        <translation>Intet program på denne computer åbnede mappen %1.</translation>
+    </message>
+    <message>
         <source>CAPS</source>
         <translation>CAPS</translation>
     </message>

@@ -139,6 +139,22 @@
         <translation>Fenster schließen</translation>
     </message>
     <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open the documents folder</source>
+        <translation>Dokumentenordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open the folder the document was written to (Ctrl+Shift+O)</source>
+        <translation>Den Ordner öffnen, in den das Dokument geschrieben wurde (Strg+Umschalt+O)</translation>
+    </message>
+    <message>
+        <source>No program on this computer opened the folder %1.</source>
+        <translation>Kein Programm auf diesem Computer hat den Ordner %1 geöffnet.</translation>
+    </message>
+    <message>
         <source>CAPS</source>
         <translation>FESTST</translation>
     </message>

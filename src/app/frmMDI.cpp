@@ -225,7 +225,7 @@ void frmMDI::createShortcuts()
     connect(closeChild, &QAction::triggered, this, &frmMDI::closeActiveChild);
     addAction(closeChild);
 
-    auto *openFolder = new QAction(QStringLiteral("Open the documents folder"), this);
+    auto *openFolder = new QAction(tr("Open the documents folder"), this);
     openFolder->setObjectName(QStringLiteral("actOpenFolder"));
     openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     connect(openFolder, &QAction::triggered, this, &frmMDI::openStatusFolder);
@@ -241,7 +241,7 @@ void frmMDI::openStatusFolder()
         QDir().mkpath(folder);
     }
     if (!m_services.openUrl(QUrl::fromLocalFile(folder))) {
-        m_services.showStatus(QStringLiteral("No program on this computer opened the folder %1.")
+        m_services.showStatus(tr("No program on this computer opened the folder %1.")
                                   .arg(QDir::toNativeSeparators(folder)));
     }
 }
@@ -271,10 +271,9 @@ void frmMDI::createStatusBar()
     statusShown->setInterval(statusShownMs);
     connect(statusShown, &QTimer::timeout, this, [this] { m_services.clearStatus(); });
     // After a document is written the status line offers to open the folder it lies in.
-    auto *openFolder = new QPushButton(QStringLiteral("Open Folder"), bar);
+    auto *openFolder = new QPushButton(tr("Open Folder"), bar);
     openFolder->setObjectName(QStringLiteral("btnOpenFolder"));
-    openFolder->setToolTip(QStringLiteral("Open the folder the document was written to "
-                                          "(Ctrl+Shift+O)"));
+    openFolder->setToolTip(tr("Open the folder the document was written to (Ctrl+Shift+O)"));
     openFolder->setFocusPolicy(Qt::NoFocus); // Ctrl+Shift+O is its key
     openFolder->hide();
     bar->addPermanentWidget(openFolder);

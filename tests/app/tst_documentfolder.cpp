@@ -99,10 +99,10 @@ void TestDocumentFolder::freeNames()
 
 void TestDocumentFolder::foldersByKind()
 {
-    QCOMPARE(documents::folderFor("/home/a/Documents/Codework", documents::Kind::Invoice),
-             QStringLiteral("/home/a/Documents/Codework/Invoices"));
-    QCOMPARE(documents::folderFor("/home/a/Documents/Codework", documents::Kind::Other),
-             QStringLiteral("/home/a/Documents/Codework"));
+    QCOMPARE(documents::folderFor("/srv/office/Codework", documents::Kind::Invoice),
+             QStringLiteral("/srv/office/Codework/Invoices"));
+    QCOMPARE(documents::folderFor("/srv/office/Codework", documents::Kind::Other),
+             QStringLiteral("/srv/office/Codework"));
     QVERIFY(documents::defaultFolder().endsWith(QStringLiteral("/Codework")));
 }
 

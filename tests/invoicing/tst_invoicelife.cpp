@@ -1,6 +1,7 @@
 #include "InvoiceWindowFixture.h"
 #include "TempDatabase.h"
 
+#include "app/DocumentFolder.h"
 #include "data/EngineError.h"
 #include "invoicing/InvoiceLife.h"
 #include "invoicing/InvoiceStore.h"
@@ -272,9 +273,9 @@ void TestInvoiceLife::issuedInvoiceKeepsWhatItWasIssuedWith()
     QVERIFY(f.open());
     f.showInvoice(QStringLiteral("1001"));
     f.click(QStringLiteral("btnIssue"));
-    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                             .filePath(QStringLiteral("Invoice 1001.xml"));
-    QFile::remove(path);
+    const QString path
+        = QDir(documents::folderFor(f.mdi.services.documentsFolder(), documents::Kind::Invoice))
+              .filePath(QStringLiteral("Invoice 1001.xml"));
     f.click(QStringLiteral("btnEInvoice"));
     const QByteArray issued = fileBytes(path);
     QVERIFY2(issued.contains("DK87654321") && issued.contains("HARBOUR-OFFICE"),
