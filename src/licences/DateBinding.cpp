@@ -2,6 +2,7 @@
 
 #include "data/DateText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -50,6 +51,7 @@ QString dateProblem(const QString &label, const QString &text)
     if (typed.isEmpty() || data::dateFromShownText(typed).isValid()) {
         return QString();
     }
-    return QStringLiteral("%1 \"%2\" is not a date. Type the day as dd.mm.yyyy, e.g. %3.")
+    return QCoreApplication::translate(
+               "DateBinding", "%1 \"%2\" is not a date. Type the day as dd.mm.yyyy, e.g. %3.")
         .arg(label, typed, data::shownDate(QDate(2026, 12, 24)));
 }

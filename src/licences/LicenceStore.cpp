@@ -4,12 +4,16 @@
 #include "app/RecordWalk.h"
 #include "data/Dialect.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
 
 // How a licence row without a (known) customer is listed, so that it can be mended or deleted.
-const QString noCustomer = QStringLiteral("(no customer)");
+QString noCustomer()
+{
+    return QCoreApplication::translate("LicenceStore", "(no customer)");
+}
 
 } // namespace
 
@@ -78,8 +82,8 @@ QList<Licence> LicenceStore::licencesListed(const data::Recordset &licences) con
         licence.listedName = row.value(QStringLiteral("CustomerName")).toString();
         if (!known) {
             licence.listedName = licence.listedName.trimmed().isEmpty()
-                ? noCustomer
-                : licence.listedName + QLatin1Char(' ') + noCustomer;
+                ? noCustomer()
+                : licence.listedName + QLatin1Char(' ') + noCustomer();
         } else if (!found->address.isNull() && found->onMailList) {
             licence.mailAddress = found->address.toString();
         }

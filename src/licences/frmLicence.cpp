@@ -29,21 +29,28 @@
 
 namespace {
 
-const QString newSaleTitle = QStringLiteral("New Sale");
-const QString licenceTitle = QStringLiteral("License");
+QString newSaleTitle()
+{
+    return frmLicence::tr("New Sale");
+}
+
+QString licenceTitle()
+{
+    return frmLicence::tr("License");
+}
 
 ChildWindow::Settings licenceSettings()
 {
     ChildWindow::Settings settings = maximisedBlueWindow(
-        QStringLiteral("frmLicence"), QStringLiteral("License"), QStringLiteral("Load Form"));
-    settings.editsName = QStringLiteral("The licence");
-    settings.editsTitle = licenceTitle;
+        QStringLiteral("frmLicence"), licenceTitle(), frmLicence::tr("Load Form"));
+    settings.editsName = frmLicence::tr("The licence");
+    settings.editsTitle = licenceTitle();
     return settings;
 }
 
 NumberRule copiesRule()
 {
-    return { QStringLiteral("a number of 0 or more"), false, 0,
+    return { frmLicence::tr("a number of 0 or more"), false, 0,
              std::numeric_limits<double>::max() };
 }
 
@@ -75,8 +82,7 @@ void frmLicence::createControls()
     connect(m_projectListBox, &QListWidget::currentItemChanged, this, &frmLicence::onProjectChosen);
 
     auto *projects = new QVBoxLayout;
-    projects->addWidget(
-        newWhiteLabel(QStringLiteral("Label1"), QStringLiteral("Projects / Programme")));
+    projects->addWidget(newWhiteLabel(QStringLiteral("Label1"), tr("Projects / Programme")));
     projects->addWidget(m_projectListBox);
 
     auto *layout = new QHBoxLayout(this);
@@ -116,12 +122,10 @@ QWidget *frmLicence::createFields()
     m_mailAddressListBox->setObjectName(QStringLiteral("List3"));
     m_mailAddressListBox->hide();
 
-    m_btnMassMail = newWindowButton(QStringLiteral("btnMassMail"), QStringLiteral("Mass Mail"),
+    m_btnMassMail = newWindowButton(QStringLiteral("btnMassMail"), tr("Mass Mail"),
                                     QStyle::SP_MessageBoxInformation);
-    m_btnNew
-        = newWindowButton(QStringLiteral("btnNew"), QStringLiteral("New"), QStyle::SP_FileIcon);
-    m_btnDelete = newWindowButton(QStringLiteral("btnDelete"), QStringLiteral("Delete"),
-                                  QStyle::SP_TrashIcon);
+    m_btnNew = newWindowButton(QStringLiteral("btnNew"), tr("New"), QStyle::SP_FileIcon);
+    m_btnDelete = newWindowButton(QStringLiteral("btnDelete"), tr("Delete"), QStyle::SP_TrashIcon);
     connect(m_btnMassMail, &QAbstractButton::clicked, this, &frmLicence::onBtnMassMailClick);
     connect(m_btnNew, &QAbstractButton::clicked, this, &frmLicence::onBtnNewClick);
     connect(m_btnDelete, &QAbstractButton::clicked, this, &frmLicence::onBtnDeleteClick);
@@ -142,20 +146,19 @@ QWidget *frmLicence::createFields()
         grid->addWidget(newWhiteLabel(name, caption), line, 0, Qt::AlignRight);
         grid->addWidget(box, line, 1, Qt::AlignLeft);
     };
-    row(0, QStringLiteral("Label2(0)"), QStringLiteral("Programme:"), Text1(0));
-    row(1, QStringLiteral("Label2(1)"), QStringLiteral("Customer:"), m_cmbCustomer);
-    row(2, QStringLiteral("Label2(2)"), QStringLiteral("Number of Programmes:"), Text1(1));
-    grid->addWidget(
-        newWhiteLabel(QStringLiteral("Label2(3)"), QStringLiteral("Price a Programme:")), 3, 0,
-        Qt::AlignRight);
+    row(0, QStringLiteral("Label2(0)"), tr("Programme:"), Text1(0));
+    row(1, QStringLiteral("Label2(1)"), tr("Customer:"), m_cmbCustomer);
+    row(2, QStringLiteral("Label2(2)"), tr("Number of Programmes:"), Text1(1));
+    grid->addWidget(newWhiteLabel(QStringLiteral("Label2(3)"), tr("Price a Programme:")), 3, 0,
+                    Qt::AlignRight);
     grid->addLayout(price, 3, 1);
-    row(4, QStringLiteral("Label2(4)"), QStringLiteral("Date of purchase:"), Text1(6));
-    row(5, QStringLiteral("Label2(5)"), QStringLiteral("Programme version no:"), Text1(5));
-    row(6, QStringLiteral("Label2(6)"), QStringLiteral("Last update:"), Text1(7));
+    row(4, QStringLiteral("Label2(4)"), tr("Date of purchase:"), Text1(6));
+    row(5, QStringLiteral("Label2(5)"), tr("Programme version no:"), Text1(5));
+    row(6, QStringLiteral("Label2(6)"), tr("Last update:"), Text1(7));
     grid->setRowStretch(7, 1);
 
     auto *users = new QVBoxLayout;
-    users->addWidget(newWhiteLabel(QStringLiteral("Label3"), QStringLiteral("Users")));
+    users->addWidget(newWhiteLabel(QStringLiteral("Label3"), tr("Users")));
     users->addWidget(m_userListBox);
 
     auto *buttons = new QHBoxLayout;
@@ -194,16 +197,14 @@ QWidget *frmLicence::createFields()
                        return numberProblem(name, rule, text);
                    } });
           };
-    numberBox(1, QStringLiteral("NoOfProgrammes"), QStringLiteral("Number of Programmes"),
-              copiesRule());
-    numberBox(2, QStringLiteral("PriceAProgram"), QStringLiteral("Price a Programme"),
-              NumberRule::amount());
+    numberBox(1, QStringLiteral("NoOfProgrammes"), tr("Number of Programmes"), copiesRule());
+    numberBox(2, QStringLiteral("PriceAProgram"), tr("Price a Programme"), NumberRule::amount());
     const auto dateBox = [this](int index, const QString &column, const QString &label) {
         m_rsLicence.bind(boundDate(Text1(index)), column);
         m_checkedBoxes.append({ Text1(index), label, dateProblem });
     };
-    dateBox(6, QStringLiteral("PurchaseDate"), QStringLiteral("Date of purchase"));
-    dateBox(7, QStringLiteral("LastUpdate"), QStringLiteral("Last update"));
+    dateBox(6, QStringLiteral("PurchaseDate"), tr("Date of purchase"));
+    dateBox(7, QStringLiteral("LastUpdate"), tr("Last update"));
     bindControl(m_rsLicence, m_cmbCustomer, QStringLiteral("CustomerName"));
     connect(m_cmbCustomer, &QComboBox::activated, this, &frmLicence::onCustomerChosen);
 
@@ -330,7 +331,7 @@ bool frmLicence::mayLeaveEntry(QListWidget *list, QListWidgetItem *previous)
 {
     Refusal refusal;
     if (NewRecordPending()) {
-        refusal.why = QStringLiteral("The new licence has no customer yet.");
+        refusal.why = tr("The new licence has no customer yet.");
     } else if (previous) {
         refusal = writeShownLicence();
     }
@@ -405,7 +406,7 @@ ChildWindow::Refusal frmLicence::writeShownLicence()
 
 void frmLicence::showRefusal(const Refusal &refusal)
 {
-    showFailure(services(), this, licenceTitle, refusal.why);
+    showFailure(services(), this, licenceTitle(), refusal.why);
     showBoxAtFault(refusal.box);
 }
 
@@ -436,8 +437,8 @@ ChildWindow::Refusal frmLicence::writeBeforeLeaving()
         }
         for (QLineEdit *box : m_licenceBoxes) {
             if (box && box != Text1(0) && !box->text().trimmed().isEmpty()) {
-                return { QStringLiteral("The new licence has no customer. Choose the customer "
-                                        "in the Customer list."),
+                return { tr("The new licence has no customer. Choose the customer "
+                            "in the Customer list."),
                          m_cmbCustomer };
             }
         }
@@ -553,8 +554,8 @@ void frmLicence::newSale()
     const int chosen = chosenCustomer();
     if (chosen < 0) {
         throw data::EngineError(
-            QStringLiteral("No customer is chosen for the new licence. Choose the customer in "
-                           "the Customer list, or press Escape to give the new licence up."));
+            tr("No customer is chosen for the new licence. Choose the customer in "
+               "the Customer list, or press Escape to give the new licence up."));
     }
     if (const Refusal refusal = boxRefusal(); !refusal.why.isEmpty()) {
         m_saleRefusalBox = refusal.box;
@@ -589,7 +590,7 @@ bool frmLicence::reportRefusedSale(const QString &description)
 {
     // Told once; the focus goes back to what is to be mended once the click that left the
     // customer box is handled.
-    showFailure(services(), this, newSaleTitle, description, QMessageBox::Critical);
+    showFailure(services(), this, newSaleTitle(), description, QMessageBox::Critical);
     QPointer<QWidget> box = m_saleRefusalBox;
     QMetaObject::invokeMethod(
         this,

@@ -34,8 +34,7 @@ QVariant mailEntryText(const RecordRow &row)
 
 frmMassMail::frmMassMail(Services &services, QWidget *parent)
     : ChildWindow(services,
-                  maximisedBlueWindow(QStringLiteral("frmMassMail"), QStringLiteral("Mail"),
-                                      QStringLiteral("Form Load")),
+                  maximisedBlueWindow(QStringLiteral("frmMassMail"), tr("Mail"), tr("Form Load")),
                   parent)
 {
     createControls();
@@ -46,22 +45,22 @@ frmMassMail::~frmMassMail() = default;
 void frmMassMail::createControls()
 {
     QGroupBox *mail = newWhiteFrame(QStringLiteral("Frame1"));
-    mail->setTitle(QStringLiteral("Mail"));
+    mail->setTitle(tr("Mail"));
     m_to = newMultiLineBox(QStringLiteral("Text1(0)"), 2);
     m_subject = newMultiLineBox(QStringLiteral("Text1(1)"), 2);
     m_messageBox = new QTextEdit;
     m_messageBox->setObjectName(QStringLiteral("RichTextBox1"));
     m_messageBox->setFont(plainFont());
     m_messageBox->setTabChangesFocus(true);
-    m_btnReSend = newWindowButton(QStringLiteral("btnReSend"), QStringLiteral("Re-send"),
-                                  QStyle::SP_BrowserReload);
-    m_btnReSend->setToolTip(QStringLiteral("Re-send this mail"));
+    m_btnReSend
+        = newWindowButton(QStringLiteral("btnReSend"), tr("Re-send"), QStyle::SP_BrowserReload);
+    m_btnReSend->setToolTip(tr("Re-send this mail"));
     m_btnReSend->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_btnReSend, &QAbstractButton::clicked, this, &frmMassMail::onBtnReSendClick);
 
     auto *fields = new QGridLayout(mail);
-    QLabel *toLabel = newWhiteLabel(QStringLiteral("Label1"), QStringLiteral("To:"));
-    QLabel *subjectLabel = newWhiteLabel(QStringLiteral("Label2"), QStringLiteral("Subject"));
+    QLabel *toLabel = newWhiteLabel(QStringLiteral("Label1"), tr("To:"));
+    QLabel *subjectLabel = newWhiteLabel(QStringLiteral("Label2"), tr("Subject"));
     fields->addWidget(toLabel, 0, 0, Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(m_to, 0, 1);
     fields->addWidget(subjectLabel, 1, 0, Qt::AlignRight | Qt::AlignTop);
@@ -71,7 +70,7 @@ void frmMassMail::createControls()
     fields->setRowStretch(2, 1);
 
     QGroupBox *sent = newWhiteFrame(QStringLiteral("Frame2"));
-    sent->setTitle(QStringLiteral("Mails Sent"));
+    sent->setTitle(tr("Mails Sent"));
     m_mailList = newRecordListBox(QStringLiteral("List1"), Qt::white);
     m_mailList->setMaximumWidth(220);
     auto *sentLayout = new QVBoxLayout(sent);
@@ -141,13 +140,11 @@ void frmMassMail::onBtnReSendClick()
     // A logged mail may have gone to every customer of a programme: it goes again only when
     // the user says so.
     const int recipients = int(mail::splitRecipients(to).size());
-    const QString whom
-        = recipients == 1 ? to.trimmed() : QStringLiteral("%1 recipients").arg(recipients);
+    const QString whom = recipients == 1 ? to.trimmed() : tr("%1 recipients").arg(recipients);
     if (recipients > 0
-        && services().question(
-               this, QStringLiteral("Re-send"),
-               QStringLiteral("Send the mail \"%1\" again to %2?").arg(subject.trimmed(), whom),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        && services().question(this, tr("Re-send"),
+                               tr("Send the mail \"%1\" again to %2?").arg(subject.trimmed(), whom),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
         return;
     }
@@ -159,8 +156,7 @@ void frmMassMail::onBtnReSendClick()
         result = mail::SendMail(subject, to, m_messageBox->toPlainText(), from);
     }
     if (!result.sent) {
-        showFailure(services(), this, QStringLiteral("Re-send"), result.reason,
-                    QMessageBox::Warning);
+        showFailure(services(), this, tr("Re-send"), result.reason, QMessageBox::Warning);
         return;
     }
     const QString contents = storedMailContents(*m_messageBox->document());
@@ -168,14 +164,14 @@ void frmMassMail::onBtnReSendClick()
     const QString failure
         = attempt([&] { logged = m_mailLog->append(services().now(), to, subject, contents); });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, QStringLiteral("Re-send"),
-                    QStringLiteral("The mail was sent again, but it could not be written to the "
-                                   "mail log: %1")
+        showFailure(services(), this, tr("Re-send"),
+                    tr("The mail was sent again, but it could not be written to the "
+                       "mail log: %1")
                         .arg(failure),
                     QMessageBox::Warning);
         return;
     }
-    services().showStatus(QStringLiteral("Mail sent again to %1").arg(to.trimmed()));
+    services().showStatus(tr("Mail sent again to %1").arg(to.trimmed()));
     showNewLogRow(logged);
 }
 
@@ -185,7 +181,7 @@ void frmMassMail::showNewLogRow(data::Bookmark row)
     // as choosing another entry writes them.
     const QString failure = attempt([this] { m_rsMassMail.Refresh(); });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, QStringLiteral("Re-send"), failure);
+        showFailure(services(), this, tr("Re-send"), failure);
         return;
     }
     FillMailList();

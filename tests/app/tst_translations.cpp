@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -43,11 +44,14 @@ bool isWords(const QString &text)
     return text.contains(letter);
 }
 
-// Controls that show data rather than text of the program's own: the date and time panels.
+// Controls that show data rather than text of the program's own: the date and time panels,
+// the licence frame captioned with the chosen project's text.
 bool showsData(const QString &window, const QString &control)
 {
-    return window == QLatin1String("frmMDI")
-        && (control == QLatin1String("Panel(3)") || control == QLatin1String("Panel(4)"));
+    static const QSet<QPair<QString, QString>> dataControls {
+        { "frmMDI", "Panel(3)" }, { "frmMDI", "Panel(4)" }, { "frmLicence", "Frame1" }
+    };
+    return dataControls.contains({ window, control });
 }
 
 // The windows whose texts are not yet in the catalogues. Each is taken off this list when its
@@ -55,7 +59,7 @@ bool showsData(const QString &window, const QString &control)
 // text the catalogue lacks fails the test.
 const QStringList notYetTranslated = {
     "frmCodework", "frmInvoice", "frmCustomer", "frmCodeSnippets", "frmCountry",
-    "frmMailSettings", "frmLicence", "frmScreenLanguage", "frmAbout", "frmMassMail",
+    "frmMailSettings", "frmScreenLanguage", "frmAbout",
     "frmEmail", "frmPasword", "frmProjects", "frmPayments", "frmKeyAscii", "frmDueDate",
     "frmCodeType", "frmUser", "frmPasswords"
 };
