@@ -4,6 +4,7 @@
 #include "app/DocumentFeedback.h"
 #include "app/DocumentFolder.h"
 #include "app/ErrorBox.h"
+#include "app/RecordGrid.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
@@ -32,9 +33,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -52,6 +53,7 @@ const QString printTitle = QStringLiteral("Printing");
 const QString eInvoiceTitle = QStringLiteral("E-Invoice");
 const QString issueTitle = QStringLiteral("Issue");
 const QString deleteTitle = QStringLiteral("Delete");
+const QString invoiceTitle = QStringLiteral("Invoice");
 
 ChildWindow::Settings invoiceSettings()
 {
@@ -135,11 +137,20 @@ QDate requestedDate(const QString &text, const QString &which)
     return date;
 }
 
-// A date box's date as shown, or an empty text when it holds none.
-QString shownDateIn(const QLineEdit *box)
+// A service period box's date as shown, or an empty text when it is empty; throws when it
+// holds what is no date.
+QString periodDateIn(const QLineEdit *box, const QString &which)
 {
+    if (box->text().remove(QLatin1Char('.')).trimmed().isEmpty()) {
+        return QString();
+    }
     const QDate date = data::dateFromShownText(box->displayText());
-    return date.isValid() ? data::shownDate(date) : QString();
+    if (!date.isValid()) {
+        throw EngineError(QStringLiteral("The Service Period box of the %1 day holds '%2', which "
+                                         "is no date. Type it as dd.mm.yyyy, or leave it empty.")
+                              .arg(which, box->displayText()));
+    }
+    return data::shownDate(date);
 }
 
 // The number of the invoice read by currentInvoice(); throws without one.
@@ -187,7 +198,11 @@ frmInvoice::frmInvoice(Services &services, QWidget *parent)
     m_pdfCopy = new PdfCopy(services, this, printTitle);
     m_lines.setNewLineSource([this] { return newLineValues(); });
     connect(&m_lines, &InvoiceLinesModel::lineRefused, this, [this](const QString &description) {
-        showFailure(this->services(), this, linesTitle, description);
+        if (m_holdingLineRefusal) {
+            m_heldLineRefusal = description;
+        } else {
+            showFailure(this->services(), this, linesTitle, description);
+        }
     });
 }
 
@@ -200,8 +215,12 @@ void frmInvoice::createControls()
     m_invoiceListBox
         = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 8100));
     m_invoiceListBox->setUniformItemSizes(true);
+    // Another entry chosen by the mouse or the keys; a click on an entry not current (as a
+    // program may send) makes it current.
+    connect(m_invoiceListBox, &QListWidget::currentItemChanged, this,
+            &frmInvoice::onInvoiceEntryChanged);
     connect(m_invoiceListBox, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { reportFailures([&] { onInvoiceChosen(item); }); });
+            &frmInvoice::onInvoiceEntryClicked);
 
     m_invoiceFrame = newGroup(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
                               twipsRect(2040, 60, 9840, 8460));
@@ -347,19 +366,25 @@ void frmInvoice::createDeliveryFrame(QGroupBox *delivery)
 
 void frmInvoice::createLinesFrame(QGroupBox *lines)
 {
+    // A line is written when the user leaves its row, with Enter, with Down on the new-row
+    // line (the grid's own keys), and when the focus leaves the grid.
     m_linesGrid
-        = placed(new QTableView(lines), QStringLiteral("Grid1"), twipsRect(120, 300, 9120, 2040));
-    m_linesGrid->setModel(&m_lines);
-    m_linesGrid->setTabKeyNavigation(false); // Tab goes to the next control, arrows between cells
-    m_linesGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_linesGrid->setEditTriggers(QAbstractItemView::DoubleClicked
-                                 | QAbstractItemView::EditKeyPressed
-                                 | QAbstractItemView::AnyKeyPressed);
-    m_linesGrid->verticalHeader()->setDefaultSectionSize(22);
+        = placed(new RecordGrid(lines), QStringLiteral("Grid1"), twipsRect(120, 300, 9120, 2040));
+    m_linesGrid->setRecordModel(&m_lines);
+    m_linesGrid->setAlternatingRowColors(false);
     m_linesGrid->installEventFilter(this);
-    // A line is written when the user leaves its row.
-    connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { m_lines.commitLine(); });
+    // An open cell editor that loses the focus to another control hands its text over and
+    // closes; the grid never had the focus then, so its own leaving is not told. Enter in a
+    // saved line's editor writes the line (the grid writes a new one and opens the next).
+    connect(m_linesGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache && m_lines.hasPendingEdits()
+                    && !m_lines.isNewRowLine(m_lines.pendingRow())) {
+                    m_lines.commitLine();
+                } else if (hint != QAbstractItemDelegate::RevertModelCache) {
+                    commitLinesLeftBehind();
+                }
+            });
 
     m_hoursButton = placed(new QPushButton(QStringLiteral("Hours..."), lines),
                            QStringLiteral("btnHours"), twipsRect(120, 2430, 1500, 390));
@@ -459,7 +484,7 @@ void frmInvoice::selectFirstInvoice()
         const QSignalBlocker quiet(m_invoiceListBox);
         m_invoiceListBox->setCurrentRow(0);
     }
-    onInvoiceChosen(m_invoiceListBox->item(0));
+    showEntry(m_invoiceListBox->item(0));
 }
 
 void frmInvoice::setLineCaptions()
@@ -488,12 +513,42 @@ void frmInvoice::sizeLineColumns()
     }
 }
 
-void frmInvoice::onInvoiceChosen(QListWidgetItem *item)
+void frmInvoice::onInvoiceEntryChanged(QListWidgetItem *item, QListWidgetItem *previous)
 {
-    // Choosing another invoice abandons a new invoice whose customer box was never left; its
-    // number stays used up.
+    m_refusedEntry = nullptr;
+    if (!item) {
+        return;
+    }
+    // A new invoice with nothing typed into it is given up; its number stays used up.
+    const Refusal refusal = writeShownInvoice();
+    if (!refusal.why.isEmpty()) {
+        m_refusedEntry = item;
+        const bool told = refusal.why == m_toldNewInvoiceRefusal;
+        returnToEntry(m_invoiceListBox, previous ? m_invoiceListBox->row(previous) : -1,
+                      [this, refusal, told] {
+                          if (told) {
+                              showBoxAtFault(refusal.box);
+                          } else {
+                              showRefusal(invoiceTitle, refusal);
+                          }
+                      });
+        return;
+    }
+    reportFailures([&] { showEntry(item); });
+}
+
+void frmInvoice::onInvoiceEntryClicked(QListWidgetItem *item)
+{
+    if (item && item != m_refusedEntry && item != m_invoiceListBox->currentItem()) {
+        m_invoiceListBox->setCurrentItem(item);
+    }
+    m_refusedEntry = nullptr;
+}
+
+void frmInvoice::showEntry(QListWidgetItem *item)
+{
     abandonNewInvoice();
-    skip([this] { m_lines.commitLine(); });
+    m_lines.revert();
     if (!skip([&] { m_invoiceEntries.select(m_rsInvoice.recordset(), item); })) {
         return;
     }
@@ -515,6 +570,16 @@ Invoice frmInvoice::currentInvoice() const
     // The invoice table's columns are read whole only when a list asks for them; the shown
     // invoice is read alone, so that showing one invoice of a large file reads one row.
     return store().load(const_cast<data::BoundDataSource &>(m_rsInvoice).recordset().bookmark());
+}
+
+bool frmInvoice::invoiceIsShown()
+{
+    // A register whose invoices could not be read shows none.
+    try {
+        return m_rsInvoice.recordset().hasCurrentRecord();
+    } catch (const EngineError &) {
+        return false;
+    }
 }
 
 void frmInvoice::showInvoice(const Invoice &invoice)
@@ -614,7 +679,8 @@ void frmInvoice::clearInvoice()
     m_invoiceNumberBox->setText(QStringLiteral(" "));
     m_invoiceDateBox->setText(data::shownDate(services().today()));
     m_customerBox->setCurrentIndex(-1);
-    m_customerBox->setEditText(QStringLiteral(" "));
+    // Empty rather than one blank, so that the name typed into it is the name alone.
+    m_customerBox->clearEditText();
     for (QLineEdit *box : m_deliveryBoxes) {
         box->setText(QStringLiteral(" "));
     }
@@ -638,7 +704,20 @@ void frmInvoice::onCustomerChosen(int index)
         })) {
         return;
     }
-    data::Recordset &customer = *chosen;
+    copyCustomer(*chosen);
+}
+
+void frmInvoice::copyCustomer(data::Recordset &customer)
+{
+    // A new invoice takes the customer's VAT choice; an invoice written already keeps its own.
+    if (m_newRecordPending) {
+        skip([&] {
+            const QVariant vat = customer.value(QStringLiteral("CustomerVAT"));
+            if (!vat.isNull()) {
+                m_vatBox->setChecked(vat.toBool());
+            }
+        });
+    }
     for (QLineEdit *box : m_deliveryBoxes) {
         box->setText(QStringLiteral(" "));
     }
@@ -665,10 +744,23 @@ void frmInvoice::onCustomerChosen(int index)
 
 QVariant frmInvoice::chosenCustomerNo()
 {
-    const QString name = m_customerBox->currentText();
+    // A typed name is looked up without the blanks around it, as typed first, else in any
+    // case when only one customer has it so.
+    const QString name = m_customerBox->currentText().trimmed();
     int entry = m_customerBox->currentIndex();
     if (entry < 0 || m_customerBox->itemText(entry) != name) {
         entry = m_customerBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    }
+    if (entry < 0 && !name.isEmpty()) {
+        int found = -1;
+        int matches = 0;
+        for (int candidate = 0; candidate < m_customerBox->count(); ++candidate) {
+            if (m_customerBox->itemText(candidate).compare(name, Qt::CaseInsensitive) == 0) {
+                found = candidate;
+                ++matches;
+            }
+        }
+        entry = matches == 1 ? found : -1;
     }
     if (name.trimmed().isEmpty()) {
         throw EngineError(QStringLiteral("No customer is chosen. Choose the invoice's customer "
@@ -682,6 +774,20 @@ QVariant frmInvoice::chosenCustomerNo()
     }
     data::Recordset &customers = store().customers();
     m_customerEntries.select(customers, m_customerBox, entry);
+    if (m_customerBox->currentText() != m_customerBox->itemText(entry)) {
+        // The name as the register spells it; a name typed and not chosen from the list fills
+        // the boxes as choosing it would, unless an address was typed already.
+        const bool noAddress
+            = std::all_of(m_deliveryBoxes.cbegin(), m_deliveryBoxes.cend(),
+                          [](const QLineEdit *box) { return box->text().trimmed().isEmpty(); });
+        {
+            const QSignalBlocker quiet(m_customerBox);
+            m_customerBox->setCurrentIndex(entry);
+        }
+        if (noAddress) {
+            copyCustomer(customers);
+        }
+    }
     return customers.value(QStringLiteral("AutoLine"));
 }
 
@@ -689,6 +795,12 @@ QVariant frmInvoice::chosenCustomerNo()
 
 void frmInvoice::onBtnNewInvoiceClick()
 {
+    // The invoice shown is written first; while it cannot be, it stays, and no number is
+    // taken.
+    if (const Refusal refusal = writeShownInvoice(); !refusal.why.isEmpty()) {
+        showRefusal(newInvoiceTitle, refusal);
+        return;
+    }
     const QString failure = attempt([this] { startNewInvoice(); });
     if (!failure.isEmpty()) {
         showFailure(services(), this, newInvoiceTitle, failure);
@@ -697,7 +809,6 @@ void frmInvoice::onBtnNewInvoiceClick()
 
 void frmInvoice::startNewInvoice()
 {
-    skip([this] { m_lines.commitLine(); });
     // The number is used up at once, whether or not the new invoice is ever saved.
     const int number = store().takeNextNumber();
     m_newRecordPending = true;
@@ -714,6 +825,7 @@ void frmInvoice::customerBoxLeft()
     // A message box shown while saving takes the focus away again; that is no second leave.
     m_savingNewInvoice = true;
     const QString failure = attempt([this] { saveNewInvoice(); });
+    m_toldNewInvoiceRefusal = failure;
     if (!failure.isEmpty()) {
         showFailure(services(), this, newInvoiceTitle, failure);
     }
@@ -723,12 +835,18 @@ void frmInvoice::customerBoxLeft()
 void frmInvoice::saveNewInvoice()
 {
     Invoice invoice;
+    m_boxAtFault = m_invoiceNumberBox;
     invoice.number = wholeNumberIn(m_invoiceNumberBox, QStringLiteral("Invoice No"));
+    m_boxAtFault = m_invoiceDateBox;
     invoice.date = dateIn(m_invoiceDateBox);
+    m_boxAtFault = m_customerBox;
     invoice.customerNo = chosenCustomerNo();
-    invoice.customerName = m_customerBox->currentText();
+    invoice.customerName = m_customerBox->currentText().trimmed();
+    m_boxAtFault = m_invoiceNumberBox;
     const data::Bookmark row = store().insertNew(invoice);
+    m_boxAtFault = nullptr;
     m_newRecordPending = false;
+    m_toldNewInvoiceRefusal.clear();
     skip([&] {
         m_rsInvoice.Refresh();
         m_rsInvoice.recordset().setBookmark(row);
@@ -765,10 +883,93 @@ void frmInvoice::onBtnUpdateInvoiceClick()
             return;
         }
     }
-    const QString failure = attempt([this] { saveInvoice(); });
-    if (!failure.isEmpty()) {
-        showFailure(services(), this, saveTitle, failure);
+    if (!invoiceIsShown()) {
+        showFailure(services(), this, saveTitle,
+                    QStringLiteral("No invoice is shown, so there is nothing to save."));
+        return;
     }
+    const Refusal refusal = writeShownInvoice();
+    if (!refusal.why.isEmpty()) {
+        showRefusal(saveTitle, refusal);
+        return;
+    }
+    services().showStatus(QStringLiteral("Invoice %1 was saved.").arg(m_invoiceNumberBox->text()));
+}
+
+ChildWindow::Refusal frmInvoice::writeShownInvoice(BlankNewInvoice blank)
+{
+    m_boxAtFault = nullptr;
+    // The line being edited first, as leaving its row writes it; it is told with the rest.
+    {
+        const QScopedValueRollback<bool> holding(m_holdingLineRefusal, true);
+        m_heldLineRefusal.clear();
+        if (!m_linesGrid->commitPendingRow()) {
+            return { m_heldLineRefusal, m_linesGrid };
+        }
+    }
+    if (m_newRecordPending) {
+        if (newInvoiceIsBlank()) {
+            if (blank == BlankNewInvoice::Refuse) {
+                return { QStringLiteral("The new invoice has no customer yet. Choose its "
+                                        "customer from the list first."),
+                         m_customerBox };
+            }
+            // Nothing was typed into it: it is given up, its number stays used up.
+            abandonNewInvoice();
+            return {};
+        }
+        const QScopedValueRollback<bool> saving(m_savingNewInvoice, true);
+        const QString failure = attempt([this] { saveNewInvoice(); });
+        if (!failure.isEmpty()) {
+            return { failure, m_boxAtFault ? m_boxAtFault : m_customerBox };
+        }
+    }
+    // An issued invoice takes no edits: there is nothing of it to write.
+    if (m_shownLocked || !invoiceIsShown()) {
+        return {};
+    }
+    const QString failure = attempt([this] { saveInvoice(); });
+    return { failure, failure.isEmpty() ? nullptr : m_boxAtFault };
+}
+
+bool frmInvoice::newInvoiceIsBlank() const
+{
+    const auto blank = [](const QLineEdit *box) { return box->text().trimmed().isEmpty(); };
+    return m_customerBox->currentText().trimmed().isEmpty()
+        && std::all_of(m_deliveryBoxes.cbegin(), m_deliveryBoxes.cend(), blank)
+        && blank(m_languageBox) && !data::dateFromShownText(m_periodFrom->displayText()).isValid()
+        && !data::dateFromShownText(m_periodTo->displayText()).isValid();
+}
+
+void frmInvoice::showRefusal(const QString &title, const Refusal &refusal)
+{
+    // The focus going to the box at fault is no leaving of the customer box.
+    const QScopedValueRollback<bool> saving(m_savingNewInvoice, true);
+    // A new invoice refused as its customer box was left was told then.
+    if (refusal.why != std::exchange(m_toldNewInvoiceRefusal, QString())) {
+        showFailure(services(), this, title, refusal.why);
+    }
+    showBoxAtFault(refusal.box);
+}
+
+void frmInvoice::commitLinesLeftBehind()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (m_lines.hasPendingEdits() && focused != m_linesGrid
+        && !m_linesGrid->isAncestorOf(focused)) {
+        m_lines.commitLine();
+    }
+}
+
+ChildWindow::Refusal frmInvoice::writeBeforeLeaving()
+{
+    return writeShownInvoice();
+}
+
+void frmInvoice::giveUpEdits()
+{
+    m_lines.revert();
+    abandonNewInvoice();
 }
 
 void frmInvoice::saveInvoice()
@@ -779,7 +980,13 @@ void frmInvoice::saveInvoice()
     }
     Invoice invoice;
     invoice.row = invoices.bookmark();
+    m_boxAtFault = m_invoiceDateBox;
     invoice.date = dateIn(m_invoiceDateBox);
+    m_boxAtFault = m_periodFrom;
+    const QString periodFrom = periodDateIn(m_periodFrom, QStringLiteral("first"));
+    m_boxAtFault = m_periodTo;
+    const QString periodTo = periodDateIn(m_periodTo, QStringLiteral("last"));
+    m_boxAtFault = m_paymentDaysBox;
     int paymentDays = 0;
     if (!m_paymentDaysBox->text().isEmpty()) {
         bool ok = false;
@@ -801,7 +1008,10 @@ void frmInvoice::saveInvoice()
     invoice.language = m_languageBox->text();
     invoice.payment = m_paymentTermsBox->currentText();
     invoice.calcVat = m_vatBox->isChecked();
+    m_boxAtFault = nullptr;
     store().saveHeader(invoice);
+    // The period as the boxes hold it, kept for the next time the invoice is shown.
+    store().keepServicePeriod(store().load(invoice.row).number, { periodFrom, periodTo });
 }
 
 void frmInvoice::onBtnDeleteInvoiceClick()
@@ -927,27 +1137,22 @@ void frmInvoice::onBtnHoursClick()
 std::optional<Invoice> frmInvoice::savedForOutput(const QString &title, InvoicePrintInput &input)
 {
     // What is printed or written is what is stored: the lines and the boxes are saved first,
-    // and a refused value stops the print with a word of why.
-    skip([this] { m_lines.commitLine(); });
-    if (m_newRecordPending) {
-        customerBoxLeft();
-        if (m_newRecordPending) {
-            return std::nullopt;
-        }
+    // and a refused value stops the print with a word of why and the box at fault.
+    if (!m_newRecordPending && !invoiceIsShown()) {
+        services().messageBox(this, title,
+                              QStringLiteral("No invoice is shown, so nothing was written. "
+                                             "Choose an invoice in the list, or make a new one."),
+                              QMessageBox::Information);
+        return std::nullopt;
+    }
+    if (const Refusal refusal = writeShownInvoice(BlankNewInvoice::Refuse);
+        !refusal.why.isEmpty()) {
+        showRefusal(title, refusal);
+        return std::nullopt;
     }
     std::optional<Invoice> invoice;
     const QString failure = attempt([&] {
-        // An issued invoice is printed as it was issued; only a draft takes the boxes.
-        if (!m_shownLocked) {
-            saveInvoice();
-        }
-        // The period as the boxes hold it, kept for the next time the invoice is shown.
-        const Invoice header = currentInvoice();
-        if (!m_shownLocked) {
-            store().keepServicePeriod(header.number,
-                                      { shownDateIn(m_periodFrom), shownDateIn(m_periodTo) });
-        }
-        invoice = store().load(header.row, InvoiceStore::Lines::With);
+        invoice = store().load(m_rsInvoice.recordset().bookmark(), InvoiceStore::Lines::With);
         input = store().printInput(*invoice);
     });
     if (!failure.isEmpty()) {
@@ -1049,14 +1254,6 @@ QString frmInvoice::writeEInvoiceTo(const QString &path, const Invoice &invoice,
 
 void frmInvoice::onBtnEInvoiceClick()
 {
-    skip([this] { m_lines.commitLine(); });
-    if (m_newRecordPending) {
-        services().messageBox(this, eInvoiceTitle,
-                              QStringLiteral("The new invoice is not saved yet: choose its "
-                                             "customer first."),
-                              QMessageBox::Information);
-        return;
-    }
     InvoicePrintInput input;
     const std::optional<Invoice> invoice = savedForOutput(eInvoiceTitle, input);
     if (!invoice) {

@@ -23,7 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QTableView;
+class RecordGrid;
 
 // The invoice register: the invoices in table order on the left; on the right one invoice
 // with its number, date, customer, language, delivery address, payment terms and VAT setting,
@@ -32,6 +32,11 @@ class QTableView;
 // number and raises it at once; the new invoice is saved with its number, date and customer
 // when the customer box is left, and "Save" writes the other boxes. Print and E-Invoice save
 // the boxes first and then print what the file holds.
+//
+// Nothing typed is lost: every way of leaving the shown invoice (another invoice in the list,
+// New, Print, E-Invoice, closing the window, quitting) writes its pending line and its boxes
+// first. A value that cannot be written keeps the invoice shown with what was typed, and the
+// box at fault is named and gets the focus.
 class frmInvoice : public ChildWindow
 {
     Q_OBJECT
@@ -67,6 +72,8 @@ protected:
     void activate() override;
     void unloadData() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    Refusal writeBeforeLeaving() override;
+    void giveUpEdits() override;
 
 private:
     void createControls();
@@ -82,6 +89,8 @@ private:
     InvoiceStore &store() const;
     // The invoice whose row is current in the list, as the file holds it.
     Invoice currentInvoice() const;
+    // Whether an invoice of the file is current (none while the list is empty).
+    bool invoiceIsShown();
     void showInvoice(const Invoice &invoice);
     void loadInvoiceLines();
     // The lines of the invoice (none shown without one).
@@ -100,7 +109,25 @@ private:
     QVariant chosenCustomerNo();
     void deleteSelectedLines();
 
-    void onInvoiceChosen(QListWidgetItem *item);
+    // Shows the invoice of the entry as the file holds it, with its lines.
+    void showEntry(QListWidgetItem *item);
+    // The user chose another entry: the shown invoice is written first, and stays shown (its
+    // entry chosen again) when it cannot be.
+    void onInvoiceEntryChanged(QListWidgetItem *item, QListWidgetItem *previous);
+    void onInvoiceEntryClicked(QListWidgetItem *item);
+
+    // What a new invoice not saved yet becomes when the shown invoice is written.
+    enum class BlankNewInvoice { GiveUp, Refuse };
+    // Writes the shown invoice: the line being edited, a new invoice's number, date and
+    // customer, its boxes and its service period. The reason and the box at fault when a value
+    // was refused; then nothing of the boxes was written.
+    Refusal writeShownInvoice(BlankNewInvoice blank = BlankNewInvoice::GiveUp);
+    // Whether a new invoice holds nothing typed but what New put into it.
+    bool newInvoiceIsBlank() const;
+    void showRefusal(const QString &title, const Refusal &refusal);
+    // Writes the line being edited when the focus has left the grid.
+    void commitLinesLeftBehind();
+    void copyCustomer(data::Recordset &customer);
     void onCustomerChosen(int index);
     void onBtnNewInvoiceClick();
     void onBtnUpdateInvoiceClick();
@@ -137,6 +164,16 @@ private:
     int m_linesRead = 0; // times the lines source was read for a shown invoice
     bool m_savingNewInvoice = false;
     bool m_shownLocked = false;
+    // The box whose value the last write refused (none when the refusal was not a box's).
+    QWidget *m_boxAtFault = nullptr;
+    // A line refused while the shown invoice is written is told with the rest, not alone.
+    bool m_holdingLineRefusal = false;
+    QString m_heldLineRefusal;
+    // A new invoice refused on leaving the customer box was told then; leaving it otherwise
+    // does not tell the same again.
+    QString m_toldNewInvoiceRefusal;
+    // The entry whose choice was refused: its click, which follows the choice, is no choice.
+    QListWidgetItem *m_refusedEntry = nullptr;
 
     QListWidget *m_invoiceListBox = nullptr;
     QGroupBox *m_invoiceFrame = nullptr;
@@ -158,5 +195,5 @@ private:
     QLabel *m_stateLabel = nullptr;
     QLineEdit *m_periodFrom = nullptr;
     QLineEdit *m_periodTo = nullptr;
-    QTableView *m_linesGrid = nullptr;
+    RecordGrid *m_linesGrid = nullptr;
 };
