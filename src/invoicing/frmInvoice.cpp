@@ -219,8 +219,7 @@ void frmInvoice::createControls()
     // program may send) makes it current.
     connect(m_invoiceListBox, &QListWidget::currentItemChanged, this,
             &frmInvoice::onInvoiceEntryChanged);
-    connect(m_invoiceListBox, &QListWidget::itemClicked, this,
-            &frmInvoice::onInvoiceEntryClicked);
+    connect(m_invoiceListBox, &QListWidget::itemClicked, this, &frmInvoice::onInvoiceEntryClicked);
 
     m_invoiceFrame = newGroup(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
                               twipsRect(2040, 60, 9840, 8460));
@@ -934,7 +933,9 @@ ChildWindow::Refusal frmInvoice::writeShownInvoice(BlankNewInvoice blank)
 
 bool frmInvoice::newInvoiceIsBlank() const
 {
-    const auto blank = [](const QLineEdit *box) { return box->text().trimmed().isEmpty(); };
+    const auto blank = [](const QLineEdit *box) {
+        return box->text().trimmed().isEmpty();
+    };
     return m_customerBox->currentText().trimmed().isEmpty()
         && std::all_of(m_deliveryBoxes.cbegin(), m_deliveryBoxes.cend(), blank)
         && blank(m_languageBox) && !data::dateFromShownText(m_periodFrom->displayText()).isValid()
