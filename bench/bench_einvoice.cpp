@@ -3,7 +3,9 @@
 // the same run. The builder's text is compared with the writer's before timing; the ratio of
 // the medians is printed at the end and should be at most 2.
 
+#include "LargeEInvoice.h"
 #include "MedianReporter.h"
+#include "PlainXmlBuilder.h"
 #include "invoicing/EInvoice.h"
 
 #include <benchmark/benchmark.h>
@@ -13,100 +15,15 @@
 
 namespace {
 
-constexpr int InvoiceLines = 1000;
-
-EInvoice largeInvoice()
-{
-    EInvoice invoice;
-    invoice.number = QStringLiteral("1001");
-    invoice.issueDate = QDate(2026, 12, 22);
-    invoice.dueDate = QDate(2027, 1, 5);
-    invoice.paymentTerms = QStringLiteral("Net 14 days");
-    invoice.currencyCode = QStringLiteral("EUR");
-    invoice.seller = { QStringLiteral("Nordlys Software"),
-                       QStringLiteral("Havnegade 12"),
-                       QString(),
-                       QStringLiteral("1058"),
-                       QStringLiteral("Copenhagen"),
-                       QStringLiteral("DK"),
-                       QStringLiteral("DK12345678"),
-                       QString() };
-    invoice.buyer = { QStringLiteral("Bäckerei Brot & Söhne"),
-                      QStringLiteral("Hauptstraße 9"),
-                      QString(),
-                      QStringLiteral("20095"),
-                      QStringLiteral("Hamburg"),
-                      QStringLiteral("DE"),
-                      QString(),
-                      QString() };
-    invoice.iban = QStringLiteral("DK5000400440116243");
-    invoice.periodStart = QDate(2026, 12, 1);
-    invoice.periodEnd = QDate(2026, 12, 21);
-    invoice.vatRate = 25.0;
-    for (int line = 0; line < InvoiceLines; ++line) {
-        invoice.lines.append(
-            { QStringLiteral("HOUR"),
-              QStringLiteral("Work on the invoice window & <grid>, day %1").arg(line), 1, 95.0,
-              9500 });
-    }
-    invoice.lineTotalCents = qint64(InvoiceLines) * 9500;
-    invoice.vatCents = invoice.lineTotalCents / 4;
-    invoice.grandTotalCents = invoice.lineTotalCents + invoice.vatCents;
-    return invoice;
-}
-
 const EInvoice &invoice()
 {
     static const EInvoice instance = largeInvoice();
     return instance;
 }
 
-// The peer: appends to one string, escaping as XML text needs.
-class Builder
+class Builder : public PlainXmlBuilder
 {
 public:
-    void open(const char *name)
-    {
-        indent();
-        m_text += '<';
-        m_text += name;
-        m_text += ">\n";
-        ++m_depth;
-    }
-    void close(const char *name)
-    {
-        --m_depth;
-        indent();
-        m_text += "</";
-        m_text += name;
-        m_text += ">\n";
-    }
-    void leaf(const char *name, const QString &value, const char *attribute = nullptr,
-              const QString &attributeValue = QString())
-    {
-        indent();
-        m_text += '<';
-        m_text += name;
-        if (attribute) {
-            m_text += ' ';
-            m_text += attribute;
-            m_text += "=\"";
-            escaped(attributeValue);
-            m_text += '"';
-        }
-        m_text += '>';
-        escaped(value);
-        m_text += "</";
-        m_text += name;
-        m_text += ">\n";
-    }
-    void empty(const char *name)
-    {
-        indent();
-        m_text += '<';
-        m_text += name;
-        m_text += " />\n";
-    }
     void date(const char *name, const QDate &value)
     {
         open(name);
@@ -114,38 +31,6 @@ public:
              QStringLiteral("102"));
         close(name);
     }
-    std::string &text() { return m_text; }
-
-private:
-    void indent()
-    {
-        for (int level = 0; level < m_depth; ++level) {
-            m_text += "  ";
-        }
-    }
-    void escaped(const QString &value)
-    {
-        for (char c : value.toStdString()) {
-            switch (c) {
-            case '&':
-                m_text += "&amp;";
-                break;
-            case '<':
-                m_text += "&lt;";
-                break;
-            case '>':
-                m_text += "&gt;";
-                break;
-            case '"':
-                m_text += "&quot;";
-                break;
-            default:
-                m_text += c;
-            }
-        }
-    }
-    std::string m_text;
-    int m_depth = 1; // inside the document element
 };
 
 QString cents(qint64 value)

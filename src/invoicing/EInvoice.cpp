@@ -3,11 +3,11 @@
 #include "data/DateText.h"
 #include "data/Money.h"
 #include "data/XmlCharacters.h"
+#include "invoicing/EInvoiceText.h"
+#include "invoicing/EInvoiceWriter.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
-
-#include <pugixml.hpp>
 
 #include <cmath>
 
@@ -18,10 +18,7 @@ const QString countryWindow = QStringLiteral("the country window");
 const QString customerWindow = QStringLiteral("the customer window");
 const QString invoiceWindow = QStringLiteral("the invoice window");
 
-QByteArray utf8(const QString &text)
-{
-    return text.toUtf8();
-}
+using einvoicetext::rate;
 
 // A typed text as the file holds it: what XML cannot carry is left out as the printed invoice
 // leaves it out (a NUL among it, which would otherwise end the text where it stands), then
@@ -36,41 +33,6 @@ QString trimmed(const QVariant &value)
     return value.isNull() ? QString() : typed(value.toString());
 }
 
-// Writes a text as an element's or attribute's value. The values of an invoice are made by
-// eInvoiceOf, which filters them; one made otherwise is filtered here, so that the file is
-// well-formed whatever it was given.
-QByteArray xmlValue(const QString &value)
-{
-    return utf8(data::isXmlText(value) ? value : data::xmlText(value));
-}
-
-// A price with the two decimals of money, or up to four when the price has them.
-QString priceText(double price)
-{
-    QString text = QString::number(price, 'f', 4);
-    while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3) {
-        text.chop(1);
-    }
-    return text;
-}
-
-QString rateText(double rate)
-{
-    QString text = QString::number(rate, 'f', 2);
-    while (text.endsWith(QLatin1Char('0'))) {
-        text.chop(1);
-    }
-    if (text.endsWith(QLatin1Char('.'))) {
-        text.chop(1);
-    }
-    return text;
-}
-
-QByteArray dateText(const QDate &date)
-{
-    return utf8(date.toString(QStringLiteral("yyyyMMdd")));
-}
-
 bool isCountryCode(const QString &code)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Z]{2}$"));
@@ -83,155 +45,6 @@ bool isVatId(const QString &vatId)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Z]{2}[0-9A-Za-z+*.]{2,}$"));
     return pattern.match(vatId).hasMatch();
-}
-
-// Collects what pugixml writes in one string, without a stream between.
-struct StringWriter : pugi::xml_writer
-{
-    void write(const void *data, size_t size) override
-    {
-        text.append(static_cast<const char *>(data), size);
-    }
-    std::string text;
-};
-
-class XmlWriter
-{
-public:
-    explicit XmlWriter(pugi::xml_node node)
-        : m_node(node)
-    {
-    }
-    XmlWriter child(const char *name) { return XmlWriter(m_node.append_child(name)); }
-    XmlWriter &text(const char *name, const QString &value)
-    {
-        m_node.append_child(name).text().set(xmlValue(value).constData());
-        return *this;
-    }
-    XmlWriter &attributed(const char *name, const QString &value, const char *attribute,
-                          const QString &attributeValue)
-    {
-        pugi::xml_node node = m_node.append_child(name);
-        node.append_attribute(attribute).set_value(xmlValue(attributeValue).constData());
-        node.text().set(xmlValue(value).constData());
-        return *this;
-    }
-    XmlWriter &date(const char *name, const QDate &value)
-    {
-        pugi::xml_node string = m_node.append_child(name).append_child("udt:DateTimeString");
-        string.append_attribute("format").set_value("102");
-        string.text().set(dateText(value).constData());
-        return *this;
-    }
-
-private:
-    pugi::xml_node m_node;
-};
-
-void writeParty(XmlWriter party, const EInvoiceParty &who, bool withVatId)
-{
-    if (!withVatId && !who.taxNumber.isEmpty()) {
-        // Without a VAT identifier the national tax number is what identifies the seller.
-        party.text("ram:ID", who.taxNumber);
-    }
-    party.text("ram:Name", who.name);
-    XmlWriter address = party.child("ram:PostalTradeAddress");
-    if (!who.zip.isEmpty()) {
-        address.text("ram:PostcodeCode", who.zip);
-    }
-    if (!who.address1.isEmpty()) {
-        address.text("ram:LineOne", who.address1);
-    }
-    if (!who.address2.isEmpty()) {
-        address.text("ram:LineTwo", who.address2);
-    }
-    if (!who.town.isEmpty()) {
-        address.text("ram:CityName", who.town);
-    }
-    address.text("ram:CountryID", who.countryCode);
-    if (withVatId && !who.vatId.isEmpty()) {
-        party.child("ram:SpecifiedTaxRegistration")
-            .attributed("ram:ID", who.vatId, "schemeID", QStringLiteral("VA"));
-    }
-    if (!who.taxNumber.isEmpty()) {
-        party.child("ram:SpecifiedTaxRegistration")
-            .attributed("ram:ID", who.taxNumber, "schemeID", QStringLiteral("FC"));
-    }
-}
-
-// The tax of a line or of the breakdown: a category outside the scope of VAT has no rate.
-// `rate` is the invoice's rate as text, made once for all lines.
-void writeTax(XmlWriter tax, const EInvoice &invoice, const QString &rate, bool breakdown)
-{
-    if (breakdown) {
-        tax.text("ram:CalculatedAmount", amountText(invoice, invoice.vatCents));
-    }
-    tax.text("ram:TypeCode", QStringLiteral("VAT"));
-    if (breakdown && invoice.category != VatCategory::Standard) {
-        tax.text("ram:ExemptionReason", invoice.exemptionText);
-    }
-    if (breakdown) {
-        tax.text("ram:BasisAmount", amountText(invoice, invoice.lineTotalCents));
-    }
-    tax.text("ram:CategoryCode", vatCategoryCode(invoice.category));
-    if (invoice.category != VatCategory::OutsideScope) {
-        tax.text("ram:RateApplicablePercent", rate);
-    }
-}
-
-void writeLine(XmlWriter item, const EInvoice &invoice, const QString &rate,
-               const EInvoiceLine &line, int number)
-{
-    item.child("ram:AssociatedDocumentLineDocument").text("ram:LineID", QString::number(number));
-    XmlWriter product = item.child("ram:SpecifiedTradeProduct");
-    if (!line.id.isEmpty()) {
-        product.text("ram:SellerAssignedID", line.id);
-    }
-    product.text("ram:Name", line.text.isEmpty() ? line.id : line.text);
-    item.child("ram:SpecifiedLineTradeAgreement")
-        .child("ram:NetPriceProductTradePrice")
-        .text("ram:ChargeAmount", priceText(line.unitPrice.value_or(0.0)));
-    item.child("ram:SpecifiedLineTradeDelivery")
-        .attributed("ram:BilledQuantity", quantityText(line.quantity.value_or(0.0)), "unitCode",
-                    QStringLiteral("C62"));
-    XmlWriter settlement = item.child("ram:SpecifiedLineTradeSettlement");
-    writeTax(settlement.child("ram:ApplicableTradeTax"), invoice, rate, false);
-    settlement.child("ram:SpecifiedTradeSettlementLineMonetarySummation")
-        .text("ram:LineTotalAmount", amountText(invoice, line.netCents));
-}
-
-bool hasPeriod(const EInvoice &invoice)
-{
-    return invoice.periodEnd.isValid() && invoice.periodEnd != invoice.periodStart;
-}
-
-void writeSettlement(XmlWriter settlement, const EInvoice &invoice)
-{
-    settlement.text("ram:PaymentReference", invoice.number);
-    settlement.text("ram:InvoiceCurrencyCode", invoice.currencyCode);
-    XmlWriter means = settlement.child("ram:SpecifiedTradeSettlementPaymentMeans");
-    means.text("ram:TypeCode", QStringLiteral("58"));
-    means.child("ram:PayeePartyCreditorFinancialAccount").text("ram:IBANID", invoice.iban);
-    writeTax(settlement.child("ram:ApplicableTradeTax"), invoice, rateText(invoice.vatRate), true);
-    if (hasPeriod(invoice)) {
-        settlement.child("ram:BillingSpecifiedPeriod")
-            .date("ram:StartDateTime", invoice.periodStart)
-            .date("ram:EndDateTime", invoice.periodEnd);
-    }
-    XmlWriter terms = settlement.child("ram:SpecifiedTradePaymentTerms");
-    if (!invoice.paymentTerms.isEmpty()) {
-        terms.text("ram:Description", invoice.paymentTerms);
-    }
-    if (invoice.dueDate.isValid()) {
-        terms.date("ram:DueDateDateTime", invoice.dueDate);
-    }
-    XmlWriter sums = settlement.child("ram:SpecifiedTradeSettlementHeaderMonetarySummation");
-    sums.text("ram:LineTotalAmount", amountText(invoice, invoice.lineTotalCents));
-    sums.text("ram:TaxBasisTotalAmount", amountText(invoice, invoice.lineTotalCents));
-    sums.attributed("ram:TaxTotalAmount", amountText(invoice, invoice.vatCents), "currencyID",
-                    invoice.currencyCode);
-    sums.text("ram:GrandTotalAmount", amountText(invoice, invoice.grandTotalCents));
-    sums.text("ram:DuePayableAmount", amountText(invoice, invoice.grandTotalCents));
 }
 
 void checkParty(QList<EInvoiceProblem> &problems, const EInvoiceParty &who, const QString &role,
@@ -335,9 +148,253 @@ void checkLines(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
     const double exactVat = double(invoice.lineTotalCents) * invoice.vatRate / 100.0;
     if (std::fabs(double(invoice.vatCents) - exactVat) >= 1.0) {
         problems.append({ QStringLiteral("The VAT %1 is not %2 % of the sum %3.")
-                              .arg(amountText(invoice, invoice.vatCents), rateText(invoice.vatRate),
+                              .arg(amountText(invoice, invoice.vatCents), rate(invoice.vatRate),
                                    amountText(invoice, invoice.lineTotalCents)),
                           QStringLiteral("VAT in ") + companyWindow });
+    }
+}
+
+// The company record's phone number with its prefix, as the seller's contact offers it.
+QString companyPhone(const data::Company &company)
+{
+    const QString number = trimmed(company.phone);
+    const QString prefix = trimmed(company.phonePrefix);
+    return number.isEmpty() || prefix.isEmpty() ? number : prefix + QLatin1Char(' ') + number;
+}
+
+QString profileName(EInvoiceProfile profile)
+{
+    switch (profile) {
+    case EInvoiceProfile::En16931:
+        break;
+    case EInvoiceProfile::XRechnung:
+        return QStringLiteral("XRechnung");
+    case EInvoiceProfile::Peppol:
+        return QStringLiteral("Peppol");
+    }
+    return QStringLiteral("EN 16931");
+}
+
+bool allDigits(const QString &text, qsizetype length)
+{
+    if (text.size() != length) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// GS1's check digit: the digits from the right weighed 3, 1, 3, ... add up to a multiple of 10.
+bool isGln(const QString &id)
+{
+    if (!allDigits(id, 13)) {
+        return false;
+    }
+    int sum = 0;
+    for (qsizetype index = 0; index < 12; ++index) {
+        sum += (id[index].unicode() - '0') * (index % 2 == 0 ? 1 : 3);
+    }
+    return (10 - sum % 10) % 10 == id[12].unicode() - '0';
+}
+
+// Weights 3, 2, 7, 6, 5, 4, 3, 2 of the first eight digits; the ninth makes the sum a multiple
+// of 11.
+bool isNorwegianOrganisation(const QString &id)
+{
+    if (!allDigits(id, 9)) {
+        return false;
+    }
+    static const int weights[] = { 3, 2, 7, 6, 5, 4, 3, 2 };
+    int sum = 0;
+    for (int index = 0; index < 8; ++index) {
+        sum += (id[index].unicode() - '0') * weights[index];
+    }
+    const int check = (11 - sum % 11) % 11;
+    return check != 10 && check == id[8].unicode() - '0';
+}
+
+// The first eight digits modulo 97, taken from 97, are the last two.
+bool isBelgianEnterprise(const QString &id)
+{
+    return allDigits(id, 10) && 97 - id.left(8).toLongLong() % 97 == id.mid(8).toInt();
+}
+
+// What is wrong with an identifier written in the scheme, as receivers check it; empty when
+// nothing is (or the scheme has no form of its own to check).
+QString identifierFault(const EInvoiceIdentifier &identifier)
+{
+    const QString &id = identifier.id;
+    if (identifier.scheme == QLatin1String("0088") && !isGln(id)) {
+        return QStringLiteral("a GLN has 13 digits, the last a check digit");
+    }
+    if (identifier.scheme == QLatin1String("0184")
+        && !(allDigits(id, 8) || (id.startsWith(QLatin1String("DK")) && allDigits(id.mid(2), 8)))) {
+        return QStringLiteral("a CVR number has 8 digits");
+    }
+    if (identifier.scheme == QLatin1String("0192") && !isNorwegianOrganisation(id)) {
+        return QStringLiteral("a Norwegian organisation number has 9 digits, the last a check "
+                              "digit");
+    }
+    if (identifier.scheme == QLatin1String("0208") && !isBelgianEnterprise(id)) {
+        return QStringLiteral("a Belgian enterprise number has 10 digits, the last two a check "
+                              "number");
+    }
+    if (identifier.scheme == QLatin1String("EM")
+        && !QRegularExpression(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"))
+                .match(id)
+                .hasMatch()) {
+        return QStringLiteral("an e-mail address has the form name@domain.example");
+    }
+    return QString();
+}
+
+struct PartyPlace
+{
+    QString role; // "seller" or "customer"
+    QString window;
+};
+
+void checkElectronicAddress(QList<EInvoiceProblem> &problems, const EInvoice &invoice,
+                            const EInvoiceIdentifier &address, const PartyPlace &party)
+{
+    const bool required = invoice.profile != EInvoiceProfile::En16931;
+    const bool peppol = invoice.profile == EInvoiceProfile::Peppol;
+    if (address.id.isEmpty()) {
+        if (required) {
+            problems.append({ QStringLiteral("The %1 has no electronic address (where it receives "
+                                             "e-invoices), which %2 requires.")
+                                  .arg(party.role, profileName(invoice.profile)),
+                              QStringLiteral("Electronic Address in ") + party.window });
+        }
+        return;
+    }
+    const QString where = QStringLiteral("Address Scheme in ") + party.window;
+    const std::optional<IdentifierScheme> scheme = electronicAddressScheme(address.scheme);
+    if (address.scheme.isEmpty()) {
+        problems.append({ QStringLiteral("The %1's electronic address has no scheme (such as "
+                                         "0184 for a Danish CVR number).")
+                              .arg(party.role),
+                          where });
+    } else if (!scheme) {
+        problems.append({ QStringLiteral("The %1's electronic address has the scheme '%2', "
+                                         "which is not one of the electronic address schemes "
+                                         "(EAS) receivers know.")
+                              .arg(party.role, address.scheme),
+                          where });
+    } else if (peppol && !scheme->peppol) {
+        problems.append({ QStringLiteral("The %1's electronic address has the scheme '%2', "
+                                         "which the Peppol network does not route to.")
+                              .arg(party.role, address.scheme),
+                          where });
+    } else if (const QString fault = identifierFault(address); !fault.isEmpty()) {
+        problems.append({ QStringLiteral("The %1's electronic address '%2' is not one of its "
+                                         "scheme %3: %4.")
+                              .arg(party.role, address.id, address.scheme, fault),
+                          QStringLiteral("Electronic Address in ") + party.window });
+    }
+}
+
+void checkLegalEntity(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
+{
+    const EInvoiceIdentifier &entity = invoice.seller.legalEntity;
+    const QString box = QStringLiteral("Legal Entity ID in ") + companyWindow;
+    const QString schemeBox = QStringLiteral("Legal Entity Scheme in ") + companyWindow;
+    const bool danish = invoice.seller.countryCode == QLatin1String("DK");
+    if (entity.id.isEmpty()) {
+        if (invoice.profile == EInvoiceProfile::Peppol && danish) {
+            problems.append({ QStringLiteral("A Danish seller gives its CVR number as its legal "
+                                             "entity in Peppol, and there is none."),
+                              box });
+        }
+        return;
+    }
+    // A register number is of the ISO 6523 list, whose codes are the EAS codes of four
+    // digits beginning with 0.
+    if (!entity.scheme.isEmpty()
+        && (!electronicAddressScheme(entity.scheme)
+            || !entity.scheme.startsWith(QLatin1Char('0')))) {
+        problems.append({ QStringLiteral("The legal entity's scheme '%1' is not one of the "
+                                         "ISO 6523 list (such as 0184 for a Danish CVR number).")
+                              .arg(entity.scheme),
+                          schemeBox });
+    } else if (danish && entity.scheme != QLatin1String("0184")
+               && invoice.profile == EInvoiceProfile::Peppol) {
+        problems.append({ QStringLiteral("A Danish seller's legal entity is its CVR number, of "
+                                         "the scheme 0184."),
+                          schemeBox });
+    } else if (const QString fault = identifierFault(entity); !fault.isEmpty()) {
+        problems.append({ QStringLiteral("The legal entity '%1' is not one of its scheme %2: %3.")
+                              .arg(entity.id, entity.scheme, fault),
+                          box });
+    }
+}
+
+// What XRechnung and Peppol add to EN 16931.
+void checkProfile(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
+{
+    checkElectronicAddress(problems, invoice, invoice.seller.electronicAddress,
+                           { QStringLiteral("seller"), companyWindow });
+    checkElectronicAddress(problems, invoice, invoice.buyer.electronicAddress,
+                           { QStringLiteral("customer"), customerWindow });
+    checkLegalEntity(problems, invoice);
+    if (invoice.profile == EInvoiceProfile::En16931) {
+        return;
+    }
+    const QString profile = profileName(invoice.profile);
+    if (invoice.buyerReference.isEmpty()) {
+        problems.append({ invoice.profile == EInvoiceProfile::XRechnung
+                              ? QStringLiteral("XRechnung requires the buyer reference (for a "
+                                               "German public buyer its Leitweg-ID), and the "
+                                               "customer has none.")
+                              : QStringLiteral("Peppol requires the buyer reference (or an order "
+                                               "number), and the customer has none."),
+                          QStringLiteral("Buyer Reference in ") + customerWindow });
+    }
+    if (invoice.profile != EInvoiceProfile::XRechnung) {
+        return;
+    }
+    const EInvoiceContact &contact = invoice.seller.contact;
+    const QList<QPair<QString, QString>> contactFields
+        = { { contact.name, QStringLiteral("Contact Name") },
+            { contact.phone, QStringLiteral("Contact Phone") },
+            { contact.email, QStringLiteral("Contact E-mail") } };
+    for (const auto &[value, box] : contactFields) {
+        if (value.isEmpty()) {
+            problems.append({ QStringLiteral("%1 requires the seller's contact: its %2 is "
+                                             "missing.")
+                                  .arg(profile, box.toLower()),
+                              box + QStringLiteral(" in ") + companyWindow });
+        }
+    }
+    const QList<std::tuple<QString, QString, QString>> addressFields
+        = { { invoice.seller.zip, QStringLiteral("seller's zip code"),
+              QStringLiteral("Zip Code in ") + companyWindow },
+            { invoice.seller.town, QStringLiteral("seller's town"),
+              QStringLiteral("Town in ") + companyWindow },
+            { invoice.buyer.zip, QStringLiteral("customer's zip code"),
+              QStringLiteral("the delivery address's zip code in ") + invoiceWindow },
+            { invoice.buyer.town, QStringLiteral("customer's town"),
+              QStringLiteral("the delivery address's town in ") + invoiceWindow } };
+    for (const auto &[value, what, where] : addressFields) {
+        if (value.isEmpty()) {
+            problems.append(
+                { QStringLiteral("%1 requires the %2, and there is none.").arg(profile, what),
+                  where });
+        }
+    }
+}
+
+void checkDocument(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
+{
+    if (invoice.document == EInvoiceDocument::CreditNote
+        && invoice.precedingInvoiceNumber.isEmpty()) {
+        problems.append({ QStringLiteral("A credit note names the invoice it corrects, and "
+                                         "this one names none."),
+                          QStringLiteral("Credited Invoice in ") + invoiceWindow });
     }
 }
 
@@ -392,15 +449,38 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
     invoice.minorDigits = amounts.minorDigits;
 
     const InvoiceCompany &company = input.company;
-    invoice.seller = { trimmed(company.name),     trimmed(company.address1),
-                       trimmed(company.address2), trimmed(company.zip),
-                       trimmed(company.town),     typed(extras.sellerCountryCode).toUpper(),
-                       typed(extras.sellerVatId), typed(extras.sellerTaxNumber) };
-    invoice.buyer = { typed(input.customer),         typed(input.deliveryAddress1),
-                      typed(input.deliveryAddress2), typed(input.deliveryZip),
-                      typed(input.deliveryTown),     typed(extras.buyerCountryCode).toUpper(),
-                      typed(extras.buyerVatId),      QString() };
+    invoice.seller.name = trimmed(company.name);
+    invoice.seller.address1 = trimmed(company.address1);
+    invoice.seller.address2 = trimmed(company.address2);
+    invoice.seller.zip = trimmed(company.zip);
+    invoice.seller.town = trimmed(company.town);
+    invoice.seller.countryCode = typed(extras.sellerCountryCode).toUpper();
+    invoice.seller.vatId = typed(extras.sellerVatId);
+    invoice.seller.taxNumber = typed(extras.sellerTaxNumber);
+    invoice.buyer.name = typed(input.customer);
+    invoice.buyer.address1 = typed(input.deliveryAddress1);
+    invoice.buyer.address2 = typed(input.deliveryAddress2);
+    invoice.buyer.zip = typed(input.deliveryZip);
+    invoice.buyer.town = typed(input.deliveryTown);
+    invoice.buyer.countryCode = typed(extras.buyerCountryCode).toUpper();
+    invoice.buyer.vatId = typed(extras.buyerVatId);
+    const auto identifier = [](const EInvoiceIdentifier &value) {
+        return EInvoiceIdentifier { typed(value.id), typed(value.scheme).toUpper() };
+    };
+    invoice.seller.electronicAddress = identifier(extras.sellerElectronicAddress);
+    invoice.seller.legalEntity = identifier(extras.sellerLegalEntity);
+    invoice.seller.contact
+        = { typed(extras.sellerContact.name),
+            typed(extras.sellerContact.phone).isEmpty() ? companyPhone(company)
+                                                        : typed(extras.sellerContact.phone),
+            typed(extras.sellerContact.email).isEmpty() ? trimmed(company.email)
+                                                        : typed(extras.sellerContact.email) };
+    invoice.buyer.electronicAddress = identifier(extras.buyerElectronicAddress);
     invoice.buyerReference = typed(extras.buyerReference);
+    invoice.profile = extras.profile;
+    invoice.document = extras.document;
+    invoice.precedingInvoiceNumber = typed(extras.precedingInvoiceNumber);
+    invoice.precedingInvoiceDate = extras.precedingInvoiceDate;
     invoice.iban = trimmed(company.bankAccount).remove(QLatin1Char(' ')).toUpper();
     invoice.periodStart = extras.periodStart;
     invoice.periodEnd = extras.periodEnd;
@@ -453,6 +533,8 @@ QList<EInvoiceProblem> eInvoiceProblems(const EInvoice &invoice)
     checkVatIds(problems, invoice);
     checkVat(problems, invoice);
     checkLines(problems, invoice);
+    checkProfile(problems, invoice);
+    checkDocument(problems, invoice);
     if (invoice.iban.isEmpty()) {
         problems.append({ QStringLiteral("The company has no bank account (IBAN) for the "
                                          "payment."),
@@ -477,62 +559,18 @@ QString problemsText(const QList<EInvoiceProblem> &problems)
     return lines.join(QLatin1Char('\n'));
 }
 
-std::string eInvoiceXml(const EInvoice &invoice)
+QString writeEInvoice(const EInvoice &invoice, const QString &path)
 {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version").set_value("1.0");
-    declaration.append_attribute("encoding").set_value("UTF-8");
-    pugi::xml_node root = document.append_child("rsm:CrossIndustryInvoice");
-    root.append_attribute("xmlns:rsm")
-        .set_value("urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100");
-    root.append_attribute("xmlns:ram")
-        .set_value(
-            "urn:un:unece:uncefact:data:standard:ReusableAggregateBusinessInformationEntity:100");
-    root.append_attribute("xmlns:udt")
-        .set_value("urn:un:unece:uncefact:data:standard:UnqualifiedDataType:100");
-    XmlWriter top(root);
-    top.child("rsm:ExchangedDocumentContext")
-        .child("ram:GuidelineSpecifiedDocumentContextParameter")
-        .text("ram:ID", QStringLiteral("urn:cen.eu:en16931:2017"));
-    top.child("rsm:ExchangedDocument")
-        .text("ram:ID", invoice.number)
-        .text("ram:TypeCode", QStringLiteral("380"))
-        .date("ram:IssueDateTime", invoice.issueDate);
-
-    XmlWriter transaction = top.child("rsm:SupplyChainTradeTransaction");
-    const QString rate = rateText(invoice.vatRate);
-    for (qsizetype index = 0; index < invoice.lines.size(); ++index) {
-        writeLine(transaction.child("ram:IncludedSupplyChainTradeLineItem"), invoice, rate,
-                  invoice.lines[index], int(index + 1));
-    }
-    XmlWriter agreement = transaction.child("ram:ApplicableHeaderTradeAgreement");
-    if (!invoice.buyerReference.isEmpty()) {
-        agreement.text("ram:BuyerReference", invoice.buyerReference);
-    }
-    // Outside the scope of VAT no VAT identifier may be given, the seller's nor the buyer's.
-    const bool withVatIds = invoice.category != VatCategory::OutsideScope;
-    writeParty(agreement.child("ram:SellerTradeParty"), invoice.seller, withVatIds);
-    writeParty(agreement.child("ram:BuyerTradeParty"), invoice.buyer, withVatIds);
-    XmlWriter delivery = transaction.child("ram:ApplicableHeaderTradeDelivery");
-    if (!hasPeriod(invoice)) {
-        delivery.child("ram:ActualDeliverySupplyChainEvent")
-            .date("ram:OccurrenceDateTime", invoice.periodStart);
-    }
-    writeSettlement(transaction.child("ram:ApplicableHeaderTradeSettlement"), invoice);
-
-    StringWriter out;
-    document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return std::move(out.text);
+    return writeEInvoice(invoice, EInvoiceSyntax::Cii, path);
 }
 
-QString writeEInvoice(const EInvoice &invoice, const QString &path)
+QString writeEInvoice(const EInvoice &invoice, EInvoiceSyntax syntax, const QString &path)
 {
     const QList<EInvoiceProblem> problems = eInvoiceProblems(invoice);
     if (!problems.isEmpty()) {
         return problemsText(problems);
     }
-    const std::string xml = eInvoiceXml(invoice);
+    const std::string xml = eInvoiceXml(invoice, syntax);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());

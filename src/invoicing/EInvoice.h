@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/EInvoiceFormat.h"
 #include "invoicing/InvoicePrint.h"
 
 #include <QDate>
@@ -7,6 +8,21 @@
 #include <QString>
 
 #include <string>
+
+// An identifier with the scheme it belongs to (the EAS or ISO 6523 code, e.g. 0184).
+struct EInvoiceIdentifier
+{
+    QString id;
+    QString scheme;
+};
+
+// Whom the buyer asks about the invoice: the seller's contact (BT-41 to BT-43).
+struct EInvoiceContact
+{
+    QString name;
+    QString phone;
+    QString email;
+};
 
 // A seller or buyer as the electronic invoice names them.
 struct EInvoiceParty
@@ -19,6 +35,11 @@ struct EInvoiceParty
     QString countryCode; // ISO 3166-1 alpha-2
     QString vatId; // with its country prefix, e.g. DK12345678
     QString taxNumber; // the seller's national tax number; empty for none
+    // Where the party receives electronic invoices (BT-34, BT-49): a Peppol endpoint, or for
+    // XRechnung also an e-mail address (scheme EM); empty for none.
+    EInvoiceIdentifier electronicAddress;
+    EInvoiceIdentifier legalEntity; // the register number (BT-30), e.g. a Danish CVR number
+    EInvoiceContact contact; // the seller's only
 };
 
 // The VAT treatment of a whole invoice. An invoice with VAT is taxed at the standard rate; one
@@ -38,10 +59,17 @@ struct EInvoiceLine
     qint64 netCents = 0;
 };
 
+// An invoice (UNTDID 1001 code 380) or a credit note (381), which names the invoice it
+// corrects.
+enum class EInvoiceDocument { Invoice, CreditNote };
+
 // Everything one electronic invoice holds, in minor units of its currency where it is money
-// (the members say cents, which they are for EUR and DKK).
+// (the members say cents, which they are for EUR and DKK). A credit note holds its figures as
+// it states them: what is credited is a positive amount.
 struct EInvoice
 {
+    EInvoiceProfile profile = EInvoiceProfile::En16931;
+    EInvoiceDocument document = EInvoiceDocument::Invoice;
     QString number;
     QDate issueDate;
     QDate dueDate;
@@ -51,6 +79,9 @@ struct EInvoice
     EInvoiceParty seller;
     EInvoiceParty buyer;
     QString buyerReference;
+    // The invoice a credit note corrects (BT-25, BT-26).
+    QString precedingInvoiceNumber;
+    QDate precedingInvoiceDate;
     QString iban;
     // The delivery date, or the first and last day of the service period.
     QDate periodStart;
@@ -68,12 +99,21 @@ struct EInvoice
 // customer windows hold.
 struct EInvoiceExtras
 {
+    EInvoiceProfile profile = EInvoiceProfile::En16931; // the customer's
+    EInvoiceDocument document = EInvoiceDocument::Invoice;
+    QString precedingInvoiceNumber;
+    QDate precedingInvoiceDate;
     QString sellerVatId;
     QString sellerTaxNumber;
     QString sellerCountryCode;
+    EInvoiceIdentifier sellerElectronicAddress;
+    EInvoiceIdentifier sellerLegalEntity;
+    // The seller's contact; an empty phone or e-mail is the company record's own.
+    EInvoiceContact sellerContact;
     QString currencyCode;
     QString buyerCountryCode;
     QString buyerVatId;
+    EInvoiceIdentifier buyerElectronicAddress;
     VatCategory buyerCategory = VatCategory::Exempt; // for an invoice without VAT
     QString exemptionText;
     QString buyerReference;
@@ -92,7 +132,8 @@ struct EInvoiceProblem
     QString where;
 };
 
-// What keeps the invoice from passing a receiver's checks; empty when nothing does.
+// What keeps the invoice from passing a receiver's checks of its profile; empty when nothing
+// does. Every missing field is named with the window and box where it is filled in.
 QList<EInvoiceProblem> eInvoiceProblems(const EInvoice &invoice);
 // The problems as one text for a message box, one a line.
 QString problemsText(const QList<EInvoiceProblem> &problems);
@@ -101,9 +142,15 @@ QString problemsText(const QList<EInvoiceProblem> &problems);
 QString amountText(const EInvoice &invoice, qint64 amount);
 QString quantityText(double quantity);
 
-// The invoice as UN/CEFACT Cross Industry Invoice XML (D16B, EN 16931 profile), UTF-8.
+// The invoice as XML of the syntax, UTF-8, as the writer of that syntax (EInvoiceWriter.h)
+// makes it; the profile's identifiers are the invoice's own.
+std::string eInvoiceXml(const EInvoice &invoice, EInvoiceSyntax syntax);
+// The same in UN/CEFACT Cross Industry Invoice XML (D16B).
 std::string eInvoiceXml(const EInvoice &invoice);
 
-// Checks the invoice and writes its XML to path, replacing the file only when all of it was
-// written. Empty on success, otherwise what kept it from being written; then no file is left.
+// Checks the invoice and writes its XML in the syntax to path, replacing the file only when
+// all of it was written. Empty on success, otherwise what kept it from being written; then no
+// file is left.
+QString writeEInvoice(const EInvoice &invoice, EInvoiceSyntax syntax, const QString &path);
+// The same in CII.
 QString writeEInvoice(const EInvoice &invoice, const QString &path);

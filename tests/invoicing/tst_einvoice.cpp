@@ -1,4 +1,5 @@
 #include "EInvoiceChecks.h"
+#include "EInvoiceFixtures.h"
 #include "InvoiceWindowFixture.h"
 
 #include "../office/OdfTestSupport.h"
@@ -17,68 +18,9 @@
 
 #include <pugixml.hpp>
 
-Q_DECLARE_METATYPE(VatCategory)
-
 namespace {
 
-struct Line
-{
-    const char *id;
-    const char *text;
-    QVariant price;
-    QVariant quantity;
-};
-
-InvoicePrintInput printInput(bool vat, const QList<Line> &lines, const QString &customer)
-{
-    InvoicePrintInput input;
-    input.company.name = QStringLiteral("Nordlys Software");
-    input.company.address1 = QStringLiteral("Havnegade 12");
-    input.company.zip = QStringLiteral("1058");
-    input.company.town = QStringLiteral("Copenhagen");
-    input.company.country = QStringLiteral("Denmark");
-    input.company.currency = QStringLiteral("EUR");
-    input.company.vat = 25.0;
-    input.company.bankAccount = QStringLiteral("DK50 0040 0440 1162 43");
-    input.payment = QStringLiteral("Net 14 days");
-    input.paymentDays = 14;
-    input.customer = customer;
-    input.number = QStringLiteral("1001");
-    input.date = QStringLiteral("15.03.2026");
-    input.deliveryAddress1 = QStringLiteral("Hauptstraße 9");
-    input.deliveryZip = QStringLiteral("20095");
-    input.deliveryTown = QStringLiteral("Hamburg");
-    input.deliveryCountry = QStringLiteral("Germany");
-    input.vat = vat;
-    for (const Line &line : lines) {
-        input.lines.append({ QString::fromUtf8(line.id), QString::fromUtf8(line.text), line.price,
-                             line.quantity });
-    }
-    return input;
-}
-
-EInvoiceExtras extras(VatCategory category)
-{
-    EInvoiceExtras values;
-    values.sellerVatId = QStringLiteral("DK12345678");
-    values.sellerTaxNumber = QStringLiteral("12345678");
-    values.sellerCountryCode = QStringLiteral("DK");
-    values.currencyCode = QStringLiteral("EUR");
-    values.buyerCountryCode = QStringLiteral("DE");
-    values.buyerVatId = QStringLiteral("DE123456789");
-    values.buyerCategory = category;
-    values.exemptionText = category == VatCategory::ReverseCharge
-        ? QStringLiteral("Reverse charge")
-        : QStringLiteral("Exempt from VAT");
-    values.periodStart = QDate(2026, 3, 1);
-    values.periodEnd = QDate(2026, 3, 14);
-    return values;
-}
-
-EInvoice eInvoice(const InvoicePrintInput &input, const EInvoiceExtras &values)
-{
-    return eInvoiceOf(input, computeAmounts(input), values);
-}
+using namespace einvoicefixture;
 
 QString text(const pugi::xml_document &document, const char *path)
 {

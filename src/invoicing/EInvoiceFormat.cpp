@@ -1,0 +1,212 @@
+#include "invoicing/EInvoiceFormat.h"
+
+#include <QDir>
+
+namespace {
+
+struct FormatEntry
+{
+    EInvoiceFormat format;
+    const char *code;
+    const char *name;
+};
+
+const QList<FormatEntry> &formatEntries()
+{
+    static const QList<FormatEntry> entries = {
+        { { EInvoiceProfile::En16931, EInvoiceSyntax::Cii }, "EN16931-CII", "EN 16931 (CII)" },
+        { { EInvoiceProfile::XRechnung, EInvoiceSyntax::Cii },
+          "XRECHNUNG-CII",
+          "XRechnung 3.0 (CII)" },
+        { { EInvoiceProfile::XRechnung, EInvoiceSyntax::Ubl },
+          "XRECHNUNG-UBL",
+          "XRechnung 3.0 (UBL)" },
+        { { EInvoiceProfile::Peppol, EInvoiceSyntax::Ubl },
+          "PEPPOL-UBL",
+          "Peppol BIS Billing 3.0 (UBL)" },
+    };
+    return entries;
+}
+
+} // namespace
+
+const QList<EInvoiceFormat> &eInvoiceFormats()
+{
+    static const QList<EInvoiceFormat> formats = [] {
+        QList<EInvoiceFormat> all;
+        for (const FormatEntry &entry : formatEntries()) {
+            all.append(entry.format);
+        }
+        return all;
+    }();
+    return formats;
+}
+
+QString eInvoiceFormatCode(const EInvoiceFormat &format)
+{
+    for (const FormatEntry &entry : formatEntries()) {
+        if (entry.format == format) {
+            return QString::fromLatin1(entry.code);
+        }
+    }
+    return QString();
+}
+
+std::optional<EInvoiceFormat> eInvoiceFormatFromCode(const QString &code)
+{
+    const QString wanted = code.trimmed().toUpper();
+    if (wanted.isEmpty()) {
+        return EInvoiceFormat();
+    }
+    for (const FormatEntry &entry : formatEntries()) {
+        if (wanted == QLatin1String(entry.code)) {
+            return entry.format;
+        }
+    }
+    return std::nullopt;
+}
+
+QString eInvoiceFormatName(const EInvoiceFormat &format)
+{
+    for (const FormatEntry &entry : formatEntries()) {
+        if (entry.format == format) {
+            return QString::fromUtf8(entry.name);
+        }
+    }
+    return QString();
+}
+
+SentInvoiceFile sentInvoiceFile(const EInvoiceFormat &format)
+{
+    return format.profile == EInvoiceProfile::En16931 ? SentInvoiceFile::Pdf : SentInvoiceFile::Xml;
+}
+
+QString sentInvoicePath(const EInvoiceFormat &format, const QString &pdfPath,
+                        const QString &xmlPath)
+{
+    return sentInvoiceFile(format) == SentInvoiceFile::Pdf ? pdfPath : xmlPath;
+}
+
+const QList<IdentifierScheme> &electronicAddressSchemes()
+{
+    // The EAS code list as the EN 16931 rules of this release know it. The Peppol network
+    // routes to all but the last few; names are given where a user looks for one.
+    static const QList<IdentifierScheme> schemes = {
+        { "0184", "Danish CVR number", true },
+        { "0088", "GLN (Global Location Number)", true },
+        { "9930", "German VAT number", true },
+        { "0204", "Leitweg-ID (German public buyers)", true },
+        { "0208", "Belgian enterprise number", true },
+        { "0192", "Norwegian organisation number", true },
+        { "0007", "Swedish organisation number", true },
+        { "0106", "Dutch Chamber of Commerce number", true },
+        { "0190", "Dutch OIN", true },
+        { "0037", "Finnish business ID", true },
+        { "0009", "French SIRET", true },
+        { "0002", "French SIRENE", true },
+        { "0060", "DUNS number", true },
+        { "0199", "Legal Entity Identifier (LEI)", true },
+        { "9914", "Austrian VAT number", true },
+        { "9925", "Belgian VAT number", true },
+        { "9957", "French VAT number", true },
+        { "9944", "Dutch VAT number", true },
+        { "9932", "United Kingdom VAT number", true },
+        { "EM", "E-mail address (not in the Peppol network)", false },
+        { "0096", "", true },
+        { "0097", "", true },
+        { "0130", "", true },
+        { "0135", "", true },
+        { "0142", "", true },
+        { "0147", "", true },
+        { "0151", "", true },
+        { "0154", "", true },
+        { "0158", "", true },
+        { "0170", "", true },
+        { "0177", "", true },
+        { "0183", "", true },
+        { "0188", "", true },
+        { "0191", "", true },
+        { "0193", "", true },
+        { "0194", "", true },
+        { "0195", "", true },
+        { "0196", "", true },
+        { "0198", "", true },
+        { "0200", "", true },
+        { "0201", "", true },
+        { "0202", "", true },
+        { "0203", "", true },
+        { "0205", "", true },
+        { "0209", "", true },
+        { "0210", "", true },
+        { "0211", "", true },
+        { "0212", "", true },
+        { "0213", "", true },
+        { "0215", "", true },
+        { "0216", "", true },
+        { "0217", "", true },
+        { "0218", "", true },
+        { "0221", "", true },
+        { "0225", "", true },
+        { "0230", "", true },
+        { "0235", "", true },
+        { "0240", "", true },
+        { "9910", "", true },
+        { "9913", "", true },
+        { "9915", "", true },
+        { "9918", "", true },
+        { "9919", "", true },
+        { "9920", "", true },
+        { "9922", "", true },
+        { "9923", "", true },
+        { "9924", "", true },
+        { "9926", "", true },
+        { "9927", "", true },
+        { "9928", "", true },
+        { "9929", "", true },
+        { "9931", "", true },
+        { "9933", "", true },
+        { "9934", "", true },
+        { "9935", "", true },
+        { "9936", "", true },
+        { "9937", "", true },
+        { "9938", "", true },
+        { "9939", "", true },
+        { "9940", "", true },
+        { "9941", "", true },
+        { "9942", "", true },
+        { "9943", "", true },
+        { "9945", "", true },
+        { "9946", "", true },
+        { "9947", "", true },
+        { "9948", "", true },
+        { "9949", "", true },
+        { "9950", "", true },
+        { "9951", "", true },
+        { "9952", "", true },
+        { "9953", "", true },
+        { "9959", "", true },
+        { "0219", "", false },
+        { "0220", "", false },
+        { "0242", "", false },
+        { "0244", "", false },
+        { "0245", "", false },
+        { "0246", "", false },
+        { "0248", "", false },
+        { "AN", "", false },
+        { "AQ", "", false },
+        { "AS", "", false },
+        { "AU", "", false },
+    };
+    return schemes;
+}
+
+std::optional<IdentifierScheme> electronicAddressScheme(const QString &code)
+{
+    const QString wanted = code.trimmed().toUpper();
+    for (const IdentifierScheme &scheme : electronicAddressSchemes()) {
+        if (wanted == QLatin1String(scheme.code)) {
+            return scheme;
+        }
+    }
+    return std::nullopt;
+}
