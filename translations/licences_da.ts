@@ -4,8 +4,8 @@
 <context>
     <name>DateBinding</name>
     <message>
-        <source>%1 "%2" is not a date. Type the day as dd.mm.yyyy, e.g. %3.</source>
-        <translation>%1 "%2" er ikke en dato. Skriv dagen som dd.mm.åååå, f.eks. %3.</translation>
+        <source>%1 &quot;%2&quot; is not a date. Type the day as dd.mm.yyyy, e.g. %3.</source>
+        <translation>%1 &quot;%2&quot; er ikke en dato. Skriv dagen som dd.mm.åååå, f.eks. %3.</translation>
     </message>
 </context>
 <context>
@@ -149,8 +149,8 @@
         <translation>%1 modtagere</translation>
     </message>
     <message>
-        <source>Send the mail "%1" again to %2?</source>
-        <translation>Send e-mailen "%1" igen til %2?</translation>
+        <source>Send the mail &quot;%1&quot; again to %2?</source>
+        <translation>Send e-mailen &quot;%1&quot; igen til %2?</translation>
     </message>
     <message>
         <source>The mail was sent again, but it could not be written to the mail log: %1</source>

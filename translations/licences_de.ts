@@ -4,7 +4,7 @@
 <context>
     <name>DateBinding</name>
     <message>
-        <source>%1 "%2" is not a date. Type the day as dd.mm.yyyy, e.g. %3.</source>
+        <source>%1 &quot;%2&quot; is not a date. Type the day as dd.mm.yyyy, e.g. %3.</source>
         <translation>%1 „%2“ ist kein Datum. Geben Sie den Tag als TT.MM.JJJJ ein, z. B. %3.</translation>
     </message>
 </context>
@@ -149,7 +149,7 @@
         <translation>%1 Empfänger</translation>
     </message>
     <message>
-        <source>Send the mail "%1" again to %2?</source>
+        <source>Send the mail &quot;%1&quot; again to %2?</source>
         <translation>Die E-Mail „%1“ erneut an %2 senden?</translation>
     </message>
     <message>

@@ -1,5 +1,6 @@
 #include "notebook/KeyDerivation.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -11,11 +12,12 @@ std::unique_ptr<crypto::SealingKey> deriveAside(QWidget *parent, const QString &
                                                 const crypto::KdfParameters &parameters)
 {
     // A busy bar: the derivation cannot say how far it has got, nor be stopped half-way.
-    QProgressDialog progress(QStringLiteral("Working out the notebook's key from the "
-                                            "passphrase…"),
+    QProgressDialog progress(QCoreApplication::translate("KeyDerivation",
+                                                         "Working out the notebook's key from the "
+                                                         "passphrase…"),
                              QString(), 0, 0, parent);
     progress.setObjectName(QStringLiteral("frmKeyDerivation"));
-    progress.setWindowTitle(QStringLiteral("Passwords"));
+    progress.setWindowTitle(QCoreApplication::translate("KeyDerivation", "Passwords"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setCancelButton(nullptr);
     progress.setMinimumDuration(0);

@@ -5,6 +5,8 @@
 #include "data/EngineError.h"
 #include "data/Statement.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace notebook {
@@ -129,14 +131,17 @@ bool isClear(const StoredNote &note, bool notebookHasKey)
 
 QString restoreAdvice()
 {
-    return QStringLiteral("The notes cannot be opened without it: restore the database from a "
-                          "backup that holds it whole (the copies in the folder \"backups\" "
-                          "beside the database).");
+    return QCoreApplication::translate(
+        "NotebookFile",
+        "The notes cannot be opened without it: restore the database from a "
+        "backup that holds it whole (the copies in the folder \"backups\" "
+        "beside the database).");
 }
 
 QString damagedRecord(const QString &what)
 {
-    return QStringLiteral("The notebook's key record is damaged: %1. %2")
+    return QCoreApplication::translate("NotebookFile",
+                                       "The notebook's key record is damaged: %1. %2")
         .arg(what, restoreAdvice());
 }
 
@@ -260,7 +265,8 @@ NotebookFile::KeyRecord NotebookFile::readKey() const
                           QStringLiteral("SELECT %1 FROM %2 LIMIT 1")
                               .arg(quotedKeyColumns(m_connection), quoted(m_connection, keyTable)));
     if (!query.step()) {
-        throw data::EngineError(QStringLiteral("The notebook has no key yet."));
+        throw data::EngineError(
+            QCoreApplication::translate("NotebookFile", "The notebook has no key yet."));
     }
     // The program keeps one record; of several, none can be told to be the one.
     data::Statement records(
@@ -268,7 +274,8 @@ NotebookFile::KeyRecord NotebookFile::readKey() const
         QStringLiteral("SELECT count(*) FROM %1").arg(quoted(m_connection, keyTable)));
     if (records.step() && records.columnInt64(0) > 1) {
         throw data::EngineError(damagedRecord(
-            QStringLiteral("it holds %1 records instead of one").arg(records.columnInt64(0))));
+            QCoreApplication::translate("NotebookFile", "it holds %1 records instead of one")
+                .arg(records.columnInt64(0))));
     }
     // The record is checked before a passphrase is tried on it: what no passphrase could
     // open is told as damage, not as a wrong passphrase.
@@ -280,11 +287,12 @@ NotebookFile::KeyRecord NotebookFile::readKey() const
     record.check = query.column(3).toByteArray();
     if (salt.metaType().id() != QMetaType::QByteArray
         || record.salt.size() != crypto::SealingKey::saltSize()) {
-        throw data::EngineError(damagedRecord(QStringLiteral("its salt is missing or cut")));
+        throw data::EngineError(damagedRecord(
+            QCoreApplication::translate("NotebookFile", "its salt is missing or cut")));
     }
     if (!record.parameters.isAcceptable()) {
-        throw data::EngineError(
-            damagedRecord(QStringLiteral("its key parameters are out of range")));
+        throw data::EngineError(damagedRecord(
+            QCoreApplication::translate("NotebookFile", "its key parameters are out of range")));
     }
     return record;
 }
@@ -406,14 +414,18 @@ std::unique_ptr<crypto::SealingKey> NotebookFile::create(const QString &passphra
     m_notice.clear();
     m_sealedClearNotes = 0;
     if (hasKey()) {
-        throw data::EngineError(QStringLiteral("The notebook has a key already; a new one would "
-                                               "leave its notes unreadable."));
+        throw data::EngineError(
+            QCoreApplication::translate("NotebookFile",
+                                        "The notebook has a key already; a new one would "
+                                        "leave its notes unreadable."));
     }
     const QStringList sealed = sealedWithoutKey();
     if (!sealed.isEmpty() && sealedNotes == SealedNotes::Refuse) {
-        throw data::EngineError(QStringLiteral("The notebook's key record is missing, but the "
-                                               "notes of %1 are sealed. %2")
-                                    .arg(sealed.join(QStringLiteral(", ")), restoreAdvice()));
+        throw data::EngineError(
+            QCoreApplication::translate("NotebookFile",
+                                        "The notebook's key record is missing, but the "
+                                        "notes of %1 are sealed. %2")
+                .arg(sealed.join(QStringLiteral(", ")), restoreAdvice()));
     }
     KeyRecord record;
     std::unique_ptr<crypto::SealingKey> key = newKey(passphrase, parameters, record);
@@ -439,9 +451,10 @@ std::unique_ptr<crypto::SealingKey> NotebookFile::unlock(const QString &passphra
         const std::optional<bool> opens = opensAnyNote(*key);
         if (!opens) {
             if (record.check.size() != crypto::SealingKey::overhead() + checkText.toUtf8().size()) {
-                throw data::EngineError(damagedRecord(
-                    QStringLiteral("its key check is cut or lengthened, and no note tells "
-                                   "whether the passphrase is right")));
+                throw data::EngineError(damagedRecord(QCoreApplication::translate(
+                    "NotebookFile",
+                    "its key check is cut or lengthened, and no note tells "
+                    "whether the passphrase is right")));
             }
             return nullptr;
         }
@@ -451,8 +464,10 @@ std::unique_ptr<crypto::SealingKey> NotebookFile::unlock(const QString &passphra
         KeyRecord mended = record;
         mended.check = key->seal(checkText, checkSite);
         data::runTransaction(m_connection, [&] { writeKey(mended); });
-        m_notice = QStringLiteral("The notebook's key check was damaged. The passphrase opens "
-                                  "the notes, so the check was written anew.");
+        m_notice = QCoreApplication::translate(
+            "NotebookFile",
+            "The notebook's key check was damaged. The passphrase opens "
+            "the notes, so the check was written anew.");
     }
     bool anyClear = false;
     for (const StoredNote &note : allNotes(m_connection)) {
@@ -480,9 +495,11 @@ NotebookFile::changePassphrase(const crypto::SealingKey &current, const QString 
         note.note = opened.text;
     }
     if (!damaged.isEmpty()) {
-        throw data::EngineError(QStringLiteral("The passphrase was not changed: the notes of %1 "
-                                               "are damaged and could never be opened again.")
-                                    .arg(damaged.join(QStringLiteral(", "))));
+        throw data::EngineError(
+            QCoreApplication::translate("NotebookFile",
+                                        "The passphrase was not changed: the notes of %1 "
+                                        "are damaged and could never be opened again.")
+                .arg(damaged.join(QStringLiteral(", "))));
     }
     KeyRecord record;
     std::unique_ptr<crypto::SealingKey> key = newKey(newPassphrase, parameters, record);

@@ -2,6 +2,7 @@
 
 #include "notebook/NotebookFile.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 namespace notebook {
@@ -28,9 +29,11 @@ void SealedNoteBinding::show(const QVariant &value, bool hasRecord)
         return;
     }
     m_box->setReadOnly(m_damaged || !key);
-    m_box->setPlaceholderText(m_damaged ? QStringLiteral("The notes of this site are damaged "
-                                                         "and cannot be shown.")
-                                        : QString());
+    m_box->setPlaceholderText(
+        m_damaged ? QCoreApplication::translate("SealedNoteBinding",
+                                                "The notes of this site are damaged "
+                                                "and cannot be shown.")
+                  : QString());
     m_box->setPlainText(text);
     m_box->document()->setModified(false);
     if (m_sources.shown) {

@@ -28,13 +28,20 @@
 namespace {
 
 const QString siteColumn = QStringLiteral("SiteName");
-const QString newSiteTitle = QStringLiteral("New Site");
-const QString passphraseTitle = QStringLiteral("Change Passphrase");
+QString newSiteTitle()
+{
+    return frmPasswords::tr("New Site");
+}
+
+QString passphraseTitle()
+{
+    return frmPasswords::tr("Change Passphrase");
+}
 
 ChildWindow::Settings passwordsSettings()
 {
-    return ChildWindow::Settings::form(QStringLiteral("frmPasswords"), QStringLiteral("Passwords"),
-                                       twipsSize(9600, 6600))
+    return ChildWindow::Settings::form(QStringLiteral("frmPasswords"),
+                                       frmPasswords::tr("Passwords"), twipsSize(9600, 6600))
         .maximisedWhenShown()
         .onBlue();
 }
@@ -110,8 +117,8 @@ bool frmPasswords::newRecordPending() const
 
 void frmPasswords::createControls()
 {
-    QLabel *siteLabel = newLabel(this, QStringLiteral("Label1"), QStringLiteral("Site"),
-                                 twipsRect(120, 120, 3000, 285));
+    QLabel *siteLabel
+        = newLabel(this, QStringLiteral("Label1"), tr("Site"), twipsRect(120, 120, 3000, 285));
     siteLabel->setAlignment(Qt::AlignCenter);
     m_siteList
         = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 3000, 6060));
@@ -136,20 +143,19 @@ void frmPasswords::createControls()
         forgetSelection(text);
     };
 
-    newLabel(this, QStringLiteral("Label2"), QStringLiteral("Site Name:"),
-             twipsRect(3300, 5280, 3600, 285));
+    newLabel(this, QStringLiteral("Label2"), tr("Site Name:"), twipsRect(3300, 5280, 3600, 285));
     m_siteNameBox
         = placed(new QLineEdit(this), QStringLiteral("Text1"), twipsRect(3300, 5580, 3600, 345));
     setBoxColour(m_siteNameBox, lightCyan);
 
     m_btnNew = newSquareButton(this, QStringLiteral("btnNew"), QStyle::SP_FileIcon,
-                               QStringLiteral("New Record"), 7140);
+                               tr("New Record"), 7140);
     m_btnDelete = newSquareButton(this, QStringLiteral("btnDelete"), QStyle::SP_TrashIcon,
-                                  QStringLiteral("Delete Record"), 7725);
+                                  tr("Delete Record"), 7725);
     m_btnCopy = newSquareButton(this, QStringLiteral("btnCopy"), QStyle::SP_FileLinkIcon,
-                                QStringLiteral("Copy Notes (cleared after 30 seconds)"), 8310);
+                                tr("Copy Notes (cleared after 30 seconds)"), 8310);
     m_btnPassphrase = newSquareButton(this, QStringLiteral("btnPassphrase"),
-                                      QStyle::SP_DialogResetButton, passphraseTitle, 8895);
+                                      QStyle::SP_DialogResetButton, passphraseTitle(), 8895);
     connect(m_btnNew, &QAbstractButton::clicked, this, &frmPasswords::onBtnNewClick);
     connect(m_btnDelete, &QAbstractButton::clicked, this, &frmPasswords::onBtnDeleteClick);
     connect(m_btnCopy, &QAbstractButton::clicked, this, &frmPasswords::onBtnCopyClick);
@@ -212,36 +218,35 @@ void frmPasswords::unlockNotebook()
     const QStringList sealed = first ? file.sealedWithoutKey() : QStringList();
     if (!sealed.isEmpty()) {
         // A new key would never open these notes; the user decides, knowing that.
-        if (services().question(
-                this, settings().caption,
-                QStringLiteral("The notebook's key record is missing, but the notes of %1 are "
-                               "sealed: they cannot be opened without it. Restore the database "
-                               "from a backup that holds the key record (the copies in the "
-                               "folder \"backups\" beside it).\n\nStart the notebook again "
-                               "with a new passphrase? The sealed notes then stay in the file "
-                               "as they are, shown as damaged.")
-                    .arg(sealed.join(QStringLiteral(", "))),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        if (services().question(this, settings().caption,
+                                tr("The notebook's key record is missing, but the notes of %1 are "
+                                   "sealed: they cannot be opened without it. Restore the database "
+                                   "from a backup that holds the key record (the copies in the "
+                                   "folder \"backups\" beside it).\n\nStart the notebook again "
+                                   "with a new passphrase? The sealed notes then stay in the file "
+                                   "as they are, shown as damaged.")
+                                    .arg(sealed.join(QStringLiteral(", "))),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
-            throw data::EngineError(QStringLiteral("The notebook's key record is missing. The "
-                                                   "notebook stays locked; nothing in it was "
-                                                   "changed."));
+            throw data::EngineError(tr("The notebook's key record is missing. The "
+                                       "notebook stays locked; nothing in it was "
+                                       "changed."));
         }
         sealedNotes = notebook::NotebookFile::SealedNotes::KeepAsTheyAre;
     }
     std::optional<QString> typed = services().passphrase(
         this, first ? Services::PassphraseRequest::Choose : Services::PassphraseRequest::Unlock);
     if (!typed || typed->isEmpty()) {
-        throw data::EngineError(QStringLiteral("No passphrase was given; the notebook stays "
-                                               "locked."));
+        throw data::EngineError(tr("No passphrase was given; the notebook stays "
+                                   "locked."));
     }
     m_key = keyFrom(file, std::move(*typed), first, sealedNotes);
     if (!m_key) {
-        throw data::EngineError(QStringLiteral("The passphrase is wrong. The notebook stays "
-                                               "locked; nothing in it was changed. If you are "
-                                               "sure of the passphrase, the notebook's key "
-                                               "record may be damaged: a backup holds it as it "
-                                               "was."));
+        throw data::EngineError(tr("The passphrase is wrong. The notebook stays "
+                                   "locked; nothing in it was changed. If you are "
+                                   "sure of the passphrase, the notebook's key "
+                                   "record may be damaged: a backup holds it as it "
+                                   "was."));
     }
     if (!file.notice().isEmpty()) {
         services().messageBox(this, settings().caption, file.notice(), QMessageBox::Information);
@@ -269,12 +274,11 @@ void frmPasswords::offerToRemoveClearBackups(int sealedNotes)
     const QString title = settings().caption;
     if (services().question(
             this, title,
-            QStringLiteral("The notes of %1 were kept in the clear until now; from now on they "
-                           "are sealed. These backups were made before and still hold them in "
-                           "the clear:\n\n%2\n\nRemove them? A new backup of the database, "
-                           "with the notes sealed, is made in their place.")
-                .arg(sealedNotes == 1 ? QStringLiteral("one site")
-                                      : QStringLiteral("%1 sites").arg(sealedNotes),
+            tr("The notes of %1 were kept in the clear until now; from now on they "
+               "are sealed. These backups were made before and still hold them in "
+               "the clear:\n\n%2\n\nRemove them? A new backup of the database, "
+               "with the notes sealed, is made in their place.")
+                .arg(sealedNotes == 1 ? tr("one site") : tr("%1 sites").arg(sealedNotes),
                      listed.join(u'\n')),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes) {
@@ -292,7 +296,7 @@ void frmPasswords::offerToRemoveClearBackups(int sealedNotes)
     if (!kept.isEmpty() || !failure.isEmpty()) {
         QString text;
         if (!kept.isEmpty()) {
-            text = QStringLiteral("These backups could not be removed; remove them by hand:\n\n%1")
+            text = tr("These backups could not be removed; remove them by hand:\n\n%1")
                        .arg(kept.join(u'\n'));
         }
         if (!failure.isEmpty()) {
@@ -301,8 +305,8 @@ void frmPasswords::offerToRemoveClearBackups(int sealedNotes)
         showFailure(services(), this, title, text);
         return;
     }
-    services().showStatus(QStringLiteral("%1 backups holding the notes in the clear were "
-                                         "removed; the new backup is %2.")
+    services().showStatus(tr("%1 backups holding the notes in the clear were "
+                             "removed; the new backup is %2.")
                               .arg(backups.size())
                               .arg(shown(made)));
 }
@@ -396,12 +400,12 @@ QString frmPasswords::refusedName()
     const QString stored = storedSiteName();
     m_siteNameBox->setText(stored);
     if (typed.trimmed().isEmpty()) {
-        return QStringLiteral("The Site Name box was emptied: every site needs a name. The site "
-                              "keeps its name '%1'.")
+        return tr("The Site Name box was emptied: every site needs a name. The site "
+                  "keeps its name '%1'.")
             .arg(stored);
     }
-    return QStringLiteral("There is already a site '%1'; every site needs a Site Name of its "
-                          "own. The site keeps its name '%2'.")
+    return tr("There is already a site '%1'; every site needs a Site Name of its "
+              "own. The site keeps its name '%2'.")
         .arg(typed, stored);
 }
 
@@ -476,7 +480,7 @@ void frmPasswords::afterNewSiteSaved()
 
 bool frmPasswords::reportNewSiteFailure(const QString &description)
 {
-    showFailure(services(), this, newSiteTitle, description);
+    showFailure(services(), this, newSiteTitle(), description);
     // The refused row is given up; the list is refilled all the same.
     skip([this] { m_rsPasswords.recordset().CancelUpdate(); });
     m_newSite->setNewRecordPending(false);
@@ -547,7 +551,7 @@ void frmPasswords::onBtnPassphraseClick()
     }
     QString failure = attempt([this] { m_rsPasswords.UpdateRecord(); });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, passphraseTitle, failure);
+        showFailure(services(), this, passphraseTitle(), failure);
         return;
     }
     std::optional<QString> current
@@ -560,8 +564,8 @@ void frmPasswords::onBtnPassphraseClick()
         notebook::NotebookFile file = notebookOf(this, m_rsPasswords.recordset().connection());
         std::unique_ptr<crypto::SealingKey> confirmed = keyFrom(file, std::move(*current), false);
         if (!confirmed) {
-            throw data::EngineError(QStringLiteral("The passphrase is wrong; it was not "
-                                                   "changed."));
+            throw data::EngineError(tr("The passphrase is wrong; it was not "
+                                       "changed."));
         }
         changed = services().passphrase(this, Services::PassphraseRequest::Change);
         if (!changed || changed->isEmpty()) {
@@ -576,7 +580,7 @@ void frmPasswords::onBtnPassphraseClick()
         crypto::wipe(*changed);
     }
     if (!failure.isEmpty()) {
-        showFailure(services(), this, passphraseTitle, failure);
+        showFailure(services(), this, passphraseTitle(), failure);
         return;
     }
     skip([this] { m_rsPasswords.Refresh(); });

@@ -61,7 +61,7 @@ const QStringList notYetTranslated = {
     "frmCodework", "frmInvoice", "frmCustomer", "frmCodeSnippets", "frmCountry",
     "frmMailSettings", "frmScreenLanguage", "frmAbout",
     "frmEmail", "frmPasword", "frmProjects", "frmPayments", "frmKeyAscii", "frmDueDate",
-    "frmCodeType", "frmUser", "frmPasswords"
+    "frmCodeType", "frmUser"
 };
 
 QString withoutAccessKey(QString text)
