@@ -158,6 +158,57 @@ std::optional<QString> zipAndTown(const QVariant &zip, const QVariant &town, con
     return zip.toString() + gap + town.toString();
 }
 
+std::optional<QString> zipAndTown(const QString &zip, const QString &town)
+{
+    const QString joined = (zip.trimmed() + QStringLiteral("  ") + town.trimmed()).trimmed();
+    return joined.isEmpty() ? std::nullopt : std::optional<QString>(joined);
+}
+
+// A label and its value; nothing when there is no value.
+std::optional<QString> labelled(const QString &label, const QString &value)
+{
+    return value.trimmed().isEmpty() ? std::nullopt
+                                     : std::optional<QString>(label + value.trimmed());
+}
+
+// Starts a new paragraph with the text, in the cell or block the cursor stands in; nothing
+// at all when there is no text, so that no empty line is left.
+void typeParagraphWith(WordApplication &word, const std::optional<QString> &text)
+{
+    if (text && !text->isEmpty()) {
+        word.Selection().TypeParagraph();
+        word.Selection().TypeText(*text);
+    }
+}
+
+std::optional<QString> dateText(const QDate &date)
+{
+    return date.isValid() ? std::optional<QString>(data::shownDate(date)) : std::nullopt;
+}
+
+bool isPeriod(const InvoiceParticulars &particulars)
+{
+    return particulars.periodEnd.isValid() && particulars.periodEnd != particulars.periodStart;
+}
+
+QString periodLabel(const InvoiceParticulars &particulars)
+{
+    return isPeriod(particulars) ? QStringLiteral("Service period:")
+                                 : QStringLiteral("Delivery date:");
+}
+
+// The delivery date, or the first and last day of the service period.
+QString periodText(const InvoiceParticulars &particulars)
+{
+    if (!particulars.periodStart.isValid()) {
+        return QString();
+    }
+    const QString first = data::shownDate(particulars.periodStart);
+    return isPeriod(particulars)
+        ? first + QStringLiteral(" \u2013 ") + data::shownDate(particulars.periodEnd)
+        : first;
+}
+
 void WriteHeader(WordApplication &word, const QString &programFolder,
                  const InvoicePrintInput &input)
 {
@@ -186,6 +237,9 @@ void WriteHeader(WordApplication &word, const QString &programFolder,
     type(word, zipAndTown(company.zip, company.town, QStringLiteral("  ")));
     selection.TypeParagraph();
     type(word, companyText(company.country));
+    const InvoiceParticulars &particulars = input.particulars;
+    typeParagraphWith(word, labelled(QStringLiteral("VAT ID: "), particulars.sellerVatId));
+    typeParagraphWith(word, labelled(QStringLiteral("Tax No.: "), particulars.sellerTaxNumber));
     selection.MoveDown(wdLine, 2);
     type(word, textOf(texts.value(QStringLiteral("Invoice"))));
     selection.MoveDown(wdLine, 1);
@@ -202,21 +256,31 @@ void WriteHeader(WordApplication &word, const QString &programFolder,
     type(word, input.number.size() < 2 ? input.number + QChar(0x2007) : input.number);
     selection.MoveDown(wdLine, 1);
     selection.MoveLeft(wdCharacter, 2);
+    // The address as one block: an empty second line leaves no gap, the country closes it.
     type(word, input.deliveryAddress1);
+    typeParagraphWith(word, input.deliveryAddress2.trimmed());
+    typeParagraphWith(word, zipAndTown(input.deliveryZip, input.deliveryTown));
+    typeParagraphWith(word, input.deliveryCountry.trimmed());
+    // The date, the due date the footer's sentence points at, and when the work was done.
+    const QString period = periodText(particulars);
     selection.MoveRight(wdCell);
     type(word, textOf(texts.value(QStringLiteral("Date"))));
+    typeParagraphWith(word, joinedText(texts.value(QStringLiteral("InvoiceDueDate"))));
+    typeParagraphWith(word, period.isEmpty() ? QString() : periodLabel(particulars));
     selection.MoveRight(wdCell);
     type(word, input.date);
+    typeParagraphWith(word, dateText(dueDateOf(input)));
+    typeParagraphWith(word, period);
     selection.MoveDown(wdLine, 1);
     selection.MoveLeft(wdCharacter, 1);
     selection.MoveRight(wdCharacter, 1);
     selection.MoveDown(wdLine, 1);
     selection.MoveLeft(wdCharacter, 1);
     selection.MoveUp(wdLine, 1);
-    type(word, input.deliveryAddress2);
-    selection.MoveDown(wdLine, 1);
-    type(word, input.deliveryZip + QStringLiteral("  ") + input.deliveryTown);
+    type(word, labelled(QStringLiteral("VAT ID: "), particulars.buyerVatId));
     word.setSeekView(wdSeekMainDocument);
+    // The currency stands once in the amount column's heading, not beside each line.
+    word.setVariable(QStringLiteral("Currency"), company.currency.toString().trimmed());
 }
 
 // A price in the money format, with up to the four decimals a price holds where it has them.
@@ -250,22 +314,21 @@ void typeRow(WordApplication &word, const std::array<std::optional<QString>, 6> 
 }
 
 void WriteLineRow(WordApplication &word, const InvoicePrintLine &line,
-                  const InvoiceAmounts &amounts, const QVariant &currency)
+                  const InvoiceAmounts &amounts)
 {
     const PricedLine &priced = amounts.lines.constLast();
     typeRow(word,
             { textOf(line.itemId), line.itemText.isNull() ? QString() : line.itemText.toString(),
               priceText(priced.price, amounts.minorDigits), quantityText(priced.quantity),
-              companyText(currency), moneyText(amounts, amounts.lineAmount) });
+              std::nullopt, moneyText(amounts, amounts.lineAmount) });
 }
 
 // The sum, VAT and total rows: a label in the text column, the amount in the last.
 void writeTotalsRow(WordApplication &word, const std::optional<QString> &label,
-                    const QVariant &currency, const InvoiceAmounts &amounts, qint64 amount)
+                    const InvoiceAmounts &amounts, qint64 amount)
 {
     const QString blank = QStringLiteral(" ");
-    typeRow(word,
-            { blank, label, blank, blank, companyText(currency), moneyText(amounts, amount) });
+    typeRow(word, { blank, label, blank, blank, std::nullopt, moneyText(amounts, amount) });
 }
 
 std::optional<QString> vatLabel(const QVariant &vat)
@@ -276,11 +339,6 @@ std::optional<QString> vatLabel(const QVariant &vat)
     return QStringLiteral("VAT (") + vat.toString() + QStringLiteral(" %)");
 }
 
-std::optional<QString> dateText(const QDate &date)
-{
-    return date.isValid() ? std::optional<QString>(data::shownDate(date)) : std::nullopt;
-}
-
 std::optional<QString> referenceLine(const std::optional<QVariant> &label,
                                      const std::optional<QString> &value)
 {
@@ -288,7 +346,8 @@ std::optional<QString> referenceLine(const std::optional<QVariant> &label,
     if (!joined || !value) {
         return std::nullopt;
     }
-    return QStringLiteral("  ") + *joined + *value;
+    // The label's own colon ends it; a blank parts it from the value.
+    return QStringLiteral("  ") + *joined + QLatin1Char(' ') + *value;
 }
 
 void WriteFooter(WordApplication &word, const InvoicePrintInput &input, InvoiceAmounts &amounts)
@@ -322,12 +381,9 @@ void WriteFooter(WordApplication &word, const InvoicePrintInput &input, InvoiceA
     selection.MoveDown(wdLine, 1);
     type(word, referenceLine(texts.value(QStringLiteral("InvoiceNo")), input.number));
     selection.MoveDown(wdLine, 1);
-    const QDate invoiceDate = data::dateFromShownText(input.date);
     type(word,
          referenceLine(texts.value(QStringLiteral("InvoiceDate")),
-                       invoiceDate.isValid() ? std::optional<QString>(
-                           QLocale::system().toString(invoiceDate, QLocale::ShortFormat))
-                                             : std::nullopt));
+                       dateText(data::dateFromShownText(input.date))));
     selection.MoveDown(wdLine, 1);
     type(word,
          referenceLine(texts.value(QStringLiteral("InvoiceDueDate")), dateText(amounts.dueDate)));
@@ -366,6 +422,23 @@ void WriteFooter(WordApplication &word, const InvoicePrintInput &input, InvoiceA
 
 } // namespace
 
+QString vatNote(const InvoicePrintInput &input)
+{
+    if (input.vat) {
+        return QString();
+    }
+    const InvoiceParticulars &particulars = input.particulars;
+    QString note = particulars.exemptionText.trimmed();
+    if (particulars.reverseCharge) {
+        if (!note.contains(QLatin1String("reverse charge"), Qt::CaseInsensitive)) {
+            note = note.isEmpty() ? QStringLiteral("Reverse charge")
+                                  : QStringLiteral("Reverse charge: ") + note;
+        }
+        note += QStringLiteral(" (Article 196 of Council Directive 2006/112/EC)");
+    }
+    return note;
+}
+
 QDate dueDateOf(const InvoicePrintInput &input)
 {
     const QDate date = data::dateFromShownText(input.date);
@@ -401,17 +474,21 @@ InvoiceAmounts PrintInvoice(WordApplication &word, const QString &programFolder,
     WriteHeader(word, programFolder, input);
     for (const InvoicePrintLine &line : input.lines) {
         addLine(amounts, line);
-        WriteLineRow(word, line, amounts, input.company.currency);
+        WriteLineRow(word, line, amounts);
     }
-    writeTotalsRow(word, textOf(input.invoiceText.value(QStringLiteral("SumThisInvoice"))),
-                   input.company.currency, amounts, amounts.invoiceSum);
+    writeTotalsRow(word, textOf(input.invoiceText.value(QStringLiteral("SumThisInvoice"))), amounts,
+                   amounts.invoiceSum);
     if (input.vat) {
         addVat(amounts, input);
-        writeTotalsRow(word, vatLabel(input.company.vat), input.company.currency, amounts,
-                       amounts.vatAmount);
+        writeTotalsRow(word, vatLabel(input.company.vat), amounts, amounts.vatAmount);
         addTotal(amounts);
         writeTotalsRow(word, textOf(input.invoiceText.value(QStringLiteral("SumTotalInvoice"))),
-                       input.company.currency, amounts, amounts.invoiceSum);
+                       amounts, amounts.invoiceSum);
+    }
+    // Why an invoice without VAT has none, in the text column of the row under the totals.
+    if (const QString note = vatNote(input); !note.isEmpty()) {
+        word.Selection().MoveRight(wdCell);
+        type(word, note);
     }
     WriteFooter(word, input, amounts);
     return amounts;

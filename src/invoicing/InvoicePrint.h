@@ -45,6 +45,20 @@ struct InvoicePrintLine
 // invoice shows.
 using InvoiceCompany = data::Company;
 
+// What the law asks on an invoice beyond its figures (the EU VAT Directive, Article 226): the
+// seller's VAT identifier and tax number, the buyer's VAT identifier, the delivery date or the
+// service period, and for an invoice without VAT why there is none.
+struct InvoiceParticulars
+{
+    QString sellerVatId;
+    QString sellerTaxNumber;
+    QString buyerVatId;
+    QDate periodStart; // the delivery date, or the first day of the service period
+    QDate periodEnd;
+    bool reverseCharge = false; // the customer accounts for the VAT
+    QString exemptionText; // why an invoice without VAT has none
+};
+
 // Everything one print reads: the saved invoice row, the texts of its language, the boxes of
 // the window as they stand, and the saved lines.
 struct InvoicePrintInput
@@ -64,6 +78,7 @@ struct InvoicePrintInput
     QString deliveryCountry;
     bool vat = false; // the VAT box on the screen
     QList<InvoicePrintLine> lines;
+    InvoiceParticulars particulars;
     // The payment QR code drawn on the giro form (PNG); empty for none.
     QByteArray paymentCode;
 };
@@ -102,9 +117,15 @@ InvoiceAmounts computeAmounts(const InvoicePrintInput &input);
 // due on its date. Invalid when the date box holds no date.
 QDate dueDateOf(const InvoicePrintInput &input);
 
+// The sentence under the totals of an invoice without VAT: the reverse-charge note with its
+// article of the VAT Directive, or the exemption text; empty for an invoice with VAT.
+QString vatNote(const InvoicePrintInput &input);
+
 // Types the invoice into a new document from programFolder + "/ProgramInvoiceWithGiro.ott":
-// the page header, one row of the line table per line, the sum row and, with VAT, the VAT
-// and total rows, and the page footer with the giro form. Every statement that fails is
+// the page header with the particulars, one row of the line table per line (the currency
+// stands in the amount column's heading), the sum row and, with VAT, the VAT and total rows,
+// the VAT note, and the footer with the giro form, which the template prints on the last
+// page only. Every statement that fails is
 // skipped and the next one runs. The document is handed over when `word` is released.
 InvoiceAmounts PrintInvoice(office::WordApplication &word, const QString &programFolder,
                             const InvoicePrintInput &input);

@@ -1,5 +1,6 @@
 #include "invoicing/InvoiceStore.h"
 
+#include "app/Skip.h"
 #include "data/CompanyRecord.h"
 #include "data/DateText.h"
 #include "data/Dialect.h"
@@ -512,6 +513,15 @@ InvoicePrintInput InvoiceStore::printInput(const Invoice &invoice) const
         input.company.vat = record->vatRate;
         input.company.currency = record->currency;
     }
+    // The paper carries the identifiers, the period and the VAT note the e-invoice carries.
+    skip([&] {
+        const EInvoiceExtras extras = eInvoiceExtras(input, invoice.customerNo);
+        input.particulars
+            = { extras.sellerVatId,  extras.sellerTaxNumber,
+                extras.buyerVatId,   extras.periodStart,
+                extras.periodEnd,    extras.buyerCategory == VatCategory::ReverseCharge,
+                extras.exemptionText };
+    });
     return input;
 }
 

@@ -85,6 +85,15 @@ Node rootElement(const pugi::xml_document &document)
     return document.document_element();
 }
 
+Node frameIn(Node root, const QString &frameName)
+{
+    const QByteArray name = frameName.toUtf8();
+    return root.find_node([&](Node node) {
+        return xml::isElement(node, "draw:frame")
+            && std::strcmp(node.attribute("draw:name").value(), name.constData()) == 0;
+    });
+}
+
 void collectStyleNames(const pugi::xml_document &document, QSet<QString> &names)
 {
     for (Node node = document.first_child(); node; node = xml::following(node, document, true)) {
@@ -424,10 +433,32 @@ Node OdfDocument::masterPage()
     return chosen;
 }
 
+Node OdfDocument::lastPageFooter() const
+{
+    const Node body = rootElement(*m_content).child("office:body").child("office:text");
+    for (Node section = body.child("text:section"); section;
+         section = section.next_sibling("text:section")) {
+        if (std::strcmp(section.attribute("text:name").value(), lastPageFooterSection) == 0) {
+            return section;
+        }
+    }
+    return Node();
+}
+
+bool OdfDocument::storyInContent(Story story) const
+{
+    return story == Story::Body || (story == Story::Footer && lastPageFooter());
+}
+
 Node OdfDocument::storyRoot(Story story, bool create)
 {
     if (story == Story::Body) {
         return rootElement(*m_content).child("office:body").child("office:text");
+    }
+    if (story == Story::Footer) {
+        if (Node lastPage = lastPageFooter()) {
+            return lastPage;
+        }
     }
     Node page = masterPage();
     const char *name = story == Story::Header ? "style:header" : "style:footer";
@@ -469,12 +500,11 @@ Node OdfDocument::bodyStart()
 
 Node OdfDocument::automaticStyles(Story story)
 {
-    Node root = rootElement(story == Story::Body ? *m_content : *m_styles);
+    Node root = rootElement(storyInContent(story) ? *m_content : *m_styles);
     if (Node existing = root.child("office:automatic-styles")) {
         return existing;
     }
-    const Node before
-        = root.child(story == Story::Body ? "office:body" : "office:master-styles");
+    const Node before = root.child(storyInContent(story) ? "office:body" : "office:master-styles");
     return before ? root.insert_child_before("office:automatic-styles", before)
                   : root.append_child("office:automatic-styles");
 }
@@ -493,7 +523,7 @@ Node OdfDocument::findStyle(Story story, const char *family, const QString &name
         }
         return Node();
     };
-    const pugi::xml_document &automatic = story == Story::Body ? *m_content : *m_styles;
+    const pugi::xml_document &automatic = storyInContent(story) ? *m_content : *m_styles;
     if (Node style = search(automatic, "office:automatic-styles")) {
         return style;
     }
@@ -559,7 +589,7 @@ QString OdfDocument::newStyleName(const QString &prefix)
 QString OdfDocument::textStyle(Story story, const CharFormat &format)
 {
     const QString key = QStringLiteral("%1|%2|%3")
-                            .arg(story == Story::Body ? 0 : 1)
+                            .arg(storyInContent(story) ? 0 : 1)
                             .arg(format.bold ? (*format.bold ? 1 : 0) : -1)
                             .arg(format.size ? *format.size : 0.0);
     if (const auto found = m_textStyles.constFind(key); found != m_textStyles.constEnd()) {
@@ -833,15 +863,6 @@ std::optional<double> centimetres(const QString &length)
     return ok && value > 0 ? std::optional<double>(value) : std::nullopt;
 }
 
-Node frameIn(Node root, const QString &frameName)
-{
-    const QByteArray name = frameName.toUtf8();
-    return root.find_node([&](Node node) {
-        return xml::isElement(node, "draw:frame")
-            && std::strcmp(node.attribute("draw:name").value(), name.constData()) == 0;
-    });
-}
-
 } // namespace
 
 Node OdfDocument::findFrame(const QString &frameName) const
@@ -895,6 +916,34 @@ bool OdfDocument::removeFrame(const QString &frameName)
         return false;
     }
     frame.parent().remove_child(frame);
+    return true;
+}
+
+bool OdfDocument::setVariable(const QString &name, const QString &value)
+{
+    const QByteArray wanted = name.toUtf8();
+    const QByteArray text = value.toUtf8();
+    const auto named = [&](Node node, const char *element) {
+        return xml::isElement(node, element)
+            && std::strcmp(node.attribute("text:name").value(), wanted.constData()) == 0;
+    };
+    Node declaration = rootElement(*m_content).find_node([&](Node node) {
+        return named(node, "text:user-field-decl");
+    });
+    if (!declaration) {
+        return false;
+    }
+    xml::setAttribute(declaration, "office:string-value", value);
+    // Each place shows the value as written, so that a reader that does not evaluate fields
+    // shows it too.
+    for (const pugi::xml_document *part : { m_content.get(), m_styles.get() }) {
+        for (Node node = part->first_child(); node; node = xml::following(node, *part, true)) {
+            if (named(node, "text:user-field-get")) {
+                node.remove_children();
+                node.append_child(pugi::node_pcdata).set_value(text.constData());
+            }
+        }
+    }
     return true;
 }
 

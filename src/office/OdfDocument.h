@@ -35,10 +35,16 @@ enum class TabAlignment { Left, Center, Right, Decimal };
 // header and footer of the page style (style:header / style:footer of the master page
 // "Standard", or of the first master page, in styles.xml). Styles used in the body live in
 // content.xml, styles used in a header or footer in styles.xml, as ODF requires.
+//
+// A template may carry its footer instead as a section named lastPageFooterSection at the
+// end of the body: it is then printed once, after the last lines on the last page (a giro
+// form that belongs under the invoice's total, not on every page), and the footer story is
+// the section's text, whose styles live in content.xml.
 class OdfDocument
 {
 public:
     enum class Story { Body, Header, Footer };
+    static constexpr const char *lastPageFooterSection = "LastPageFooter";
 
     // The deepest nesting of elements a document may have; deeper ones are refused when read.
     static constexpr int maxDepth = 256;
@@ -93,6 +99,10 @@ public:
     // Takes the frame of that name out of the document; false when there is none.
     bool removeFrame(const QString &frameName);
 
+    // Sets the text of the document variable of that name (a user field the template declares,
+    // text:user-field-decl, shown wherever the template places it); false when none is declared.
+    bool setVariable(const QString &name, const QString &value);
+
 private:
     bool parsePart(const QString &name, pugi::xml_document &tree, const QString &path,
                    QString *error);
@@ -102,6 +112,10 @@ private:
     std::optional<QString> textProperty(Story story, const char *family, const QString &styleName,
                                         const char *property) const;
     pugi::xml_node masterPage();
+    // The last-page footer section; null when the template has none.
+    pugi::xml_node lastPageFooter() const;
+    // Whether the story's text and automatic styles live in content.xml.
+    bool storyInContent(Story story) const;
     pugi::xml_node findFrame(const QString &frameName) const;
     QString newStyleName(const QString &prefix);
     QByteArray manifest() const;

@@ -179,6 +179,15 @@ bool WordApplication::placePicture(const QString &frameName, const QByteArray &p
     return m_document->setFramePicture(frameName, png, &error) || fail(error);
 }
 
+bool WordApplication::setVariable(const QString &name, const QString &value)
+{
+    if (!m_document) {
+        return fail(QStringLiteral("No document is open."));
+    }
+    return m_document->setVariable(name, value)
+        || fail(QStringLiteral("The document has no variable named %1.").arg(name));
+}
+
 bool WordApplication::removePicture(const QString &frameName)
 {
     if (!m_document) {

@@ -92,6 +92,8 @@ public:
     // takes the frame out when there is nothing to show in it.
     bool placePicture(const QString &frameName, const QByteArray &png);
     bool removePicture(const QString &frameName);
+    // Sets a document variable the template shows (a currency in a column heading).
+    bool setVariable(const QString &name, const QString &value);
 
     static double CentimetersToPoints(double centimetres) { return centimetres * 72.0 / 2.54; }
 

@@ -63,6 +63,20 @@ QStringList visibleTexts(const QByteArray &xml, const QString &container)
     return texts;
 }
 
+// The rows of the line table: the body's table rows before the section at its end that holds
+// the footer with the giro form.
+QList<QStringList> lineRows(const QByteArray &content)
+{
+    return tableRows(content.left(content.indexOf("<text:section")));
+}
+
+// The footer's texts: the template holds them in a section at the end of the body, so that
+// the giro form is printed once, on the last page.
+QStringList footerTexts(const QByteArray &content)
+{
+    return visibleTexts(content, QStringLiteral("text:section"));
+}
+
 bool have(const char *program)
 {
     return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
@@ -84,6 +98,9 @@ private slots:
     void paymentData();
     void invoiceInPdf();
     void linesInEveryScriptComeBackFromThePdf();
+    void longInvoiceHasTheGiroFormOnItsLastPageOnly();
+    void vatNoteAndIdentifiersOnThePaper_data();
+    void vatNoteAndIdentifiersOnThePaper();
     void sumWithoutVatAndNoCodeForOtherCurrencies();
     void missingTextsLeaveLabelsOutAndAmountsIn();
     void unreadableLineIsWorthNothing();
@@ -329,23 +346,34 @@ void TestInvoicePrint::invoiceInPdf()
             .hasMatch();
     };
     // The lines of 1,234.50 and 2 × 332.50 and the totals to the cent, amounts at the end of
-    // their rows.
-    QVERIFY2(hasLine(QStringLiteral("LIC\\s+Licence\\s+1,234\\.50\\s+1\\s+EUR\\s+1,234\\.50\\s*$")),
+    // their rows, the currency once in the amount column's heading.
+    QVERIFY2(hasLine(QStringLiteral("^Item\\s+Description\\s+Price\\s+Qty\\s+Amount EUR\\s*$")),
              qPrintable(text));
-    QVERIFY(hasLine(QStringLiteral("SUP\\s+Support\\s+332\\.50\\s+2\\s+EUR\\s+665\\.00\\s*$")));
-    QVERIFY(hasLine(QStringLiteral("Sum this invoice:\\s+EUR\\s+1,899\\.50\\s*$")));
-    QVERIFY(hasLine(QStringLiteral("VAT \\(25 %\\)\\s+EUR\\s+474\\.88\\s*$")));
-    QVERIFY(hasLine(QStringLiteral("Total:\\s+EUR\\s+2,374\\.38\\s*$")));
-    // The company block: four lines without a second address line, zip and town two apart.
+    QVERIFY(hasLine(QStringLiteral("LIC\\s+Licence\\s+1,234\\.50\\s+1\\s+1,234\\.50\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("SUP\\s+Support\\s+332\\.50\\s+2\\s+665\\.00\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("Sum this invoice:\\s+1,899\\.50\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("VAT \\(25 %\\)\\s+474\\.88\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("Total:\\s+2,374\\.38\\s*$")));
+    // The company block: no line for the empty second address line, zip and town two apart,
+    // the seller's VAT identifier and tax number.
     QVERIFY(hasLine(QStringLiteral("^ *Müller Süßwaren GmbH *\\n *Hafenstraße 7 *\\n *20095 "
-                                   "+Hamburg *\\n *Germany *\\n *\\n")));
-    // The header's invoice data and the footer's due date and giro boxes.
-    QVERIFY(hasLine(QStringLiteral("Invoice No\\.:\\s+1001")));
-    QVERIFY(hasLine(QStringLiteral("Date:\\s+15\\.01\\.2002")));
+                                   "+Hamburg *\\n *Germany *\\n *VAT ID: DK12345678 *\\n *Tax "
+                                   "No\\.: 12345678 *\\n")));
+    // The recipient's address with its country and VAT identifier, beside the invoice's
+    // number, date, due date and delivery date or service period, all dates in one form.
+    QVERIFY(hasLine(QStringLiteral("^To:\\s+Aarhus Marina\\s+Invoice No\\.:\\s+1001\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("^\\s+Marinavej 4\\s+Date:\\s+15\\.01\\.2002\\s*$")));
+    QVERIFY(hasLine(QStringLiteral("^\\s+8000 +Aarhus\\s+Due date:\\s+14\\.02\\.2002\\s*$")));
+    QVERIFY(
+        hasLine(QStringLiteral("^\\s+Denmark\\s+(Delivery date|Service period):\\s+\\d\\d\\.")));
+    QVERIFY(hasLine(QStringLiteral("^\\s+VAT ID: DK87654321\\s*$")));
+    // The footer's due date and giro boxes.
     QVERIFY(hasLine(QStringLiteral("^GIRO\\s+Due date\\s+14\\.02\\.2002")));
-    QVERIFY(hasLine(QStringLiteral("Due date:14\\.02\\.2002")));
+    QVERIFY(hasLine(QStringLiteral("Invoice date: 15\\.01\\.2002")));
+    QVERIFY(hasLine(QStringLiteral("Due date: 14\\.02\\.2002")));
     QVERIFY(hasLine(QStringLiteral("^Müller Süßwaren GmbH\\s+Amount\\s+2,374\\.38\\s*$")));
     QVERIFY(hasLine(QStringLiteral("\\b2374\\s+38\\s+To account\\s+DE89 3704 0044 0532 0130 00")));
+    QVERIFY(hasLine(QStringLiteral("^\\s+Page 1 of 1\\s*$")));
     // The footer's payee block joins zip and town with one blank.
     QVERIFY(hasLine(QStringLiteral("^8000\\s+Aarhus\\s+20095 Hamburg\\s*$")));
 
@@ -414,6 +442,125 @@ void TestInvoicePrint::linesInEveryScriptComeBackFromThePdf()
     QVERIFY2(named(QStringLiteral("NotoSansCJK")), qPrintable(names.join(u' ')));
 }
 
+// 46 lines run over more than one page: every page has its number of the pages and the column
+// headings, no row is split between two pages, and the giro form with its payment code is on
+// the last page only.
+void TestInvoicePrint::longInvoiceHasTheGiroFormOnItsLastPageOnly()
+{
+    if (!have("pdftotext") || !have("pdftoppm") || !have("zbarimg")
+        || office::PdfConversion::converterProgram().isEmpty()) {
+        QSKIP("LibreOffice, poppler-utils and zbar-tools make and read the PDF copy.");
+    }
+    const QString grows = QStringLiteral("so that its row grows over three lines (end)");
+    QList<QVariantList> lines;
+    for (int number = 1; number <= 46; ++number) {
+        const QString text = number % 7 == 0
+            ? QStringLiteral("Item %1, whose description runs long enough, %2")
+                  .arg(number)
+                  .arg(grows)
+            : QStringLiteral("Item %1").arg(number);
+        lines.append({ QStringLiteral("IT-%1").arg(number), text, 12.5 * number, 1 });
+    }
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, lines);
+    const QString pdf = printToPdf(fixture);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(fixture.mdi.services.lastStatus()));
+    QStringList pages
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") })
+              .split(QLatin1Char('\f'));
+    if (pages.constLast().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    const qsizetype count = pages.size();
+    QVERIFY2(count >= 2, qPrintable(pages.join(QStringLiteral("\n=====\n"))));
+    QTemporaryDir images;
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf,
+          images.filePath(QStringLiteral("page")) });
+    const QStringList pngs
+        = QDir(images.path()).entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
+    QCOMPARE(pngs.size(), count);
+    const QRegularExpression headings(QStringLiteral("^Item\\s+Description\\s+Price\\s+Qty\\s+"
+                                                     "Amount EUR\\s*$"),
+                                      QRegularExpression::MultilineOption);
+    for (qsizetype index = 0; index < count; ++index) {
+        const QString &page = pages.at(index);
+        const bool last = index == count - 1;
+        QVERIFY2(page.contains(QStringLiteral("Page %1 of %2").arg(index + 1).arg(count)),
+                 qPrintable(page));
+        if (page.contains(QStringLiteral("IT-"))) {
+            QVERIFY2(headings.match(page).hasMatch(), qPrintable(page));
+        }
+        // A long row stands whole on one page: its first and its last words together.
+        QCOMPARE(page.count(QStringLiteral("whose description")),
+                 page.count(QStringLiteral("(end)")));
+        QCOMPARE(page.contains(QStringLiteral("AMOUNT TO PAY")), last);
+        QByteArray decoded;
+        run(QStringLiteral("zbarimg"),
+            { QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"),
+              images.filePath(pngs.at(index)) },
+            &decoded);
+        QCOMPARE(decoded.contains("BCD\n002"), last);
+    }
+    // Every line and the total are printed once.
+    const QString all = pages.join(QLatin1Char('\n'));
+    for (int number = 1; number <= 46; ++number) {
+        QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\bIT-%1\\b").arg(number))), 1);
+    }
+    QCOMPARE(all.count(QStringLiteral("Total:")), 1);
+}
+
+void TestInvoicePrint::vatNoteAndIdentifiersOnThePaper_data()
+{
+    QTest::addColumn<QString>("invoice");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("buyerVatId");
+    QTest::newRow("reverse charge, with its article")
+        << "1002"
+        << "Reverse charge: the recipient accounts for the VAT (Article 196 of Council "
+           "Directive 2006/112/EC)"
+        << "VAT ID: DE123456789";
+    QTest::newRow("outside the scope of VAT, the customer's exemption text")
+        << "1003"
+        << "Not subject to VAT: service supplied outside the EU" << QString();
+    QTest::newRow("with VAT, no note") << "1001" << QString() << "VAT ID: DK87654321";
+}
+
+void TestInvoicePrint::vatNoteAndIdentifiersOnThePaper()
+{
+    QFETCH(QString, invoice);
+    QFETCH(QString, note);
+    QFETCH(QString, buyerVatId);
+    InvoiceWindowFixture fixture;
+    fixture.mdi.database.installTemplates();
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    QVERIFY(fixture.open());
+    fixture.showInvoice(invoice);
+    fixture.click(QStringLiteral("btnPrint"));
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    const Produced produced = readOdt(fixture.mdi.services.documents.value(0));
+    QVERIFY(produced.ok);
+    // The note stands in the text column of the row under the totals.
+    const QList<QStringList> rows = lineRows(produced.content);
+    QCOMPARE(rows.constLast().value(1), note);
+    QStringList header = visibleTexts(produced.styles, QStringLiteral("style:header"));
+    QVERIFY2(header.contains(QStringLiteral("VAT ID: DK12345678"))
+                 && header.contains(QStringLiteral("Tax No.: 12345678")),
+             qPrintable(header.join(u'|')));
+    if (!buyerVatId.isEmpty()) {
+        QVERIFY2(header.contains(buyerVatId), qPrintable(header.join(u'|')));
+    }
+    // The address is one block: a second address line of a blank leaves no empty line, the
+    // country closes it.
+    const qsizetype street = header.indexOf(
+        QRegularExpression(QStringLiteral("^(Marinavej 4|Hauptstrasse 9|Bryggen 2)$")));
+    QVERIFY2(street >= 0, qPrintable(header.join(u'|')));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d+  \\S")).match(header.value(street + 1)).hasMatch(),
+        qPrintable(header.join(u'|')));
+    QVERIFY(QStringList({ "Denmark", "Germany", "Norway" }).contains(header.value(street + 2)));
+}
+
 void TestInvoicePrint::sumWithoutVatAndNoCodeForOtherCurrencies()
 {
     InvoiceWindowFixture fixture;
@@ -422,14 +569,18 @@ void TestInvoicePrint::sumWithoutVatAndNoCodeForOtherCurrencies()
     const QString document = printWithoutPdf(fixture);
     const Produced produced = readOdt(document);
     QVERIFY(produced.ok);
-    QList<QStringList> rows = tableRows(produced.content);
+    QList<QStringList> rows = lineRows(produced.content);
     rows.removeFirst(); // the headings
     QCOMPARE(rows.size(), 3); // the line, the sum and the row a move past the sum adds
     QCOMPARE(rows.at(1).value(5), money(QStringLiteral("1,050")));
+    // The currency stands once, in the amount column's heading, not beside each amount.
+    QCOMPARE(lineRows(produced.content).value(0).value(5), QStringLiteral("Amount NOK"));
+    QCOMPARE(rows.at(0).value(4), QString());
+    QCOMPARE(rows.at(1).value(4), QString());
     QVERIFY(!produced.content.contains("VAT ("));
-    const QStringList footer = visibleTexts(produced.styles, QStringLiteral("style:footer"));
+    const QStringList footer = footerTexts(produced.content);
     QVERIFY2(footer.contains(QStringLiteral("1050")), qPrintable(footer.join(QLatin1Char('|'))));
-    QVERIFY(!produced.styles.contains("PaymentCode"));
+    QVERIFY(!produced.content.contains("PaymentCode"));
     QVERIFY(!produced.package.contains(QStringLiteral("Pictures/PaymentCode.png")));
 }
 
@@ -452,12 +603,12 @@ void TestInvoicePrint::missingTextsLeaveLabelsOutAndAmountsIn()
              qPrintable(header.join(QLatin1Char('|'))));
     QVERIFY(header.contains(QStringLiteral("1001")));
     QVERIFY(header.contains(QStringLiteral("15.01.2002")));
-    QList<QStringList> rows = tableRows(produced.content);
+    QList<QStringList> rows = lineRows(produced.content);
     QCOMPARE(rows.value(2).value(5), money(QStringLiteral("1,050")));
     QCOMPARE(rows.value(3).value(5), money(QStringLiteral("262")).chopped(2) + "50");
     QCOMPARE(rows.value(4).value(5), money(QStringLiteral("1,312")).chopped(2) + "50");
     // The due-date sentence still has its English row.
-    const QStringList footer = visibleTexts(produced.styles, QStringLiteral("style:footer"));
+    const QStringList footer = footerTexts(produced.content);
     QVERIFY(footer.contains(QStringLiteral("Please pay the amount by the due date stated above.")));
     QVERIFY(footer.contains(QStringLiteral("1312")));
 }
@@ -472,12 +623,12 @@ void TestInvoicePrint::unreadableLineIsWorthNothing()
                    false);
     const QString document = printWithoutPdf(fixture);
     QCOMPARE(fixture.window->printedAmounts().invoiceSum, 45000);
-    const QList<QStringList> rows = tableRows(readOdt(document).content);
+    const QList<QStringList> rows = lineRows(readOdt(document).content);
     QCOMPARE(rows.value(1),
-             QStringList({ "A", "First", money(QStringLiteral("300")), "1", "EUR",
+             QStringList({ "A", "First", money(QStringLiteral("300")), "1", "",
                            money(QStringLiteral("300")) }));
     QCOMPARE(rows.value(2),
-             QStringList({ "B", "No price", "", "2", "EUR", money(QStringLiteral("0")) }));
+             QStringList({ "B", "No price", "", "2", "", money(QStringLiteral("0")) }));
     // The quantity keeps its decimals, stored and priced: 1.5 × 100.00 is 150.00.
     QCOMPARE(fixture
                  .scalar(QStringLiteral("SELECT Quantity FROM InvoiceLine WHERE "
@@ -486,7 +637,7 @@ void TestInvoicePrint::unreadableLineIsWorthNothing()
              1.5);
     QCOMPARE(rows.value(3),
              QStringList({ "C", "Half days", money(QStringLiteral("100")),
-                           QStringLiteral("1") + QLocale::system().decimalPoint() + "5", "EUR",
+                           QStringLiteral("1") + QLocale::system().decimalPoint() + "5", "",
                            money(QStringLiteral("150")) }));
     QCOMPARE(rows.value(4).value(5), money(QStringLiteral("450")));
 }
@@ -499,15 +650,15 @@ void TestInvoicePrint::withoutPaymentDaysDueOnInvoiceDate()
                                 "CustmerDeliveryAddress3 = 'Third line' WHERE InvoiceNo = 1001"));
     const QString document = printWithoutPdf(fixture);
     QCOMPARE(fixture.window->printedAmounts().dueDate, QDate(2002, 1, 15));
-    const QStringList footer
-        = visibleTexts(readOdt(document).styles, QStringLiteral("style:footer"));
-    // Address line 3 is never printed; the delivery country only in the footer.
+    const QStringList footer = footerTexts(readOdt(document).content);
+    // Address line 3 is never printed; the delivery country closes the address in the header
+    // and stands in the footer's payer block.
     const Produced produced = readOdt(document);
     QVERIFY(!produced.styles.contains("Third line") && !produced.content.contains("Third line"));
     QVERIFY(footer.contains(QStringLiteral("Denmark")));
-    QVERIFY(!visibleTexts(produced.styles, QStringLiteral("style:header"))
-                 .contains(QStringLiteral("Denmark")));
-    QVERIFY2(footer.contains(QStringLiteral("  Due date:15.01.2002")),
+    QVERIFY(visibleTexts(produced.styles, QStringLiteral("style:header"))
+                .contains(QStringLiteral("Denmark")));
+    QVERIFY2(footer.contains(QStringLiteral("  Due date: 15.01.2002")),
              qPrintable(footer.join(QLatin1Char('|'))));
 }
 
@@ -668,6 +819,10 @@ void TestInvoicePrint::shortInvoiceNumberKeepsTheHeaderInPlace()
                      { number });
         fixture.exec(QStringLiteral("UPDATE Invoice SET InvoiceNo = ? WHERE InvoiceNo = 1001"),
                      { number });
+        // The service period goes with the invoice's number.
+        fixture.exec(QStringLiteral("UPDATE ExtraField SET OwnerKey = ? WHERE Owner = 'Invoice' "
+                                    "AND OwnerKey = '1001'"),
+                     { QString::number(number) });
         qputenv("CODEWORK_LIBREOFFICE", "");
         QVERIFY(fixture.open());
         fixture.showInvoice(QString::number(number));
