@@ -46,7 +46,7 @@ public:
             database->execute(QStringLiteral(
                 "UPDATE User SET CompanyAddress1 = 'Havnegade 12', CompanyZip = '1058', "
                 "CompanyTown = 'Copenhagen', CompanyCountry = 'Denmark', "
-                "CompanyBankAcount = 'DK50 0040 0440 1162 43'"));
+                "CompanyIBAN = 'DK5000400440116243'"));
             for (int lines : { ShortInvoice, LongInvoice }) {
                 database->execute(
                     QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerName, "

@@ -96,6 +96,34 @@ private:
     QByteArray m_bytes;
 };
 
+// A box that shows its column in a form for reading and gives the record a stored form of what
+// it holds: modified when the stored form of the box's text differs from the value shown.
+class FormattedBinding : public data::BoundValue
+{
+public:
+    FormattedBinding(QLineEdit *edit, TextForm shownForm, TextForm storedForm)
+        : m_edit(edit)
+        , m_shownForm(std::move(shownForm))
+        , m_storedForm(std::move(storedForm))
+    {
+    }
+    void show(const QVariant &value, bool) override
+    {
+        m_stored = value.isNull() ? QString() : m_storedForm(value.toString());
+        if (m_edit) {
+            m_edit->setText(m_shownForm(value.isNull() ? QString() : value.toString()));
+        }
+    }
+    QVariant value() const override { return m_edit ? m_storedForm(m_edit->text()) : m_stored; }
+    bool isModified() const override { return m_edit && m_storedForm(m_edit->text()) != m_stored; }
+
+private:
+    QPointer<QLineEdit> m_edit;
+    TextForm m_shownForm;
+    TextForm m_storedForm;
+    QString m_stored;
+};
+
 } // namespace
 
 std::unique_ptr<data::BoundValue> boundValue(QLineEdit *edit)
@@ -140,4 +168,10 @@ std::unique_ptr<data::BoundValue> boundValue(QComboBox *combo)
 std::unique_ptr<data::BoundValue> boundPicture(QLabel *label)
 {
     return std::make_unique<PictureBinding>(label);
+}
+
+std::unique_ptr<data::BoundValue> boundFormatted(QLineEdit *edit, TextForm shownForm,
+                                                 TextForm storedForm)
+{
+    return std::make_unique<FormattedBinding>(edit, std::move(shownForm), std::move(storedForm));
 }

@@ -2,6 +2,9 @@
 
 #include "data/BoundDataSource.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -19,6 +22,11 @@ std::unique_ptr<data::BoundValue> boundValue(QTextEdit *edit);
 std::unique_ptr<data::BoundValue> boundValue(QCheckBox *box);
 // An editable combo box bound by its text (what is chosen or typed).
 std::unique_ptr<data::BoundValue> boundValue(QComboBox *combo);
+// A text box that shows its column in a form for reading (an IBAN in groups of four) and
+// gives the record the stored form of what is typed (the IBAN without blanks).
+using TextForm = std::function<QString(const QString &)>;
+std::unique_ptr<data::BoundValue> boundFormatted(QLineEdit *edit, TextForm shownForm,
+                                                 TextForm storedForm);
 // A picture box: PNG bytes shown as the label's pixmap.
 std::unique_ptr<data::BoundValue> boundPicture(QLabel *label);
 

@@ -1,5 +1,6 @@
 #include "data/AccessImport.h"
 
+#include "data/CompanyRecord.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
@@ -444,6 +445,8 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
             // A table the old file lacks is made as a new database has it, starting rows and
             // all: a file without the company record could number no invoice.
             insertReferenceRows(*database, report.missingTables);
+            // The old program kept the IBAN and the BIC in one account field.
+            moveCompanyAccountIntoFields(*database);
             if (progress) {
                 progress(int(tables.size()), int(tables.size()), QString());
             }

@@ -1,6 +1,9 @@
 #include "data/CompanyRecord.h"
 
+#include "data/BankAccount.h"
 #include "data/Database.h"
+#include "data/ExtraFields.h"
+#include "data/RecordSave.h"
 #include "data/Recordset.h"
 
 namespace data {
@@ -38,8 +41,51 @@ std::optional<Company> readCompany(Database &database)
     company.logo = column("CompanyLogo").toByteArray();
     company.currency = column("CompanyCurrency");
     company.bankAccount = column("CompanyBankAcount");
+    company.iban = column("CompanyIBAN");
+    company.bic = column("CompanyBIC");
     user->Close();
     return company;
+}
+
+QString printedBankAccount(const Company &company)
+{
+    const QString iban = company.iban.toString().trimmed();
+    if (iban.isEmpty()) {
+        return company.bankAccount.toString().trimmed();
+    }
+    const QString bic = company.bic.toString().trimmed();
+    return ibanGrouped(iban) + (bic.isEmpty() ? QString() : QStringLiteral("  BIC ") + bic);
+}
+
+void moveCompanyAccountIntoFields(Database &database)
+{
+    const auto user = database.OpenRecordset(QString::fromLatin1(companyTable));
+    while (user->hasCurrentRecord()) {
+        const SplitAccount split
+            = splitBankAccount(user->value(QStringLiteral("CompanyBankAcount")).toString());
+        if (!split.iban.isEmpty()
+            && user->value(QStringLiteral("CompanyIBAN")).toString().trimmed().isEmpty()) {
+            RecordSave save(*user, RecordSave::Start::Edit);
+            save.setValue(QStringLiteral("CompanyIBAN"), split.iban);
+            save.setValue(QStringLiteral("CompanyBIC"),
+                          split.bic.isEmpty() ? QVariant() : QVariant(split.bic));
+            save.setValue(QStringLiteral("CompanyBankAcount"), QVariant());
+            save.commit();
+        }
+        user->MoveNext();
+    }
+    user->Close();
+
+    const QString currency = QStringLiteral("CurrencyCode");
+    const QString code = extraField(database, extra::company, QString(), currency);
+    if (isCurrencyCode(code)) {
+        database.execute(
+            QStringLiteral("UPDATE %1 SET %2 = ?")
+                .arg(database.dialect().quoteIdentifier(QString::fromLatin1(companyTable)),
+                     database.dialect().quoteIdentifier(QStringLiteral("CompanyCurrency"))),
+            { currencyCodeOf(code) });
+        setExtraField(database, extra::company, QString(), currency, QString());
+    }
 }
 
 } // namespace data

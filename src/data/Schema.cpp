@@ -35,18 +35,32 @@ constexpr int Free = 255;
 const QList<TableDefinition> &codeworkSchema()
 {
     static const QList<TableDefinition> schema = {
-        { "User", { { "CompanyName", Text, Free },        { "CompanyAddress1", Text, Free },
-                    { "CompanyAddress2", Text, Free },    { "CompanyZip", Text, Free },
-                    { "CompanyTown", Text, Free },        { "CompanyCountry", Text, Free },
-                    { "CompanyPrefixPhone", Text, Free }, { "CompanyPhoneNo", Text, Free },
-                    { "CompanyFaxNo", Text, Free },       { "CompanyEMail", Text, Free },
-                    { "CompanyURL", Text, Free },         { "CompanyHourWage", Currency },
-                    { "CompanyHourWageDim", Text, Free }, { "NextInvoiceNo", Long },
-                    { "ElectronicSign", Memo },           { "CompanyVAT", Double },
-                    { "CompanyPayment", Text, 50 },       { "CompanyPaymentDays", Integer },
-                    { "CompanyLatePayment", Text, 80 },   { "CountryLanguage", Text, Free },
-                    { "CompanyLogo", LongBinary },        { "CompanyCurrency", Text, Free },
-                    { "CompanyBankAcount", Text, Free } } },
+        { "User",
+          { { "CompanyName", Text, Free },
+            { "CompanyAddress1", Text, Free },
+            { "CompanyAddress2", Text, Free },
+            { "CompanyZip", Text, Free },
+            { "CompanyTown", Text, Free },
+            { "CompanyCountry", Text, Free },
+            { "CompanyPrefixPhone", Text, Free },
+            { "CompanyPhoneNo", Text, Free },
+            { "CompanyFaxNo", Text, Free },
+            { "CompanyEMail", Text, Free },
+            { "CompanyURL", Text, Free },
+            { "CompanyHourWage", Currency },
+            { "CompanyHourWageDim", Text, Free },
+            { "NextInvoiceNo", Long },
+            { "ElectronicSign", Memo },
+            { "CompanyVAT", Double },
+            { "CompanyPayment", Text, 50 },
+            { "CompanyPaymentDays", Integer },
+            { "CompanyLatePayment", Text, 80 },
+            { "CountryLanguage", Text, Free },
+            { "CompanyLogo", LongBinary },
+            { "CompanyCurrency", Text, Free },
+            { "CompanyBankAcount", Text, Free },
+            { "CompanyIBAN", Text, 34 },
+            { "CompanyBIC", Text, 11 } } },
         { "Projects", { { "ProjectID", Text, 50, true }, { "ProjectText", Text, Free } } },
         { "ProjectTime",
           { { "ProjectID", Text, 50 },
@@ -394,8 +408,8 @@ void insertDemoRows(Database &database, const QDate &today)
         save.setValue(QStringLiteral("NextInvoiceNo"), 1005);
         save.setValue(QStringLiteral("ElectronicSign"),
                       QStringLiteral("Best regards\nNordlys Software\nhttps://nordlys.example"));
-        save.setValue(QStringLiteral("CompanyBankAcount"),
-                      QStringLiteral("DK50 0040 0440 1162 43"));
+        save.setValue(QStringLiteral("CompanyIBAN"), QStringLiteral("DK5000400440116243"));
+        save.setValue(QStringLiteral("CompanyBIC"), QStringLiteral("DABADKKK"));
         save.commit();
     }
 
@@ -430,7 +444,6 @@ void insertDemoRows(Database &database, const QDate &today)
     addRows(database, "ExtraField", { "Owner", "OwnerKey", "Field", "Value" },
             { { "User", "", "VatId", "DK12345678" },
               { "User", "", "TaxNumber", "12345678" },
-              { "User", "", "CurrencyCode", "EUR" },
               { "Customer", "1", "VatId", "DK87654321" },
               { "Customer", "1", "BuyerReference", "HARBOUR-OFFICE" },
               { "Customer", "2", "VatId", "DE123456789" },

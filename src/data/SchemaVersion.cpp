@@ -1,5 +1,6 @@
 #include "data/SchemaVersion.h"
 
+#include "data/CompanyRecord.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
@@ -94,6 +95,17 @@ const QList<SchemaStep> &schemaSteps()
               createTable(database, QStringLiteral("InvoiceReminder"));
           } },
         { 3, QStringLiteral("invoice line quantities with decimals"), quantitiesWithDecimals },
+        // The company's IBAN and BIC get fields of their own, taken from the single account
+        // field where it holds them; the e-invoice's currency code becomes the one currency.
+        { 4, QStringLiteral("the company's IBAN and BIC"),
+          [](Database &database) {
+              const QString user = QString::fromLatin1(companyTable);
+              database.appendField(
+                  user, Database::CreateField(QStringLiteral("CompanyIBAN"), FieldType::Text, 34));
+              database.appendField(
+                  user, Database::CreateField(QStringLiteral("CompanyBIC"), FieldType::Text, 11));
+              moveCompanyAccountIntoFields(database);
+          } },
     };
     return steps;
 }

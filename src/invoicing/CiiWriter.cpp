@@ -172,6 +172,10 @@ void writeSettlement(XmlWriter settlement, const EInvoice &invoice)
     XmlWriter means = settlement.child("ram:SpecifiedTradeSettlementPaymentMeans");
     means.text("ram:TypeCode", QString::fromLatin1(einvoicetext::creditTransfer));
     means.child("ram:PayeePartyCreditorFinancialAccount").text("ram:IBANID", invoice.iban);
+    if (!invoice.bic.isEmpty()) {
+        means.child("ram:PayeeSpecifiedCreditorFinancialInstitution")
+            .text("ram:BICID", invoice.bic);
+    }
     writeTax(settlement.child("ram:ApplicableTradeTax"), invoice,
              einvoicetext::rate(invoice.vatRate), true);
     if (hasPeriod(invoice)) {

@@ -1,5 +1,6 @@
 #include "invoicing/EInvoice.h"
 
+#include "data/BankAccount.h"
 #include "data/DateText.h"
 #include "data/Money.h"
 #include "data/XmlCharacters.h"
@@ -481,7 +482,8 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
     invoice.document = extras.document;
     invoice.precedingInvoiceNumber = typed(extras.precedingInvoiceNumber);
     invoice.precedingInvoiceDate = extras.precedingInvoiceDate;
-    invoice.iban = trimmed(company.bankAccount).remove(QLatin1Char(' ')).toUpper();
+    invoice.iban = data::ibanElectronic(trimmed(company.iban));
+    invoice.bic = data::bicElectronic(trimmed(company.bic));
     invoice.periodStart = extras.periodStart;
     invoice.periodEnd = extras.periodEnd;
 
@@ -522,11 +524,10 @@ QList<EInvoiceProblem> eInvoiceProblems(const EInvoice &invoice)
         problems.append({ QStringLiteral("The invoice has no date."),
                           QStringLiteral("Invoice Date in ") + invoiceWindow });
     }
-    static const QRegularExpression currency(QStringLiteral("^[A-Z]{3}$"));
-    if (!currency.match(invoice.currencyCode).hasMatch()) {
+    if (!data::isCurrencyCode(invoice.currencyCode)) {
         problems.append({ QStringLiteral("The currency has no ISO 4217 code (three capital "
                                          "letters, such as EUR)."),
-                          QStringLiteral("ISO Currency in ") + companyWindow });
+                          QStringLiteral("Invoice Currency in ") + companyWindow });
     }
     checkParty(problems, invoice.seller, QStringLiteral("seller"), companyWindow, companyWindow);
     checkParty(problems, invoice.buyer, QStringLiteral("customer"), invoiceWindow, countryWindow);
@@ -538,7 +539,14 @@ QList<EInvoiceProblem> eInvoiceProblems(const EInvoice &invoice)
     if (invoice.iban.isEmpty()) {
         problems.append({ QStringLiteral("The company has no bank account (IBAN) for the "
                                          "payment."),
-                          QStringLiteral("Bank Account in ") + companyWindow });
+                          QStringLiteral("IBAN in ") + companyWindow });
+    } else if (const QString wrong = data::ibanProblem(invoice.iban, QStringLiteral("The IBAN"));
+               !wrong.isEmpty()) {
+        problems.append({ wrong, QStringLiteral("IBAN in ") + companyWindow });
+    }
+    if (!invoice.bic.isEmpty() && !data::isBic(invoice.bic)) {
+        problems.append({ data::bicProblem(invoice.bic, QStringLiteral("The BIC")),
+                          QStringLiteral("BIC in ") + companyWindow });
     }
     if (!invoice.periodStart.isValid()) {
         problems.append({ QStringLiteral("The invoice has no delivery date or service period."),

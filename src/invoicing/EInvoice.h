@@ -82,7 +82,8 @@ struct EInvoice
     // The invoice a credit note corrects (BT-25, BT-26).
     QString precedingInvoiceNumber;
     QDate precedingInvoiceDate;
-    QString iban;
+    QString iban; // electronic form
+    QString bic; // empty where none is known
     // The delivery date, or the first and last day of the service period.
     QDate periodStart;
     QDate periodEnd;

@@ -25,11 +25,8 @@ EInvoiceExtras readEInvoiceExtras(data::Database &database, const InvoicePrintIn
         = data::extraFields(database, data::extra::company, QString());
     extras.sellerVatId = company.value(QStringLiteral("VatId"));
     extras.sellerTaxNumber = company.value(QStringLiteral("TaxNumber"));
-    extras.currencyCode = company.value(QStringLiteral("CurrencyCode"));
-    if (extras.currencyCode.isEmpty()) {
-        // A company currency written as its code ("EUR") serves as the code.
-        extras.currencyCode = input.company.currency.toString().trimmed();
-    }
+    // The one currency of the invoice, which its print and payment code show too.
+    extras.currencyCode = input.company.currency.toString().trimmed();
     extras.sellerCountryCode = countryCode(database, input.company.country.toString());
     extras.buyerCountryCode = countryCode(database, input.deliveryCountry);
 

@@ -11,16 +11,14 @@
 struct EpcPayment
 {
     QString payeeName;
-    QString account; // the company's bank account as stored: an IBAN, a BIC may follow it
+    QString iban;
+    QString bic; // empty where none is known
     QString currency;
     qint64 amountCents = 0;
     QString remittance;
 };
 
 // The data to encode, or nothing when no code can carry this payment: another currency
-// than the euro, an account that is no IBAN, no payee, or an amount outside 0.01 to
+// than the euro, an IBAN whose check digits do not hold, no payee, or an amount outside 0.01 to
 // 999,999,999.99.
 std::optional<QByteArray> epcPaymentData(const EpcPayment &payment);
-
-// Whether the text, without blanks, is an IBAN whose check digits are right.
-bool isIban(const QString &text);

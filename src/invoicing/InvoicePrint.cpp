@@ -1,5 +1,6 @@
 #include "invoicing/InvoicePrint.h"
 
+#include "data/CompanyRecord.h"
 #include "data/DateText.h"
 #include "data/Money.h"
 
@@ -417,7 +418,8 @@ void WriteFooter(WordApplication &word, const InvoicePrintInput &input, InvoiceA
     type(word, point < 0 ? QString() : amount.mid(point + 1));
     selection.MoveRight(wdCell);
     selection.MoveRight(wdCell);
-    type(word, companyText(company.bankAccount));
+    const QString account = data::printedBankAccount(company);
+    type(word, account.isEmpty() ? std::nullopt : std::optional<QString>(account));
 }
 
 } // namespace

@@ -286,6 +286,11 @@ void writePayment(XmlStream &out, const EInvoice &invoice)
     out.leaf("cbc:PaymentID", invoice.number);
     out.open("cac:PayeeFinancialAccount");
     out.leaf("cbc:ID", invoice.iban);
+    if (!invoice.bic.isEmpty()) {
+        out.open("cac:FinancialInstitutionBranch");
+        out.leaf("cbc:ID", invoice.bic);
+        out.close("cac:FinancialInstitutionBranch");
+    }
     out.close("cac:PayeeFinancialAccount");
     out.close("cac:PaymentMeans");
     if (!invoice.paymentTerms.isEmpty()) {

@@ -1319,7 +1319,8 @@ QByteArray frmInvoice::paymentCode(const InvoicePrintInput &input)
     // The code carries the amount the giro form asks for: the total, or the sum without VAT.
     EpcPayment payment;
     payment.payeeName = input.company.name.toString();
-    payment.account = input.company.bankAccount.toString();
+    payment.iban = input.company.iban.toString();
+    payment.bic = input.company.bic.toString();
     payment.currency = input.company.currency.toString();
     // The code carries only euros, whose minor unit is the cent.
     payment.amountCents = computeAmounts(input).invoiceSum;

@@ -10,6 +10,7 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "app/Twips.h"
+#include "data/BankAccount.h"
 #include "data/ExtraFields.h"
 #include "settings/CompanyStore.h"
 #include "settings/LimitedTextEdit.h"
@@ -127,14 +128,81 @@ void frmUser::createEInvoicePage(QWidget *page)
                             "e.g. DK12345678"));
     extraRow(QStringLiteral("TaxNumber"), QStringLiteral("Tax Number:"), 2400,
              QStringLiteral("The company's national tax number"));
-    extraRow(QStringLiteral("CurrencyCode"), QStringLiteral("ISO Currency:"), shortWidth,
-             QStringLiteral("The invoices' currency as its ISO 4217 code, e.g. EUR"))
-        ->setMaxLength(3);
+}
+
+QLineEdit *frmUser::checkedBox(const QString &column, const QString &label,
+                               const std::function<QString(const QString &)> &problem)
+{
+    QLineEdit *box = newBox(column);
+    m_checked.append({ box, label, problem });
+    // Only what is typed is checked: a value stored before, right or wrong, never keeps the
+    // window from closing over other edits.
+    connect(box, &QLineEdit::textEdited, this, [this, box] { m_editedBoxes.insert(box); });
+    return box;
 }
 
 void frmUser::createInvoicesPage(QWidget *page)
 {
     FormRows rows(page, pageColumns);
+    // The bank account the invoices ask to be paid to, and the one currency the print, the
+    // payment code and the e-invoice all use.
+    const QString ibanLabel = QStringLiteral("IBAN:");
+    // An emptied IBAN or BIC box means none.
+    QLineEdit *iban = checkedBox(QStringLiteral("CompanyIBAN"), ibanLabel, [](const QString &text) {
+        return text.trimmed().isEmpty() ? QString()
+                                        : data::ibanProblem(text, QStringLiteral("IBAN:"));
+    });
+    iban->setMaxLength(50);
+    iban->setToolTip(QStringLiteral("The company's IBAN, e.g. DK50 0040 0440 1162 43; it is "
+                                    "shown in groups of four"));
+    rows.add(QStringLiteral("lblCompanyIBAN"), ibanLabel, iban, fullWidth);
+    m_rsUser.bind(boundFormatted(
+                      iban, [](const QString &stored) { return data::ibanGrouped(stored); },
+                      [](const QString &typed) { return data::ibanElectronic(typed); }),
+                  QStringLiteral("CompanyIBAN"));
+
+    const QString bicLabel = QStringLiteral("BIC:");
+    QLineEdit *bic = checkedBox(QStringLiteral("CompanyBIC"), bicLabel, [](const QString &text) {
+        return text.trimmed().isEmpty() ? QString()
+                                        : data::bicProblem(text, QStringLiteral("BIC:"));
+    });
+    bic->setMaxLength(14);
+    bic->setToolTip(QStringLiteral("The bank's BIC (SWIFT code) of 8 or 11 characters, "
+                                   "e.g. DABADKKK"));
+    rows.add(QStringLiteral("lblCompanyBIC"), bicLabel, bic, 2400);
+    m_rsUser.bind(boundFormatted(
+                      bic, [](const QString &stored) { return stored; },
+                      [](const QString &typed) { return data::bicElectronic(typed); }),
+                  QStringLiteral("CompanyBIC"));
+
+    const QString currencyLabel = QStringLiteral("Invoice Currency:");
+    QLineEdit *currency
+        = checkedBox(QStringLiteral("CompanyCurrency"), currencyLabel, [](const QString &text) {
+              return text.trimmed().isEmpty()
+                  ? QStringLiteral("Invoice Currency: give the invoices' currency as its ISO "
+                                   "4217 code, such as EUR.")
+                  : data::currencyProblem(text, QStringLiteral("Invoice Currency:"));
+          });
+    currency->setMaxLength(3);
+    currency->setToolTip(QStringLiteral("The invoices' currency as its ISO 4217 code, e.g. EUR; "
+                                        "the printed invoice, its payment code and its "
+                                        "e-invoice all use it"));
+    rows.add(QStringLiteral("lblCompanyCurrency"), currencyLabel, currency, shortWidth);
+    m_rsUser.bind(boundFormatted(
+                      currency, [](const QString &stored) { return stored; },
+                      [](const QString &typed) { return data::currencyCodeOf(typed); }),
+                  QStringLiteral("CompanyCurrency"));
+
+    // An account that is no IBAN (a file of the older program may hold one), printed on the
+    // giro form when the IBAN box is empty.
+    QLineEdit *other = newBox(QStringLiteral("CompanyBankAcount"));
+    other->setToolTip(QStringLiteral("A bank account that is no IBAN, printed on the giro form "
+                                     "when the IBAN box is empty"));
+    rows.add(QStringLiteral("lblCompanyBankAcount"), QStringLiteral("Other Account:"), other,
+             fullWidth);
+    bindControl(m_rsUser, other, QStringLiteral("CompanyBankAcount"));
+    rows.add(QStringLiteral("lblDocumentsGap"), QString(), new QWidget, fullWidth);
+
     // Where the printed invoices and the other documents go: a place on this computer, kept
     // in the user's settings rather than in the company record.
     m_documentsFolderBox = newBox(QStringLiteral("DocumentsFolder"));
@@ -396,9 +464,24 @@ ChildWindow::Refusal frmUser::writeBeforeLeaving()
             wrongBox = m_documentsFolderBox;
         }
     }
+    for (const CheckedField &field : std::as_const(m_checked)) {
+        if (!m_editedBoxes.contains(field.box)) {
+            continue;
+        }
+        const QString problem = field.problem(field.box->text());
+        if (!problem.isEmpty()) {
+            problems.append(problem);
+            if (!wrongBox) {
+                wrongBox = field.box;
+            }
+        }
+    }
     QString why = problems.join(QLatin1Char('\n'));
     if (why.isEmpty()) {
         why = attempt([this] { m_rsUser.UpdateRecord(); });
+    }
+    if (why.isEmpty()) {
+        m_editedBoxes.clear();
     }
     if (why.isEmpty()) {
         keepDocumentsFolder();
@@ -410,6 +493,7 @@ void frmUser::giveUpEdits()
 {
     // The boxes show the record as stored, so closing writes nothing.
     m_rsUser.showCurrent();
+    m_editedBoxes.clear();
     m_documentsFolderBox->setText(QDir::toNativeSeparators(services().documentsFolder()));
 }
 

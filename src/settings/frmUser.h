@@ -5,7 +5,9 @@
 #include "data/BoundDataSource.h"
 
 #include <QList>
+#include <QSet>
 
+#include <functional>
 #include <memory>
 
 class CompanyStore;
@@ -41,6 +43,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // A box whose typed text is checked on closing; `problem` says what is wrong with it.
+    struct CheckedField
+    {
+        QLineEdit *box;
+        QString label;
+        std::function<QString(const QString &)> problem;
+    };
     struct NumberField
     {
         QLineEdit *box;
@@ -53,6 +62,8 @@ private:
     void createSecondPage(QWidget *page);
     void createEInvoicePage(QWidget *page);
     void createInvoicesPage(QWidget *page);
+    QLineEdit *checkedBox(const QString &column, const QString &label,
+                          const std::function<QString(const QString &)> &problem);
     void createLogoFrame(QWidget *page, int top);
     void chooseDocumentsFolder();
     // What is wrong with the typed documents folder, empty when nothing is.
@@ -69,6 +80,8 @@ private:
     data::BoundDataSource m_rsUser;
     std::unique_ptr<PictureCommands> m_logo; // on Image1, bound to CompanyLogo
     QList<NumberField> m_numbers;
+    QList<CheckedField> m_checked;
+    QSet<QLineEdit *> m_editedBoxes; // the checked boxes typed into since they were shown
 
     QTabWidget *m_pages = nullptr; // Tab1
     QPlainTextEdit *m_signatureBox = nullptr; // txtElectronicSign

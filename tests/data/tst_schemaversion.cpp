@@ -2,8 +2,10 @@
 #include "TempDatabase.h"
 
 #include "app/DailyBackup.h"
+#include "data/BankAccount.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
+#include "data/ExtraFields.h"
 #include "data/Recordset.h"
 #include "data/SchemaVersion.h"
 #include "data/Statement.h"
@@ -28,6 +30,8 @@ private slots:
     void newerVersionIsRefusedAndLeftUnchanged();
     void fileOfAnotherProgramIsRefusedAndLeftUnchanged();
     void failingStepLeavesTheFileAsItWas();
+    void companyAccountAndCurrencyMoveIntoTheirFields_data();
+    void companyAccountAndCurrencyMoveIntoTheirFields();
 };
 
 namespace {
@@ -85,8 +89,18 @@ QStringList contents(const QString &file)
         const QList<FieldInfo> fields = database->fieldsOf(table);
         while (statement.step()) {
             QStringList values { table };
+            QHash<QString, QString> account; // the company's bank account, by column
             for (int column = 0; column < statement.columnCount(); ++column) {
                 const QVariant value = statement.column(column);
+                // The company's account, in one field before version 4 and in IBAN and BIC
+                // after it, is the same account either way.
+                const QString name = fields.value(column).name;
+                if (table == u"User"
+                    && (name == u"CompanyBankAcount" || name == u"CompanyIBAN"
+                        || name == u"CompanyBIC")) {
+                    account.insert(name, value.toString());
+                    continue;
+                }
                 // A quantity, a whole number before version 2, keeps its value as a number
                 // with decimals.
                 const bool quantity = table == u"InvoiceLine"
@@ -96,6 +110,19 @@ QStringList contents(const QString &file)
                 values.append(kept.isNull() ? QStringLiteral("<null>")
                                             : QString::fromLatin1(kept.metaType().name()) + u':'
                                       + kept.toString());
+            }
+            if (table == u"User") {
+                const SplitAccount split = splitBankAccount(account.value("CompanyBankAcount"));
+                values.append(split.iban.isEmpty() ? account.value("CompanyIBAN") + u'/'
+                                      + account.value("CompanyBIC") + u'/'
+                                      + account.value("CompanyBankAcount")
+                                                   : split.iban + u'/' + split.bic + u'/');
+            }
+            // Before version 4 the e-invoice kept its own currency code, the company's
+            // currency since then (the test of that step shows the move).
+            if (table == u"ExtraField" && values.value(1).endsWith(u":User")
+                && values.value(3).endsWith(u":CurrencyCode")) {
+                continue;
             }
             rows.append(values.join(u'|'));
         }
@@ -270,6 +297,63 @@ void TestSchemaVersion::failingStepLeavesTheFileAsItWas()
     QCOMPARE(database->dialect().schemaVersion(*database->connection()), 0);
     database.reset();
     QCOMPARE(digestOf(file), before);
+}
+
+void TestSchemaVersion::companyAccountAndCurrencyMoveIntoTheirFields_data()
+{
+    QTest::addColumn<QVariant>("field");
+    QTest::addColumn<QVariant>("iban");
+    QTest::addColumn<QVariant>("bic");
+    QTest::addColumn<QVariant>("left"); // what the single field holds afterwards
+    const QVariant none;
+    const QVariant danish("DK5000400440116243");
+    const QVariant german("DE89370400440532013000");
+    QTest::newRow("IBAN / BIC") << QVariant("DK50 0040 0440 1162 43 / DABADKKK") << danish
+                                << QVariant("DABADKKK") << none;
+    QTest::newRow("IBAN, BIC …") << QVariant("DE89 3704 0044 0532 0130 00, BIC COBADEFFXXX")
+                                 << german << QVariant("COBADEFFXXX") << none;
+    QTest::newRow("labelled") << QVariant("IBAN: DE89 3704 0044 0532 0130 00 BIC: COBADEFFXXX")
+                              << german << QVariant("COBADEFFXXX") << none;
+    QTest::newRow("a blank between, lower case") << QVariant("de89370400440532013000 cobadeffxxx")
+                                                 << german << QVariant("COBADEFFXXX") << none;
+    QTest::newRow("IBAN alone") << QVariant("DK50 0040 0440 1162 43") << danish << none << none;
+    QTest::newRow("no IBAN stays") << QVariant("Reg. 1234 account 5678901") << none << none
+                                   << QVariant("Reg. 1234 account 5678901");
+    QTest::newRow("wrong check digits stay")
+        << QVariant("DK50 0040 0440 1162 44 / DABADKKK") << none << none
+        << QVariant("DK50 0040 0440 1162 44 / DABADKKK");
+    QTest::newRow("more than a BIC stays")
+        << QVariant("DK50 0040 0440 1162 43 / Danske Bank") << none << none
+        << QVariant("DK50 0040 0440 1162 43 / Danske Bank");
+    QTest::newRow("none") << none << none << none << none;
+}
+
+void TestSchemaVersion::companyAccountAndCurrencyMoveIntoTheirFields()
+{
+    QFETCH(QVariant, field);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Codework.mdb"));
+    writeFromDump(file, QStringLiteral("version-3.sql"));
+    {
+        auto database = Database::OpenDatabase(file);
+        database->execute(QStringLiteral("UPDATE User SET CompanyBankAcount = ?"), { field });
+        // The e-invoice's own currency code, set apart from the print's currency until now.
+        database->execute(QStringLiteral("UPDATE ExtraField SET Value = 'dkk' WHERE Owner = "
+                                         "'User' AND Field = 'CurrencyCode'"));
+        upgradeSchema(*database);
+    }
+    const auto stored = [&](const char *column) {
+        auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
+        return database->OpenRecordset(QStringLiteral("User"))->value(QString::fromLatin1(column));
+    };
+    QTEST(stored("CompanyIBAN"), "iban");
+    QTEST(stored("CompanyBIC"), "bic");
+    QTEST(stored("CompanyBankAcount"), "left");
+    // The print, the payment code and the e-invoice take one currency: the e-invoice's code.
+    QCOMPARE(stored("CompanyCurrency"), QVariant("DKK"));
+    auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
+    QCOMPARE(extraField(*database, extra::company, QString(), QStringLiteral("CurrencyCode")),
+             QString());
 }
 
 QTEST_MAIN(TestSchemaVersion)

@@ -34,7 +34,8 @@ inline InvoicePrintInput printInput(bool vat, const QList<Line> &lines, const QS
     input.company.country = QStringLiteral("Denmark");
     input.company.currency = QStringLiteral("EUR");
     input.company.vat = 25.0;
-    input.company.bankAccount = QStringLiteral("DK50 0040 0440 1162 43");
+    input.company.iban = QStringLiteral("DK5000400440116243");
+    input.company.bic = QStringLiteral("DABADKKK");
     input.payment = QStringLiteral("Net 14 days");
     input.paymentDays = 14;
     input.customer = customer;

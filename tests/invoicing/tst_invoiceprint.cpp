@@ -242,15 +242,15 @@ void TestInvoicePrint::moneyFormat()
 void TestInvoicePrint::paymentData()
 {
     EpcPayment payment { QStringLiteral("Müller Süßwaren GmbH"),
-                         QStringLiteral("DE89 3704 0044 0532 0130 00"), QStringLiteral("EUR"),
-                         131200, QStringLiteral("1001") };
+                         QStringLiteral("DE89 3704 0044 0532 0130 00"), QString(),
+                         QStringLiteral("EUR"), 131200, QStringLiteral("1001") };
     QCOMPARE(epcPaymentData(payment).value_or(QByteArray()),
              QStringLiteral("BCD\n002\n1\nSCT\n\nMüller Süßwaren GmbH\nDE89370400440532013000\n"
                             "EUR1312.00\n\n\n1001")
                  .toUtf8());
 
     EpcPayment withBic = payment;
-    withBic.account = QStringLiteral("DE89 3704 0044 0532 0130 00 / COBADEFFXXX");
+    withBic.bic = QStringLiteral("cobadeffxxx");
     QVERIFY(epcPaymentData(withBic)
                 .value_or(QByteArray())
                 .startsWith("BCD\n002\n1\nSCT\nCOBADEFFXXX\n"));
@@ -259,10 +259,14 @@ void TestInvoicePrint::paymentData()
     crowns.currency = QStringLiteral("NOK");
     QVERIFY(!epcPaymentData(crowns));
     EpcPayment noIban = payment;
-    noIban.account = QStringLiteral("1234.56.78903");
+    noIban.iban = QStringLiteral("1234.56.78903");
     QVERIFY(!epcPaymentData(noIban));
     EpcPayment wrongCheck = payment;
-    wrongCheck.account = QStringLiteral("DE88 3704 0044 0532 0130 00");
+    wrongCheck.iban = QStringLiteral("DE88 3704 0044 0532 0130 00");
+    // A BIC of the wrong form is left out rather than spoil the code.
+    EpcPayment wrongBic = payment;
+    wrongBic.bic = QStringLiteral("COBADE");
+    QVERIFY(epcPaymentData(wrongBic).value_or(QByteArray()).startsWith("BCD\n002\n1\nSCT\n\n"));
     QVERIFY(!epcPaymentData(wrongCheck));
     EpcPayment nothing = payment;
     nothing.amountCents = 0;
@@ -277,7 +281,7 @@ void TestInvoicePrint::prepareInvoice(InvoiceWindowFixture &fixture,
         "UPDATE User SET CompanyName = 'Müller Süßwaren GmbH', CompanyAddress1 = 'Hafenstraße 7', "
         "CompanyAddress2 = NULL, CompanyZip = '20095', CompanyTown = 'Hamburg', "
         "CompanyCountry = 'Germany', CompanyVAT = 25, CompanyCurrency = 'EUR', "
-        "CompanyBankAcount = 'DE89 3704 0044 0532 0130 00'"));
+        "CompanyIBAN = 'DE89370400440532013000', CompanyBIC = NULL"));
     fixture.exec(QStringLiteral("UPDATE Invoice SET InvoiceDate = '2002-01-15', PaymentDays = 30, "
                                 "Payment = 'Net 30 days', CalcVAT = ? WHERE InvoiceNo = 1001"),
                  { vat });
