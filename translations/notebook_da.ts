@@ -4,7 +4,7 @@
 <context>
     <name>KeyDerivation</name>
     <message>
-        <source>Working out the notebook's key from the passphrase…</source>
+        <source>Working out the notebook&apos;s key from the passphrase…</source>
         <translation>Notesbogens nøgle beregnes ud fra adgangssætningen…</translation>
     </message>
     <message>
@@ -15,11 +15,11 @@
 <context>
     <name>NotebookFile</name>
     <message>
-        <source>The notes cannot be opened without it: restore the database from a backup that holds it whole (the copies in the folder "backups" beside the database).</source>
-        <translation>Noterne kan ikke åbnes uden den: gendan databasen fra en sikkerhedskopi, der indeholder den hel (kopierne i mappen "backups" ved siden af databasen).</translation>
+        <source>The notes cannot be opened without it: restore the database from a backup that holds it whole (the copies in the folder &quot;backups&quot; beside the database).</source>
+        <translation>Noterne kan ikke åbnes uden den: gendan databasen fra en sikkerhedskopi, der indeholder den hel (kopierne i mappen &quot;backups&quot; ved siden af databasen).</translation>
     </message>
     <message>
-        <source>The notebook's key record is damaged: %1. %2</source>
+        <source>The notebook&apos;s key record is damaged: %1. %2</source>
         <translation>Notesbogens nøglepost er beskadiget: %1. %2</translation>
     </message>
     <message>
@@ -43,7 +43,7 @@
         <translation>Notesbogen har allerede en nøgle; en ny ville gøre dens noter ulæselige.</translation>
     </message>
     <message>
-        <source>The notebook's key record is missing, but the notes of %1 are sealed. %2</source>
+        <source>The notebook&apos;s key record is missing, but the notes of %1 are sealed. %2</source>
         <translation>Notesbogens nøglepost mangler, men noterne for %1 er forseglede. %2</translation>
     </message>
     <message>
@@ -51,7 +51,7 @@
         <translation>dens nøglekontrol er afkortet eller forlænget, og ingen note viser, om adgangssætningen er rigtig</translation>
     </message>
     <message>
-        <source>The notebook's key check was damaged. The passphrase opens the notes, so the check was written anew.</source>
+        <source>The notebook&apos;s key check was damaged. The passphrase opens the notes, so the check was written anew.</source>
         <translation>Notesbogens nøglekontrol var beskadiget. Adgangssætningen åbner noterne, så kontrollen blev skrevet på ny.</translation>
     </message>
     <message>
@@ -101,15 +101,15 @@
         <translation>Kopier noter (ryddes efter 30 sekunder)</translation>
     </message>
     <message>
-        <source>The notebook's key record is missing, but the notes of %1 are sealed: they cannot be opened without it. Restore the database from a backup that holds the key record (the copies in the folder "backups" beside it).
+        <source>The notebook&apos;s key record is missing, but the notes of %1 are sealed: they cannot be opened without it. Restore the database from a backup that holds the key record (the copies in the folder &quot;backups&quot; beside it).
 
 Start the notebook again with a new passphrase? The sealed notes then stay in the file as they are, shown as damaged.</source>
-        <translation>Notesbogens nøglepost mangler, men noterne for %1 er forseglede: de kan ikke åbnes uden den. Gendan databasen fra en sikkerhedskopi, der indeholder nøgleposten (kopierne i mappen "backups" ved siden af).
+        <translation>Notesbogens nøglepost mangler, men noterne for %1 er forseglede: de kan ikke åbnes uden den. Gendan databasen fra en sikkerhedskopi, der indeholder nøgleposten (kopierne i mappen &quot;backups&quot; ved siden af).
 
 Start notesbogen igen med en ny adgangssætning? De forseglede noter bliver så i filen, som de er, og vises som beskadigede.</translation>
     </message>
     <message>
-        <source>The notebook's key record is missing. The notebook stays locked; nothing in it was changed.</source>
+        <source>The notebook&apos;s key record is missing. The notebook stays locked; nothing in it was changed.</source>
         <translation>Notesbogens nøglepost mangler. Notesbogen forbliver låst; intet i den er ændret.</translation>
     </message>
     <message>
@@ -117,7 +117,7 @@ Start notesbogen igen med en ny adgangssætning? De forseglede noter bliver så 
         <translation>Der blev ikke angivet en adgangssætning; notesbogen forbliver låst.</translation>
     </message>
     <message>
-        <source>The passphrase is wrong. The notebook stays locked; nothing in it was changed. If you are sure of the passphrase, the notebook's key record may be damaged: a backup holds it as it was.</source>
+        <source>The passphrase is wrong. The notebook stays locked; nothing in it was changed. If you are sure of the passphrase, the notebook&apos;s key record may be damaged: a backup holds it as it was.</source>
         <translation>Adgangssætningen er forkert. Notesbogen forbliver låst; intet i den er ændret. Hvis du er sikker på adgangssætningen, kan notesbogens nøglepost være beskadiget: en sikkerhedskopi indeholder den, som den var.</translation>
     </message>
     <message>
@@ -153,12 +153,12 @@ Skal de fjernes? En ny sikkerhedskopi af databasen med forseglede noter laves i 
         <translation>%1 sikkerhedskopier med noter i klartekst blev fjernet; den nye sikkerhedskopi er %2.</translation>
     </message>
     <message>
-        <source>The Site Name box was emptied: every site needs a name. The site keeps its name '%1'.</source>
-        <translation>Feltet Webstedets navn blev tømt: hvert websted skal have et navn. Webstedet beholder navnet '%1'.</translation>
+        <source>The Site Name box was emptied: every site needs a name. The site keeps its name &apos;%1&apos;.</source>
+        <translation>Feltet Webstedets navn blev tømt: hvert websted skal have et navn. Webstedet beholder navnet &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>There is already a site '%1'; every site needs a Site Name of its own. The site keeps its name '%2'.</source>
-        <translation>Der findes allerede et websted '%1'; hvert websted skal have sit eget navn. Webstedet beholder navnet '%2'.</translation>
+        <source>There is already a site &apos;%1&apos;; every site needs a Site Name of its own. The site keeps its name &apos;%2&apos;.</source>
+        <translation>Der findes allerede et websted &apos;%1&apos;; hvert websted skal have sit eget navn. Webstedet beholder navnet &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>The passphrase is wrong; it was not changed.</source>

@@ -4,7 +4,7 @@
 <context>
     <name>KeyDerivation</name>
     <message>
-        <source>Working out the notebook's key from the passphrase…</source>
+        <source>Working out the notebook&apos;s key from the passphrase…</source>
         <translation>Der Schlüssel des Notizbuchs wird aus der Passphrase berechnet…</translation>
     </message>
     <message>
@@ -15,11 +15,11 @@
 <context>
     <name>NotebookFile</name>
     <message>
-        <source>The notes cannot be opened without it: restore the database from a backup that holds it whole (the copies in the folder "backups" beside the database).</source>
+        <source>The notes cannot be opened without it: restore the database from a backup that holds it whole (the copies in the folder &quot;backups&quot; beside the database).</source>
         <translation>Ohne ihn lassen sich die Notizen nicht öffnen: Stellen Sie die Datenbank aus einer Sicherung wieder her, die ihn vollständig enthält (die Kopien im Ordner „backups“ neben der Datenbank).</translation>
     </message>
     <message>
-        <source>The notebook's key record is damaged: %1. %2</source>
+        <source>The notebook&apos;s key record is damaged: %1. %2</source>
         <translation>Der Schlüsseldatensatz des Notizbuchs ist beschädigt: %1. %2</translation>
     </message>
     <message>
@@ -43,7 +43,7 @@
         <translation>Das Notizbuch hat bereits einen Schlüssel; ein neuer würde seine Notizen unlesbar machen.</translation>
     </message>
     <message>
-        <source>The notebook's key record is missing, but the notes of %1 are sealed. %2</source>
+        <source>The notebook&apos;s key record is missing, but the notes of %1 are sealed. %2</source>
         <translation>Der Schlüsseldatensatz des Notizbuchs fehlt, aber die Notizen von %1 sind versiegelt. %2</translation>
     </message>
     <message>
@@ -51,7 +51,7 @@
         <translation>seine Schlüsselprüfung ist gekürzt oder verlängert, und keine Notiz zeigt, ob die Passphrase stimmt</translation>
     </message>
     <message>
-        <source>The notebook's key check was damaged. The passphrase opens the notes, so the check was written anew.</source>
+        <source>The notebook&apos;s key check was damaged. The passphrase opens the notes, so the check was written anew.</source>
         <translation>Die Schlüsselprüfung des Notizbuchs war beschädigt. Die Passphrase öffnet die Notizen, daher wurde die Prüfung neu geschrieben.</translation>
     </message>
     <message>
@@ -101,7 +101,7 @@
         <translation>Notizen kopieren (nach 30 Sekunden gelöscht)</translation>
     </message>
     <message>
-        <source>The notebook's key record is missing, but the notes of %1 are sealed: they cannot be opened without it. Restore the database from a backup that holds the key record (the copies in the folder "backups" beside it).
+        <source>The notebook&apos;s key record is missing, but the notes of %1 are sealed: they cannot be opened without it. Restore the database from a backup that holds the key record (the copies in the folder &quot;backups&quot; beside it).
 
 Start the notebook again with a new passphrase? The sealed notes then stay in the file as they are, shown as damaged.</source>
         <translation>Der Schlüsseldatensatz des Notizbuchs fehlt, aber die Notizen von %1 sind versiegelt: Ohne ihn lassen sie sich nicht öffnen. Stellen Sie die Datenbank aus einer Sicherung wieder her, die den Schlüsseldatensatz enthält (die Kopien im Ordner „backups“ daneben).
@@ -109,7 +109,7 @@ Start the notebook again with a new passphrase? The sealed notes then stay in th
 Das Notizbuch mit einer neuen Passphrase neu beginnen? Die versiegelten Notizen bleiben dann unverändert in der Datei und werden als beschädigt angezeigt.</translation>
     </message>
     <message>
-        <source>The notebook's key record is missing. The notebook stays locked; nothing in it was changed.</source>
+        <source>The notebook&apos;s key record is missing. The notebook stays locked; nothing in it was changed.</source>
         <translation>Der Schlüsseldatensatz des Notizbuchs fehlt. Das Notizbuch bleibt gesperrt; nichts darin wurde geändert.</translation>
     </message>
     <message>
@@ -117,7 +117,7 @@ Das Notizbuch mit einer neuen Passphrase neu beginnen? Die versiegelten Notizen 
         <translation>Es wurde keine Passphrase eingegeben; das Notizbuch bleibt gesperrt.</translation>
     </message>
     <message>
-        <source>The passphrase is wrong. The notebook stays locked; nothing in it was changed. If you are sure of the passphrase, the notebook's key record may be damaged: a backup holds it as it was.</source>
+        <source>The passphrase is wrong. The notebook stays locked; nothing in it was changed. If you are sure of the passphrase, the notebook&apos;s key record may be damaged: a backup holds it as it was.</source>
         <translation>Die Passphrase ist falsch. Das Notizbuch bleibt gesperrt; nichts darin wurde geändert. Wenn Sie sich der Passphrase sicher sind, ist vielleicht der Schlüsseldatensatz beschädigt: Eine Sicherung enthält ihn, wie er war.</translation>
     </message>
     <message>
@@ -153,12 +153,12 @@ Sollen sie entfernt werden? An ihrer Stelle wird eine neue Sicherung der Datenba
         <translation>%1 Sicherungen mit Notizen im Klartext wurden entfernt; die neue Sicherung ist %2.</translation>
     </message>
     <message>
-        <source>The Site Name box was emptied: every site needs a name. The site keeps its name '%1'.</source>
-        <translation>Das Feld „Name der Site“ wurde geleert: Jede Site braucht einen Namen. Die Site behält ihren Namen '%1'.</translation>
+        <source>The Site Name box was emptied: every site needs a name. The site keeps its name &apos;%1&apos;.</source>
+        <translation>Das Feld „Name der Site“ wurde geleert: Jede Site braucht einen Namen. Die Site behält ihren Namen &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>There is already a site '%1'; every site needs a Site Name of its own. The site keeps its name '%2'.</source>
-        <translation>Es gibt bereits eine Site '%1'; jede Site braucht einen eigenen Namen. Die Site behält ihren Namen '%2'.</translation>
+        <source>There is already a site &apos;%1&apos;; every site needs a Site Name of its own. The site keeps its name &apos;%2&apos;.</source>
+        <translation>Es gibt bereits eine Site &apos;%1&apos;; jede Site braucht einen eigenen Namen. Die Site behält ihren Namen &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>The passphrase is wrong; it was not changed.</source>

@@ -19,8 +19,10 @@ const QString licenceTable = QStringLiteral("Licence");
 
 // The rows of other tables that name a customer by its number.
 constexpr data::ReferringColumn referringColumns[] = {
-    { "Invoice", "CustomerAutoLineNo", "invoice", "invoices" },
-    { "Licence", "AutoLineCustomer", "licence", "licences" },
+    { "Invoice", "CustomerAutoLineNo", QT_TRANSLATE_NOOP("ReferringRows", "invoice"),
+      QT_TRANSLATE_NOOP("ReferringRows", "invoices") },
+    { "Licence", "AutoLineCustomer", QT_TRANSLATE_NOOP("ReferringRows", "licence"),
+      QT_TRANSLATE_NOOP("ReferringRows", "licences") },
 };
 
 QString refusalOn(data::Connection &connection, const Customer &customer)

@@ -5,6 +5,7 @@
 #include "data/EngineError.h"
 #include "data/RecordSave.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -245,8 +246,12 @@ QVariant RecordsetTableModel::headerData(int section, Qt::Orientation orientatio
         return QVariant();
     }
     if (orientation == Qt::Horizontal) {
-        return section < m_recordset->FieldCount() ? m_recordset->fieldInfo(section).name
-                                                   : QString();
+        // A column is captioned by its name, in the program's language where a catalogue
+        // names it in the context "Columns" (the grid's window marks its columns so).
+        return section < m_recordset->FieldCount()
+            ? QCoreApplication::translate("Columns",
+                                          m_recordset->fieldInfo(section).name.toUtf8().constData())
+            : QString();
     }
     if (section == m_pendingRow) {
         return QStringLiteral("✎");

@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "data/Statement.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace data {
@@ -50,13 +51,16 @@ ReferringCount countReferringRows(Connection &connection, std::span<const Referr
         const qint64 found = rows.columnInt64(0);
         count.total += found;
         if (found > 0) {
-            counts.append(QStringLiteral("%1 %2").arg(found).arg(
-                QString::fromLatin1(found == 1 ? column.one : column.many)));
+            counts.append(QCoreApplication::translate("ReferringRows", "%1 %2")
+                              .arg(found)
+                              .arg(QCoreApplication::translate(
+                                  "ReferringRows", found == 1 ? column.one : column.many)));
         }
     }
     if (counts.size() > 1) {
-        count.listed = counts.mid(0, counts.size() - 1).join(QStringLiteral(", "))
-            + QStringLiteral(" and ") + counts.last();
+        count.listed
+            = QCoreApplication::translate("ReferringRows", "%1 and %2")
+                  .arg(counts.mid(0, counts.size() - 1).join(QStringLiteral(", ")), counts.last());
     } else if (!counts.isEmpty()) {
         count.listed = counts.first();
     }

@@ -18,6 +18,8 @@ struct ReferringColumn
 {
     const char *table;
     const char *column;
+    // What one and several of its rows are called, in English, marked with
+    // QT_TRANSLATE_NOOP("ReferringRows", ...): the count names them in the program's language.
     const char *one; // "licence"
     const char *many; // "licences"
 };

@@ -2,6 +2,8 @@
 
 #include "app/RecordWalk.h"
 
+#include <QCoreApplication>
+
 bool holdsText(const QString &within, const QString &text, Qt::CaseSensitivity caseSensitivity)
 {
     return !within.isEmpty() && within.contains(text, caseSensitivity);
@@ -16,7 +18,8 @@ void searchSnippets(data::Recordset &snippets, const QString &text,
     const int title = snippets.fieldPosition(QStringLiteral("CodeText"));
     const int code = snippets.fieldPosition(QStringLiteral("CodeSnippet"));
     if (title < 0 || (inCodeToo && code < 0)) {
-        throw data::EngineError(QStringLiteral("The snippets have no title or code column."));
+        throw data::EngineError(QCoreApplication::translate(
+            "SnippetSearch", "The snippets have no title or code column."));
     }
     forEachRecord(snippets, [&](const RecordRow &row) {
         const QString shown = row.value(title).toString();

@@ -7,6 +7,8 @@
 #include "data/RecordSave.h"
 #include "data/ReferringRows.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString snippetTable = QStringLiteral("CodeSnippet");
@@ -15,7 +17,8 @@ const QString codeTypeColumn = QStringLiteral("CodeType");
 
 // The snippets name their type by its name, as typed.
 constexpr data::ReferringColumn snippetsByType[] = {
-    { "CodeSnippet", "CodeType", "snippet", "snippets" },
+    { "CodeSnippet", "CodeType", QT_TRANSLATE_NOOP("ReferringRows", "snippet"),
+      QT_TRANSLATE_NOOP("ReferringRows", "snippets") },
 };
 
 // The columns of CodeSnippet by position: files of the older program may name them
@@ -89,8 +92,14 @@ QString SnippetStore::refusalToDelete(data::Connection &connection, const QStrin
     if (users.total == 0) {
         return QString();
     }
-    return QStringLiteral("The code type '%1' was not deleted: %2 still %3 it. Rename the type "
-                          "instead, or give those snippets another type first.")
-        .arg(codeType, users.listed,
-             users.total == 1 ? QStringLiteral("uses") : QStringLiteral("use"));
+    return (users.total == 1
+                ? QCoreApplication::translate("SnippetStore",
+                                              "The code type '%1' was not deleted: %2 still uses "
+                                              "it. Rename the type instead, or give that snippet "
+                                              "another type first.")
+                : QCoreApplication::translate("SnippetStore",
+                                              "The code type '%1' was not deleted: %2 still use "
+                                              "it. Rename the type instead, or give those "
+                                              "snippets another type first."))
+        .arg(codeType, users.listed);
 }

@@ -32,8 +32,8 @@ const QColor lightYellow(255, 255, 192);
 ChildWindow::Settings codeSnippetsSettings()
 {
     return ChildWindow::Settings::form(QStringLiteral("frmCodeSnippets"),
-                                       QStringLiteral("Code Snippets"), twipsSize(11160, 7440))
-        .failingLoadTitled(QStringLiteral("Form Load"))
+                                       frmCodeSnippets::tr("Code Snippets"), twipsSize(11160, 7440))
+        .failingLoadTitled(frmCodeSnippets::tr("Form Load"))
         .inCorner()
         .maximisedWhenShown()
         .onBlue();
@@ -41,7 +41,7 @@ ChildWindow::Settings codeSnippetsSettings()
 
 QString recordsText(int count)
 {
-    return QStringLiteral("Records: ") + QString::number(count);
+    return frmCodeSnippets::tr("Records: %1").arg(count);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ frmCodeSnippets::frmCodeSnippets(Services &services, QWidget *parent)
 {
     createControls();
     bindControl(m_rsCodeSnippet, m_titleBox, QStringLiteral("CodeText"));
-    bindControl(m_rsCodeSnippet, m_authorBox, QStringLiteral("Author"));
+    bindControl(m_rsCodeSnippet, m_authorBox, tr("Author"));
     bindControl(m_rsCodeSnippet, m_codeBox, QStringLiteral("CodeSnippet"));
 
     m_newSnippet = new NewRecordOnLeavingKey(m_titleBox, this);
@@ -80,9 +80,8 @@ bool frmCodeSnippets::newRecordPending() const
 
 void frmCodeSnippets::createControls()
 {
-    QGroupBox *typeFrame
-        = newWhiteFrame(this, QStringLiteral("Frame1"), QStringLiteral("Code Type"),
-                        twipsRect(120, 120, 3000, 1140));
+    QGroupBox *typeFrame = newWhiteFrame(this, QStringLiteral("Frame1"), tr("Code Type"),
+                                         twipsRect(120, 120, 3000, 1140));
     m_codeTypeBox = placed(new QComboBox(typeFrame), QStringLiteral("cmbCodeType"),
                            twipsRect(120, 300, 2760, 345));
     m_codeTypeBox->setEditable(true);
@@ -95,9 +94,8 @@ void frmCodeSnippets::createControls()
                           twipsRect(120, 720, 2760, 300));
     m_totalLabel->setAlignment(Qt::AlignCenter);
 
-    QGroupBox *listFrame
-        = newWhiteFrame(this, QStringLiteral("Frame2"), QStringLiteral("Code Text"),
-                        twipsRect(120, 1380, 3000, 5940));
+    QGroupBox *listFrame = newWhiteFrame(this, QStringLiteral("Frame2"), tr("Code Text"),
+                                         twipsRect(120, 1380, 3000, 5940));
     m_titleListBox = placed(new QListWidget(listFrame), QStringLiteral("List1"),
                             twipsRect(120, 300, 2760, 5160));
     m_titleListBox->setUniformItemSizes(true);
@@ -114,20 +112,19 @@ void frmCodeSnippets::createControls()
                          twipsRect(120, 5520, 2760, 300));
     m_typeLabel->setAlignment(Qt::AlignCenter);
 
-    QGroupBox *titleFrame
-        = newWhiteFrame(this, QStringLiteral("Frame3"), QStringLiteral("Code Text"),
-                        twipsRect(3240, 120, 6600, 780));
+    QGroupBox *titleFrame = newWhiteFrame(this, QStringLiteral("Frame3"), tr("Code Text"),
+                                          twipsRect(3240, 120, 6600, 780));
     m_titleBox = placed(new QLineEdit(titleFrame), QStringLiteral("Text2"),
                         twipsRect(120, 300, 6360, 345));
     m_titleBox->setMaxLength(50);
 
-    QGroupBox *authorFrame = newWhiteFrame(this, QStringLiteral("Frame4"), QStringLiteral("Author"),
+    QGroupBox *authorFrame = newWhiteFrame(this, QStringLiteral("Frame4"), tr("Author"),
                                            twipsRect(3240, 1020, 6600, 780));
     m_authorBox = placed(new QLineEdit(authorFrame), QStringLiteral("Text3"),
                          twipsRect(120, 300, 6360, 345));
     m_authorBox->setMaxLength(70);
 
-    QGroupBox *codeFrame = newWhiteFrame(this, QStringLiteral("Frame5"), QStringLiteral("Code"),
+    QGroupBox *codeFrame = newWhiteFrame(this, QStringLiteral("Frame5"), tr("Code"),
                                          twipsRect(3240, 1920, 6600, 5400));
     m_codeBox = placed(new QPlainTextEdit(codeFrame), QStringLiteral("Text1"),
                        twipsRect(120, 300, 6360, 4980));
@@ -156,23 +153,22 @@ void frmCodeSnippets::createButtons()
         void (frmCodeSnippets::*handler)();
     };
     static const Button buttons[] = {
-        { "frmSearch", "Search", "Search for codesnippets", "edit-find",
+        { "frmSearch", QT_TR_NOOP("Search"), QT_TR_NOOP("Search for codesnippets"), "edit-find",
           QStyle::SP_FileDialogContentsView, &frmCodeSnippets::onFrmSearchClick },
-        { "btnPrint", "Print", "Print Snippets", "document-print",
+        { "btnPrint", QT_TR_NOOP("Print"), QT_TR_NOOP("Print Snippets"), "document-print",
           QStyle::SP_FileDialogDetailedView, &frmCodeSnippets::onBtnPrintClick },
-        { "btnNew", "New", "New Code Snippet", "document-new", QStyle::SP_FileIcon,
-          &frmCodeSnippets::onBtnNewClick },
-        { "btnCopy", "Copy", "Copy Code Snippet to the Clipboard", "edit-copy",
-          QStyle::SP_DialogSaveButton, &frmCodeSnippets::onBtnCopyClick },
-        { "btnDelete", "Delete", "Delete Code Snippet", "edit-delete", QStyle::SP_TrashIcon,
-          &frmCodeSnippets::onBtnDeleteClick },
+        { "btnNew", QT_TR_NOOP("New"), QT_TR_NOOP("New Code Snippet"), "document-new",
+          QStyle::SP_FileIcon, &frmCodeSnippets::onBtnNewClick },
+        { "btnCopy", QT_TR_NOOP("Copy"), QT_TR_NOOP("Copy Code Snippet to the Clipboard"),
+          "edit-copy", QStyle::SP_DialogSaveButton, &frmCodeSnippets::onBtnCopyClick },
+        { "btnDelete", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete Code Snippet"), "edit-delete",
+          QStyle::SP_TrashIcon, &frmCodeSnippets::onBtnDeleteClick },
     };
     int top = 120;
     for (const Button &button : buttons) {
         QToolButton *made = newPictureButton(
-            this, QString::fromLatin1(button.name), QString::fromLatin1(button.caption),
-            QString::fromLatin1(button.toolTip), QString::fromLatin1(button.icon), button.fallback,
-            twipsRect(9960, top, 1080, 1080));
+            this, QString::fromLatin1(button.name), tr(button.caption), tr(button.toolTip),
+            QString::fromLatin1(button.icon), button.fallback, twipsRect(9960, top, 1080, 1080));
         connect(made, &QToolButton::clicked, this, button.handler);
         top += 1200;
     }
@@ -333,10 +329,9 @@ void frmCodeSnippets::onBtnDeleteClick()
         return;
     }
     services().beep();
-    const QMessageBox::StandardButton answer
-        = services().question(this, QStringLiteral("Delete Record"),
-                              QStringLiteral("Do you really want to delete this Code Snippet ?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QMessageBox::StandardButton answer = services().question(
+        this, tr("Delete Record"), tr("Do you really want to delete this Code Snippet ?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         return;
     }
@@ -369,10 +364,9 @@ void frmCodeSnippets::onBtnPrintClick()
         std::unique_ptr<QPrinter> printer = defaultPrinter(services());
         PrinterDocument document(*printer);
         printSnippet(document, shownSnippet());
-        services().showStatus(QStringLiteral("Printed \"%1\".").arg(m_titleBox->text()));
+        services().showStatus(tr("Printed \"%1\".").arg(m_titleBox->text()));
     } catch (const PrintFailure &failure) {
-        showFailure(services(), this, QStringLiteral("Printing"), failure.description(),
-                    QMessageBox::Warning);
+        showFailure(services(), this, tr("Printing"), failure.description(), QMessageBox::Warning);
     }
 }
 

@@ -25,7 +25,7 @@ frmSearchCode::frmSearchCode(Services &services, data::BoundDataSource &rsCodeSn
     , m_rsCodeSnippet(rsCodeSnippet)
 {
     setObjectName(QStringLiteral("frmSearchCode"));
-    setWindowTitle(QStringLiteral("Search"));
+    setWindowTitle(tr("Search"));
     setModal(true);
     // What is painted stays as the background; the controls are drawn over it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,9 +38,8 @@ frmSearchCode::frmSearchCode(Services &services, data::BoundDataSource &rsCodeSn
 
 void frmSearchCode::createControls()
 {
-    QLabel *searchLabel
-        = newWhiteLabel(this, QStringLiteral("Label1"), QStringLiteral("Search String:"),
-                        twipsRect(120, 180, 1440, 300));
+    QLabel *searchLabel = newWhiteLabel(this, QStringLiteral("Label1"), tr("Search String:"),
+                                        twipsRect(120, 180, 1440, 300));
     searchLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_searchTextBox
         = placed(new QLineEdit(this), QStringLiteral("txtSearch"), twipsRect(1680, 150, 2700, 345));
@@ -50,30 +49,30 @@ void frmSearchCode::createControls()
     btnSearch->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
                                         style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     btnSearch->setIconSize(QSize(24, 24));
-    btnSearch->setToolTip(QStringLiteral("Start Search"));
+    btnSearch->setToolTip(tr("Start Search"));
     connect(btnSearch, &QToolButton::clicked, this, &frmSearchCode::search);
 
-    m_inCodeTooBox = placed(new QCheckBox(QStringLiteral("Search in code too"), this),
+    m_inCodeTooBox = placed(new QCheckBox(tr("Search in code too"), this),
                             QStringLiteral("chkSearchCode"), twipsRect(1680, 540, 2700, 260));
     setWhiteText(m_inCodeTooBox);
     // Off: "zip" finds "Zip a folder" as well.
-    m_matchCaseBox = placed(new QCheckBox(QStringLiteral("&Match case"), this),
-                            QStringLiteral("chkMatchCase"), twipsRect(1680, 800, 2700, 260));
+    m_matchCaseBox = placed(new QCheckBox(tr("&Match case"), this), QStringLiteral("chkMatchCase"),
+                            twipsRect(1680, 800, 2700, 260));
     setWhiteText(m_matchCaseBox);
 
-    newWhiteLabel(this, QStringLiteral("Label2"), QStringLiteral("Found Entries:"),
+    newWhiteLabel(this, QStringLiteral("Label2"), tr("Found Entries:"),
                   twipsRect(120, 1070, 2400, 250));
     m_foundListBox
         = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 1320, 4920, 2940));
     m_foundListBox->setUniformItemSizes(true);
 
     auto *btnShowSelection
-        = placed(new QPushButton(QStringLiteral("Show Selection"), this),
-                 QStringLiteral("btnShowSelection"), twipsRect(120, 4440, 2040, 420));
+        = placed(new QPushButton(tr("Show Selection"), this), QStringLiteral("btnShowSelection"),
+                 twipsRect(120, 4440, 2040, 420));
     connect(btnShowSelection, &QPushButton::clicked, this, &frmSearchCode::onBtnShowSelectionClick);
-    auto *btnExit = placed(new QPushButton(QStringLiteral("Exit"), this), QStringLiteral("btnExit"),
+    auto *btnExit = placed(new QPushButton(tr("Exit"), this), QStringLiteral("btnExit"),
                            twipsRect(3000, 4440, 2040, 420));
-    btnExit->setToolTip(QStringLiteral("Exit"));
+    btnExit->setToolTip(tr("Exit"));
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
 }
 

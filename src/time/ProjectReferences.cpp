@@ -9,9 +9,12 @@ namespace ProjectReferences {
 namespace {
 
 constexpr data::ReferringColumn referringColumns[] = {
-    { "ProjectTime", "ProjectID", "hour row", "hour rows" },
-    { "WishList", "ProjectID", "wish", "wishes" },
-    { "Licence", "ProjectID", "licence", "licences" },
+    { "ProjectTime", "ProjectID", QT_TRANSLATE_NOOP("ReferringRows", "hour row"),
+      QT_TRANSLATE_NOOP("ReferringRows", "hour rows") },
+    { "WishList", "ProjectID", QT_TRANSLATE_NOOP("ReferringRows", "wish"),
+      QT_TRANSLATE_NOOP("ReferringRows", "wishes") },
+    { "Licence", "ProjectID", QT_TRANSLATE_NOOP("ReferringRows", "licence"),
+      QT_TRANSLATE_NOOP("ReferringRows", "licences") },
 };
 
 } // namespace

@@ -58,10 +58,10 @@ bool showsData(const QString &window, const QString &control)
 // texts go through tr() and the catalogues translate them; a window not on it that shows a
 // text the catalogue lacks fails the test.
 const QStringList notYetTranslated = {
-    "frmCodework", "frmInvoice", "frmCustomer", "frmCodeSnippets", "frmCountry",
+    "frmCodework", "frmInvoice", "frmCustomer", "frmCountry",
     "frmMailSettings", "frmScreenLanguage", "frmAbout",
     "frmEmail", "frmPasword", "frmProjects", "frmPayments", "frmKeyAscii", "frmDueDate",
-    "frmCodeType", "frmUser"
+    "frmUser"
 };
 
 QString withoutAccessKey(QString text)
