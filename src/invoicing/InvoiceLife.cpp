@@ -7,6 +7,11 @@ qint64 openCents(const InvoiceStanding &standing)
     if (standing.creditNote || !standing.issued) {
         return standing.creditNote ? 0 : standing.totalCents;
     }
+    // Credited whole, nothing is owed; a credit note that comes out a rounding above the rest
+    // leaves nothing to pay back, only what was paid is.
+    if (standing.creditedCents > 0 && standing.creditedCents >= standing.totalCents) {
+        return -standing.paidCents;
+    }
     return standing.totalCents - standing.creditedCents - standing.paidCents;
 }
 

@@ -242,7 +242,9 @@ void WriteHeader(WordApplication &word, const QString &programFolder,
     typeParagraphWith(word, labelled(QStringLiteral("VAT ID: "), particulars.sellerVatId));
     typeParagraphWith(word, labelled(QStringLiteral("Tax No.: "), particulars.sellerTaxNumber));
     selection.MoveDown(wdLine, 2);
-    type(word, textOf(texts.value(QStringLiteral("Invoice"))));
+    type(word,
+         input.credits ? std::optional<QString>(QStringLiteral("CREDIT NOTE"))
+                       : textOf(texts.value(QStringLiteral("Invoice"))));
     selection.MoveDown(wdLine, 1);
     selection.MoveLeft(wdCharacter, 2);
     type(word, textOf(texts.value(QStringLiteral("To"))));
@@ -422,6 +424,25 @@ void WriteFooter(WordApplication &word, const InvoicePrintInput &input, InvoiceA
     type(word, account.isEmpty() ? std::nullopt : std::optional<QString>(account));
 }
 
+// A credit note asks for no payment: its footer names the invoice it credits, and the giro
+// form with its payment code is taken out.
+void WriteCreditNoteFooter(WordApplication &word, const InvoicePrintInput &input,
+                           InvoiceAmounts &amounts)
+{
+    TextSelection &selection = word.Selection();
+    amounts.dueDate = QDate();
+    word.setSeekView(wdSeekCurrentPageFooter);
+    type(word,
+         QStringLiteral("Credit note for invoice No. %1 of %2.")
+             .arg(input.credits->number, data::shownDate(input.credits->date)));
+    selection.MoveDown(wdLine, 1);
+    type(word,
+         QStringLiteral("The amount of %1 %2 is set against that invoice.")
+             .arg(moneyText(amounts, amounts.invoiceSum), input.company.currency.toString()));
+    word.setSeekView(wdSeekMainDocument);
+    word.removeTable(QStringLiteral("Giro"));
+}
+
 } // namespace
 
 QString vatNote(const InvoicePrintInput &input)
@@ -492,6 +513,10 @@ InvoiceAmounts PrintInvoice(WordApplication &word, const QString &programFolder,
         word.Selection().MoveRight(wdCell);
         type(word, note);
     }
-    WriteFooter(word, input, amounts);
+    if (input.credits) {
+        WriteCreditNoteFooter(word, input, amounts);
+    } else {
+        WriteFooter(word, input, amounts);
+    }
     return amounts;
 }

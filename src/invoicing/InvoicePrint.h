@@ -59,6 +59,13 @@ struct InvoiceParticulars
     QString exemptionText; // why an invoice without VAT has none
 };
 
+// The invoice a credit note credits, as the credit note refers to it.
+struct CreditedInvoice
+{
+    QString number;
+    QDate date;
+};
+
 // Everything one print reads: the saved invoice row, the texts of its language, the boxes of
 // the window as they stand, and the saved lines.
 struct InvoicePrintInput
@@ -81,6 +88,9 @@ struct InvoicePrintInput
     InvoiceParticulars particulars;
     // The payment QR code drawn on the giro form (PNG); empty for none.
     QByteArray paymentCode;
+    // For a credit note, the invoice it credits: it is printed as a credit note, with the
+    // reference and without the giro form.
+    std::optional<CreditedInvoice> credits;
 };
 
 // One line as the print reads and prices it: the price and the quantity when they could be

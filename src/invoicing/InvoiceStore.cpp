@@ -5,6 +5,8 @@
 #include "data/DateText.h"
 #include "data/Dialect.h"
 #include "data/EngineError.h"
+#include "data/Money.h"
+#include "data/Statement.h"
 
 #include <QHash>
 
@@ -145,7 +147,14 @@ std::unique_ptr<data::Recordset> InvoiceStore::companyRecord() const
 int InvoiceStore::takeNextNumber()
 {
     int number = 0;
-    m_database->transaction([&] {
+    m_database->transaction([&] { number = takeNumber(); });
+    return number;
+}
+
+int InvoiceStore::takeNumber()
+{
+    int number = 0;
+    {
         // Read and raised inside one transaction: the number read is the latest, and no
         // other writer comes between the read and the raise.
         const auto company = companyRecord();
@@ -163,7 +172,7 @@ int InvoiceStore::takeNextNumber()
         m_database->execute(QStringLiteral("UPDATE User SET NextInvoiceNo = ? WHERE %1 = ?")
                                 .arg(m_database->dialect().rowIdentity()),
                             { number + 1, company->bookmark() });
-    });
+    }
     return number;
 }
 
@@ -375,6 +384,21 @@ int InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours, const QS
     }
     const QList<HourLine> lines
         = hourLines(hours.project, rows, hours.hourlyRate, currency, hours.grouping);
+    QList<InvoiceLine> added;
+    for (const HourLine &line : lines) {
+        added.append({ 0, line.itemId, line.itemText, line.price, currency, 1 });
+    }
+    m_database->transaction([&] {
+        // Numbered after the lines the invoice has, counted in the same transaction.
+        insertLines(invoiceNo, m_database->OpenRecordset(linesOf(invoiceNo))->RecordCount() + 1,
+                    added);
+    });
+    return int(lines.size());
+}
+
+void InvoiceStore::insertLines(int invoiceNo, int firstLineNo, const QList<InvoiceLine> &lines)
+{
+    // The columns by position: older files name them differently.
     QStringList columns;
     for (const data::FieldInfo &field : m_database->fieldsOf(lineTable).mid(0, Quantity + 1)) {
         columns.append(m_database->dialect().quoteIdentifier(field.name));
@@ -382,16 +406,12 @@ int InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours, const QS
     const QString insert
         = QStringLiteral("INSERT INTO InvoiceLine (%1) VALUES (?, ?, ?, ?, ?, ?, ?)")
               .arg(columns.join(QStringLiteral(", ")));
-    m_database->transaction([&] {
-        // Numbered after the lines the invoice has, counted in the same transaction.
-        int lineNo = m_database->OpenRecordset(linesOf(invoiceNo))->RecordCount();
-        for (const HourLine &line : lines) {
-            m_database->execute(
-                insert,
-                { invoiceNo, ++lineNo, line.itemId, line.itemText, line.price, currency, 1 });
-        }
-    });
-    return int(lines.size());
+    int lineNo = firstLineNo;
+    for (const InvoiceLine &line : lines) {
+        m_database->execute(insert,
+                            { invoiceNo, lineNo++, line.itemId, line.itemText, line.price,
+                              line.currency, line.quantity });
+    }
 }
 
 QStringList InvoiceStore::projects() const
@@ -512,6 +532,14 @@ InvoicePrintInput InvoiceStore::printInput(const Invoice &invoice) const
     if (const std::optional<IssuedRecord> record = readIssued(*m_database, invoice.number)) {
         input.company.vat = record->vatRate;
         input.company.currency = record->currency;
+        if (record->creditFor) {
+            const auto credited = m_database->OpenRecordset(data::RecordSource {
+                invoiceTable, QStringLiteral("InvoiceNo = ?"), { *record->creditFor }, {} });
+            input.credits = CreditedInvoice { QString::number(*record->creditFor),
+                                              credited->hasCurrentRecord() ? data::dateOf(
+                                                  credited->value(QStringLiteral("InvoiceDate")))
+                                                                           : QDate() };
+        }
     }
     // The paper carries the identifiers, the period and the VAT note the e-invoice carries.
     skip([&] {
@@ -542,5 +570,144 @@ EInvoiceExtras InvoiceStore::eInvoiceExtras(const InvoicePrintInput &input,
         extras.exemptionText = record->exemptionText;
         extras.buyerReference = record->buyerReference;
     }
+    if (input.credits) {
+        extras.document = EInvoiceDocument::CreditNote;
+        extras.precedingInvoiceNumber = input.credits->number;
+        extras.precedingInvoiceDate = input.credits->date;
+    }
     return extras;
+}
+
+namespace {
+
+QString centsShown(qint64 cents, const QString &currency)
+{
+    return (data::moneyText(cents, data::minorUnitDigits(currency.trimmed())) + QLatin1Char(' ')
+            + currency)
+        .trimmed();
+}
+
+} // namespace
+
+data::Bookmark InvoiceStore::createCreditNote(data::Bookmark invoiceRow,
+                                              const QList<CreditLine> &lines, const QDate &today)
+{
+    data::Bookmark row = data::NoBookmark;
+    m_database->transaction([&] {
+        const Invoice invoice = load(invoiceRow);
+        const std::optional<IssuedRecord> issued = readIssued(*m_database, invoice.number);
+        if (!issued) {
+            throw EngineError(QStringLiteral("Invoice No. %1 is a draft: a draft is changed or "
+                                             "deleted, not credited. No credit note was made.")
+                                  .arg(invoice.number));
+        }
+        if (issued->creditFor) {
+            throw EngineError(QStringLiteral("No. %1 is itself a credit note (for invoice No. "
+                                             "%2); it is not credited again.")
+                                  .arg(invoice.number)
+                                  .arg(*issued->creditFor));
+        }
+        if (lines.isEmpty()) {
+            throw EngineError(QStringLiteral("No line is chosen, so the credit note would credit "
+                                             "nothing. Choose the lines to credit."));
+        }
+        Invoice credit = invoice;
+        credit.row = data::NoBookmark;
+        credit.date = today;
+        credit.paymentDays = 0;
+        // Nothing is to be paid by a date: the amount is set against the invoice.
+        credit.payment = QStringLiteral("Set against invoice No. %1.").arg(invoice.number);
+        credit.lines.clear();
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            const CreditLine &line = lines[index];
+            if (!(line.quantity > 0)) {
+                throw EngineError(QStringLiteral("Line %1 of the credit note credits a quantity "
+                                                 "of %2; a credited quantity is more than nought.")
+                                      .arg(index + 1)
+                                      .arg(line.quantity));
+            }
+            if (line.price < 0) {
+                throw EngineError(QStringLiteral("Line %1 of the credit note has a negative "
+                                                 "price; the price credited is nought or more.")
+                                      .arg(index + 1));
+            }
+            credit.lines.append({ int(index) + 1, line.itemId, line.itemText, line.price,
+                                  issued->currency, line.quantity });
+        }
+        // The credit note is priced with what the invoice was issued with. Its lines are held
+        // against the invoice's lines before VAT: the VAT of each document is rounded on its
+        // own, so credit notes for every line may come to a rounding more than the total.
+        const auto priced = [&](const Invoice &document) {
+            InvoicePrintInput input = printInput(document);
+            input.company.vat = issued->vatRate;
+            return computeAmounts(input);
+        };
+        const auto netCents = [](const InvoiceAmounts &amounts) {
+            return totalCentsOf(amounts) - amounts.vatAmount;
+        };
+        const InvoiceAmounts amounts = priced(credit);
+        const qint64 total = totalCentsOf(amounts);
+        const qint64 net = netCents(amounts);
+        const qint64 invoiceNet = netCents(priced(load(invoiceRow, Lines::With)));
+        qint64 creditedBefore = 0;
+        for (const data::Bookmark earlier : creditNoteRows(invoice.number)) {
+            creditedBefore += netCents(priced(load(earlier, Lines::With)));
+        }
+        if (net + creditedBefore > invoiceNet) {
+            throw EngineError(
+                QStringLiteral("The credit note's lines come to %1, more than the %2 of invoice "
+                               "No. %3 left to credit (its lines come to %4, credited before %5, "
+                               "before VAT). Lower the quantities or prices. No credit note was "
+                               "made.")
+                    .arg(centsShown(net, issued->currency),
+                         centsShown(invoiceNet - creditedBefore, issued->currency))
+                    .arg(invoice.number)
+                    .arg(centsShown(invoiceNet, issued->currency),
+                         centsShown(creditedBefore, issued->currency)));
+        }
+        if (total <= 0) {
+            throw EngineError(QStringLiteral("The credit note comes to nothing. Choose the lines "
+                                             "and amounts to credit."));
+        }
+        credit.number = takeNumber();
+        m_database->execute(
+            QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerAutoLineNo, "
+                           "CustomerName, CustmerDeliveryAddress1, CustmerDeliveryAddress2, "
+                           "CustmerDeliveryAddress3, CustmerDeliveryZip, CustmerDeliveryTown, "
+                           "CustmerDeliveryCountry, Language, PaymentDays, Payment, CalcVAT) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            { credit.number, credit.date, credit.customerNo, credit.customerName,
+              blankWhenEmpty(credit.deliveryAddress1), blankWhenEmpty(credit.deliveryAddress2),
+              blankWhenEmpty(credit.deliveryAddress3), blankWhenEmpty(credit.deliveryZip),
+              blankWhenEmpty(credit.deliveryTown), blankWhenEmpty(credit.deliveryCountry),
+              blankWhenEmpty(credit.language), 0, blankWhenEmpty(credit.payment), credit.calcVat });
+        row = m_database->connection()->dialect().lastInsertId(*m_database->connection());
+        insertLines(credit.number, 1, credit.lines);
+        // What was delivered is what the invoice delivered.
+        ::keepServicePeriod(*m_database, QString::number(credit.number), invoice.period);
+        IssuedRecord record = *issued;
+        record.invoiceNo = credit.number;
+        record.issuedDate = today;
+        record.dueDate = today;
+        record.totalCents = total;
+        record.sentDate = QDate();
+        record.creditFor = invoice.number;
+        writeIssued(*m_database, record);
+    });
+    return row;
+}
+
+QList<data::Bookmark> InvoiceStore::creditNoteRows(int invoiceNo) const
+{
+    QList<data::Bookmark> rows;
+    data::Statement statement(*m_database->connection(),
+                              QStringLiteral("SELECT Invoice.%1 FROM Invoice JOIN IssuedInvoice "
+                                             "ON IssuedInvoice.InvoiceNo = Invoice.InvoiceNo "
+                                             "WHERE IssuedInvoice.CreditFor = ?")
+                                  .arg(m_database->dialect().rowIdentity()));
+    statement.bindInt64(1, invoiceNo);
+    while (statement.step()) {
+        rows.append(statement.columnInt64(0));
+    }
+    return rows;
 }

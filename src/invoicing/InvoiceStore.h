@@ -50,6 +50,16 @@ struct Invoice
     QList<InvoiceLine> lines;
 };
 
+// One line of a credit note: the item of a line of the invoice, with the quantity and the price
+// credited.
+struct CreditLine
+{
+    QVariant itemId;
+    QVariant itemText;
+    double price = 0;
+    double quantity = 0;
+};
+
 // What the lines from hours are made of: the project, the period and the rate, read already.
 struct HoursToBill
 {
@@ -106,6 +116,13 @@ public:
     // Where the invoice stands; a draft's total is computed from its lines.
     InvoiceStanding standing(const Invoice &invoice) const;
     void markSent(int invoiceNo, const QDate &date);
+    // Makes a credit note for the issued invoice in the row, in one transaction: the next
+    // number of the counter, the invoice's customer, address and terms, the lines, and issued
+    // at once with what the invoice was issued with. Refuses a draft, a credit note, no lines,
+    // a line without a positive quantity or with a negative price, and lines that come to more
+    // than the invoice's total less its earlier credit notes. Returns the credit note's row.
+    data::Bookmark createCreditNote(data::Bookmark invoiceRow, const QList<CreditLine> &lines,
+                                    const QDate &today);
     void keepServicePeriod(int invoiceNo, const ServicePeriod &period);
 
     // Appends lines made from the hours registered on the project in the period to the
@@ -138,6 +155,11 @@ public:
 private:
     std::unique_ptr<data::Recordset> companyRecord() const;
     void refuseWhenIssued(int invoiceNo, const QString &what) const;
+    // The rows of the credit notes for the invoice.
+    QList<data::Bookmark> creditNoteRows(int invoiceNo) const;
+    // takeNextNumber inside a transaction that is running.
+    int takeNumber();
+    void insertLines(int invoiceNo, int firstLineNo, const QList<InvoiceLine> &lines);
     // The one row of the table with that row identity.
     data::RecordSource rowOf(const QString &table, data::Bookmark row) const;
 

@@ -12,6 +12,7 @@
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
 #include "data/TypedNumber.h"
+#include "invoicing/CreditNoteDialog.h"
 #include "invoicing/EInvoiceFields.h"
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoiceLife.h"
@@ -54,6 +55,7 @@ const QString eInvoiceTitle = QStringLiteral("E-Invoice");
 const QString issueTitle = QStringLiteral("Issue");
 const QString deleteTitle = QStringLiteral("Delete");
 const QString invoiceTitle = QStringLiteral("Invoice");
+const QString creditNoteTitle = QStringLiteral("Credit Note");
 
 ChildWindow::Settings invoiceSettings()
 {
@@ -284,6 +286,11 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     m_issueButton->setToolTip(QStringLiteral("Issue the draft: its boxes and lines are then "
                                              "locked, and a change is made by a credit note"));
     connect(m_issueButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnIssueClick);
+    m_creditNoteButton = placed(new QPushButton(QStringLiteral("&Credit Note..."), invoice),
+                                QStringLiteral("btnCreditNote"), twipsRect(7800, 630, 1500, 465));
+    m_creditNoteButton->setToolTip(QStringLiteral("Credit the issued invoice, whole or in part, "
+                                                  "by a credit note of its own number"));
+    connect(m_creditNoteButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnCreditNoteClick);
     connect(m_newInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnNewInvoiceClick);
     connect(m_saveButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnUpdateInvoiceClick);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnDeleteInvoiceClick);
@@ -396,11 +403,12 @@ void frmInvoice::setTabOrder()
     // As the eye reads the window: the list, then the invoice from the top down, left to right.
     const QList<QWidget *> order
         = { m_invoiceListBox,   m_vatBox,           m_invoiceNumberBox, m_newInvoiceButton,
-            m_saveButton,       m_deleteButton,     m_issueButton,      m_invoiceDateBox,
-            m_periodFrom,       m_periodTo,         m_customerBox,      m_languageBox,
-            m_paymentTermsBox,  m_paymentDaysBox,   m_deliveryBoxes[0], m_deliveryBoxes[1],
-            m_deliveryBoxes[2], m_deliveryBoxes[3], m_deliveryBoxes[4], m_deliveryBoxes[5],
-            m_linesGrid,        m_hoursButton,      m_printButton,      m_eInvoiceButton };
+            m_saveButton,       m_deleteButton,     m_issueButton,      m_creditNoteButton,
+            m_invoiceDateBox,   m_periodFrom,       m_periodTo,         m_customerBox,
+            m_languageBox,      m_paymentTermsBox,  m_paymentDaysBox,   m_deliveryBoxes[0],
+            m_deliveryBoxes[1], m_deliveryBoxes[2], m_deliveryBoxes[3], m_deliveryBoxes[4],
+            m_deliveryBoxes[5], m_linesGrid,        m_hoursButton,      m_printButton,
+            m_eInvoiceButton };
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -620,6 +628,7 @@ void frmInvoice::loadInvoiceLines()
 void frmInvoice::showStanding(const Invoice *invoice)
 {
     bool locked = false;
+    bool mayBeCredited = false;
     QString shown;
     skip([&] {
         if (!invoice) {
@@ -627,8 +636,11 @@ void frmInvoice::showStanding(const Invoice *invoice)
         }
         const InvoiceStanding standing = store().standing(*invoice);
         locked = standing.issued;
-        shown = stateName(stateOf(standing, services().today()));
+        const InvoiceState state = stateOf(standing, services().today());
+        shown = stateName(state);
+        mayBeCredited = locked && !standing.creditNote && state != InvoiceState::Credited;
     });
+    m_creditNoteButton->setEnabled(mayBeCredited);
     m_stateLabel->setText(shown.isEmpty() ? QString() : QStringLiteral("State: ") + shown);
     setLocked(locked);
 }
@@ -689,6 +701,7 @@ void frmInvoice::clearInvoice()
     // No lines of the invoice shown before while the new one is pending.
     m_lines.showLines(nullptr);
     setLocked(false);
+    m_creditNoteButton->setEnabled(false);
     m_stateLabel->setText(QStringLiteral("State: ") + stateName(InvoiceState::Draft));
 }
 
@@ -851,6 +864,13 @@ void frmInvoice::saveNewInvoice()
         m_rsInvoice.recordset().setBookmark(row);
     });
     fillList();
+    selectInList(row);
+    loadInvoiceLines();
+    m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ") + QString::number(invoice.number));
+}
+
+void frmInvoice::selectInList(data::Bookmark row)
+{
     skip([&] {
         const int slot = int(m_invoiceEntries.RecordBookmarks.indexOf(row));
         for (int entry = 0; entry < m_invoiceListBox->count(); ++entry) {
@@ -860,8 +880,6 @@ void frmInvoice::saveNewInvoice()
             }
         }
     });
-    loadInvoiceLines();
-    m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ") + QString::number(invoice.number));
 }
 
 void frmInvoice::abandonNewInvoice()
@@ -1170,11 +1188,16 @@ void frmInvoice::onBtnPrintClick()
     if (!invoice) {
         return;
     }
-    input.paymentCode = paymentCode(input);
+    // A credit note asks for no payment, so it carries no payment code.
+    if (!input.credits) {
+        input.paymentCode = paymentCode(input);
+    }
     // The document, its e-invoice and its PDF copy share one name in the invoices folder; an
     // earlier print of the invoice keeps its files (it may be the one the customer has), and
     // this print is kept beside it under the next free name.
-    const QString name = QStringLiteral("Invoice %1").arg(input.number.trimmed());
+    const QString name = (input.credits ? QStringLiteral("Credit Note %1")
+                                        : QStringLiteral("Invoice %1"))
+                             .arg(input.number.trimmed());
     const QString base = documents::newDocumentBase(
         services(), documents::Kind::Invoice, name,
         { QStringLiteral(".odt"), QStringLiteral(".pdf"), QStringLiteral(".xml") });
@@ -1293,6 +1316,65 @@ void frmInvoice::onBtnEInvoiceClick()
                                          "in the PDF copy as well.")
                               .arg(QDir::toNativeSeparators(path)),
                           QMessageBox::Information);
+}
+
+void frmInvoice::onBtnCreditNoteClick()
+{
+    std::optional<Invoice> invoice;
+    std::optional<IssuedRecord> issued;
+    const QString failure = attempt([&] {
+        const Invoice header = currentInvoice();
+        issued = store().issued(header.number);
+        if (!issued) {
+            throw EngineError(QStringLiteral("Invoice No. %1 is a draft: a draft is changed or "
+                                             "deleted, not credited.")
+                                  .arg(header.number));
+        }
+        invoice = store().load(header.row, InvoiceStore::Lines::With);
+    });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, creditNoteTitle, failure, QMessageBox::Information);
+        return;
+    }
+    CreditNoteDialog dialog(
+        *invoice, *issued,
+        [this](const QList<CreditLine> &lines) { return creditShownInvoice(lines); }, this);
+    dialog.exec();
+}
+
+QString frmInvoice::creditShownInvoice(const QList<CreditLine> &lines)
+{
+    data::Bookmark row = data::NoBookmark;
+    int credited = 0;
+    const QString failure = attempt([&] {
+        const Invoice invoice = currentInvoice();
+        credited = invoice.number;
+        row = store().createCreditNote(invoice.row, lines, services().today());
+    });
+    if (!failure.isEmpty()) {
+        return failure;
+    }
+    // The credit note is shown, and printed as an invoice is.
+    skip([&] {
+        m_rsInvoice.Refresh();
+        m_rsInvoice.recordset().setBookmark(row);
+    });
+    fillList();
+    selectInList(row);
+    std::optional<Invoice> creditNote;
+    skip([&] { creditNote = currentInvoice(); });
+    if (creditNote) {
+        showInvoice(*creditNote);
+        m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ")
+                                 + QString::number(creditNote->number));
+    }
+    loadInvoiceLines();
+    onBtnPrintClick();
+    services().showStatus(
+        QStringLiteral("Credit note No. %1 for invoice No. %2 was made and printed.")
+            .arg(creditNote ? creditNote->number : 0)
+            .arg(credited));
+    return QString();
 }
 
 void frmInvoice::onBtnIssueClick()

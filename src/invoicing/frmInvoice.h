@@ -61,6 +61,9 @@ public:
     PdfCopy &pdfCopy() { return *m_pdfCopy; }
     // The amounts of the last print.
     const InvoiceAmounts &printedAmounts() const { return m_printedAmounts; }
+    // Makes a credit note of the lines for the shown invoice, shows and prints it; empty on
+    // success, otherwise why it was refused (then nothing was recorded).
+    QString creditShownInvoice(const QList<CreditLine> &lines);
     // Whether the shown invoice is issued, and so shown read-only.
     bool shownInvoiceLocked() const { return m_shownLocked; }
 
@@ -145,6 +148,9 @@ private:
                             const InvoicePrintInput &input, const InvoiceAmounts &amounts);
     void onBtnHoursClick();
     void onBtnIssueClick();
+    void onBtnCreditNoteClick();
+    // Shows the invoice in the row, chosen in the list.
+    void selectInList(data::Bookmark row);
     // Shows where the invoice stands and locks the boxes and lines of an issued one; the
     // lines are shown after it.
     void showStanding(const Invoice *invoice);
@@ -192,6 +198,7 @@ private:
     QAbstractButton *m_printButton = nullptr;
     QAbstractButton *m_eInvoiceButton = nullptr;
     QAbstractButton *m_issueButton = nullptr;
+    QAbstractButton *m_creditNoteButton = nullptr;
     QLabel *m_stateLabel = nullptr;
     QLineEdit *m_periodFrom = nullptr;
     QLineEdit *m_periodTo = nullptr;

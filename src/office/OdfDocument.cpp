@@ -909,6 +909,24 @@ bool OdfDocument::setFramePicture(const QString &frameName, const QByteArray &pn
     return true;
 }
 
+bool OdfDocument::removeTable(const QString &tableName)
+{
+    const QByteArray name = tableName.toUtf8();
+    const auto named = [&](Node node) {
+        return xml::isElement(node, "table:table")
+            && std::strcmp(node.attribute("table:name").value(), name.constData()) == 0;
+    };
+    Node table = rootElement(*m_content).find_node(named);
+    if (!table) {
+        table = rootElement(*m_styles).find_node(named);
+    }
+    if (!table) {
+        return false;
+    }
+    table.parent().remove_child(table);
+    return true;
+}
+
 bool OdfDocument::removeFrame(const QString &frameName)
 {
     Node frame = findFrame(frameName);

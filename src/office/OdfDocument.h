@@ -98,6 +98,9 @@ public:
     bool setFramePicture(const QString &frameName, const QByteArray &png, QString *error);
     // Takes the frame of that name out of the document; false when there is none.
     bool removeFrame(const QString &frameName);
+    // Takes the table of that name (table:name), with all it holds, out of the body, header or
+    // footer; false when there is none.
+    bool removeTable(const QString &tableName);
 
     // Sets the text of the document variable of that name (a user field the template declares,
     // text:user-field-decl, shown wherever the template places it); false when none is declared.

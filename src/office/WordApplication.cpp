@@ -197,4 +197,13 @@ bool WordApplication::removePicture(const QString &frameName)
         || fail(QStringLiteral("The document has no frame named %1.").arg(frameName));
 }
 
+bool WordApplication::removeTable(const QString &tableName)
+{
+    if (!m_document) {
+        return fail(QStringLiteral("No document is open."));
+    }
+    return m_document->removeTable(tableName)
+        || fail(QStringLiteral("The document has no table named %1.").arg(tableName));
+}
+
 } // namespace office

@@ -94,6 +94,9 @@ public:
     bool removePicture(const QString &frameName);
     // Sets a document variable the template shows (a currency in a column heading).
     bool setVariable(const QString &name, const QString &value);
+    // Takes the table of that name out of the document (a form a document of this kind does
+    // not carry). Call it when the typing is done: the cursor does not follow it.
+    bool removeTable(const QString &tableName);
 
     static double CentimetersToPoints(double centimetres) { return centimetres * 72.0 / 2.54; }
 
