@@ -4,9 +4,10 @@
 #include <QList>
 #include <QString>
 
-// Invoice lines made from the hours registered on a project. Quantity holds whole units, so
-// each line is one unit whose price is the hours times the hourly rate, to the cent; its text
-// says the date or the period, the hours with two decimals, the rate and what was done.
+// Invoice lines made from the hours registered on a project. Each line is one unit whose price
+// is the hours times the hourly rate, to the cent, so that its amount is exactly the hours'
+// worth; its text says the date or the period, the hours with two decimals, the rate and what
+// was done.
 
 // One ProjectTime row as the lines need it.
 struct HoursRow

@@ -276,6 +276,48 @@ private slots:
                  QStringLiteral("bold"));
     }
 
+    // A template whose footer is a section at the end of the body (printed once, on the last
+    // page): the footer story is that section, with its formatting in content.xml, and the
+    // page style's own footer is left as it is. A document variable is shown where placed.
+    void footerOnTheLastPageOnlyAndVariables()
+    {
+        Fixture fixture;
+        fixture.body = QStringLiteral(
+            R"(<text:user-field-decls><text:user-field-decl office:value-type="string" )"
+            R"(office:string-value="" text:name="Currency"/></text:user-field-decls>)"
+            R"(<text:p>Amount <text:user-field-get text:name="Currency"/></text:p><text:p/>)"
+            R"(<text:section text:name="LastPageFooter"><text:p>Terms</text:p><text:p/>)"
+            R"(</text:section>)");
+        fixture.footer = QStringLiteral("<text:p>Page</text:p>");
+        const QString path
+            = odftest::writeTemplate(m_folder.path(), QStringLiteral("lastpage.ott"), fixture);
+        auto word = open(path);
+        TextSelection &selection = word->Selection();
+        QVERIFY(word->setVariable(QStringLiteral("Currency"), QStringLiteral("DKK")));
+        QVERIFY(!word->setVariable(QStringLiteral("Nothing"), QStringLiteral("x")));
+        QVERIFY(word->setSeekView(wdSeekCurrentPageFooter));
+        QVERIFY(selection.TypeText(QStringLiteral("Net 8 days: ")));
+        QVERIFY(selection.MoveDown(wdLine, 1));
+        QVERIFY(selection.Font().setBold(wdToggle));
+        QVERIFY(selection.TypeText(QStringLiteral("due")));
+        QVERIFY(!selection.MoveDown(wdLine)); // the section's last line ends the story
+        QVERIFY(word->setSeekView(wdSeekMainDocument));
+        QVERIFY(selection.TypeText(QStringLiteral("Body ")));
+        const auto produced = finish(std::move(word));
+        QVERIFY(produced.ok);
+        QCOMPARE(odftest::paragraphTexts(produced.content, QStringLiteral("text:section")),
+                 (QStringList { "Net 8 days: Terms", "due" }));
+        QCOMPARE(odftest::paragraphTexts(produced.styles, QStringLiteral("style:footer")),
+                 QStringList { "Page" });
+        QCOMPARE(odftest::paragraphTexts(produced.content, QStringLiteral("office:text")).first(),
+                 QStringLiteral("Body Amount DKK"));
+        QVERIFY(produced.content.contains(R"(office:string-value="DKK")"));
+        const QString span = odftest::spanStyleOf(produced.content, QStringLiteral("due"));
+        QCOMPARE(odftest::styleProperties(produced.content, span)
+                     .value(QStringLiteral("style:text-properties/fo:font-weight")),
+                 QStringLiteral("bold"));
+    }
+
     void typedTextArrivesAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
