@@ -29,12 +29,12 @@
 <context>
     <name>SnippetStore</name>
     <message>
-        <source>The code type '%1' was not deleted: %2 still uses it. Rename the type instead, or give that snippet another type first.</source>
-        <translation>Kodetypen '%1' blev ikke slettet: %2 bruger den stadig. Omdøb typen i stedet, eller giv først den kodestump en anden type.</translation>
+        <source>The code type &apos;%1&apos; was not deleted: %2 still uses it. Rename the type instead, or give that snippet another type first.</source>
+        <translation>Kodetypen &apos;%1&apos; blev ikke slettet: %2 bruger den stadig. Omdøb typen i stedet, eller giv først den kodestump en anden type.</translation>
     </message>
     <message>
-        <source>The code type '%1' was not deleted: %2 still use it. Rename the type instead, or give those snippets another type first.</source>
-        <translation>Kodetypen '%1' blev ikke slettet: %2 bruger den stadig. Omdøb typen i stedet, eller giv først de kodestumper en anden type.</translation>
+        <source>The code type &apos;%1&apos; was not deleted: %2 still use it. Rename the type instead, or give those snippets another type first.</source>
+        <translation>Kodetypen &apos;%1&apos; blev ikke slettet: %2 bruger den stadig. Omdøb typen i stedet, eller giv først de kodestumper en anden type.</translation>
     </message>
 </context>
 <context>
@@ -116,8 +116,8 @@
         <translation>Vil du virkelig slette denne kodestump?</translation>
     </message>
     <message>
-        <source>Printed "%1".</source>
-        <translation>"%1" er udskrevet.</translation>
+        <source>Printed &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; er udskrevet.</translation>
     </message>
     <message>
         <source>Printing</source>

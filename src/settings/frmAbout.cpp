@@ -36,7 +36,7 @@ QString frmAbout::versionText()
 }
 
 frmAbout::frmAbout(Services &services, QWidget *parent)
-    : SmallToolDialog(QStringLiteral("frmAbout"), QStringLiteral("About..."), 5760, 3660, parent)
+    : SmallToolDialog(QStringLiteral("frmAbout"), tr("About..."), 5760, 3660, parent)
     , m_services(services)
 {
     auto *icon = placed(new QLabel(this), QStringLiteral("Image1"), QRect(16, 16, 32, 32));
@@ -46,32 +46,28 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
     QLabel *titleLabel
         = newLabel(QStringLiteral("lblTitle"), title, QRect(840, 240, 4680, 360), 12, true);
     titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *version
-        = newLabel(QStringLiteral("lblVersion"), QStringLiteral("Version: ") + versionText(),
-                   QRect(840, 600, 4680, 300));
+    QLabel *version = newLabel(QStringLiteral("lblVersion"), tr("Version: %1").arg(versionText()),
+                               QRect(840, 600, 4680, 300));
     version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    const QStringList lines
-        = { QStringLiteral("This program is created by ") + authorName,
-            QStringLiteral("E-Mail: ") + authorMail, QStringLiteral("URL: ") + authorUrl,
-            QStringLiteral("Please feel free to use the source code at your "
-                           "wish") };
+    const QStringList lines = { tr("This program is created by %1").arg(authorName),
+                                tr("E-Mail: %1").arg(authorMail), tr("URL: %1").arg(authorUrl),
+                                tr("Please feel free to use the source code at your wish") };
     int top = 1200;
     for (int index = 0; index < lines.size(); ++index) {
         QLabel *line = newLabel(QStringLiteral("Label1(%1)").arg(index), lines[index],
                                 QRect(120, top, 5520, 300));
         if (index == MailLine || index == WebLine) {
             line->setCursor(Qt::PointingHandCursor);
-            line->setToolTip(index == MailLine ? QStringLiteral("Write a mail to the author")
-                                               : QStringLiteral("Open the author's web site"));
+            line->setToolTip(index == MailLine ? tr("Write a mail to the author")
+                                               : tr("Open the author's web site"));
         }
         line->installEventFilter(this);
         m_creditLines.append(line);
         top += 330;
     }
 
-    QPushButton *ok
-        = newButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(4320, 3000, 1200, 420));
+    QPushButton *ok = newButton(QStringLiteral("cmdOK"), tr("OK"), QRect(4320, 3000, 1200, 420));
     // OK is the default and the cancel button: Enter and Escape close the box as it does.
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -7,14 +7,13 @@
 #include <QPushButton>
 
 frmKeyAscii::frmKeyAscii(QWidget *parent)
-    : SmallToolDialog(QStringLiteral("frmKeyAscii"), QStringLiteral("Show keyboard combinations"),
-                      6000, 2700, parent)
-    , m_codeLabel(newLabel(QStringLiteral("Label1"), QStringLiteral("Press a key."),
-                           QRect(120, 1140, 5760, 480), 13.5))
+    : SmallToolDialog(QStringLiteral("frmKeyAscii"), tr("Show keyboard combinations"), 6000, 2700,
+                      parent)
+    , m_codeLabel(
+          newLabel(QStringLiteral("Label1"), tr("Press a key."), QRect(120, 1140, 5760, 480), 13.5))
     , m_characterLabel(
           newLabel(QStringLiteral("Label2"), QString(), QRect(120, 240, 5760, 840), 18))
-    , m_exitButton(newButton(QStringLiteral("btnExit"), QStringLiteral("&Exit"),
-                             QRect(4560, 2040, 1200, 420)))
+    , m_exitButton(newButton(QStringLiteral("btnExit"), tr("&Exit"), QRect(4560, 2040, 1200, 420)))
 {
     // No control takes the keys: the button is reached by its access key or the mouse.
     m_exitButton->setFocusPolicy(Qt::NoFocus);
@@ -30,7 +29,7 @@ bool frmKeyAscii::event(QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     const std::optional<int> code = characterCode(key->key(), key->modifiers(), key->text());
     if (code) {
-        m_codeLabel->setText(QStringLiteral("The ASCII combination is: %1").arg(*code));
+        m_codeLabel->setText(tr("The ASCII combination is: %1").arg(*code));
         m_characterLabel->setText(shownCharacter(*code));
     }
     // Keys are shown, never acted on: Escape does not close, Tab does not move.

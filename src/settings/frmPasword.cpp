@@ -6,15 +6,15 @@
 #include <QPushButton>
 
 frmPasword::frmPasword(Services &services, QWidget *parent)
-    : SmallToolDialog(QStringLiteral("frmPasword"), QStringLiteral("User Name"), 5400, 2400, parent)
+    : SmallToolDialog(QStringLiteral("frmPasword"), tr("User Name"), 5400, 2400, parent)
     , m_services(services)
 {
-    newLabel(QStringLiteral("Label1"), QStringLiteral("The user name on this computer is:"),
+    newLabel(QStringLiteral("Label1"), tr("The user name on this computer is:"),
              QRect(120, 240, 5160, 360));
     m_userNameLabel
         = newLabel(QStringLiteral("Label2"), QString(), QRect(120, 720, 5160, 600), 13.5, true);
-    QPushButton *exit = newButton(QStringLiteral("btnExit"), QStringLiteral("&Exit"),
-                                  QRect(3960, 1740, 1200, 420));
+    QPushButton *exit
+        = newButton(QStringLiteral("btnExit"), tr("&Exit"), QRect(3960, 1740, 1200, 420));
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     getUser();
@@ -30,6 +30,6 @@ QString frmPasword::getUser()
         name.chop(1);
     }
     // Without a name from the system the window says so rather than showing nothing.
-    m_userNameLabel->setText(name.isEmpty() ? QStringLiteral("(unknown)") : name);
+    m_userNameLabel->setText(name.isEmpty() ? tr("(unknown)") : name);
     return name;
 }

@@ -45,11 +45,13 @@ bool isWords(const QString &text)
 }
 
 // Controls that show data rather than text of the program's own: the date and time panels,
-// the licence frame captioned with the chosen project's text.
+// the licence frame captioned with the chosen project's text, the program's name, the user's
+// name.
 bool showsData(const QString &window, const QString &control)
 {
     static const QSet<QPair<QString, QString>> dataControls {
-        { "frmMDI", "Panel(3)" }, { "frmMDI", "Panel(4)" }, { "frmLicence", "Frame1" }
+        { "frmMDI", "Panel(3)" }, { "frmMDI", "Panel(4)" }, { "frmLicence", "Frame1" },
+        { "frmAbout", "lblTitle" }, { "frmPasword", "Label2" }
     };
     return dataControls.contains({ window, control });
 }
@@ -59,8 +61,8 @@ bool showsData(const QString &window, const QString &control)
 // text the catalogue lacks fails the test.
 const QStringList notYetTranslated = {
     "frmCodework", "frmInvoice", "frmCustomer", "frmCountry",
-    "frmMailSettings", "frmScreenLanguage", "frmAbout",
-    "frmEmail", "frmPasword", "frmProjects", "frmPayments", "frmKeyAscii", "frmDueDate",
+    "frmMailSettings", "frmScreenLanguage",
+    "frmEmail", "frmProjects", "frmPayments", "frmDueDate",
     "frmUser"
 };
 
