@@ -113,7 +113,10 @@ const QList<TableDefinition> &codeworkSchema()
             { "InvoiceDate", Text, Free },
             { "InvoiceDueDate", Text, Free },
             { "SumThisInvoice", Text, Free },
-            { "SumTotalInvoice", Text, Free } } },
+            { "SumTotalInvoice", Text, Free },
+            // The subject and text of the mail that sends an invoice; see InvoiceMail.h.
+            { "MailSubject", Text, Free },
+            { "MailText", Memo } } },
         { "Invoice",
           { { "InvoiceNo", Long, 0, true },
             { "InvoiceDate", Date },
@@ -197,29 +200,65 @@ const QList<TableDefinition> &codeworkSchema()
             { "Level", Integer },
             { "ReminderDate", Date },
             { "FeeCents", Long } } },
+        // The payments received on invoices: the amount in cents (minor units) of the
+        // company's currency, how it was paid, and for a payment read from a bank statement
+        // the bank's reference of the entry, which is never recorded twice.
+        { "InvoicePayment",
+          { { "PaymentID", Long, 0, true, true },
+            { "InvoiceNo", Long },
+            { "PaymentDate", Date },
+            { "AmountCents", Long },
+            { "PaidBy", Text, 50 },
+            { "Note", Text, Free },
+            { "BankReference", Text, Free } } },
     };
     return schema;
+}
+
+void createPaymentIndexes(Database &database)
+{
+    database.execute(QStringLiteral(
+        "CREATE INDEX \"InvoicePaymentByInvoice\" ON \"InvoicePayment\" (\"InvoiceNo\")"));
+    // A bank statement's entry is recorded once, however often the statement is read and by
+    // however many programs at once; payments typed by hand have no reference.
+    database.execute(QStringLiteral("CREATE UNIQUE INDEX \"InvoicePaymentByBankReference\" ON "
+                                    "\"InvoicePayment\" (\"BankReference\")"));
+}
+
+TableDef tableDefOf(const TableDefinition &definition)
+{
+    TableDef table = Database::CreateTableDef(QString::fromUtf8(definition.name));
+    for (const ColumnDefinition &column : definition.columns) {
+        FieldInfo field
+            = Database::CreateField(QString::fromUtf8(column.name), column.type, column.size);
+        field.primaryKey = column.key;
+        field.notNull = column.key && !column.counter;
+        if (column.counter) {
+            field.attributes |= AutoIncrementField;
+        }
+        table.appendField(field);
+    }
+    return table;
+}
+
+QString defaultInvoiceMailSubject()
+{
+    return QStringLiteral("Invoice {number}");
+}
+
+QString defaultInvoiceMailText()
+{
+    return QStringLiteral("Dear customer,\n\nplease find attached our invoice {number} of {date} "
+                          "over {total}, due on {due}.\n\nThank you for your business.\n");
 }
 
 void createTable(Database &database, const QString &name)
 {
     for (const TableDefinition &definition : codeworkSchema()) {
-        if (QString::fromUtf8(definition.name) != name) {
-            continue;
+        if (QString::fromUtf8(definition.name) == name) {
+            database.appendTableDef(tableDefOf(definition));
+            return;
         }
-        TableDef table = Database::CreateTableDef(name);
-        for (const ColumnDefinition &column : definition.columns) {
-            FieldInfo field
-                = Database::CreateField(QString::fromUtf8(column.name), column.type, column.size);
-            field.primaryKey = column.key;
-            field.notNull = column.key && !column.counter;
-            if (column.counter) {
-                field.attributes |= AutoIncrementField;
-            }
-            table.appendField(field);
-        }
-        database.appendTableDef(table);
-        return;
     }
     throw EngineError(QStringLiteral("The program's schema has no table %1.").arg(name));
 }
@@ -233,6 +272,7 @@ void createSchema(Database &database)
     // index, not by a walk over every line of every invoice.
     database.execute(
         QStringLiteral("CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
+    createPaymentIndexes(database);
     // A new file holds the newest schema: no step has anything left to do.
     database.dialect().setSchemaVersion(*database.connection(), currentSchemaVersion());
 }
@@ -295,9 +335,10 @@ void insertInvoiceTexts(Database &database)
 {
     addRows(database, "InvoiceText",
             { "Language", "Invoice", "To", "InvoiceNo", "Date", "InvoiceDate", "InvoiceDueDate",
-              "SumThisInvoice", "SumTotalInvoice" },
+              "SumThisInvoice", "SumTotalInvoice", "MailSubject", "MailText" },
             { { "ENG", "INVOICE", "To:", "Invoice No.:", "Date:", "Invoice date:", "Due date:",
-                "Sum this invoice:", "Total:" } });
+                "Sum this invoice:", "Total:", defaultInvoiceMailSubject(),
+                defaultInvoiceMailText() } });
 }
 
 void insertDueDateTexts(Database &database)

@@ -30,14 +30,25 @@ struct TableDefinition
 };
 
 // The sixteen tables of the business's database, the notebook's key table, the table of
-// extra fields and the issued invoices with their reminders, in creation order, with their columns
-// in the order that the windows address by position.
+// extra fields, the issued invoices with their reminders and the payments of invoices, in
+// creation order, with their columns in the order that the windows address by position.
 const QList<TableDefinition> &codeworkSchema();
 
+// The engine's description of a table of the schema, as createSchema makes it.
+struct TableDef;
+TableDef tableDefOf(const TableDefinition &definition);
 // Creates the table of the program's schema of that name, with its columns.
 void createTable(Database &database, const QString &name);
 // Creates the tables in an empty database, at the schema version this program knows.
 void createSchema(Database &database);
+// The indexes of the payments table: by invoice, and the bank references, each at most once.
+void createPaymentIndexes(Database &database);
+
+// The English subject and text of the mail that sends an invoice, as a new file's English
+// invoice texts hold them; they stand in for a language whose texts have none. {number},
+// {date}, {total}, {due} and {company} are replaced by the invoice's values.
+QString defaultInvoiceMailSubject();
+QString defaultInvoiceMailText();
 // The rows a new business needs to start: the company record with invoice number 1, English
 // invoice labels and due-date text, a few payment terms, code types and countries with their
 // ISO codes.

@@ -78,6 +78,31 @@ void quantitiesWithDecimals(Database &database)
         QStringLiteral("CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
 }
 
+// Version 5: the payments of invoices, and the subject and text of the mail that sends an
+// invoice. The table and columns are those of version 5 as they were made then, written out
+// here, so that a later step changing them finds them as version 4 left them.
+void addPaymentsAndMail(Database &database)
+{
+    constexpr FieldType Long = FieldType::Long;
+    database.appendTableDef(tableDefOf({ "InvoicePayment",
+                                         { { "PaymentID", Long, 0, true, true },
+                                           { "InvoiceNo", Long },
+                                           { "PaymentDate", FieldType::Date },
+                                           { "AmountCents", Long },
+                                           { "PaidBy", FieldType::Text, 50 },
+                                           { "Note", FieldType::Text, 255 },
+                                           { "BankReference", FieldType::Text, 255 } } }));
+    createPaymentIndexes(database);
+    const auto addColumn = [&](const char *table, const char *column, FieldType type, int size) {
+        database.appendField(QString::fromLatin1(table),
+                             Database::CreateField(QString::fromLatin1(column), type, size));
+        database.connection()->fieldCache().remove(QString::fromLatin1(table));
+    };
+    // Empty in the rows the file has: the English texts stand in until they are typed.
+    addColumn("InvoiceText", "MailSubject", FieldType::Text, 255);
+    addColumn("InvoiceText", "MailText", FieldType::Memo, 0);
+}
+
 } // namespace
 
 const QList<SchemaStep> &schemaSteps()
@@ -106,6 +131,8 @@ const QList<SchemaStep> &schemaSteps()
                   user, Database::CreateField(QStringLiteral("CompanyBIC"), FieldType::Text, 11));
               moveCompanyAccountIntoFields(database);
           } },
+        { 5, QStringLiteral("the payments of invoices and the sending of invoices by mail"),
+          addPaymentsAndMail },
     };
     return steps;
 }

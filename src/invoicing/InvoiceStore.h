@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "invoicing/EInvoiceFields.h"
 #include "invoicing/HourLines.h"
+#include "invoicing/InvoicePayments.h"
 #include "invoicing/InvoicePrint.h"
 #include "invoicing/IssuedInvoices.h"
 
@@ -151,6 +152,9 @@ public:
     // values it was issued with.
     InvoicePrintInput printInput(const Invoice &invoice) const;
     EInvoiceExtras eInvoiceExtras(const InvoicePrintInput &input, const QVariant &customerNo) const;
+
+    // The payments of the invoices, on the store's connection.
+    InvoicePayments payments() const { return InvoicePayments(*m_database); }
 
 private:
     std::unique_ptr<data::Recordset> companyRecord() const;

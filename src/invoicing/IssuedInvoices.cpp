@@ -1,5 +1,7 @@
 #include "invoicing/IssuedInvoices.h"
 
+#include "invoicing/InvoicePayments.h"
+
 #include "data/Database.h"
 #include "data/DateText.h"
 #include "data/EngineError.h"
@@ -96,9 +98,9 @@ qint64 creditedCents(data::Database &database, int invoiceNo)
                  invoiceNo);
 }
 
-qint64 paidCents(data::Database &, int)
+qint64 paidCents(data::Database &database, int invoiceNo)
 {
-    return 0;
+    return InvoicePayments(database).paidCents(invoiceNo);
 }
 
 InvoiceStanding standingOf(data::Database &database, int invoiceNo)

@@ -294,6 +294,7 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     connect(m_newInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnNewInvoiceClick);
     connect(m_saveButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnUpdateInvoiceClick);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnDeleteInvoiceClick);
+    createPaymentButtons(invoice);
 
     newCaption(invoice, QStringLiteral("Label2(1)"), QStringLiteral("Invoice Date:"),
                twipsRect(240, 1170, 1440, 345));
@@ -404,11 +405,11 @@ void frmInvoice::setTabOrder()
     const QList<QWidget *> order
         = { m_invoiceListBox,   m_vatBox,           m_invoiceNumberBox, m_newInvoiceButton,
             m_saveButton,       m_deleteButton,     m_issueButton,      m_creditNoteButton,
-            m_invoiceDateBox,   m_periodFrom,       m_periodTo,         m_customerBox,
-            m_languageBox,      m_paymentTermsBox,  m_paymentDaysBox,   m_deliveryBoxes[0],
-            m_deliveryBoxes[1], m_deliveryBoxes[2], m_deliveryBoxes[3], m_deliveryBoxes[4],
-            m_deliveryBoxes[5], m_linesGrid,        m_hoursButton,      m_printButton,
-            m_eInvoiceButton };
+            m_paymentButton,    m_invoiceDateBox,   m_periodFrom,       m_periodTo,
+            m_customerBox,      m_languageBox,      m_paymentTermsBox,  m_paymentDaysBox,
+            m_deliveryBoxes[0], m_deliveryBoxes[1], m_deliveryBoxes[2], m_deliveryBoxes[3],
+            m_deliveryBoxes[4], m_deliveryBoxes[5], m_linesGrid,        m_hoursButton,
+            m_printButton,      m_eInvoiceButton };
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -1195,9 +1196,9 @@ void frmInvoice::onBtnPrintClick()
     // The document, its e-invoice and its PDF copy share one name in the invoices folder; an
     // earlier print of the invoice keeps its files (it may be the one the customer has), and
     // this print is kept beside it under the next free name.
-    const QString name = (input.credits ? QStringLiteral("Credit Note %1")
-                                        : QStringLiteral("Invoice %1"))
-                             .arg(input.number.trimmed());
+    const QString name
+        = (input.credits ? QStringLiteral("Credit Note %1") : QStringLiteral("Invoice %1"))
+              .arg(input.number.trimmed());
     const QString base = documents::newDocumentBase(
         services(), documents::Kind::Invoice, name,
         { QStringLiteral(".odt"), QStringLiteral(".pdf"), QStringLiteral(".xml") });

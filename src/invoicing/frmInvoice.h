@@ -156,6 +156,11 @@ private:
     void showStanding(const Invoice *invoice);
     void setLocked(bool locked);
 
+    // What happens to an issued invoice (frmInvoicePayments.cpp): the buttons for it, and a
+    // payment received on it.
+    void createPaymentButtons(QWidget *frame);
+    void onBtnPaymentClick();
+
     std::unique_ptr<InvoiceStore> m_store;
     data::BoundDataSource m_rsInvoice;
     data::BoundDataSource m_rsInvoiceLine;
@@ -200,6 +205,7 @@ private:
     QAbstractButton *m_issueButton = nullptr;
     QAbstractButton *m_creditNoteButton = nullptr;
     QLabel *m_stateLabel = nullptr;
+    QAbstractButton *m_paymentButton = nullptr;
     QLineEdit *m_periodFrom = nullptr;
     QLineEdit *m_periodTo = nullptr;
     RecordGrid *m_linesGrid = nullptr;

@@ -36,7 +36,8 @@ void TestSchema::sixteenTablesWithPositionalColumnOrder()
                            "Customer",    "Country",     "Payment",       "DueDateText",
                            "InvoiceText", "Invoice",     "InvoiceLine",   "Licence",
                            "MassMail",    "CodeSnippet", "CodeType",      "Passwords",
-                           "NotebookKey", "ExtraField",  "IssuedInvoice", "InvoiceReminder" }));
+                           "NotebookKey", "ExtraField",  "IssuedInvoice", "InvoiceReminder",
+                           "InvoicePayment" }));
     auto names = [&](const QString &table) {
         QStringList result;
         for (const FieldInfo &field : database->fieldsOf(table)) {
@@ -133,10 +134,11 @@ void TestSchema::demoRowsFillEveryTable()
         if (qstrcmp(table.name, "NotebookKey") == 0) {
             continue;
         }
-        // The sample invoices are drafts, to be tried out: they are issued and reminded only
-        // when the user does so.
+        // The sample invoices are drafts, to be tried out: they are issued, reminded and paid
+        // only when the user does so.
         if (qstrcmp(table.name, "IssuedInvoice") == 0
-            || qstrcmp(table.name, "InvoiceReminder") == 0) {
+            || qstrcmp(table.name, "InvoiceReminder") == 0
+            || qstrcmp(table.name, "InvoicePayment") == 0) {
             continue;
         }
         QVERIFY2(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table.name)).toInt()

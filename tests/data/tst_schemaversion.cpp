@@ -73,29 +73,51 @@ int versionOf(const QString &file)
     return database->dialect().schemaVersion(*database->connection());
 }
 
-// Every table with every row, as text, to show that nothing of the file changed but its
-// version.
-QStringList contents(const QString &file)
+// The columns of every table of the file.
+using Columns = QHash<QString, QStringList>;
+Columns columnsOf(const QString &file)
+{
+    auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
+    Columns columns;
+    for (const QString &table : database->tableNames()) {
+        for (const FieldInfo &field : database->fieldsOf(table)) {
+            columns[table].append(database->dialect().quoteIdentifier(field.name));
+        }
+    }
+    return columns;
+}
+
+// Every row of the tables, in the given columns, as text, to show that nothing the file held
+// changed but its version (a step adds tables and columns; what was there stays as it was).
+QStringList contents(const QString &file, const Columns &columns)
 {
     auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
     QStringList rows;
-    // By their names: a step that makes a table anew moves it to the end of the file's list.
-    QStringList tables = database->tableNames();
-    tables.sort();
-    for (const QString &table : std::as_const(tables)) {
+    for (auto table = columns.cbegin(); table != columns.cend(); ++table) {
+        // The company's account is read in whichever of its fields the file has.
+        QStringList read = table.value();
+        if (table.key() == u"User") {
+            for (const FieldInfo &field : database->fieldsOf(table.key())) {
+                const QString quoted = database->dialect().quoteIdentifier(field.name);
+                if ((field.name == u"CompanyIBAN" || field.name == u"CompanyBIC")
+                    && !read.contains(quoted)) {
+                    read.append(quoted);
+                }
+            }
+        }
         Statement statement(*database->connection(),
-                            QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
-                                .arg(database->dialect().quoteIdentifier(table)));
-        const QList<FieldInfo> fields = database->fieldsOf(table);
+                            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                .arg(read.join(u','),
+                                     database->dialect().quoteIdentifier(table.key())));
         while (statement.step()) {
-            QStringList values { table };
+            QStringList values { table.key() };
             QHash<QString, QString> account; // the company's bank account, by column
             for (int column = 0; column < statement.columnCount(); ++column) {
                 const QVariant value = statement.column(column);
                 // The company's account, in one field before version 4 and in IBAN and BIC
                 // after it, is the same account either way.
-                const QString name = fields.value(column).name;
-                if (table == u"User"
+                const QString name = read.value(column).remove(u'"');
+                if (table.key() == u"User"
                     && (name == u"CompanyBankAcount" || name == u"CompanyIBAN"
                         || name == u"CompanyBIC")) {
                     account.insert(name, value.toString());
@@ -103,15 +125,14 @@ QStringList contents(const QString &file)
                 }
                 // A quantity, a whole number before version 2, keeps its value as a number
                 // with decimals.
-                const bool quantity = table == u"InvoiceLine"
-                    && fields.value(column).name == u"Quantity"
+                const bool quantity = table.key() == u"InvoiceLine" && name == u"Quantity"
                     && value.metaType().id() == QMetaType::LongLong;
                 const QVariant kept = quantity ? QVariant(value.toDouble()) : value;
                 values.append(kept.isNull() ? QStringLiteral("<null>")
                                             : QString::fromLatin1(kept.metaType().name()) + u':'
                                       + kept.toString());
             }
-            if (table == u"User") {
+            if (table.key() == u"User") {
                 const SplitAccount split = splitBankAccount(account.value("CompanyBankAcount"));
                 values.append(split.iban.isEmpty() ? account.value("CompanyIBAN") + u'/'
                                       + account.value("CompanyBIC") + u'/'
@@ -120,13 +141,14 @@ QStringList contents(const QString &file)
             }
             // Before version 4 the e-invoice kept its own currency code, the company's
             // currency since then (the test of that step shows the move).
-            if (table == u"ExtraField" && values.value(1).endsWith(u":User")
+            if (table.key() == u"ExtraField" && values.value(1).endsWith(u":User")
                 && values.value(3).endsWith(u":CurrencyCode")) {
                 continue;
             }
             rows.append(values.join(u'|'));
         }
     }
+    rows.sort();
     return rows;
 }
 
@@ -162,7 +184,8 @@ void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows()
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Codework.mdb"));
     writeFromDump(file, dump, without);
-    const QStringList before = contents(file);
+    const Columns earlier = columnsOf(file);
+    const QStringList before = contents(file, earlier);
     QVERIFY(before.size() > 50);
     QCOMPARE(versionOf(file), versionOfDump(dump));
 
@@ -173,7 +196,7 @@ void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows()
                  currentSchemaVersion());
     }
     QCOMPARE(versionOf(file), currentSchemaVersion());
-    QCOMPARE(contents(file), before);
+    QCOMPARE(contents(file, earlier), before);
     // A current file is not written again.
     const QByteArray current = digestOf(file);
     upgradeSchema(*Database::OpenDatabase(file));
@@ -197,9 +220,29 @@ void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows()
         QCOMPARE(database->OpenRecordset(QStringLiteral("InvoiceLine"))->value(6).toDouble(), 1.5);
     }
 
-    // A new file is made at the current version, with nothing left for a step to do.
+    // A new file is made at the current version, with nothing left for a step to do; the
+    // steps made the brought-up file's tables, columns and indexes as a new file has them
+    // (the tables made when first needed aside).
     TempDatabase made;
     QCOMPARE(versionOf(made.file()), currentSchemaVersion());
+    const auto tables = [&](const QString &of) {
+        QStringList definitions;
+        for (const auto &[table, columns] : columnsOf(of).asKeyValueRange()) {
+            if (!without.contains(table)) {
+                definitions.append(table + u':' + columns.join(u','));
+            }
+        }
+        const auto database = Database::OpenDatabase(of, Database::Mode::ReadOnly);
+        Statement indexes(*database->connection(),
+                          QStringLiteral("SELECT name || ' ' || sql FROM sqlite_master WHERE "
+                                         "type = 'index' AND sql IS NOT NULL"));
+        while (indexes.step()) {
+            definitions.append(indexes.columnText(0));
+        }
+        definitions.sort();
+        return definitions;
+    };
+    QCOMPARE(tables(file), tables(made.file()));
 }
 
 void TestSchemaVersion::mainWindowBringsTheFileUpAfterTheDaysBackup()
@@ -216,7 +259,7 @@ void TestSchemaVersion::mainWindowBringsTheFileUpAfterTheDaysBackup()
         = QDir(f.database.folder()).filePath(QStringLiteral("backups/Codework-2026-12-22.mdb"));
     QVERIFY(QFileInfo::exists(copy));
     QCOMPARE(versionOf(copy), 0);
-    QCOMPARE(contents(copy), contents(f.database.file()));
+    QCOMPARE(contents(copy, columnsOf(copy)), contents(f.database.file(), columnsOf(copy)));
 }
 
 void TestSchemaVersion::newerVersionIsRefusedAndLeftUnchanged()

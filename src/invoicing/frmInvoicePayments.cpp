@@ -1,0 +1,81 @@
+// The invoice window's buttons for what happens to an invoice once it is issued: a payment
+// received on it.
+#include "invoicing/frmInvoice.h"
+
+#include "app/Placed.h"
+#include "app/Services.h"
+#include "app/Twips.h"
+#include "data/Money.h"
+#include "invoicing/InvoicePayments.h"
+#include "invoicing/PaymentDialog.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString paymentTitle = QStringLiteral("Payment");
+
+} // namespace
+
+void frmInvoice::createPaymentButtons(QWidget *frame)
+{
+    // On the row of the invoice's number, right of its state.
+    m_paymentButton = placed(new QPushButton(QStringLiteral("Pa&yment..."), frame),
+                             QStringLiteral("btnPayment"), twipsRect(7860, 630, 1740, 465));
+    m_paymentButton->setToolTip(QStringLiteral("Record a payment received on the invoice, and "
+                                               "see what is paid and what is open"));
+    connect(m_paymentButton, &QAbstractButton::clicked, this,
+            [this] { reportFailures([this] { onBtnPaymentClick(); }); });
+}
+
+void frmInvoice::onBtnPaymentClick()
+{
+    if (m_newRecordPending) {
+        services().messageBox(this, paymentTitle,
+                              QStringLiteral("The new invoice is not saved yet: a payment is "
+                                             "recorded on an issued invoice."),
+                              QMessageBox::Information);
+        return;
+    }
+    const Invoice invoice = currentInvoice();
+    const int invoiceNo = invoice.number;
+    const std::optional<IssuedRecord> issued = store().issued(invoiceNo);
+    if (!issued || issued->creditFor) {
+        services().messageBox(
+            this, paymentTitle,
+            issued
+                ? QStringLiteral("No. %1 is a credit note, which takes no payment.").arg(invoiceNo)
+                : QStringLiteral("Invoice %1 is a draft: a payment is recorded on an issued "
+                                 "invoice. Issue it first (Print or Issue).")
+                      .arg(invoiceNo),
+            QMessageBox::Information);
+        return;
+    }
+    const InvoicePayments payments = store().payments();
+    PaymentDialog::Shown shown;
+    shown.invoiceNo = invoiceNo;
+    shown.currency = issued->currency;
+    shown.standing = store().standing(invoice);
+    shown.payments = payments.of(invoiceNo);
+    shown.today = services().today();
+    qint64 recordedCents = 0;
+    PaymentDialog dialog(
+        services(), shown,
+        [&](const TypedPayment &typed) {
+            const InvoicePayment payment
+                = paymentFromTyped(invoiceNo, typed, data::minorUnitDigits(shown.currency));
+            store().payments().record(payment);
+            recordedCents = payment.amountCents;
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    showStanding(&invoice);
+    services().showStatus(
+        QStringLiteral("A payment of %1 %2 on invoice %3 was recorded. %4.")
+            .arg(data::moneyText(recordedCents, data::minorUnitDigits(shown.currency)),
+                 shown.currency)
+            .arg(invoiceNo)
+            .arg(standingText(store().standing(invoice), shown.currency)));
+}
