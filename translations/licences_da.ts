@@ -117,6 +117,14 @@
 <context>
     <name>frmMassMail</name>
     <message>
+        <source>Files:</source>
+        <translation>Filer:</translation>
+    </message>
+    <message>
+        <source>Files sent with the mail</source>
+        <translation>Filer sendt med e-mailen</translation>
+    </message>
+    <message>
         <source>Mail</source>
         <translation>E-mail</translation>
     </message>

@@ -117,6 +117,14 @@
 <context>
     <name>frmMassMail</name>
     <message>
+        <source>Files:</source>
+        <translation>Dateien:</translation>
+    </message>
+    <message>
+        <source>Files sent with the mail</source>
+        <translation>Mit der E-Mail gesendete Dateien</translation>
+    </message>
+    <message>
         <source>Mail</source>
         <translation>E-Mail</translation>
     </message>

@@ -9,9 +9,12 @@
 #include "mail/SendMail.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -66,6 +69,10 @@ void frmEmail::createControls()
     m_btnSend = send;
     connect(m_btnSend, &QAbstractButton::clicked, this, &frmEmail::onBtnSendClick);
 
+    m_filesLabel = newWhiteLabel(QStringLiteral("lblAttachments"), QString());
+    m_filesLabel->setWordWrap(true);
+    m_filesLabel->hide();
+
     auto *grid = new QGridLayout(this);
     grid->addWidget(newWhiteLabel(QStringLiteral("Label1"), QStringLiteral("To :")), 0, 0,
                     Qt::AlignRight | Qt::AlignTop);
@@ -74,7 +81,8 @@ void frmEmail::createControls()
                     Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(m_subject, 1, 1);
     grid->addWidget(frame, 2, 0, 1, 2);
-    grid->addWidget(m_btnSend, 3, 0, 1, 2);
+    grid->addWidget(m_filesLabel, 3, 0, 1, 2);
+    grid->addWidget(m_btnSend, 4, 0, 1, 2);
     grid->setRowStretch(2, 1);
     setFixedSize(600, 520);
 }
@@ -116,9 +124,28 @@ void frmEmail::setRecipients(const QString &text)
     m_givenRecipients = text;
 }
 
+void frmEmail::setDraft(const Draft &draft)
+{
+    setRecipients(draft.recipients);
+    m_subject->setPlainText(draft.subject);
+    m_givenSubject = draft.subject;
+    m_givenText = draft.text;
+    m_files = draft.files;
+    QStringList names;
+    for (File &file : m_files) {
+        if (file.name.trimmed().isEmpty()) {
+            file.name = QFileInfo(file.path).fileName();
+        }
+        names.append(file.name);
+    }
+    m_filesLabel->setText(QStringLiteral("Files: ") + names.join(QStringLiteral("; ")));
+    m_filesLabel->setVisible(!m_files.isEmpty());
+}
+
 bool frmEmail::somethingTyped() const
 {
-    return !m_subject->toPlainText().trimmed().isEmpty() || m_to->toPlainText() != m_givenRecipients
+    return m_subject->toPlainText().trimmed() != m_givenSubject.trimmed()
+        || m_to->toPlainText() != m_givenRecipients
         || (m_signatureShown && m_messageBox->toPlainText() != m_givenMessage);
 }
 
@@ -154,7 +181,9 @@ void frmEmail::showSignature()
             signature = m_mailLog->signature();
         }
     });
-    m_messageBox->setPlainText(QStringLiteral("\r\n\r\n\r\n\r\n") + signature);
+    m_messageBox->setPlainText(m_givenText.isEmpty()
+                                   ? QStringLiteral("\r\n\r\n\r\n\r\n") + signature
+                                   : m_givenText + QStringLiteral("\r\n\r\n") + signature);
     m_givenMessage = m_messageBox->toPlainText();
     m_messageBox->moveCursor(QTextCursor::Start);
     // The recipients are filled in by the caller; the subject comes next.
@@ -174,10 +203,27 @@ void frmEmail::onBtnSendClick()
             from = m_mailLog->companySender();
         }
     });
+    QList<mail::Attachment> attachments;
+    QStringList names;
+    for (const File &given : std::as_const(m_files)) {
+        QFile file(given.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            showFailure(m_services, this, sendTitle,
+                        QStringLiteral("The file %1 cannot be read (%2): the mail was not sent.")
+                            .arg(QDir::toNativeSeparators(given.path), file.errorString()),
+                        QMessageBox::Warning);
+            return;
+        }
+        attachments.append({ given.name,
+                             QMimeDatabase().mimeTypeForFile(given.path).name().toLatin1(),
+                             file.readAll() });
+        names.append(given.name);
+    }
     mail::SendResult result;
     {
         BusyWindow busy(this);
-        result = mail::SendMail(m_subject->toPlainText(), to, m_messageBox->toPlainText(), from);
+        result = mail::SendMail(m_subject->toPlainText(), to, m_messageBox->toPlainText(), from,
+                                attachments);
     }
     m_sent = result.sent;
     if (!result.sent) {
@@ -188,8 +234,8 @@ void frmEmail::onBtnSendClick()
     if (m_mailLog) {
         const QString contents = storedMailContents(*m_messageBox->document());
         const QDateTime sentAt = m_services.now();
-        const QString failure
-            = attempt([&] { m_mailLog->append(sentAt, to, m_subject->toPlainText(), contents); });
+        const QString failure = attempt(
+            [&] { m_mailLog->append(sentAt, to, m_subject->toPlainText(), contents, names); });
         if (!failure.isEmpty()) {
             // The mail has left; only its log row is missing, and the user should know.
             showFailure(m_services, this, sendTitle,
@@ -205,10 +251,16 @@ void frmEmail::onBtnSendClick()
 
 void frmEmail::open(Services &services, QWidget *parent, const QString &recipients)
 {
+    open(services, parent, Draft { recipients, QString(), QString(), {} });
+}
+
+bool frmEmail::open(Services &services, QWidget *parent, const Draft &draft)
+{
     frmEmail window(services, parent);
     if (!window.load()) {
-        return;
+        return false;
     }
-    window.setRecipients(recipients);
+    window.setDraft(draft);
     window.exec();
+    return window.mailSent();
 }

@@ -155,7 +155,9 @@ const QList<TableDefinition> &codeworkSchema()
             { "MailTime", Text, 5 },
             { "MailTo", Memo },
             { "Mailregarding", Memo },
-            { "MailContents", Memo } } },
+            { "MailContents", Memo },
+            // The names of the files the mail carried, separated by "; ".
+            { "MailAttachments", Memo } } },
         { "CodeSnippet",
           { { "CodeType", Text, 50 },
             { "CodeText", Text, 50 },

@@ -78,9 +78,10 @@ void quantitiesWithDecimals(Database &database)
         QStringLiteral("CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
 }
 
-// Version 5: the payments of invoices, and the subject and text of the mail that sends an
-// invoice. The table and columns are those of version 5 as they were made then, written out
-// here, so that a later step changing them finds them as version 4 left them.
+// Version 5: the payments of invoices, the subject and text of the mail that sends an invoice,
+// and the names of the files a logged mail carried. The table and columns are those of
+// version 5 as they were made then, written out here, so that a later step changing them finds
+// them as version 5 left them.
 void addPaymentsAndMail(Database &database)
 {
     constexpr FieldType Long = FieldType::Long;
@@ -101,6 +102,7 @@ void addPaymentsAndMail(Database &database)
     // Empty in the rows the file has: the English texts stand in until they are typed.
     addColumn("InvoiceText", "MailSubject", FieldType::Text, 255);
     addColumn("InvoiceText", "MailText", FieldType::Memo, 0);
+    addColumn("MassMail", "MailAttachments", FieldType::Memo, 0);
 }
 
 } // namespace

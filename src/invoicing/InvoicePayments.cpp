@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/DateText.h"
+#include "data/Dialect.h"
 #include "data/Money.h"
 #include "data/Statement.h"
 #include "data/TypedNumber.h"
@@ -189,11 +190,7 @@ qint64 InvoicePayments::insert(const InvoicePayment &payment)
                              textOrNull(payment.paidBy), textOrNull(payment.note),
                              textOrNull(payment.bankReference) });
     }
-    // The writer holds the file's write lock until its transaction ends: the highest number
-    // is the payment's own.
-    data::Statement made(*m_database.connection(),
-                         QStringLiteral("SELECT max(PaymentID) FROM InvoicePayment"));
-    return made.step() ? made.columnInt64(0) : 0;
+    return m_database.dialect().lastInsertId(*m_database.connection());
 }
 
 QList<InvoicePayment> InvoicePayments::recordFromStatement(const QList<InvoicePayment> &payments)

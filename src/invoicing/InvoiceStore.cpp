@@ -329,6 +329,18 @@ IssuedRecord InvoiceStore::issue(data::Bookmark row, const QDate &today)
     return record;
 }
 
+QString InvoiceStore::customerMailAddress(const QVariant &customerNo) const
+{
+    if (customerNo.isNull()) {
+        return {};
+    }
+    const auto customer = m_database->OpenRecordset(data::RecordSource {
+        QStringLiteral("Customer"), QStringLiteral("AutoLine = ?"), { customerNo }, {} });
+    return customer->hasCurrentRecord()
+        ? customer->value(QStringLiteral("CustomerEMail")).toString().trimmed()
+        : QString();
+}
+
 std::optional<IssuedRecord> InvoiceStore::issued(int invoiceNo) const
 {
     return readIssued(*m_database, invoiceNo);

@@ -155,6 +155,8 @@ public:
 
     // The payments of the invoices, on the store's connection.
     InvoicePayments payments() const { return InvoicePayments(*m_database); }
+    // The mail address of the customer of that number; empty when it has none.
+    QString customerMailAddress(const QVariant &customerNo) const;
 
 private:
     std::unique_ptr<data::Recordset> companyRecord() const;

@@ -294,7 +294,7 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     connect(m_newInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnNewInvoiceClick);
     connect(m_saveButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnUpdateInvoiceClick);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnDeleteInvoiceClick);
-    createPaymentButtons(invoice);
+    createIssuedInvoiceButtons(invoice);
 
     newCaption(invoice, QStringLiteral("Label2(1)"), QStringLiteral("Invoice Date:"),
                twipsRect(240, 1170, 1440, 345));
@@ -406,10 +406,10 @@ void frmInvoice::setTabOrder()
         = { m_invoiceListBox,   m_vatBox,           m_invoiceNumberBox, m_newInvoiceButton,
             m_saveButton,       m_deleteButton,     m_issueButton,      m_creditNoteButton,
             m_paymentButton,    m_invoiceDateBox,   m_periodFrom,       m_periodTo,
-            m_customerBox,      m_languageBox,      m_paymentTermsBox,  m_paymentDaysBox,
-            m_deliveryBoxes[0], m_deliveryBoxes[1], m_deliveryBoxes[2], m_deliveryBoxes[3],
-            m_deliveryBoxes[4], m_deliveryBoxes[5], m_linesGrid,        m_hoursButton,
-            m_printButton,      m_eInvoiceButton };
+            m_customerBox,      m_languageBox,      m_sendButton,       m_paymentTermsBox,
+            m_paymentDaysBox,   m_deliveryBoxes[0], m_deliveryBoxes[1], m_deliveryBoxes[2],
+            m_deliveryBoxes[3], m_deliveryBoxes[4], m_deliveryBoxes[5], m_linesGrid,
+            m_hoursButton,      m_printButton,      m_eInvoiceButton };
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -1184,10 +1184,15 @@ std::optional<Invoice> frmInvoice::savedForOutput(const QString &title, InvoiceP
 
 void frmInvoice::onBtnPrintClick()
 {
+    printShownInvoice(DocumentShown::Yes);
+}
+
+QString frmInvoice::printShownInvoice(DocumentShown shown)
+{
     InvoicePrintInput input;
     const std::optional<Invoice> invoice = savedForOutput(printTitle, input);
     if (!invoice) {
-        return;
+        return {};
     }
     // A credit note asks for no payment, so it carries no payment code.
     if (!input.credits) {
@@ -1231,7 +1236,7 @@ void frmInvoice::onBtnPrintClick()
                   .arg(QDir::toNativeSeparators(services().programFolder()));
         services().messageBox(this, printTitle, QStringLiteral("No invoice was written: ") + why,
                               QMessageBox::Warning);
-        return;
+        return {};
     }
     if (!m_shownLocked) {
         // Printed into its document, the draft is issued: what the print showed is kept.
@@ -1242,7 +1247,9 @@ void frmInvoice::onBtnPrintClick()
         showStanding(&*invoice);
         loadLinesOf(&*invoice);
     }
-    presentDocument(services(), this, printTitle, QStringLiteral("invoice"), written);
+    if (shown == DocumentShown::Yes) {
+        presentDocument(services(), this, printTitle, QStringLiteral("invoice"), written);
+    }
     // The electronic invoice is written beside the document before its PDF copy is made, so
     // that the copy can carry it; what keeps it from being written is told in the status
     // line, so that a print is never held up by it.
@@ -1263,6 +1270,7 @@ void frmInvoice::onBtnPrintClick()
                               ? embedded
                               : (reprint + QLatin1Char(' ') + embedded).trimmed();
                       } });
+    return written;
 }
 
 QString frmInvoice::writeEInvoiceTo(const QString &path, const Invoice &invoice,

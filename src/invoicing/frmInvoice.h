@@ -140,6 +140,11 @@ private:
     // the title) when a value was refused.
     std::optional<Invoice> savedForOutput(const QString &title, InvoicePrintInput &input);
     void onBtnPrintClick();
+    // Prints the shown invoice (issuing a draft), writes its e-invoice and starts its PDF copy;
+    // the document is handed to the word processor when asked. Returns the document's path,
+    // empty when nothing was printed (the reason was shown).
+    enum class DocumentShown { Yes, No };
+    QString printShownInvoice(DocumentShown shown);
     QByteArray paymentCode(const InvoicePrintInput &input);
     void onBtnEInvoiceClick();
     // Writes the electronic invoice of the invoice; empty on success, otherwise what kept it
@@ -158,8 +163,13 @@ private:
 
     // What happens to an issued invoice (frmInvoicePayments.cpp): the buttons for it, and a
     // payment received on it.
-    void createPaymentButtons(QWidget *frame);
+    void createIssuedInvoiceButtons(QWidget *frame);
     void onBtnPaymentClick();
+    // Send... (frmInvoiceSend.cpp): the invoice printed anew, and once its PDF copy is made the
+    // mail window addressed to the customer with the mail texts of the invoice's language and
+    // the PDF; a mail that left marks the invoice sent.
+    void onBtnSendClick();
+    void openInvoiceMail(const Invoice &invoice, const QString &pdf);
 
     std::unique_ptr<InvoiceStore> m_store;
     data::BoundDataSource m_rsInvoice;
@@ -206,6 +216,7 @@ private:
     QAbstractButton *m_creditNoteButton = nullptr;
     QLabel *m_stateLabel = nullptr;
     QAbstractButton *m_paymentButton = nullptr;
+    QAbstractButton *m_sendButton = nullptr;
     QLineEdit *m_periodFrom = nullptr;
     QLineEdit *m_periodTo = nullptr;
     RecordGrid *m_linesGrid = nullptr;

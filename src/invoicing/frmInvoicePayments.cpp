@@ -1,4 +1,4 @@
-// The invoice window's buttons for what happens to an invoice once it is issued: a payment
+// The invoice window's buttons for what happens to an invoice once it is issued, and a payment
 // received on it.
 #include "invoicing/frmInvoice.h"
 
@@ -17,15 +17,22 @@ const QString paymentTitle = QStringLiteral("Payment");
 
 } // namespace
 
-void frmInvoice::createPaymentButtons(QWidget *frame)
+void frmInvoice::createIssuedInvoiceButtons(QWidget *frame)
 {
-    // On the row of the invoice's number, right of its state.
+    // Above the buttons of the invoice's number, over the credit note's.
     m_paymentButton = placed(new QPushButton(QStringLiteral("Pa&yment..."), frame),
-                             QStringLiteral("btnPayment"), twipsRect(7860, 630, 1740, 465));
+                             QStringLiteral("btnPayment"), twipsRect(7800, 150, 1500, 435));
     m_paymentButton->setToolTip(QStringLiteral("Record a payment received on the invoice, and "
                                                "see what is paid and what is open"));
     connect(m_paymentButton, &QAbstractButton::clicked, this,
             [this] { reportFailures([this] { onBtnPaymentClick(); }); });
+    // On the customer's row: the invoice goes to the customer's mail address.
+    m_sendButton = placed(new QPushButton(QStringLiteral("Sen&d..."), frame),
+                          QStringLiteral("btnSend"), twipsRect(7620, 1590, 1980, 465));
+    m_sendButton->setToolTip(QStringLiteral("Send the invoice with its PDF to the customer by "
+                                            "mail"));
+    connect(m_sendButton, &QAbstractButton::clicked, this,
+            [this] { reportFailures([this] { onBtnSendClick(); }); });
 }
 
 void frmInvoice::onBtnPaymentClick()

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -48,6 +49,10 @@ void frmMassMail::createControls()
     mail->setTitle(tr("Mail"));
     m_to = newMultiLineBox(QStringLiteral("Text1(0)"), 2);
     m_subject = newMultiLineBox(QStringLiteral("Text1(1)"), 2);
+    m_attachments = new QLineEdit;
+    m_attachments->setObjectName(QStringLiteral("txtAttachments"));
+    m_attachments->setReadOnly(true);
+    m_attachments->setAccessibleName(tr("Files sent with the mail"));
     m_messageBox = new QTextEdit;
     m_messageBox->setObjectName(QStringLiteral("RichTextBox1"));
     m_messageBox->setFont(plainFont());
@@ -65,9 +70,12 @@ void frmMassMail::createControls()
     fields->addWidget(m_to, 0, 1);
     fields->addWidget(subjectLabel, 1, 0, Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(m_subject, 1, 1);
-    fields->addWidget(m_messageBox, 2, 0, 1, 2);
-    fields->addWidget(m_btnReSend, 3, 0, 1, 2);
-    fields->setRowStretch(2, 1);
+    fields->addWidget(newWhiteLabel(QStringLiteral("lblAttachments"), tr("Files:")), 2,
+                      0, Qt::AlignRight);
+    fields->addWidget(m_attachments, 2, 1);
+    fields->addWidget(m_messageBox, 3, 0, 1, 2);
+    fields->addWidget(m_btnReSend, 4, 0, 1, 2);
+    fields->setRowStretch(3, 1);
 
     QGroupBox *sent = newWhiteFrame(QStringLiteral("Frame2"));
     sent->setTitle(tr("Mails Sent"));
@@ -84,6 +92,7 @@ void frmMassMail::createControls()
 
     bindControl(m_rsMassMail, m_to, QStringLiteral("MailTo"));
     bindControl(m_rsMassMail, m_subject, QStringLiteral("Mailregarding"));
+    bindControl(m_rsMassMail, m_attachments, QStringLiteral("MailAttachments"));
     m_rsMassMail.bind(boundMailContents(m_messageBox), QStringLiteral("MailContents"));
 }
 

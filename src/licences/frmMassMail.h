@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QListWidget;
 class QListWidgetItem;
+class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
 
@@ -47,6 +48,7 @@ private:
     QListWidget *m_mailList = nullptr;
     QPlainTextEdit *m_to = nullptr; // Text1(0)
     QPlainTextEdit *m_subject = nullptr; // Text1(1)
+    QLineEdit *m_attachments = nullptr; // the names of the files the mail carried
     QTextEdit *m_messageBox = nullptr;
     QAbstractButton *m_btnReSend = nullptr;
 };

@@ -35,22 +35,24 @@ QString MailLog::logTable()
 }
 
 qint64 MailLog::append(const QDateTime &sentAt, const QString &to, const QString &subject,
-                     const QString &contents)
+                       const QString &contents, const QStringList &attachments)
 {
     const data::Dialect &dialect = m_database->dialect();
     QStringList columns;
     for (const QString &name :
          { QStringLiteral("MailDate"), QStringLiteral("MailTime"), QStringLiteral("MailTo"),
-           QStringLiteral("Mailregarding"), QStringLiteral("MailContents") }) {
+           QStringLiteral("Mailregarding"), QStringLiteral("MailContents"),
+           QStringLiteral("MailAttachments") }) {
         columns.append(dialect.quoteIdentifier(name));
     }
     data::executeOn(
         *m_database->connection(),
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?)")
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?)")
             .arg(dialect.quoteIdentifier(logTable()), columns.join(QStringLiteral(", "))),
         { sentAt.date().toString(QStringLiteral("dd.MM.yyyy")),
           sentAt.time().toString(QStringLiteral("HH:mm")), to.trimmed(), subject.trimmed(),
-          contents });
+          contents,
+          attachments.isEmpty() ? QVariant() : QVariant(attachments.join(QStringLiteral("; "))) });
     return dialect.lastInsertId(*m_database->connection());
 }
 

@@ -31,11 +31,12 @@ public:
     static QString logTable();
 
     // Appends the row of one mail that left: the date as "dd.mm.yyyy", the time as "hh:mm",
-    // the recipients and the subject without blanks around them, and the message as rich
-    // text. Returns the new row's identity (its bookmark in a source over the log). A refused
-    // row is not written and the failure thrown.
+    // the recipients and the subject without blanks around them, the message as rich text and
+    // the names of the files it carried (joined by "; ", empty for none). Returns the new
+    // row's identity (its bookmark in a source over the log). A refused row is not written and
+    // the failure thrown.
     qint64 append(const QDateTime &sentAt, const QString &to, const QString &subject,
-                const QString &contents);
+                  const QString &contents, const QStringList &attachments = {});
 
     // The company's mail address and name from the first row of the company record; empty
     // when there is no row.

@@ -166,18 +166,53 @@ QByteArray rfc5322Date(const QDateTime &date)
         + " +0000";
 }
 
+// Bytes in base64, in lines of 76 characters (RFC 2045).
+QByteArray base64Lines(const QByteArray &bytes)
+{
+    const QByteArray encoded = bytes.toBase64();
+    QByteArray lines;
+    for (qsizetype start = 0; start < encoded.size(); start += 76) {
+        lines += encoded.mid(start, 76) + "\r\n";
+    }
+    return lines;
+}
+
 QByteArray bodyLines(const QString &body)
 {
     QString text = body;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const QByteArray encoded = text.toUtf8().toBase64();
-    QByteArray lines;
-    for (qsizetype start = 0; start < encoded.size(); start += 76) {
-        lines += encoded.mid(start, 76) + "\r\n";
-    }
-    return lines;
+    return base64Lines(text.toUtf8());
+}
+
+// The name the recipient sees: the last part of a path, without control characters, never
+// empty.
+QString shownFileName(const QString &fileName)
+{
+    QString name = fileName.mid(
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')))
+        + 1);
+    name.removeIf(
+        [](QChar character) { return character.unicode() < 0x20 || character == u'\x7f'; });
+    name = name.trimmed();
+    return name.isEmpty() ? QStringLiteral("attachment") : name;
+}
+
+// A MIME type as a header takes it: type/subtype of token characters, else the neutral one.
+QByteArray mimeTypeOf(const QByteArray &type)
+{
+    static const QRegularExpression valid(
+        QStringLiteral("^[A-Za-z0-9!#$&^_.+-]+/[A-Za-z0-9!#$&^_.+-]+$"));
+    return valid.match(QString::fromLatin1(type)).hasMatch() ? type.toLower()
+                                                             : "application/octet-stream";
+}
+
+// A boundary that no base64 line and no line of the text can hold: base64 has no "=_", and
+// the text is base64 too.
+QByteArray newBoundary()
+{
+    return "=_codework_" + QUuid::createUuid().toByteArray(QUuid::Id128);
 }
 
 } // namespace
@@ -225,6 +260,40 @@ QByteArray newMessageId(const QString &fromAddress)
         + ">";
 }
 
+QByteArray fileNameParameters(const QByteArray &parameter, const QString &fileName)
+{
+    const QString shown = shownFileName(fileName);
+    const QByteArray plain = shown.toLatin1();
+    // A quoted name on a line of its own: " filename=\"…\";" in 78 characters.
+    const bool quotable = standsAsTyped(shown) && !shown.contains(QLatin1Char('"'))
+        && !shown.contains(QLatin1Char('\\'))
+        && plain.size() + parameter.size() + 5 <= maxLineLength;
+    if (quotable) {
+        return ";\r\n " + parameter + "=\"" + plain + "\"";
+    }
+    // RFC 2231: the UTF-8 bytes, every one but the plain attribute characters as %XX, in
+    // numbered pieces that never split a %XX.
+    static const QByteArray attributeCharacters
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$&+-.^_`|~";
+    QList<QByteArray> pieces { "UTF-8''" };
+    for (const char byte : shown.toUtf8()) {
+        const QByteArray encoded = attributeCharacters.contains(byte)
+            ? QByteArray(1, byte)
+            : "%" + QByteArray::number(uchar(byte), 16).toUpper().rightJustified(2, '0');
+        const QByteArray start
+            = " " + parameter + "*" + QByteArray::number(pieces.size() - 1) + "*=";
+        if (start.size() + pieces.last().size() + encoded.size() + 1 > maxLineLength) {
+            pieces.append(QByteArray());
+        }
+        pieces.last() += encoded;
+    }
+    QByteArray parameters;
+    for (qsizetype index = 0; index < pieces.size(); ++index) {
+        parameters += ";\r\n " + parameter + "*" + QByteArray::number(index) + "*=" + pieces[index];
+    }
+    return parameters;
+}
+
 QByteArray buildMessage(const Outgoing &mail, const QByteArray &messageId)
 {
     const QByteArray sender = mail.fromAddress.toLatin1();
@@ -254,10 +323,35 @@ QByteArray buildMessage(const Outgoing &mail, const QByteArray &messageId)
     message += "Date: " + rfc5322Date(mail.date) + "\r\n";
     message += "Message-ID: " + messageId + "\r\n";
     message += "MIME-Version: 1.0\r\n";
-    message += "Content-Type: text/plain; charset=UTF-8\r\n";
-    message += "Content-Transfer-Encoding: base64\r\n";
+    const QByteArray text = "Content-Type: text/plain; charset=UTF-8\r\n"
+                            "Content-Transfer-Encoding: base64\r\n"
+                            "\r\n"
+        + bodyLines(mail.body);
+    if (mail.attachments.isEmpty()) {
+        return message + text;
+    }
+    const QByteArray boundary = newBoundary();
+    message += "Content-Type: multipart/mixed;\r\n boundary=\"" + boundary + "\"\r\n";
     message += "\r\n";
-    message += bodyLines(mail.body);
+    message += "This is a message in MIME format.\r\n";
+    message += "\r\n--" + boundary + "\r\n" + text;
+    for (const Attachment &attachment : mail.attachments) {
+        const QString fileName = shownFileName(attachment.fileName);
+        message += "\r\n--" + boundary + "\r\n";
+        message += "Content-Type: " + mimeTypeOf(attachment.mimeType);
+        if (standsAsTyped(fileName)) {
+            message += fileNameParameters("name", fileName);
+        } else {
+            // Readers that know no RFC 2231 in a Content-Type read encoded words there, on
+            // folded lines inside the quotes (room left for the closing one).
+            qsizetype lastLine = 0;
+            message += ";\r\n name=\"" + encodedWords(fileName, 8, &lastLine) + "\"";
+        }
+        message += "\r\nContent-Disposition: attachment" + fileNameParameters("filename", fileName);
+        message += "\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+        message += base64Lines(attachment.content);
+    }
+    message += "\r\n--" + boundary + "--\r\n";
     return message;
 }
 

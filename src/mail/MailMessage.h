@@ -7,7 +7,17 @@
 
 namespace mail {
 
-// One mail as it leaves the program: who sends it, the recipients, the subject and the body.
+// A file sent with a mail: the name the recipient sees (any text; a path is cut off), its MIME
+// type and its bytes.
+struct Attachment
+{
+    QString fileName;
+    QByteArray mimeType = QByteArrayLiteral("application/octet-stream");
+    QByteArray content;
+};
+
+// One mail as it leaves the program: who sends it, the recipients, the subject, the body and
+// the files it carries.
 struct Outgoing
 {
     QString fromAddress;
@@ -21,6 +31,7 @@ struct Outgoing
     QString subject;
     QString body;
     QDateTime date;
+    QList<Attachment> attachments;
 };
 
 // The addresses of a recipients text: split at ";", blanks around each removed, empty entries
@@ -36,9 +47,19 @@ bool isMailAddress(const QString &text);
 // line breaks in the text become blanks, so a value can never start a header of its own.
 QByteArray headerField(const QByteArray &name, const QString &text);
 
+// The name parameter of a MIME header for a file name (RFC 2045, RFC 2231): `; filename="…"`
+// for a short name of printable ASCII, else the name in UTF-8, percent-encoded in numbered
+// pieces (`; filename*0*=UTF-8''…; filename*1*=…`), each on a folded line of its own, so that
+// no line is longer than 78 characters and no character of the name can end the header. For
+// a Content-Type's `name` the older readers' form, encoded words in a quoted string
+// (RFC 2047), stands beside it when the name is not plain.
+QByteArray fileNameParameters(const QByteArray &parameter, const QString &fileName);
+
 // The whole message (RFC 5322) with CRLF line ends: From, To, Bcc when given, Subject, Date,
 // Message-ID and a UTF-8 text body in base64, which keeps every line short and 7-bit. The sender's
 // name is a quoted string or encoded words, never bare text a reader could take for addresses.
+// A mail with attachments is multipart/mixed (RFC 2046): the text first, then each file in
+// base64 with its type and its name as an attachment.
 QByteArray buildMessage(const Outgoing &mail, const QByteArray &messageId);
 // A new Message-ID for a mail from that address: <unique@domain>.
 QByteArray newMessageId(const QString &fromAddress);

@@ -53,13 +53,14 @@ QString refusalBeforeSending(const QString &to, const QString &senderAddress)
 }
 
 SendResult SendMail(const QString &subject, const QString &to, const QString &body,
-                    const Sender &from)
+                    const Sender &from, const QList<Attachment> &attachments)
 {
-    return SendMail(MailSettings::load(), QString(), subject, to, body, from);
+    return SendMail(MailSettings::load(), QString(), subject, to, body, from, attachments);
 }
 
 SendResult SendMail(const MailSettings &settings, const QString &password, const QString &subject,
-                    const QString &to, const QString &body, const Sender &from)
+                    const QString &to, const QString &body, const Sender &from,
+                    const QList<Attachment> &attachments)
 {
     const QString envelopeSender
         = settings.sender.trimmed().isEmpty() ? from.address.trimmed() : settings.sender.trimmed();
@@ -99,6 +100,7 @@ SendResult SendMail(const MailSettings &settings, const QString &password, const
     mail.subject = subject;
     mail.body = body;
     mail.date = QDateTime::currentDateTime();
+    mail.attachments = attachments;
     const QByteArray message = buildMessage(mail, newMessageId(fromAddress));
     return deliverAside(settings, secret, envelopeSender, recipients, message);
 }

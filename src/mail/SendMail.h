@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mail/MailMessage.h"
 #include "mail/MailSettings.h"
 #include "mail/Transport.h"
 
@@ -24,12 +25,13 @@ QString refusalBeforeSending(const QString &to, const QString &senderAddress);
 // so that no recipient learns another's address. The
 // transport works on a thread of its own while the calling thread goes on handling its events,
 // all but user input, so a window repaints and answers the desktop meanwhile; showing that it
-// is busy is the caller's part.
+// is busy is the caller's part. The attachments go with it as files (see buildMessage).
 SendResult SendMail(const QString &subject, const QString &to, const QString &body,
-                    const Sender &from);
+                    const Sender &from, const QList<Attachment> &attachments = {});
 // The same over settings that need not be the stored ones (the settings dialog's test mail);
 // an empty password is looked up as for a stored setting.
 SendResult SendMail(const MailSettings &settings, const QString &password, const QString &subject,
-                    const QString &to, const QString &body, const Sender &from);
+                    const QString &to, const QString &body, const Sender &from,
+                    const QList<Attachment> &attachments = {});
 
 } // namespace mail

@@ -32,11 +32,11 @@ void TestSchema::sixteenTablesWithPositionalColumnOrder()
     QStringList tables = database->tableNames();
     tables.removeAll(QStringLiteral("sqlite_sequence"));
     QCOMPARE(tables,
-             QStringList({ "User",        "Projects",    "ProjectTime",   "WishList",
-                           "Customer",    "Country",     "Payment",       "DueDateText",
-                           "InvoiceText", "Invoice",     "InvoiceLine",   "Licence",
-                           "MassMail",    "CodeSnippet", "CodeType",      "Passwords",
-                           "NotebookKey", "ExtraField",  "IssuedInvoice", "InvoiceReminder",
+             QStringList({ "User",          "Projects",    "ProjectTime",   "WishList",
+                           "Customer",      "Country",     "Payment",       "DueDateText",
+                           "InvoiceText",   "Invoice",     "InvoiceLine",   "Licence",
+                           "MassMail",      "CodeSnippet", "CodeType",      "Passwords",
+                           "NotebookKey",   "ExtraField",  "IssuedInvoice", "InvoiceReminder",
                            "InvoicePayment" }));
     auto names = [&](const QString &table) {
         QStringList result;
@@ -136,8 +136,7 @@ void TestSchema::demoRowsFillEveryTable()
         }
         // The sample invoices are drafts, to be tried out: they are issued, reminded and paid
         // only when the user does so.
-        if (qstrcmp(table.name, "IssuedInvoice") == 0
-            || qstrcmp(table.name, "InvoiceReminder") == 0
+        if (qstrcmp(table.name, "IssuedInvoice") == 0 || qstrcmp(table.name, "InvoiceReminder") == 0
             || qstrcmp(table.name, "InvoicePayment") == 0) {
             continue;
         }

@@ -310,8 +310,8 @@ void typeIntoNextPaymentDialog(InvoiceWindowFixture &f, const QString &date, con
         seen.stayedOpen = dialog->isVisible();
         if (seen.stayedOpen) {
             seen.amountKept = amountBox->text();
-            seen.focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                       : QString();
+            // The box the dialog gave the focus, whether or not its window is the active one.
+            seen.focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
             f.mdi.services.answers = { QMessageBox::Yes };
             findControl<QAbstractButton>(dialog, QStringLiteral("btnClosePayment"))->click();
         }

@@ -102,6 +102,15 @@ QList<ArrivedMail> SmtpPeer::arrived() const
         mail.headerLines = texts(parsed.value(QStringLiteral("headerLines")));
         mail.defects = texts(parsed.value(QStringLiteral("defects")));
         mail.longestHeaderLine = parsed.value(QStringLiteral("longestHeaderLine")).toInt();
+        mail.longestLine = parsed.value(QStringLiteral("longestLine")).toInt();
+        mail.contentType = parsed.value(QStringLiteral("contentType")).toString();
+        for (const QJsonValue &part : parsed.value(QStringLiteral("attachments")).toArray()) {
+            mail.attachments.append(
+                { part[QStringLiteral("filename")].toString(),
+                  part[QStringLiteral("contentType")].toString(),
+                  part[QStringLiteral("disposition")].toString(),
+                  QByteArray::fromBase64(part[QStringLiteral("content")].toString().toLatin1()) });
+        }
         mails.append(mail);
     }
     return mails;

@@ -5,6 +5,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// A file a mail carried, as Python's email parser read it.
+struct ArrivedAttachment
+{
+    QString fileName;
+    QString contentType;
+    QString disposition;
+    QByteArray content;
+};
+
 // A mail as it arrived at the loopback server, read with Python's email parser.
 struct ArrivedMail
 {
@@ -19,8 +28,11 @@ struct ArrivedMail
     QString charset;
     QStringList headers; // header names, in order
     QStringList headerLines; // every header as "Name: value", decoded, in order
-    QStringList defects;
+    QStringList defects; // of the message and of each of its parts
     int longestHeaderLine = 0; // in characters, without the line end
+    int longestLine = 0; // of the whole message, parts included
+    QString contentType; // the message's own ("multipart/mixed")
+    QList<ArrivedAttachment> attachments;
 };
 
 // A real SMTP server on loopback (aiosmtpd) on a free port, started by the test and stopped

@@ -3,6 +3,7 @@ import email
 import email.header
 import email.policy
 import email.utils
+import base64
 import json
 import re
 import sys
@@ -19,6 +20,14 @@ unfolded = [re.sub(r'\r?\n(?=[ \t])', '', value) for value in legacy.get_all('Fr
 from_names = [str(email.header.make_header(email.header.decode_header(name)))
               for name, _ in email.utils.getaddresses(unfolded)]
 body = message.get_body(preferencelist=('plain',))
+# Every file the mail carries, as a reader of the standard library takes it: its name from
+# RFC 2231 or the plain parameter, its type and its decoded bytes.
+attachments = [{
+    'filename': part.get_filename() or '',
+    'contentType': part.get_content_type(),
+    'disposition': part.get_content_disposition() or '',
+    'content': base64.b64encode(part.get_payload(decode=True) or b'').decode('ascii'),
+} for part in message.iter_attachments()] if message.is_multipart() else []
 print(json.dumps({
     'from': [address for _, address in email.utils.getaddresses(message.get_all('From', []))],
     'fromName': from_names,
@@ -30,6 +39,9 @@ print(json.dumps({
     'headerLines': ['%s: %s' % (name, value) for name, value in message.items()],
     'charset': body.get_content_charset() if body else '',
     'body': body.get_content() if body else '',
-    'defects': [str(defect) for defect in message.defects],
+    'contentType': message.get_content_type(),
+    'attachments': attachments,
+    'defects': [str(defect) for part in message.walk() for defect in part.defects],
     'longestHeaderLine': max((len(line) for line in head.split(b'\r\n')), default=0),
+    'longestLine': max((len(line) for line in raw.split(b'\r\n')), default=0),
 }))
