@@ -54,7 +54,9 @@ QString printedBankAccount(const Company &company)
         return company.bankAccount.toString().trimmed();
     }
     const QString bic = company.bic.toString().trimmed();
-    return ibanGrouped(iban) + (bic.isEmpty() ? QString() : QStringLiteral("  BIC ") + bic);
+    // A no-break space keeps the BIC beside its label where a narrow box wraps the line.
+    return ibanGrouped(iban)
+        + (bic.isEmpty() ? QString() : QStringLiteral("  BIC") + QChar(0x00A0) + bic);
 }
 
 void moveCompanyAccountIntoFields(Database &database)

@@ -147,12 +147,12 @@ void frmUser::createInvoicesPage(QWidget *page)
     // The bank account the invoices ask to be paid to, and the one currency the print, the
     // payment code and the e-invoice all use.
     const QString ibanLabel = QStringLiteral("IBAN:");
-    // An emptied IBAN or BIC box means none.
+    // No box cuts what it holds to a length: a value stored before is shown whole, and a typed
+    // one of the wrong length is refused with the reason. An emptied IBAN or BIC box means none.
     QLineEdit *iban = checkedBox(QStringLiteral("CompanyIBAN"), ibanLabel, [](const QString &text) {
         return text.trimmed().isEmpty() ? QString()
                                         : data::ibanProblem(text, QStringLiteral("IBAN:"));
     });
-    iban->setMaxLength(50);
     iban->setToolTip(QStringLiteral("The company's IBAN, e.g. DK50 0040 0440 1162 43; it is "
                                     "shown in groups of four"));
     rows.add(QStringLiteral("lblCompanyIBAN"), ibanLabel, iban, fullWidth);
@@ -166,7 +166,6 @@ void frmUser::createInvoicesPage(QWidget *page)
         return text.trimmed().isEmpty() ? QString()
                                         : data::bicProblem(text, QStringLiteral("BIC:"));
     });
-    bic->setMaxLength(14);
     bic->setToolTip(QStringLiteral("The bank's BIC (SWIFT code) of 8 or 11 characters, "
                                    "e.g. DABADKKK"));
     rows.add(QStringLiteral("lblCompanyBIC"), bicLabel, bic, 2400);
@@ -183,7 +182,6 @@ void frmUser::createInvoicesPage(QWidget *page)
                                    "4217 code, such as EUR.")
                   : data::currencyProblem(text, QStringLiteral("Invoice Currency:"));
           });
-    currency->setMaxLength(3);
     currency->setToolTip(QStringLiteral("The invoices' currency as its ISO 4217 code, e.g. EUR; "
                                         "the printed invoice, its payment code and its "
                                         "e-invoice all use it"));

@@ -12,10 +12,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -108,6 +111,8 @@ private slots:
     void printSavesTheBoxesAndPrintsWhatIsStored();
     void withoutLibreOfficeTheDocumentStandsAlone();
     void reprintKeepsTheEarlierFiles();
+    void companyWindowsAccountAndCurrencyReachEveryOutput_data();
+    void companyWindowsAccountAndCurrencyReachEveryOutput();
     void withoutTemplateNothingIsWrittenAndTheUserIsTold();
     void secondAddressLineAndLogoInTheHeader();
     void shortInvoiceNumberKeepsTheHeaderInPlace();
@@ -242,8 +247,11 @@ void TestInvoicePrint::moneyFormat()
 void TestInvoicePrint::paymentData()
 {
     EpcPayment payment { QStringLiteral("Müller Süßwaren GmbH"),
-                         QStringLiteral("DE89 3704 0044 0532 0130 00"), QString(),
-                         QStringLiteral("EUR"), 131200, QStringLiteral("1001") };
+                         QStringLiteral("DE89 3704 0044 0532 0130 00"),
+                         QString(),
+                         QStringLiteral("EUR"),
+                         131200,
+                         QStringLiteral("1001") };
     QCOMPARE(epcPaymentData(payment).value_or(QByteArray()),
              QStringLiteral("BCD\n002\n1\nSCT\n\nMüller Süßwaren GmbH\nDE89370400440532013000\n"
                             "EUR1312.00\n\n\n1001")
@@ -263,11 +271,11 @@ void TestInvoicePrint::paymentData()
     QVERIFY(!epcPaymentData(noIban));
     EpcPayment wrongCheck = payment;
     wrongCheck.iban = QStringLiteral("DE88 3704 0044 0532 0130 00");
+    QVERIFY(!epcPaymentData(wrongCheck));
     // A BIC of the wrong form is left out rather than spoil the code.
     EpcPayment wrongBic = payment;
     wrongBic.bic = QStringLiteral("COBADE");
     QVERIFY(epcPaymentData(wrongBic).value_or(QByteArray()).startsWith("BCD\n002\n1\nSCT\n\n"));
-    QVERIFY(!epcPaymentData(wrongCheck));
     EpcPayment nothing = payment;
     nothing.amountCents = 0;
     QVERIFY(!epcPaymentData(nothing));
@@ -758,6 +766,104 @@ void TestInvoicePrint::reprintKeepsTheEarlierFiles()
     fixture.click(QStringLiteral("btnEInvoice"));
     QVERIFY2(QFileInfo::exists(invoices.filePath(QStringLiteral("Invoice 1001 (3).xml"))),
              qPrintable(fixture.lastMessage()));
+}
+
+void TestInvoicePrint::companyWindowsAccountAndCurrencyReachEveryOutput_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("other"); // a currency that must not show anywhere
+    QTest::newRow("euro") << "EUR"
+                          << "DKK";
+    QTest::newRow("Danish crowns") << "DKK"
+                                   << "EUR";
+}
+
+void TestInvoicePrint::companyWindowsAccountAndCurrencyReachEveryOutput()
+{
+    QFETCH(QString, currency);
+    QFETCH(QString, other);
+    if (!have("pdftotext") || !have("pdftoppm") || !have("zbarimg")
+        || office::PdfConversion::converterProgram().isEmpty()) {
+        QSKIP("LibreOffice, poppler-utils and zbar-tools make and read the PDF copy.");
+    }
+    InvoiceWindowFixture fixture;
+    prepareInvoice(fixture, { { "LIC", "Licence", 1234.5, 1 }, { "SUP", "Support", 332.5, 2 } });
+    fixture.exec(QStringLiteral("UPDATE User SET CompanyCurrency = ?"), { other });
+    QVERIFY(fixture.mdi.load());
+
+    // The account and the currency as the user types them into the company window.
+    fixture.mdi.control<QAction>(QStringLiteral("mnuUser"))->trigger();
+    QApplication::processEvents();
+    const auto typeInto = [&](const char *name, const QString &text) {
+        auto *edit = fixture.mdi.control<QLineEdit>(QString::fromLatin1(name));
+        QVERIFY2(edit, name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    };
+    typeInto("txtCompanyIBAN", QStringLiteral("dk50 0040 0440 1162 43"));
+    typeInto("txtCompanyBIC", QStringLiteral("dabadkkk"));
+    typeInto("txtCompanyCurrency", currency.toLower());
+    QVERIFY(fixture.mdi.main->UnloadOtherForms());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(fixture.mdi.services.messages.isEmpty());
+
+    fixture.window = qobject_cast<frmInvoice *>(fixture.mdi.choose(2, 6));
+    QVERIFY(fixture.window);
+    fixture.showInvoice(QStringLiteral("1001"));
+    fixture.click(QStringLiteral("btnPrint"));
+    const QString pdf = fixture.waitForPdfCopy();
+    QVERIFY2(!pdf.isEmpty(), qPrintable(fixture.mdi.services.lastStatus()));
+
+    // The print: its amounts in the currency, the giro form with the IBAN and the BIC.
+    const QString text
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    const auto word = [](const QString &code) {
+        return QRegularExpression(QStringLiteral("\\b%1\\b").arg(code));
+    };
+    QVERIFY2(text.contains(word(QStringLiteral("Amount ") + currency)), qPrintable(text));
+    QVERIFY2(!text.contains(word(other)), qPrintable(text));
+    // The BIC keeps to its label where the giro box wraps the line.
+    QVERIFY2(text.contains(QRegularExpression(
+                 QStringLiteral("DK50 0040 0440 1162 43\\s[\\s\\S]*BIC[\\s\\x{00A0}]DABADKKK"))),
+             qPrintable(text));
+
+    // The e-invoice beside it.
+    const QFileInfo document(fixture.mdi.services.documents.value(0));
+    QFile xml(document.dir().filePath(document.completeBaseName() + QStringLiteral(".xml")));
+    QVERIFY(xml.open(QIODevice::ReadOnly));
+    const QByteArray written = xml.readAll();
+    QVERIFY(written.contains("<ram:InvoiceCurrencyCode>" + currency.toLatin1() + "</"));
+    // Neither as an element's text nor as an amount's currencyID.
+    QVERIFY(!written.contains('>' + other.toLatin1() + '<'));
+    QVERIFY(!written.contains('"' + other.toLatin1() + '"'));
+    QVERIFY(written.contains("currencyID=\"" + currency.toLatin1() + '"'));
+    QVERIFY(written.contains("<ram:IBANID>DK5000400440116243</ram:IBANID>"));
+    QVERIFY(written.contains("<ram:BICID>DABADKKK</ram:BICID>"));
+
+    // The payment code, which the European credit transfer has for euros only.
+    QTemporaryDir pages;
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), pdf,
+          pages.filePath(QStringLiteral("page")) });
+    QByteArray decoded;
+    for (const QString &image : QDir(pages.path()).entryList({ QStringLiteral("*.png") })) {
+        QByteArray found;
+        run(QStringLiteral("zbarimg"),
+            { QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"),
+              pages.filePath(image) },
+            &found);
+        decoded += found;
+    }
+    if (decoded.endsWith('\n')) {
+        decoded.chop(1);
+    }
+    QCOMPARE(decoded,
+             currency == u"EUR" ? QStringLiteral("BCD\n002\n1\nSCT\nDABADKKK\nMüller Süßwaren "
+                                                 "GmbH\nDK5000400440116243\nEUR2374.38\n\n\n1001")
+                                      .toUtf8()
+                                : QByteArray());
 }
 
 void TestInvoicePrint::withoutTemplateNothingIsWrittenAndTheUserIsTold()

@@ -42,6 +42,11 @@ private slots:
     void logoToTheClipboardAndRemoved();
     void emptyTableReceivesTheTypedRecord();
     void documentsFolderIsChosenAndKept();
+    void bankBoxesStoreTheirForms_data();
+    void bankBoxesStoreTheirForms();
+    void wrongBankInputIsRefusedAndStaysTyped_data();
+    void wrongBankInputIsRefusedAndStaysTyped();
+    void storedValuesAreNotCheckedUntilTyped();
     void missingCountryTableIsReportedOnLoad();
 
 private:
@@ -71,6 +76,14 @@ private:
         return m_fixture->database.scalar(QStringLiteral("SELECT %1 FROM User").arg(column));
     }
     RecordingServices &services() const { return m_fixture->services; }
+    // Types into the box as the keys do, over what it shows.
+    static void typeOver(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
 
     std::unique_ptr<MdiFixture> m_fixture;
     QTemporaryDir m_files;
@@ -550,6 +563,130 @@ void TestUser::documentsFolderIsChosenAndKept()
     box(QStringLiteral("txtDocumentsFolder"))->clear();
     QVERIFY(close());
     QCOMPARE(services().documentsChoice, QString());
+}
+
+void TestUser::bankBoxesStoreTheirForms_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown"); // when the window opens again
+    QTest::newRow("IBAN in lower case with blanks anywhere")
+        << "txtCompanyIBAN"
+        << "gb29nwbk 6016 13319268 19"
+        << "CompanyIBAN" << QVariant("GB29NWBK60161331926819") << "GB29 NWBK 6016 1331 9268 19";
+    QTest::newRow("IBAN emptied") << "txtCompanyIBAN"
+                                  << ""
+                                  << "CompanyIBAN" << QVariant() << "";
+    QTest::newRow("BIC") << "txtCompanyBIC"
+                         << " cobadeffxxx"
+                         << "CompanyBIC" << QVariant("COBADEFFXXX") << "COBADEFFXXX";
+    QTest::newRow("currency") << "txtCompanyCurrency"
+                              << "dkk"
+                              << "CompanyCurrency" << QVariant("DKK") << "DKK";
+    QTest::newRow("an account that is no IBAN")
+        << "txtCompanyBankAcount"
+        << "Reg. 1234 / 5678901"
+        << "CompanyBankAcount" << QVariant("Reg. 1234 / 5678901") << "Reg. 1234 / 5678901";
+}
+
+void TestUser::bankBoxesStoreTheirForms()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(QString, column);
+    QFETCH(QString, shown);
+    QVERIFY(open());
+    // The demo company's account, as a new database has it.
+    QCOMPARE(box(QStringLiteral("txtCompanyIBAN"))->text(),
+             QStringLiteral("DK50 0040 0440 1162 43"));
+    QCOMPARE(box(QStringLiteral("txtCompanyBIC"))->text(), QStringLiteral("DABADKKK"));
+    QCOMPARE(box(QStringLiteral("txtCompanyCurrency"))->text(), QStringLiteral("EUR"));
+    typeOver(box(boxName), typed);
+    QVERIFY(close());
+    QVERIFY(services().messages.isEmpty());
+    QTEST(stored(column), "stored");
+    QVERIFY(open());
+    QCOMPARE(box(boxName)->text(), shown);
+}
+
+void TestUser::wrongBankInputIsRefusedAndStaysTyped_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("IBAN, a wrong check digit")
+        << "txtCompanyIBAN"
+        << "DK50 0040 0440 1162 44"
+        << "IBAN: \"DK50 0040 0440 1162 44\" is no IBAN: its check digits do not hold";
+    QTest::newRow("IBAN, a digit short")
+        << "txtCompanyIBAN"
+        << "DK50 0040 0440 1162 4"
+        << "IBAN: \"DK50 0040 0440 1162 4\" has 17 letters and digits; an IBAN of DK has 18.";
+    QTest::newRow("IBAN, a national account") << "txtCompanyIBAN"
+                                              << "1234 5678901"
+                                              << "IBAN: \"1234 5678901\" is no IBAN";
+    QTest::newRow("BIC of 6 characters") << "txtCompanyBIC"
+                                         << "DABADK"
+                                         << "BIC: \"DABADK\" is no BIC: a BIC has 8 or 11";
+    QTest::newRow("currency of no country") << "txtCompanyCurrency"
+                                            << "XYZ"
+                                            << "Invoice Currency: \"XYZ\" is no currency's ISO "
+                                               "4217 code";
+    QTest::newRow("currency emptied") << "txtCompanyCurrency"
+                                      << ""
+                                      << "Invoice Currency: give the invoices' currency";
+}
+
+void TestUser::wrongBankInputIsRefusedAndStaysTyped()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    const QString account
+        = QStringLiteral("SELECT quote(CompanyName) || quote(CompanyIBAN) || quote(CompanyBIC) || "
+                         "quote(CompanyCurrency) FROM User");
+    const QString before = m_fixture->database.scalar(account).toString();
+    frmUser *window = open();
+    QVERIFY(window);
+    box(QStringLiteral("txtCompanyName"))->setText(QStringLiteral("Renamed"));
+    m_fixture->control<QTabWidget>(QStringLiteral("Tab1"))->setCurrentIndex(0);
+    typeOver(box(boxName), typed);
+
+    // The user stays to mend it: the box is shown on its page with the typed text in it.
+    services().answers = { QMessageBox::Yes };
+    QVERIFY(!close());
+    QCOMPARE(services().messages.size(), 1);
+    QVERIFY2(services().messages.first().text.contains(why),
+             qPrintable(services().messages.first().text));
+    QCOMPARE(m_fixture->child(), window);
+    QCOMPARE(box(boxName)->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), box(boxName));
+    QCOMPARE(m_fixture->control<QTabWidget>(QStringLiteral("Tab1"))->currentWidget()->objectName(),
+             QStringLiteral("PageInvoices"));
+    QCOMPARE(m_fixture->database.scalar(account).toString(), before);
+
+    // Mended, the record is written.
+    typeOver(box(boxName), boxName == u"txtCompanyCurrency" ? QStringLiteral("SEK") : QString());
+    QVERIFY(close());
+    QCOMPARE(stored("CompanyName"), QVariant("Renamed"));
+}
+
+void TestUser::storedValuesAreNotCheckedUntilTyped()
+{
+    // A file of an older program may hold what the boxes would refuse; it keeps no other edit
+    // from being written.
+    m_fixture->database.exec(
+        QStringLiteral("UPDATE User SET CompanyCurrency = 'Euro', CompanyIBAN = 'DK00 1234'"));
+    QVERIFY(open());
+    QCOMPARE(box(QStringLiteral("txtCompanyIBAN"))->text(), QStringLiteral("DK00 1234"));
+    box(QStringLiteral("txtCompanyName"))->setText(QStringLiteral("Renamed"));
+    QVERIFY(close());
+    QVERIFY(services().messages.isEmpty());
+    QCOMPARE(stored("CompanyName"), QVariant("Renamed"));
+    QCOMPARE(stored("CompanyCurrency"), QVariant("Euro"));
+    QCOMPARE(stored("CompanyIBAN"), QVariant("DK00 1234"));
 }
 
 QTEST_MAIN(TestUser)
