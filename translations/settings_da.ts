@@ -32,7 +32,7 @@
         <translation>Skriv en e-mail til forfatteren</translation>
     </message>
     <message>
-        <source>Open the author's web site</source>
+        <source>Open the author&apos;s web site</source>
         <translation>Åbn forfatterens websted</translation>
     </message>
     <message>

@@ -32,7 +32,7 @@
         <translation>Dem Autor eine E-Mail schreiben</translation>
     </message>
     <message>
-        <source>Open the author's web site</source>
+        <source>Open the author&apos;s web site</source>
         <translation>Die Website des Autors öffnen</translation>
     </message>
     <message>

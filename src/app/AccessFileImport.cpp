@@ -3,10 +3,11 @@
 #include "app/Services.h"
 #include "app/WorkWithProgress.h"
 #include "data/AccessImport.h"
-#include "pictures/PngPicture.h"
 #include "data/EngineError.h"
 #include "data/NewFile.h"
+#include "pictures/PngPicture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,9 @@ QString importAccessDatabaseFile(Services &services, QWidget *parent, const QStr
     // The table list is read by the Access reader, off the window thread as all its work.
     bool olderProgram = false;
     try {
-        runWithProgress(parent, title, QStringLiteral("Reading the Access database's tables…"),
+        runWithProgress(parent, title,
+                        QCoreApplication::translate("AccessFileImport",
+                                                    "Reading the Access database's tables…"),
                         [&](WorkProgress &progress) {
                             olderProgram
                                 = !data::programTablesIn(file, progress.cancelFlag()).isEmpty();
@@ -45,24 +48,32 @@ QString importAccessDatabaseFile(Services &services, QWidget *parent, const QStr
         return error.description();
     }
     const QString question = olderProgram
-        ? QStringLiteral("'%1' is an Access database of the older program.\n\n"
-                         "Import it into a new file? The Access file is kept, unchanged, as "
-                         "'%2'.")
-        : QStringLiteral("'%1' is an Access database, but not one of the older program: none "
-                         "of its tables is one of Codework's.\n\nImport it into a new file? "
-                         "Its tables are brought across as they are, beside the tables of a "
-                         "new database; the Access file is kept, unchanged, as '%2'.");
+        ? QCoreApplication::translate(
+            "AccessFileImport",
+            "'%1' is an Access database of the older program.\n\n"
+            "Import it into a new file? The Access file is kept, unchanged, as "
+            "'%2'.")
+        : QCoreApplication::translate(
+            "AccessFileImport",
+            "'%1' is an Access database, but not one of the older program: none "
+            "of its tables is one of Codework's.\n\nImport it into a new file? "
+            "Its tables are brought across as they are, beside the tables of a "
+            "new database; the Access file is kept, unchanged, as '%2'.");
     if (services.question(parent, title, question.arg(shown(file), shown(kept)),
                           QMessageBox::Yes | QMessageBox::No,
                           olderProgram ? QMessageBox::Yes : QMessageBox::No)
         != QMessageBox::Yes) {
-        return QStringLiteral("The database file '%1' is an Access database; it was not "
-                              "imported.")
+        return QCoreApplication::translate(
+                   "AccessFileImport",
+                   "The database file '%1' is an Access database; it was not "
+                   "imported.")
             .arg(shown(file));
     }
     if (QFileInfo::exists(kept)) {
-        return QStringLiteral("'%1' exists already; the Access file cannot be kept under that "
-                              "name. Move it away and start again.")
+        return QCoreApplication::translate(
+                   "AccessFileImport",
+                   "'%1' exists already; the Access file cannot be kept under that "
+                   "name. Move it away and start again.")
             .arg(shown(kept));
     }
     // The new file is made under a name of its own; the names change only when it is complete.
@@ -71,24 +82,28 @@ QString importAccessDatabaseFile(Services &services, QWidget *parent, const QStr
     const QString imported = data::partialNameFor(file);
     try {
         data::ImportReport report;
-        runWithProgress(parent, title, QStringLiteral("Reading the Access database…"),
-                        [&](WorkProgress &progress) {
-                            report = data::importAccessDatabase(
-                                file, imported, pictures::pictureAsPng,
-                                [&](int done, int total, const QString &table) {
-                                    progress.show(
-                                        done, total,
-                                        table.isEmpty()
-                                            ? QString()
-                                            : QStringLiteral("Importing table '%1'…").arg(table));
-                                },
-                                {}, progress.cancelFlag());
-                        });
+        runWithProgress(
+            parent, title,
+            QCoreApplication::translate("AccessFileImport", "Reading the Access database…"),
+            [&](WorkProgress &progress) {
+                report = data::importAccessDatabase(
+                    file, imported, pictures::pictureAsPng,
+                    [&](int done, int total, const QString &table) {
+                        progress.show(done, total,
+                                      table.isEmpty()
+                                          ? QString()
+                                          : QCoreApplication::translate("AccessFileImport",
+                                                                        "Importing table '%1'…")
+                                                .arg(table));
+                    },
+                    {}, progress.cancelFlag());
+            });
         // The Access file only changes its name (QFile::rename never replaces a file); should
         // the new file fail to take the name, the Access file gets its name back.
         QFile old(file);
         if (!old.rename(kept)) {
-            throw data::EngineError(QStringLiteral("'%1' cannot be renamed to '%2': %3")
+            throw data::EngineError(QCoreApplication::translate(
+                                        "AccessFileImport", "'%1' cannot be renamed to '%2': %3")
                                         .arg(shown(file), shown(kept), old.errorString()));
         }
         try {
@@ -97,11 +112,13 @@ QString importAccessDatabaseFile(Services &services, QWidget *parent, const QStr
             QFile::rename(kept, file);
             throw;
         }
-        services.messageBox(parent, title,
-                            QStringLiteral("The Access database was imported; it is kept as "
-                                           "'%1'.\n\n%2")
-                                .arg(shown(kept), report.text()),
-                            QMessageBox::Information);
+        services.messageBox(
+            parent, title,
+            QCoreApplication::translate("AccessFileImport",
+                                        "The Access database was imported; it is kept as "
+                                        "'%1'.\n\n%2")
+                .arg(shown(kept), report.text()),
+            QMessageBox::Information);
     } catch (const data::EngineError &error) {
         QFile::remove(imported);
         return error.description();

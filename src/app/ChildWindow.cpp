@@ -6,6 +6,7 @@
 #include "app/Skip.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -146,8 +147,10 @@ bool ChildWindow::askToStay(const Refusal &refusal)
     m_services.beep();
     const QMessageBox::StandardButton answer = m_services.question(
         this, m_settings.editsTitle,
-        QStringLiteral("%1 could not be saved:\n\n%2\n\nKeep the window open to correct them? "
-                       "No closes it, and the changes are lost.")
+        QCoreApplication::translate(
+            "ChildWindow",
+            "%1 could not be saved:\n\n%2\n\nKeep the window open to correct them? "
+            "No closes it, and the changes are lost.")
             .arg(m_settings.editsName, refusal.why),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes) {

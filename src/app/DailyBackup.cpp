@@ -42,8 +42,10 @@ void DailyBackup::checkLater(const QString &copy)
         }
         QMetaObject::invokeMethod(QCoreApplication::instance(), [copy, services] {
             const QString text
-                = QStringLiteral("Today's backup %1 is damaged, as the database is: the older "
-                                 "copies are kept. Repair the database with the database tools.")
+                = QCoreApplication::translate(
+                      "DailyBackup",
+                      "Today's backup %1 is damaged, as the database is: the older "
+                      "copies are kept. Repair the database with the database tools.")
                       .arg(QDir::toNativeSeparators(copy));
             services->logEvent(Services::LogLevel::Error, text);
             services->showStatus(text);
@@ -71,13 +73,14 @@ void DailyBackup::beforeWrite(const QString &file)
     try {
         const data::DailyCopy copy
             = data::copyDatabase(own.absoluteFilePath(), location.backupFolder(), today);
-        m_services.showStatus(
-            QStringLiteral("Today's backup: %1").arg(QDir::toNativeSeparators(copy.path)));
+        m_services.showStatus(QCoreApplication::translate("DailyBackup", "Today's backup: %1")
+                                  .arg(QDir::toNativeSeparators(copy.path)));
         if (copy.madeNow) {
             checkLater(copy.path);
         }
     } catch (const data::EngineError &error) {
-        const QString text = QStringLiteral("No backup today. %1").arg(error.description());
+        const QString text = QCoreApplication::translate("DailyBackup", "No backup today. %1")
+                                 .arg(error.description());
         m_services.logEvent(Services::LogLevel::Error, text);
         m_services.showStatus(text);
     }

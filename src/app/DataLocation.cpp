@@ -80,9 +80,9 @@ QString changedOn(const data::FoundCopy &copy)
 
 QString describedCopy(const data::FoundCopy &copy)
 {
-    return QStringLiteral("%1, last changed %2%3")
+    return QCoreApplication::translate("DataLocation", "%1, last changed %2%3")
         .arg(shown(copy.path), changedOn(copy),
-             copy.sound ? QString() : QStringLiteral(" (damaged)"));
+             copy.sound ? QString() : QCoreApplication::translate("DataLocation", " (damaged)"));
 }
 
 // The database is missing but copies of it lie beside it: most likely it was lost, not never
@@ -97,22 +97,27 @@ QString offerRestore(Services &services, QWidget *parent, const QString &file,
     const auto newestSound = std::find_if(copies.begin(), copies.end(),
                                           [](const data::FoundCopy &copy) { return copy.sound; });
     if (newestSound == copies.end()) {
-        return QStringLiteral("The database file '%1' is missing. Beside it lie only damaged "
-                              "copies of it:\n\n%2\n\nNone was restored and no new database was "
-                              "made. Repair a copy with the database tools and put it in the "
-                              "file's place.")
+        return QCoreApplication::translate(
+                   "DataLocation",
+                   "The database file '%1' is missing. Beside it lie only damaged "
+                   "copies of it:\n\n%2\n\nNone was restored and no new database was "
+                   "made. Repair a copy with the database tools and put it in the "
+                   "file's place.")
             .arg(shown(file), found.join(u'\n'));
     }
     const QString question
-        = QStringLiteral("The database file '%1' is missing. Beside it lie these copies of it:"
-                         "\n\n%2\n\nRestore the newest sound copy, '%3'?\n\nNo ends Codework and "
-                         "changes nothing. To start with a new, empty database instead, move "
-                         "the copies away first.")
+        = QCoreApplication::translate(
+              "DataLocation",
+              "The database file '%1' is missing. Beside it lie these copies of it:"
+              "\n\n%2\n\nRestore the newest sound copy, '%3'?\n\nNo ends Codework and "
+              "changes nothing. To start with a new, empty database instead, move "
+              "the copies away first.")
               .arg(shown(file), found.join(u'\n'), shown(newestSound->path));
     if (services.question(parent, QStringLiteral("LoadForm"), question,
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         != QMessageBox::Yes) {
-        return QStringLiteral("The database file '%1' is missing; nothing was restored.")
+        return QCoreApplication::translate(
+                   "DataLocation", "The database file '%1' is missing; nothing was restored.")
             .arg(shown(file));
     }
     try {
@@ -121,7 +126,8 @@ QString offerRestore(Services &services, QWidget *parent, const QString &file,
         return error.description();
     }
     const QString restored
-        = QStringLiteral("The database '%1' was restored from '%2' (last changed %3).")
+        = QCoreApplication::translate("DataLocation",
+                                      "The database '%1' was restored from '%2' (last changed %3).")
               .arg(shown(file), shown(newestSound->path), changedOn(*newestSound));
     services.logEvent(Services::LogLevel::Warning, restored);
     services.showStatus(restored);
@@ -149,15 +155,18 @@ QString prepareDataFolder(Services &services, QWidget *parent)
     // The folder holds a year of hours and invoices: for its owner only.
     if (!QDir().mkpath(folder)
         || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        return QStringLiteral("The data folder '%1' could not be created. Make sure that its "
-                              "parent folder exists and that you may write to it, or start "
-                              "Codework with --database FILE.")
+        return QCoreApplication::translate(
+                   "DataLocation",
+                   "The data folder '%1' could not be created. Make sure that its "
+                   "parent folder exists and that you may write to it, or start "
+                   "Codework with --database FILE.")
             .arg(shown(folder));
     }
     try {
         data::writeNewDatabase(location.databaseFile, false, QDate::currentDate());
     } catch (const data::EngineError &error) {
-        return QStringLiteral("A new database could not be written to '%1': %2")
+        return QCoreApplication::translate("DataLocation",
+                                           "A new database could not be written to '%1': %2")
             .arg(shown(location.databaseFile), error.description());
     }
     return {};

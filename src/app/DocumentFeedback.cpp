@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "office/WordApplication.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,17 +13,23 @@ void presentDocument(Services &services, QWidget *parent, const QString &title, 
     const QString shown = QDir::toNativeSeparators(path);
     const QString folder = QFileInfo(path).absolutePath();
     if (services.openDocument(path)) {
-        services.showStatus(QStringLiteral("The %1 was written to %2 and opened.").arg(what, shown),
-                            folder);
+        services.showStatus(
+            QCoreApplication::translate("DocumentFeedback", "The %1 was written to %2 and opened.")
+                .arg(what, shown),
+            folder);
         return;
     }
-    services.showStatus(QStringLiteral("The %1 was written to %2.").arg(what, shown), folder);
-    services.messageBox(parent, title,
-                        QStringLiteral("The %1 was written to\n%2\n\nNo program on this computer "
-                                       "opened it. Open it from there with a word processor "
-                                       "(LibreOffice Writer, for example) to read or print it.")
+    services.showStatus(QCoreApplication::translate("DocumentFeedback", "The %1 was written to %2.")
                             .arg(what, shown),
-                        QMessageBox::Information);
+                        folder);
+    services.messageBox(
+        parent, title,
+        QCoreApplication::translate("DocumentFeedback",
+                                    "The %1 was written to\n%2\n\nNo program on this computer "
+                                    "opened it. Open it from there with a word processor "
+                                    "(LibreOffice Writer, for example) to read or print it.")
+            .arg(what, shown),
+        QMessageBox::Information);
 }
 
 bool finishPrint(Services &services, office::WordApplication &word, const QString &what)
@@ -33,17 +40,21 @@ bool finishPrint(Services &services, office::WordApplication &word, const QStrin
     if (!word.outputPath().isEmpty()) {
         // Written, but with a step left out: the document lacks something, which the log says.
         if (!word.firstError().isEmpty()) {
-            services.logEvent(Services::LogLevel::Warning,
-                              QStringLiteral("The %1 was written without all of its steps: %2")
-                                  .arg(what, word.firstError()));
+            services.logEvent(
+                Services::LogLevel::Warning,
+                QCoreApplication::translate("DocumentFeedback",
+                                            "The %1 was written without all of its steps: %2")
+                    .arg(what, word.firstError()));
         }
         return true;
     }
     QString reason = writeFailed ? word.lastError() : word.firstError();
     if (reason.isEmpty()) {
-        reason = QStringLiteral("the word processor made no document.");
+        reason = QCoreApplication::translate("DocumentFeedback",
+                                             "the word processor made no document.");
     }
-    const QString text = QStringLiteral("No %1 was written: %2").arg(what, reason);
+    const QString text = QCoreApplication::translate("DocumentFeedback", "No %1 was written: %2")
+                             .arg(what, reason);
     services.showStatus(text);
     services.logEvent(Services::LogLevel::Error, text);
     return false;

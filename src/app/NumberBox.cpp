@@ -2,6 +2,7 @@
 
 #include "data/TypedNumber.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -11,26 +12,27 @@
 
 NumberRule NumberRule::percentage()
 {
-    return { QStringLiteral("a percentage from 0 to 100"), false, 0, 100 };
+    return { QCoreApplication::translate("NumberBox", "a percentage from 0 to 100"), false, 0,
+             100 };
 }
 
 NumberRule NumberRule::amount()
 {
-    return { QStringLiteral("an amount of 0 or more"), false, 0,
+    return { QCoreApplication::translate("NumberBox", "an amount of 0 or more"), false, 0,
              std::numeric_limits<double>::max() };
 }
 
 NumberRule NumberRule::days()
 {
     // The column holds a 16-bit whole number.
-    return { QStringLiteral("a whole number of days from 0 to 32767"), true, 0,
-             std::numeric_limits<qint16>::max() };
+    return { QCoreApplication::translate("NumberBox", "a whole number of days from 0 to 32767"),
+             true, 0, std::numeric_limits<qint16>::max() };
 }
 
 NumberRule NumberRule::invoiceNumber()
 {
-    return { QStringLiteral("a whole number from 1 to 2147483647"), true, 1,
-             std::numeric_limits<qint32>::max() };
+    return { QCoreApplication::translate("NumberBox", "a whole number from 1 to 2147483647"), true,
+             1, std::numeric_limits<qint32>::max() };
 }
 
 namespace {
@@ -113,7 +115,8 @@ QString numberProblem(const QString &label, const NumberRule &rule, const QStrin
     if (number && fits(rule, *number)) {
         return QString();
     }
-    QString problem = QStringLiteral("%1 \"%2\" is not %3.").arg(label, text.trimmed(), rule.kind);
+    QString problem = QCoreApplication::translate("NumberBox", "%1 \"%2\" is not %3.")
+                          .arg(label, text.trimmed(), rule.kind);
     if (!number) {
         if (const QString advice = data::decimalSeparatorAdvice(text); !advice.isEmpty()) {
             problem += QLatin1Char(' ') + advice;

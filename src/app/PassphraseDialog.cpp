@@ -1,5 +1,6 @@
 #include "app/PassphraseDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -34,15 +35,17 @@ QString passphraseStrengthHint(const QString &passphrase)
         bits = std::min(bits, 13.0 * double(words));
     }
     if (bits < 45) {
-        return QStringLiteral("Weak: use more words or characters.");
+        return QCoreApplication::translate("PassphraseDialog",
+                                           "Weak: use more words or characters.");
     }
     if (bits < 65) {
-        return QStringLiteral("Fair: a few more words would make it hard to guess.");
+        return QCoreApplication::translate("PassphraseDialog",
+                                           "Fair: a few more words would make it hard to guess.");
     }
     if (bits < 90) {
-        return QStringLiteral("Good.");
+        return QCoreApplication::translate("PassphraseDialog", "Good.");
     }
-    return QStringLiteral("Strong.");
+    return QCoreApplication::translate("PassphraseDialog", "Strong.");
 }
 
 PassphraseDialog::PassphraseDialog(Services::PassphraseRequest request, QWidget *parent)
@@ -51,21 +54,25 @@ PassphraseDialog::PassphraseDialog(Services::PassphraseRequest request, QWidget 
 {
     setObjectName(QStringLiteral("frmPassphrase"));
     setWindowTitle(request == Services::PassphraseRequest::Change
-                       ? QStringLiteral("Change Passphrase")
-                       : QStringLiteral("Passwords"));
+                       ? QCoreApplication::translate("PassphraseDialog", "Change Passphrase")
+                       : QCoreApplication::translate("PassphraseDialog", "Passwords"));
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel(this);
     intro->setWordWrap(true);
     switch (request) {
     case Services::PassphraseRequest::Unlock:
-        intro->setText(QStringLiteral("Type the passphrase of the notebook."));
+        intro->setText(QCoreApplication::translate("PassphraseDialog",
+                                                   "Type the passphrase of the notebook."));
         break;
     case Services::PassphraseRequest::Choose:
-        intro->setText(QStringLiteral("Choose a passphrase for the notebook. Its notes are kept "
-                                      "encrypted under it; without it they cannot be read."));
+        intro->setText(
+            QCoreApplication::translate("PassphraseDialog",
+                                        "Choose a passphrase for the notebook. Its notes are kept "
+                                        "encrypted under it; without it they cannot be read."));
         break;
     case Services::PassphraseRequest::Change:
-        intro->setText(QStringLiteral("Type the new passphrase of the notebook."));
+        intro->setText(QCoreApplication::translate("PassphraseDialog",
+                                                   "Type the new passphrase of the notebook."));
         break;
     }
     layout->addWidget(intro);
@@ -73,15 +80,15 @@ PassphraseDialog::PassphraseDialog(Services::PassphraseRequest request, QWidget 
     m_first = new QLineEdit(this);
     m_first->setObjectName(QStringLiteral("txtPassphrase"));
     m_first->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("Passphrase:"), m_first);
+    form->addRow(QCoreApplication::translate("PassphraseDialog", "Passphrase:"), m_first);
     if (m_twice) {
         m_second = new QLineEdit(this);
         m_second->setObjectName(QStringLiteral("txtRepeat"));
         m_second->setEchoMode(QLineEdit::Password);
-        form->addRow(QStringLiteral("Once more:"), m_second);
+        form->addRow(QCoreApplication::translate("PassphraseDialog", "Once more:"), m_second);
         m_hint = new QLabel(this);
         m_hint->setObjectName(QStringLiteral("lblStrength"));
-        form->addRow(QStringLiteral("Strength:"), m_hint);
+        form->addRow(QCoreApplication::translate("PassphraseDialog", "Strength:"), m_hint);
     }
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -111,7 +118,7 @@ void PassphraseDialog::updateState()
     }
     QString hint = passphraseStrengthHint(first);
     if (!m_second->text().isEmpty() && m_second->text() != first) {
-        hint += QStringLiteral(" The two do not agree.");
+        hint += QCoreApplication::translate("PassphraseDialog", " The two do not agree.");
     }
     m_hint->setText(hint);
     m_ok->setEnabled(!first.isEmpty() && m_second->text() == first);

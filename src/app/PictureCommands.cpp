@@ -5,6 +5,7 @@
 #include "app/PcxPicture.h"
 #include "app/Services.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -37,10 +38,13 @@ bool PictureCommands::paste()
 {
     const QImage picture = m_services.clipboardImage();
     if (picture.isNull()) {
-        reportNotTaken(QStringLiteral("The clipboard holds no picture."));
+        reportNotTaken(
+            QCoreApplication::translate("PictureCommands", "The clipboard holds no picture."));
         return false;
     }
-    return take(picture, QStringLiteral("The picture on the clipboard could not be stored."));
+    return take(picture,
+                QCoreApplication::translate("PictureCommands",
+                                            "The picture on the clipboard could not be stored."));
 }
 
 bool PictureCommands::copy()
@@ -66,11 +70,13 @@ bool PictureCommands::readFromFile()
     QString why;
     const QImage picture = readPictureFile(file, why);
     if (picture.isNull()) {
-        reportNotTaken(QStringLiteral("\"%1\" could not be read as a picture (%2).")
+        reportNotTaken(QCoreApplication::translate("PictureCommands",
+                                                   "\"%1\" could not be read as a picture (%2).")
                            .arg(QFileInfo(file).fileName(), why));
         return false;
     }
-    return take(picture, QStringLiteral("The picture could not be stored."));
+    return take(picture,
+                QCoreApplication::translate("PictureCommands", "The picture could not be stored."));
 }
 
 bool PictureCommands::remove()
@@ -105,7 +111,9 @@ QString pictureFileFilter()
         }
     }
     patterns.append(QStringLiteral("*.pcx"));
-    return QStringLiteral("Pictures (%1);;PNG (*.png);;JPEG (*.jpg *.jpeg);;BMP (*.bmp);;"
-                          "PCX (*.pcx);;All files (*)")
+    return QCoreApplication::translate(
+               "PictureCommands",
+               "Pictures (%1);;PNG (*.png);;JPEG (*.jpg *.jpeg);;BMP (*.bmp);;"
+               "PCX (*.pcx);;All files (*)")
         .arg(patterns.join(u' '));
 }

@@ -2,6 +2,7 @@
 
 #include "app/Services.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPen>
 #include <QPrinter>
@@ -21,10 +22,11 @@ PrinterDocument::PrinterDocument(QPrinter &printer)
         const QString name = printer.outputFormat() == QPrinter::PdfFormat
             ? printer.outputFileName()
             : printer.printerName();
-        throw PrintFailure(
-            QStringLiteral("The printer \"%1\" does not take the document. Check that it is "
-                           "switched on and connected, or choose another printer.")
-                .arg(name));
+        throw PrintFailure(QCoreApplication::translate(
+                               "PrinterDocument",
+                               "The printer \"%1\" does not take the document. Check that it is "
+                               "switched on and connected, or choose another printer.")
+                               .arg(name));
     }
     // Text is measured and drawn in the printer's own resolution, not the screen's.
     QFont font = m_painter.font();
@@ -236,7 +238,8 @@ void PrinterDocument::drawRule(const QPointF &from, const QPointF &to)
 void PrinterDocument::newPage()
 {
     if (!m_printer.newPage()) {
-        throw PrintFailure(QStringLiteral("The printer did not start a new page."));
+        throw PrintFailure(QCoreApplication::translate("PrinterDocument",
+                                                       "The printer did not start a new page."));
     }
     ++m_pages;
     m_x = 0;
@@ -250,7 +253,8 @@ void PrinterDocument::endDoc()
     }
     m_ended = true;
     if (!m_painter.end()) {
-        throw PrintFailure(QStringLiteral("The printer did not take the end of the document."));
+        throw PrintFailure(QCoreApplication::translate(
+            "PrinterDocument", "The printer did not take the end of the document."));
     }
 }
 
@@ -258,7 +262,8 @@ std::unique_ptr<QPrinter> defaultPrinter(Services &services)
 {
     std::unique_ptr<QPrinter> printer = services.defaultPrinter();
     if (!printer) {
-        throw PrintFailure(QStringLiteral(
+        throw PrintFailure(QCoreApplication::translate(
+            "PrinterDocument",
             "No printer is set up on this computer. Add a printer in the system's printer "
             "settings, then print again."));
     }

@@ -5,6 +5,7 @@
 #include "data/DateText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -127,7 +128,8 @@ void RecordList::FillList(QListWidget *list, Recordset &recordset, const QString
         const int position = recordset.fieldPosition(columnName);
         if (position < 0) {
             throw data::EngineError(
-                QStringLiteral("Item not found in this collection: no field '%1'.")
+                QCoreApplication::translate("RecordList",
+                                            "Item not found in this collection: no field '%1'.")
                     .arg(columnName));
         }
         recordset.shownColumn(position, texts, bookmarks);
@@ -239,7 +241,7 @@ Bookmark RecordList::bookmarkInSlot(const QVariant &itemData) const
     const int slot = itemData.toInt(&ok);
     if (!ok || slot < 0 || slot >= RecordBookmarks.size()
         || RecordBookmarks[slot] == data::NoBookmark) {
-        throw data::EngineError(QStringLiteral("Not a valid bookmark."));
+        throw data::EngineError(QCoreApplication::translate("RecordList", "Not a valid bookmark."));
     }
     return RecordBookmarks[slot];
 }
@@ -247,7 +249,7 @@ Bookmark RecordList::bookmarkInSlot(const QVariant &itemData) const
 Bookmark RecordList::bookmarkOf(const QListWidgetItem *item) const
 {
     if (!item) {
-        throw data::EngineError(QStringLiteral("No entry is selected."));
+        throw data::EngineError(QCoreApplication::translate("RecordList", "No entry is selected."));
     }
     return bookmarkInSlot(item->data(RecordSlotRole));
 }
@@ -292,7 +294,7 @@ void RecordList::select(Recordset &recordset, const QListWidgetItem *item) const
 void RecordList::select(Recordset &recordset, const QComboBox *combo, int index) const
 {
     if (index < 0 || index >= combo->count()) {
-        throw data::EngineError(QStringLiteral("No entry is selected."));
+        throw data::EngineError(QCoreApplication::translate("RecordList", "No entry is selected."));
     }
     recordset.setBookmark(bookmarkInSlot(combo->itemData(index)));
 }

@@ -1,5 +1,7 @@
 #include "app/RecordWalk.h"
 
+#include <QCoreApplication>
+
 #include "data/EngineError.h"
 
 int FieldNames::position(const QString &name)
@@ -11,9 +13,11 @@ int FieldNames::position(const QString &name)
     }
     const int position = m_recordset.fieldPosition(name);
     if (position < 0) {
-        throw data::EngineError(QStringLiteral("Item not found in this collection: the "
-                                               "recordset '%1' has no field '%2'.")
-                                    .arg(m_recordset.Name(), name));
+        throw data::EngineError(
+            QCoreApplication::translate("RecordWalk",
+                                        "Item not found in this collection: the "
+                                        "recordset '%1' has no field '%2'.")
+                .arg(m_recordset.Name(), name));
     }
     m_positions.emplace_back(name, position);
     return position;

@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "app/Skip.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -20,16 +21,14 @@ constexpr int margin = 8; // the strip in which the background shows around the 
 
 } // namespace
 
-TableGridWindow::GridSettings TableGridWindow::cornerGrid(const QString &name,
-                                                         const QString &caption,
-                                                         const QString &table,
-                                                         const QString &gridName,
-                                                         const QSize &designedSize)
+TableGridWindow::GridSettings
+TableGridWindow::cornerGrid(const QString &name, const QString &caption, const QString &table,
+                            const QString &gridName, const QSize &designedSize)
 {
     GridSettings settings;
     settings.window.name = name;
     settings.window.caption = caption;
-    settings.window.loadFailureTitle = QStringLiteral("Load Form");
+    settings.window.loadFailureTitle = QCoreApplication::translate("TableGridWindow", "Load Form");
     settings.window.corner = true;
     settings.window.gradient = true;
     settings.window.designedSize = designedSize;
@@ -61,8 +60,7 @@ TableGridWindow::TableGridWindow(Services &services, GridSettings settings, QWid
     m_grid->setRecordModel(&m_model);
     m_grid->installEventFilter(this);
     m_model.setCompanionWrite(m_gridSettings.companionWrite);
-    connect(&m_model, &data::RecordsetTableModel::rowRefused, this,
-            &TableGridWindow::showRefusal);
+    connect(&m_model, &data::RecordsetTableModel::rowRefused, this, &TableGridWindow::showRefusal);
     placeGrid();
 }
 
@@ -159,12 +157,13 @@ void TableGridWindow::deleteSelectedRows()
                 m_model.index(std::min(deletable.first(), m_model.rowCount() - 1),
                               std::max(current.column(), 0)));
         }
-        services().showStatus(deletable.size() == 1
-                                  ? QStringLiteral("1 row deleted from %1.")
-                                        .arg(m_gridSettings.recordSource)
-                                  : QStringLiteral("%1 rows deleted from %2.")
-                                        .arg(deletable.size())
-                                        .arg(m_gridSettings.recordSource));
+        services().showStatus(
+            deletable.size() == 1
+                ? QCoreApplication::translate("TableGridWindow", "1 row deleted from %1.")
+                      .arg(m_gridSettings.recordSource)
+                : QCoreApplication::translate("TableGridWindow", "%1 rows deleted from %2.")
+                      .arg(deletable.size())
+                      .arg(m_gridSettings.recordSource));
     }
     if (!refusals.isEmpty()) {
         showFailure(services(), this, settings().caption, refusals.join(QStringLiteral("\n\n")),

@@ -1,5 +1,6 @@
 #include "app/WorkWithProgress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QProgressDialog>
@@ -32,7 +33,8 @@ void WorkProgress::show(int done, int total, const QString &label)
 void runWithProgress(QWidget *parent, const QString &title, const QString &label,
                      const std::function<void(WorkProgress &)> &work)
 {
-    QProgressDialog dialog(label, QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog dialog(label, QCoreApplication::translate("WorkWithProgress", "Cancel"), 0, 0,
+                           parent);
     dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAutoClose(false);
@@ -42,7 +44,7 @@ void runWithProgress(QWidget *parent, const QString &title, const QString &label
     // The dialog's own answer to Cancel hides it; it stays until the work has stopped.
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         progress.m_cancelled = true;
-        dialog.setLabelText(QStringLiteral("Stopping…"));
+        dialog.setLabelText(QCoreApplication::translate("WorkWithProgress", "Stopping…"));
         if (auto *button = dialog.findChild<QPushButton *>()) {
             button->setEnabled(false);
         }

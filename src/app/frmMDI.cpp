@@ -96,7 +96,7 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
     m_menu->setIconSize(1);
     m_menu->setAccessibleName(tr("Navigation"));
     m_menu->setToolTip(tr("Navigation (F6): arrow keys choose an entry, Enter "
-                                      "opens it, Page Up and Page Down change the group"));
+                          "opens it, Page Up and Page Down change the group"));
     connect(m_menu, &NavigationMenu::MenuItemClick, this, &frmMDI::onMenuItemClick);
 
     auto *centre = new QWidget(this);
@@ -134,7 +134,8 @@ bool frmMDI::load()
     if (failure.isEmpty()) {
         // Before any window reads it, the file is brought up to the schema this program knows
         // (after the day's backup), or refused when a newer program wrote it.
-        failure = attempt([&] { m_programDatabase = std::make_unique<data::ProgramDatabase>(file); });
+        failure
+            = attempt([&] { m_programDatabase = std::make_unique<data::ProgramDatabase>(file); });
     }
     if (failure.isEmpty()) {
         // Which file is open shows in the title bar: a second database (--database) is not
@@ -159,10 +160,10 @@ void frmMDI::reportDamage(const QString &file, const QString &problems)
         return;
     }
     const QString text
-        = QStringLiteral("The database file '%1' is damaged. The engine reports:\n\n%2\n\n"
-                         "What you enter now may be lost. Close Codework, keep a copy of the "
-                         "file, and repair it with the database tools (compaction), or restore "
-                         "it from one of the daily copies in '%3'.")
+        = tr("The database file '%1' is damaged. The engine reports:\n\n%2\n\n"
+             "What you enter now may be lost. Close Codework, keep a copy of the "
+             "file, and repair it with the database tools (compaction), or restore "
+             "it from one of the daily copies in '%3'.")
               .arg(QDir::toNativeSeparators(file), problems,
                    QDir::toNativeSeparators(m_services.dataLocation().backupFolder()));
     m_services.logEvent(Services::LogLevel::Error, text);
@@ -340,7 +341,8 @@ void frmMDI::BuildMenu()
             for (const NavigationEntry &entry : entries) {
                 m_menu->setMenuItemCur(entry.item);
                 m_menu->setMenuItemIcon(iconResource(entry.iconResource));
-                m_menu->setMenuItemCaption(QCoreApplication::translate("Navigation", entry.caption));
+                m_menu->setMenuItemCaption(
+                    QCoreApplication::translate("Navigation", entry.caption));
             }
         }
     });

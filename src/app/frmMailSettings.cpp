@@ -18,7 +18,10 @@
 
 namespace {
 
-const QString settingsTitle = QStringLiteral("Mail Settings");
+QString settingsTitle()
+{
+    return frmMailSettings::tr("Mail Settings");
+}
 
 QLineEdit *namedBox(const QString &name, const QString &placeholder)
 {
@@ -42,7 +45,7 @@ frmMailSettings::frmMailSettings(Services &services, QWidget *parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmMailSettings"));
-    setWindowTitle(settingsTitle);
+    setWindowTitle(settingsTitle());
     createControls();
     showSettings(mail::MailSettings::load());
 }
@@ -51,55 +54,55 @@ void frmMailSettings::createControls()
 {
     m_transport = new QComboBox;
     m_transport->setObjectName(QStringLiteral("cmbTransport"));
-    m_transport->addItem(QStringLiteral("A mail command on this computer (sendmail, msmtp)"));
-    m_transport->addItem(QStringLiteral("An SMTP server"));
+    m_transport->addItem(tr("A mail command on this computer (sendmail, msmtp)"));
+    m_transport->addItem(tr("An SMTP server"));
 
     m_command = namedBox(QStringLiteral("txtCommand"), QStringLiteral("sendmail -t -oi"));
-    QLabel *commandNote = noteLabel(QStringLiteral(
-        "The command reads the whole mail, recipients included, on its input. "
-        "\"sendmail -t -oi\" works with any mail server program installed here, and with "
-        "msmtp once it is set up in ~/.msmtprc."));
+    QLabel *commandNote = noteLabel(
+        tr("The command reads the whole mail, recipients included, on its input. "
+           "\"sendmail -t -oi\" works with any mail server program installed here, and with "
+           "msmtp once it is set up in ~/.msmtprc."));
     m_server = namedBox(QStringLiteral("txtServer"), QStringLiteral("smtp.example.com"));
     m_port = new QSpinBox;
     m_port->setObjectName(QStringLiteral("txtPort"));
     m_port->setRange(1, 65535);
     m_security = new QComboBox;
     m_security->setObjectName(QStringLiteral("cmbSecurity"));
-    m_security->addItem(QStringLiteral("None"));
-    m_security->addItem(QStringLiteral("STARTTLS (usually port 587)"));
-    m_security->addItem(QStringLiteral("TLS from the start (usually port 465)"));
-    m_user = namedBox(QStringLiteral("txtUser"), QStringLiteral("empty: no log-in"));
-    m_password = namedBox(QStringLiteral("txtPassword"), QStringLiteral("kept in the keyring"));
+    m_security->addItem(tr("None"));
+    m_security->addItem(tr("STARTTLS (usually port 587)"));
+    m_security->addItem(tr("TLS from the start (usually port 465)"));
+    m_user = namedBox(QStringLiteral("txtUser"), tr("empty: no log-in"));
+    m_password = namedBox(QStringLiteral("txtPassword"), tr("kept in the keyring"));
     m_password->setEchoMode(QLineEdit::Password);
     m_passwordCommand = namedBox(QStringLiteral("txtPasswordCommand"),
-                                 QStringLiteral("optional, for example: pass show mail/office"));
+                                 tr("optional, for example: pass show mail/office"));
     m_passwordNote = noteLabel(QString());
     m_passwordNote->setObjectName(QStringLiteral("lblPasswordNote"));
-    m_loginInTheClear = noteLabel(
-        QStringLiteral("With Encryption \"None\" the user name and the password cross the "
+    m_loginInTheClear
+        = noteLabel(tr("With Encryption \"None\" the user name and the password cross the "
                        "network readable by anyone on the way. Choose STARTTLS or TLS."));
     m_loginInTheClear->setObjectName(QStringLiteral("lblLoginInTheClear"));
     m_loginInTheClear->setStyleSheet(QStringLiteral("color: #a00000;"));
-    m_sender = namedBox(QStringLiteral("txtSender"),
-                        QStringLiteral("empty: the company's address (Files, User)"));
-    m_testTo = namedBox(QStringLiteral("txtTestTo"), QStringLiteral("where the test mail goes"));
+    m_sender
+        = namedBox(QStringLiteral("txtSender"), tr("empty: the company's address (Files, User)"));
+    m_testTo = namedBox(QStringLiteral("txtTestTo"), tr("where the test mail goes"));
 
     // One form, so every label stands in one column; the rows of the transport not chosen are
     // hidden.
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Send mail through:"), m_transport);
-    form->addRow(QStringLiteral("Command:"), m_command);
+    form->addRow(tr("Send mail through:"), m_transport);
+    form->addRow(tr("Command:"), m_command);
     form->addRow(QString(), commandNote);
-    form->addRow(QStringLiteral("Server:"), m_server);
-    form->addRow(QStringLiteral("Port:"), m_port);
-    form->addRow(QStringLiteral("Encryption:"), m_security);
+    form->addRow(tr("Server:"), m_server);
+    form->addRow(tr("Port:"), m_port);
+    form->addRow(tr("Encryption:"), m_security);
     form->addRow(QString(), m_loginInTheClear);
-    form->addRow(QStringLiteral("User name:"), m_user);
-    form->addRow(QStringLiteral("Password:"), m_password);
-    form->addRow(QStringLiteral("Password command:"), m_passwordCommand);
+    form->addRow(tr("User name:"), m_user);
+    form->addRow(tr("Password:"), m_password);
+    form->addRow(tr("Password command:"), m_passwordCommand);
     form->addRow(QString(), m_passwordNote);
-    form->addRow(QStringLiteral("Sender address:"), m_sender);
-    form->addRow(QStringLiteral("Test mail to:"), m_testTo);
+    form->addRow(tr("Sender address:"), m_sender);
+    form->addRow(tr("Test mail to:"), m_testTo);
     const QList<QWidget *> commandRows { m_command, commandNote };
     const QList<QWidget *> smtpRows { m_server,   m_security,        m_port,        m_user,
                                       m_password, m_passwordCommand, m_passwordNote };
@@ -123,8 +126,7 @@ void frmMailSettings::createControls()
             [this] { m_showTransport(m_transport->currentIndex() == 1); });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton *test
-        = buttons->addButton(QStringLiteral("Send a &test mail"), QDialogButtonBox::ActionRole);
+    QPushButton *test = buttons->addButton(tr("Send a &test mail"), QDialogButtonBox::ActionRole);
     test->setObjectName(QStringLiteral("btnTestMail"));
     connect(test, &QPushButton::clicked, this, &frmMailSettings::sendTestMail);
     connect(buttons, &QDialogButtonBox::accepted, this, &frmMailSettings::accept);
@@ -147,15 +149,15 @@ void frmMailSettings::showKeyringState()
     const QString variable = QString::fromLatin1(mail::passwordVariable);
     if (m_keyringProblem->isEmpty()) {
         m_passwordNote->setText(
-            QStringLiteral("The password is kept in the desktop keyring, never in a file. "
-                           "Instead, a password command can give it (what it prints is the "
-                           "password; it runs without a shell), or the environment variable "
-                           "%1.")
+            tr("The password is kept in the desktop keyring, never in a file. "
+               "Instead, a password command can give it (what it prints is the "
+               "password; it runs without a shell), or the environment variable "
+               "%1.")
                 .arg(variable));
-        m_password->setPlaceholderText(QStringLiteral("kept in the keyring"));
+        m_password->setPlaceholderText(tr("kept in the keyring"));
     } else {
         m_passwordNote->setText(*m_keyringProblem);
-        m_password->setPlaceholderText(QStringLiteral("for the test mail only: no keyring here"));
+        m_password->setPlaceholderText(tr("for the test mail only: no keyring here"));
     }
 }
 
@@ -209,21 +211,19 @@ void frmMailSettings::sendTestMail()
     {
         BusyWindow busy(this);
         result = mail::SendMail(
-            settings, m_password->text(), QStringLiteral("Codework test mail"), to,
-            QStringLiteral("This test mail shows that Codework can send mail with these settings."),
-            from);
+            settings, m_password->text(), tr("Codework test mail"), to,
+            tr("This test mail shows that Codework can send mail with these settings."), from);
     }
     if (result.sent) {
-        m_services.messageBox(this, settingsTitle,
-                              QStringLiteral("The test mail to %1 has left. If it does not "
-                                             "arrive, look in the recipient's spam folder.")
+        m_services.messageBox(this, settingsTitle(),
+                              tr("The test mail to %1 has left. If it does not "
+                                 "arrive, look in the recipient's spam folder.")
                                   .arg(to.trimmed()),
                               QMessageBox::Information);
     } else {
-        m_services.messageBox(
-            this, settingsTitle,
-            QStringLiteral("The test mail was not sent.\n\n%1").arg(result.reason),
-            QMessageBox::Warning);
+        m_services.messageBox(this, settingsTitle(),
+                              tr("The test mail was not sent.\n\n%1").arg(result.reason),
+                              QMessageBox::Warning);
     }
 }
 
@@ -231,13 +231,12 @@ void frmMailSettings::accept()
 {
     const mail::MailSettings settings = shownSettings();
     if (settings.sendsLoginInTheClear()
-        && m_services.question(
-               this, settingsTitle,
-               QStringLiteral("With Encryption \"None\" the user name and the password cross "
-                              "the network readable by anyone on the way. Most servers offer "
-                              "STARTTLS (port 587) or TLS (port 465).\n\nSave the settings "
-                              "without encryption all the same?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        && m_services.question(this, settingsTitle(),
+                               tr("With Encryption \"None\" the user name and the password cross "
+                                  "the network readable by anyone on the way. Most servers offer "
+                                  "STARTTLS (port 587) or TLS (port 465).\n\nSave the settings "
+                                  "without encryption all the same?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
         m_security->setFocus();
         return;
@@ -249,9 +248,8 @@ void frmMailSettings::accept()
         const QString problem = mail::storePassword(settings, m_password->text());
         if (!problem.isEmpty()) {
             m_services.messageBox(
-                this, settingsTitle,
-                QStringLiteral("The settings are saved, but the password was not kept. %1")
-                    .arg(problem),
+                this, settingsTitle(),
+                tr("The settings are saved, but the password was not kept. %1").arg(problem),
                 QMessageBox::Warning);
         }
     }

@@ -61,7 +61,7 @@ bool showsData(const QString &window, const QString &control)
 // text the catalogue lacks fails the test.
 const QStringList notYetTranslated = {
     "frmCodework", "frmInvoice", "frmCustomer", "frmCountry",
-    "frmMailSettings", "frmScreenLanguage",
+    "frmScreenLanguage",
     "frmEmail", "frmProjects", "frmPayments", "frmDueDate",
     "frmUser"
 };
