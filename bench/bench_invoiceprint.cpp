@@ -6,6 +6,7 @@
 // medians are printed at the end: 1,000 lines should cost about four times 250 (linear), and
 // at most one and a half times the zip.
 
+#include "InvoiceData.h"
 #include "MedianReporter.h"
 #include "PrintingWindow.h"
 #include "ZipBaseline.h"
@@ -32,49 +33,9 @@ namespace {
 constexpr int ShortInvoice = 250;
 constexpr int LongInvoice = 1000;
 
-// A program folder with the templates the build packed and a database holding two invoices
-// whose numbers are their line counts.
-class InvoiceData
-{
-public:
-    InvoiceData()
-    {
-        copyBuiltTemplates(m_folder.path());
-        data::writeNewDatabase(file(), false, QDate(2026, 12, 22));
-        auto database = data::Database::OpenDatabase(file());
-        database->transaction([&] {
-            database->execute(QStringLiteral(
-                "UPDATE User SET CompanyAddress1 = 'Havnegade 12', CompanyZip = '1058', "
-                "CompanyTown = 'Copenhagen', CompanyCountry = 'Denmark', "
-                "CompanyIBAN = 'DK5000400440116243'"));
-            for (int lines : { ShortInvoice, LongInvoice }) {
-                database->execute(
-                    QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerName, "
-                                   "CustmerDeliveryAddress1, CustmerDeliveryZip, "
-                                   "CustmerDeliveryTown, Language, PaymentDays, Payment, CalcVAT) "
-                                   "VALUES (?, '2026-12-01', 'Aarhus Marina', 'Marinavej 4', "
-                                   "'8000', 'Aarhus', 'ENG', 14, 'Net 14 days', 1)"),
-                    { lines });
-                for (int line = 1; line <= lines; ++line) {
-                    database->execute(
-                        QStringLiteral("INSERT INTO InvoiceLine VALUES (?, ?, ?, ?, ?, 'EUR', ?)"),
-                        { lines, line, QStringLiteral("HOUR-%1").arg(line),
-                          QStringLiteral("Work on the booking window & <grid>, part %1").arg(line),
-                          95.25, 1 + line % 7 });
-                }
-            }
-        });
-    }
-    QString folder() const { return m_folder.path(); }
-    QString file() const { return m_folder.filePath(QStringLiteral("Codework.mdb")); }
-
-private:
-    QTemporaryDir m_folder;
-};
-
 InvoiceData &invoiceData()
 {
-    static InvoiceData instance;
+    static InvoiceData instance({ ShortInvoice, LongInvoice });
     return instance;
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -16,12 +17,59 @@ PdfConversion::PdfConversion(QObject *parent)
 
 PdfConversion::~PdfConversion()
 {
-    // Nobody waits for this conversion any more: stop LibreOffice without reporting.
+    // Nobody waits for this conversion any more: stop LibreOffice without reporting. A profile
+    // left by a LibreOffice stopped midway may be half written: it goes.
     if (isRunning()) {
         m_process->disconnect(this);
         m_process->kill();
         m_process->waitForFinished(5000);
+        releaseProfile(true);
     }
+}
+
+namespace {
+
+// Kept profiles: enough for the conversions one user starts at once.
+constexpr int keptProfiles = 4;
+
+} // namespace
+
+QString PdfConversion::takeProfile()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString folder = QDir(cache).filePath(QStringLiteral("libreoffice"));
+    if (!cache.isEmpty() && QDir().mkpath(folder)) {
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (int slot = 1; slot <= keptProfiles; ++slot) {
+            const QString profile = QDir(folder).filePath(QStringLiteral("profile-%1").arg(slot));
+            auto lock = std::make_unique<QLockFile>(profile + QStringLiteral(".lock"));
+            // A lock left by a program that ended without releasing it is taken over.
+            lock->setStaleLockTime(0);
+            if (lock->tryLock(0)) {
+                m_profileLock = std::move(lock);
+                return profile;
+            }
+        }
+    }
+    m_passingProfile = std::make_unique<QTemporaryDir>();
+    if (!m_passingProfile->isValid()) {
+        m_lastError = QStringLiteral("No folder for LibreOffice's settings can be made: %1")
+                          .arg(m_passingProfile->errorString());
+        m_passingProfile.reset();
+        return QString();
+    }
+    return m_passingProfile->path();
+}
+
+void PdfConversion::releaseProfile(bool throwAway)
+{
+    if (m_profileLock && throwAway && !m_profile.isEmpty()) {
+        QDir(m_profile).removeRecursively();
+    }
+    m_profileLock.reset();
+    m_passingProfile.reset();
+    m_profile.clear();
 }
 
 QString PdfConversion::converterProgram()
@@ -56,10 +104,9 @@ bool PdfConversion::start(const QString &documentPath, Kind kind)
         return false;
     }
     const QFileInfo document(documentPath);
-    m_profile = std::make_unique<QTemporaryDir>();
-    if (!m_profile->isValid()) {
-        m_lastError = QStringLiteral("No folder for LibreOffice's settings can be made: %1")
-                          .arg(m_profile->errorString());
+    releaseProfile(false);
+    m_profile = takeProfile();
+    if (m_profile.isEmpty()) {
         return false;
     }
     m_documentPath = document.absoluteFilePath();
@@ -82,7 +129,7 @@ bool PdfConversion::start(const QString &documentPath, Kind kind)
         : QStringLiteral("pdf:writer_pdf_Export");
     const QStringList arguments
         = { QStringLiteral("-env:UserInstallation=")
-                + QUrl::fromLocalFile(m_profile->path()).toString(QUrl::FullyEncoded),
+                + QUrl::fromLocalFile(m_profile).toString(QUrl::FullyEncoded),
             QStringLiteral("--headless"),
             QStringLiteral("--norestore"),
             QStringLiteral("--convert-to"),
@@ -106,13 +153,15 @@ void PdfConversion::cancel()
 void PdfConversion::onFinished(int exitCode, QProcess::ExitStatus status)
 {
     const QString output = QString::fromLocal8Bit(m_process->readAll()).trimmed();
-    m_profile.reset();
+    // LibreOffice reports a failed conversion on its output and may still exit with 0.
+    const bool made = !m_cancelled && status == QProcess::NormalExit && exitCode == 0
+        && QFileInfo::exists(m_pdfPath);
+    releaseProfile(!made);
     if (m_cancelled) {
         emit failed(QStringLiteral("The PDF copy was cancelled."));
         return;
     }
-    // LibreOffice reports a failed conversion on its output and may still exit with 0.
-    if (status != QProcess::NormalExit || exitCode != 0 || !QFileInfo::exists(m_pdfPath)) {
+    if (!made) {
         emit failed(output.isEmpty()
                         ? QStringLiteral("LibreOffice made no PDF (exit code %1).").arg(exitCode)
                         : QStringLiteral("LibreOffice made no PDF: %1").arg(output));

@@ -6,14 +6,20 @@
 
 #include <memory>
 
+class QLockFile;
 class QTemporaryDir;
 
 namespace office {
 
 // Converts a written document into a PDF beside it with LibreOffice, headless and in the
 // background, so that the window that asked keeps answering. Each conversion runs with a
-// profile folder of its own: a LibreOffice the user has open, or another conversion, would
-// otherwise take the job over and the conversion would end before the PDF exists.
+// profile folder that no other LibreOffice uses meanwhile: a LibreOffice the user has open, or
+// another conversion, would otherwise take the job over and the conversion would end before
+// the PDF exists. The profiles are kept in the user's cache folder, each held by a lock file
+// while a conversion uses it, so that a conversion finds one made already (LibreOffice takes
+// a good part of a second to make a new one); only when every kept one is in use, or the
+// cache folder cannot be written, a conversion makes a passing profile of its own. A profile
+// whose conversion failed is thrown away, so that a damaged one is made afresh.
 class PdfConversion : public QObject
 {
     Q_OBJECT
@@ -43,9 +49,14 @@ signals:
 
 private:
     void onFinished(int exitCode, QProcess::ExitStatus status);
+    // A profile folder for this conversion alone, or empty with the reason in m_lastError.
+    QString takeProfile();
+    void releaseProfile(bool throwAway);
 
     QProcess *m_process = nullptr;
-    std::unique_ptr<QTemporaryDir> m_profile;
+    std::unique_ptr<QTemporaryDir> m_passingProfile;
+    std::unique_ptr<QLockFile> m_profileLock;
+    QString m_profile;
     QString m_documentPath;
     QString m_pdfPath;
     QString m_lastError;
