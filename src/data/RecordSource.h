@@ -15,8 +15,11 @@ struct RecordSource
     QString condition;
     QVariantList parameters;
     QString order;
-    // Columns of a whole table that are read in the same pass as its rows (a list shows them
-    // at once), instead of on demand later; names the table lacks are passed over.
+    // Columns that are read in the same pass as the rows (a list shows them at once); the
+    // others are read on demand later, a block of rows around the one asked for first, then
+    // the whole column. A query that names none reads every column with its rows; a whole
+    // table that names none reads its row identities first. Names the table lacks are passed
+    // over.
     QStringList readWithRows = {};
 
     static RecordSource wholeTable(const QString &table) { return { table, {}, {}, {} }; }

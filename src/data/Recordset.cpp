@@ -144,7 +144,7 @@ void Recordset::load()
 
 bool Recordset::readsColumnsApart() const
 {
-    return m_source.isWholeTable() && m_index.isEmpty();
+    return (m_source.isWholeTable() || !m_source.readWithRows.isEmpty()) && m_index.isEmpty();
 }
 
 QVariant Recordset::stored(qsizetype row, int position) const

@@ -162,7 +162,8 @@ private:
     void ensureRead(qsizetype row, int position) const;
     // Reads the field's values of all rows from the file.
     void readColumn(int position) const;
-    // Whole tables are read column by column as asked; queries are read whole at once.
+    // Whole tables, and queries that name the columns read with their rows, are read column
+    // by column as asked; other queries are read whole at once.
     bool readsColumnsApart() const;
 
     std::shared_ptr<Connection> m_connection;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 ListClick::ListClick(QListWidget *list, Handler handler)
     : QObject(list)
@@ -62,8 +63,12 @@ void appendPairedLines(QListWidget *left, QListWidget *right, const QStringList 
     right->setUpdatesEnabled(false);
     const int first = left->count();
     left->addItems(leftLines);
-    for (int slot = first; slot < left->count(); ++slot) {
-        left->item(slot)->setData(RecordSlotRole, slot);
+    {
+        // The slots are no text the list shows: nobody needs to hear of each one.
+        const QSignalBlocker quiet(left->model());
+        for (int slot = first; slot < left->count(); ++slot) {
+            left->item(slot)->setData(RecordSlotRole, slot);
+        }
     }
     right->addItems(rightLines);
     left->setUpdatesEnabled(true);

@@ -71,15 +71,22 @@ data::RecordSource TimeStore::allHours()
 data::RecordSource TimeStore::hoursOf(const QString &project) const
 {
     // The name is a parameter: quotes or any other character in it compare as text.
+    // The lists show the dates and start times and sum the minutes: only those columns come
+    // with the rows, the others when a row is shown or printed.
     return { hourTable,
              QStringLiteral("trim(%1) = trim(?)").arg(quoted(QStringLiteral("ProjectID"))),
              { project },
-             quoted(QStringLiteral("Date")) };
+             quoted(QStringLiteral("Date")),
+             { QStringLiteral("Date"), QStringLiteral("TimeFrom"), QStringLiteral("TimeTo") } };
 }
 
 data::RecordSource TimeStore::allWishes()
 {
-    return data::RecordSource::wholeTable(wishTable);
+    // The list reads these of every wish at once; the others are read when a wish is shown.
+    data::RecordSource wishes = data::RecordSource::wholeTable(wishTable);
+    wishes.readWithRows = { QStringLiteral("ProjectID"), QStringLiteral("RegisterDate"),
+                            QStringLiteral("ChangeDone") };
+    return wishes;
 }
 
 HoursOverview TimeStore::overview(const HoursPeriod &period) const
@@ -158,18 +165,26 @@ void TimeStore::readOpenWishes(data::Recordset &wishes, OpenWishes &open)
     const int changeDone = wishes.fieldPosition(QStringLiteral("ChangeDone"));
     const int projectId = wishes.fieldPosition(QStringLiteral("ProjectID"));
     const int registerDate = wishes.fieldPosition(QStringLiteral("RegisterDate"));
+    // Wishes are mostly registered in date order, several a day: a wish that stores the day
+    // of the wish listed before shares that wish's text, and its date is not read again.
+    int previousRow = -1;
+    QString previousDateText;
     forEachRecord(wishes, [&](const RecordRow &row) {
         // A wish marked done is no longer listed.
         if (row.value(changeDone).toBool()) {
             return;
         }
         const QString project = row.value(projectId).toString();
-        const QVariant registered = row.value(registerDate);
-        const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
+        if (previousRow < 0 || !row.sameValueAs(previousRow, registerDate)) {
+            const QVariant registered = row.value(registerDate);
+            const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
+            previousDateText = isDate ? data::shownDay(registered) : QStringLiteral("0");
+        }
+        previousRow = row.number();
         const data::Bookmark bookmark = row.bookmark();
         const qsizetype slot = open.projects.size();
         open.projects.append(project);
-        open.dates.append(isDate ? data::shownDay(registered) : QStringLiteral("0"));
+        open.dates.append(previousDateText);
         if (slot >= open.rows.size()) {
             open.rows.resize(slot + 1);
         }
