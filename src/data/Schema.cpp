@@ -1,5 +1,6 @@
 #include "data/Schema.h"
 
+#include "data/BilledHours.h"
 #include "data/Database.h"
 #include "data/DateText.h"
 #include "data/EngineError.h"
@@ -67,7 +68,9 @@ const QList<TableDefinition> &codeworkSchema()
             { "Date", Date },
             { "TimeFrom", Text, 5 },
             { "TimeTo", Text, 5 },
-            { "DoneWhat", Memo } } },
+            { "DoneWhat", Memo },
+            { billed::invoiceColumn, Long },
+            { billed::lineColumn, Long } } },
         { "WishList",
           { { "ProjectID", Text, 50 },
             { "RegisterDate", Date },

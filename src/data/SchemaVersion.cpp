@@ -1,6 +1,7 @@
 #include "data/SchemaVersion.h"
 
 #include "data/CompanyRecord.h"
+#include "data/BilledHours.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
@@ -105,6 +106,20 @@ void addPaymentsAndMail(Database &database)
     addColumn("MassMail", "MailAttachments", FieldType::Memo, 0);
 }
 
+// Hours are billed once: each hour row gets the number of the invoice and of the line that
+// bill it, empty in every row there is.
+void billedHourMarks(Database &database)
+{
+    const Dialect &dialect = database.dialect();
+    for (const char *column : { billed::invoiceColumn, billed::lineColumn }) {
+        database.execute(
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                .arg(dialect.quoteIdentifier(QStringLiteral("ProjectTime")),
+                     dialect.columnDefinition(
+                         Database::CreateField(QString::fromLatin1(column), FieldType::Long))));
+    }
+}
+
 } // namespace
 
 const QList<SchemaStep> &schemaSteps()
@@ -135,6 +150,8 @@ const QList<SchemaStep> &schemaSteps()
           } },
         { 5, QStringLiteral("the payments of invoices and the sending of invoices by mail"),
           addPaymentsAndMail },
+        { 6, QStringLiteral("the hour rows' marks of the invoice line that bills them"),
+          billedHourMarks },
     };
     return steps;
 }

@@ -15,6 +15,7 @@ struct Stretch
     QDate last;
     int minutes = 0;
     QStringList doneWhat;
+    QList<int> rows;
 };
 
 QString twoDecimals(double value)
@@ -39,7 +40,7 @@ HourLine lineFor(const QString &project, const Stretch &stretch, double hourlyRa
     }
     // Hours times rate, to the cent.
     const double cents = std::round(stretch.minutes * hourlyRate * 100.0 / 60.0);
-    return { project, text, cents / 100.0 };
+    return { project, text, cents / 100.0, stretch.rows };
 }
 
 } // namespace
@@ -48,14 +49,16 @@ QList<HourLine> hourLines(const QString &project, const QList<HoursRow> &rows, d
                           const QString &currency, HourLineGrouping grouping)
 {
     QList<Stretch> stretches;
-    for (const HoursRow &row : rows) {
+    for (int place = 0; place < rows.size(); ++place) {
+        const HoursRow &row = rows[place];
         const bool newStretch = stretches.isEmpty()
             || (grouping == HourLineGrouping::OneLinePerDay && stretches.last().first != row.date);
         if (newStretch) {
-            stretches.append({ row.date, row.date, 0, {} });
+            stretches.append({ row.date, row.date, 0, {}, {} });
         }
         Stretch &stretch = stretches.last();
         stretch.last = row.date;
+        stretch.rows.append(place);
         stretch.minutes += workMinutes(row.timeFrom, row.timeTo).value_or(0);
         const QString done = row.doneWhat.simplified();
         if (!done.isEmpty() && !stretch.doneWhat.contains(done)) {

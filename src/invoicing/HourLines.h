@@ -23,6 +23,7 @@ struct HourLine
     QString itemId; // the project
     QString itemText;
     double price = 0;
+    QList<int> rows; // the places, among the rows it was made of, of the rows it bills
 };
 
 enum class HourLineGrouping { OneLinePerDay, OneLineForThePeriod };

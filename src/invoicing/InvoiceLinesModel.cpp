@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using data::FieldType;
 
 InvoiceLinesModel::InvoiceLinesModel(QObject *parent)
@@ -162,8 +164,20 @@ bool InvoiceLinesModel::removeRows(int row, int count, const QModelIndex &parent
         return false;
     }
     const int before = recordset() ? recordset()->rowCount() : 0;
+    // The numbers of the lines that go, read while they are there.
+    QList<int> lineNumbers;
+    for (int current = std::max(row, 0); current < std::min(row + count, before); ++current) {
+        try {
+            lineNumbers.append(recordset()->valueAt(current, LineNo).toInt());
+        } catch (const data::EngineError &) {
+            // A line whose number cannot be read bills no hours that could be named.
+        }
+    }
     const bool removed = RecordsetTableModel::removeRows(row, count, parent);
     const int after = recordset() ? recordset()->rowCount() : 0;
     m_lineCount -= before - after;
+    if (removed && before > after) {
+        emit linesRemoved(lineNumbers);
+    }
     return removed;
 }

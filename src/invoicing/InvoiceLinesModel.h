@@ -62,6 +62,8 @@ public slots:
 signals:
     // A typed value or a new row was refused; the text says why.
     void lineRefused(const QString &description);
+    // Lines were deleted; their line numbers (the hours they billed are to be freed).
+    void linesRemoved(const QList<int> &lineNumbers);
 
 private:
     bool beginNewLine(int row);

@@ -1,6 +1,7 @@
 #include "invoicing/InvoiceStore.h"
 
 #include "app/Skip.h"
+#include "data/BilledHours.h"
 #include "data/CompanyRecord.h"
 #include "data/DateText.h"
 #include "data/Dialect.h"
@@ -38,6 +39,23 @@ EngineError noCompanyRecord()
     return EngineError(QStringLiteral("There is no company record, so the new invoice cannot be "
                                       "numbered: the next invoice number is kept with the "
                                       "company's settings. Enter them first."));
+}
+
+// Clears the billing marks of the hour rows that the invoice, or one line of it, bills.
+void unmarkHours(data::Database &database, int invoiceNo, std::optional<int> lineNo = {})
+{
+    const data::Dialect &dialect = database.dialect();
+    const QString invoice
+        = dialect.quoteIdentifier(QString::fromLatin1(data::billed::invoiceColumn));
+    const QString line = dialect.quoteIdentifier(QString::fromLatin1(data::billed::lineColumn));
+    QString release = QStringLiteral("UPDATE ProjectTime SET %1 = NULL, %2 = NULL WHERE %1 = ?")
+                          .arg(invoice, line);
+    QVariantList values { invoiceNo };
+    if (lineNo) {
+        release += QStringLiteral(" AND %1 = ?").arg(line);
+        values.append(*lineNo);
+    }
+    database.execute(release, values);
 }
 
 } // namespace
@@ -294,6 +312,8 @@ void InvoiceStore::remove(data::Bookmark row)
                                 .arg(m_database->dialect().rowIdentity()),
                             { row });
         forgetServicePeriod(*m_database, QString::number(invoiceNo));
+        // Its hours are free to be billed again, before its number may be taken anew.
+        unmarkHours(*m_database, invoiceNo);
         giveBackNumberOf(*m_database, invoiceNo);
     });
 }
@@ -373,39 +393,84 @@ void InvoiceStore::keepServicePeriod(int invoiceNo, const ServicePeriod &period)
     }
 }
 
-int InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours, const QString &currency)
+HoursBilled InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours,
+                                       const QString &currency)
 {
     refuseWhenIssued(invoiceNo, QStringLiteral("no lines can be added to it"));
-    const auto times = m_database->OpenRecordset(data::RecordSource {
-        QStringLiteral("ProjectTime"),
-        QStringLiteral("trim(ProjectID) = trim(?) AND %1 BETWEEN ? AND ?")
-            .arg(m_database->dialect().dayOf(QStringLiteral("Date"))),
-        { hours.project, hours.first.toString(Qt::ISODate), hours.last.toString(Qt::ISODate) },
-        QStringLiteral("Date") });
-    QList<HoursRow> rows;
-    for (int row = 0; row < times->rowCount(); ++row) {
-        rows.append({ data::dateTimeFromStored(times->valueAt(row, 1)).date(),
-                      times->valueAt(row, 2).toString(), times->valueAt(row, 3).toString(),
-                      times->valueAt(row, 4).toString() });
-    }
-    if (rows.isEmpty()) {
-        throw EngineError(
-            QStringLiteral("No hours are registered on '%1' from %2 to %3: the "
-                           "period is empty. No lines were added.")
-                .arg(hours.project, data::shownDate(hours.first), data::shownDate(hours.last)));
-    }
-    const QList<HourLine> lines
-        = hourLines(hours.project, rows, hours.hourlyRate, currency, hours.grouping);
-    QList<InvoiceLine> added;
-    for (const HourLine &line : lines) {
-        added.append({ 0, line.itemId, line.itemText, line.price, currency, 1 });
-    }
+    const data::Dialect &dialect = m_database->dialect();
+    const QString period = QStringLiteral("trim(ProjectID) = trim(?) AND %1 BETWEEN ? AND ?")
+                               .arg(dialect.dayOf(QStringLiteral("Date")));
+    const QVariantList periodValues
+        = { hours.project, hours.first.toString(Qt::ISODate), hours.last.toString(Qt::ISODate) };
+    const QString billedRow = data::billed::rowIsBilled(dialect);
+    const QString mark
+        = QStringLiteral("UPDATE ProjectTime SET %1 = ?, %2 = ? WHERE %3 = ?")
+              .arg(dialect.quoteIdentifier(QString::fromLatin1(data::billed::invoiceColumn)),
+                   dialect.quoteIdentifier(QString::fromLatin1(data::billed::lineColumn)),
+                   dialect.rowIdentity());
+    HoursBilled billed;
     m_database->transaction([&] {
-        // Numbered after the lines the invoice has, counted in the same transaction.
-        insertLines(invoiceNo, m_database->OpenRecordset(linesOf(invoiceNo))->RecordCount() + 1,
-                    added);
+        // The hours are read, billed and marked in one transaction: no other writer bills them
+        // in between.
+        const auto times = m_database->OpenRecordset(data::RecordSource {
+            QStringLiteral("ProjectTime"), period + QStringLiteral(" AND NOT ") + billedRow,
+            periodValues, QStringLiteral("Date") });
+        const auto billedAlready = m_database->OpenRecordset(data::RecordSource {
+            QStringLiteral("ProjectTime"), period + QStringLiteral(" AND ") + billedRow,
+            periodValues, QStringLiteral("Date") });
+        QList<HoursRow> rows;
+        for (int row = 0; row < times->rowCount(); ++row) {
+            rows.append({ data::dateTimeFromStored(times->valueAt(row, 1)).date(),
+                          times->valueAt(row, 2).toString(), times->valueAt(row, 3).toString(),
+                          times->valueAt(row, 4).toString() });
+        }
+        billed.leftOut = billedAlready->rowCount();
+        const int invoiceColumn
+            = billedAlready->fieldPosition(QString::fromLatin1(data::billed::invoiceColumn));
+        for (int row = 0; row < billed.leftOut; ++row) {
+            const int invoice = billedAlready->valueAt(row, invoiceColumn).toInt();
+            if (!billed.leftOutInvoices.contains(invoice)) {
+                billed.leftOutInvoices.append(invoice);
+            }
+        }
+        const QString dates = QStringLiteral("from %1 to %2")
+                                  .arg(data::shownDate(hours.first), data::shownDate(hours.last));
+        if (rows.isEmpty() && billed.leftOut == 0) {
+            throw EngineError(QStringLiteral("No hours are registered on '%1' %2: the period is "
+                                             "empty. No lines were added.")
+                                  .arg(hours.project, dates));
+        }
+        if (rows.isEmpty()) {
+            QStringList invoices;
+            for (const int invoice : std::as_const(billed.leftOutInvoices)) {
+                invoices.append(QString::number(invoice));
+            }
+            throw EngineError(QStringLiteral("The %1 hour rows on '%2' %3 are billed already "
+                                             "(invoice %4), so no lines were added. Deleting a "
+                                             "line or an invoice frees its hours again.")
+                                  .arg(billed.leftOut)
+                                  .arg(hours.project, dates, invoices.join(QStringLiteral(", "))));
+        }
+        const QList<HourLine> lines
+            = hourLines(hours.project, rows, hours.hourlyRate, currency, hours.grouping);
+        QList<InvoiceLine> added;
+        for (const HourLine &line : lines) {
+            added.append({ 0, line.itemId, line.itemText, line.price, currency, 1 });
+        }
+        // Numbered after the lines the invoice has, counted in the same transaction; each hour
+        // row is marked with the line that bills it.
+        const int firstLineNo = m_database->OpenRecordset(linesOf(invoiceNo))->RecordCount() + 1;
+        insertLines(invoiceNo, firstLineNo, added);
+        for (int line = 0; line < lines.size(); ++line) {
+            for (const int place : lines[line].rows) {
+                m_database->execute(mark,
+                                    { invoiceNo, firstLineNo + line, times->bookmarkAt(place) });
+            }
+        }
+        billed.lines = int(lines.size());
+        billed.rows = int(rows.size());
     });
-    return int(lines.size());
+    return billed;
 }
 
 void InvoiceStore::insertLines(int invoiceNo, int firstLineNo, const QList<InvoiceLine> &lines)
@@ -424,6 +489,24 @@ void InvoiceStore::insertLines(int invoiceNo, int firstLineNo, const QList<Invoi
                             { invoiceNo, lineNo++, line.itemId, line.itemText, line.price,
                               line.currency, line.quantity });
     }
+}
+
+void InvoiceStore::releaseHours(int invoiceNo, const QList<int> &lineNumbers)
+{
+    m_database->transaction([&] {
+        for (const int lineNo : lineNumbers) {
+            // A line of the same number still there (numbers may repeat) keeps the hours.
+            const data::RecordSource sameNumber = linesOf(invoiceNo);
+            const auto left = m_database->OpenRecordset(
+                data::RecordSource { lineTable,
+                                     sameNumber.condition + QStringLiteral(" AND LineNo = ?"),
+                                     sameNumber.parameters + QVariantList { lineNo },
+                                     {} });
+            if (left->RecordCount() == 0) {
+                unmarkHours(*m_database, invoiceNo, lineNo);
+            }
+        }
+    });
 }
 
 QStringList InvoiceStore::projects() const

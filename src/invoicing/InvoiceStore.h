@@ -71,6 +71,16 @@ struct HoursToBill
     HourLineGrouping grouping = HourLineGrouping::OneLinePerDay;
 };
 
+// What adding lines from hours did: the lines added, the hour rows they bill, and the hour rows
+// of the period left out because a line bills them already (with those lines' invoices).
+struct HoursBilled
+{
+    int lines = 0;
+    int rows = 0;
+    int leftOut = 0;
+    QList<int> leftOutInvoices;
+};
+
 // The invoices, their lines and what an invoice reads from the rest of the file (the company
 // record, the customers, the payment terms, the invoice and due-date texts, the hours), on a
 // connection of the store's own. Every query of the invoice register is here, bound by
@@ -126,10 +136,14 @@ public:
                                     const QDate &today);
     void keepServicePeriod(int invoiceNo, const ServicePeriod &period);
 
-    // Appends lines made from the hours registered on the project in the period to the
-    // invoice, numbered after its last line, in one transaction. Returns how many were added;
-    // refuses a period without hours.
-    int addHourLines(int invoiceNo, const HoursToBill &hours, const QString &currency);
+    // Appends lines made from the hours registered on the project in the period that no line
+    // bills yet to the invoice, numbered after its last line, and marks each hour row with the
+    // invoice and line that bill it, in one transaction. Refuses a period without hours, and
+    // one whose hours are all billed already.
+    HoursBilled addHourLines(int invoiceNo, const HoursToBill &hours, const QString &currency);
+    // The hour rows that these lines of the invoice billed are free to be billed again, where
+    // the invoice has no line of that number any more.
+    void releaseHours(int invoiceNo, const QList<int> &lineNumbers);
     // The projects, sorted as a person reads them.
     QStringList projects() const;
 

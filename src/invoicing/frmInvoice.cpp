@@ -164,6 +164,13 @@ int invoiceNoIn(const Invoice *invoice)
     return invoice->number;
 }
 
+// "1 line", "2 lines".
+QString counted(int count, const QString &thing)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(thing,
+                                                    count == 1 ? QString() : QStringLiteral("s"));
+}
+
 QString oneLine(QString text)
 {
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -199,6 +206,11 @@ frmInvoice::frmInvoice(Services &services, QWidget *parent)
     createControls();
     m_pdfCopy = new PdfCopy(services, this, printTitle);
     m_lines.setNewLineSource([this] { return newLineValues(); });
+    // The hours a deleted line billed may be billed again.
+    connect(&m_lines, &InvoiceLinesModel::linesRemoved, this,
+            [this](const QList<int> &lineNumbers) {
+                skip([&] { store().releaseHours(currentInvoice().number, lineNumbers); });
+            });
     connect(&m_lines, &InvoiceLinesModel::lineRefused, this, [this](const QString &description) {
         if (m_holdingLineRefusal) {
             m_heldLineRefusal = description;
@@ -1097,9 +1109,19 @@ void frmInvoice::deleteSelectedLines()
 HoursRequest frmInvoice::proposedHoursRequest() const
 {
     HoursRequest request;
-    const QDate today = services().today();
-    request.firstDate = data::shownDate(QDate(today.year(), today.month(), 1));
-    request.lastDate = data::shownDate(today);
+    // The invoice's service period as its boxes show it (a delivery date alone is a period of
+    // one day), else the last full month.
+    const QDate first = data::dateFromShownText(m_periodFrom->displayText());
+    const QDate last = data::dateFromShownText(m_periodTo->displayText());
+    if (first.isValid()) {
+        request.firstDate = data::shownDate(first);
+        request.lastDate = data::shownDate(last.isValid() && last >= first ? last : first);
+    } else {
+        const QDate today = services().today();
+        const QDate thisMonth(today.year(), today.month(), 1);
+        request.firstDate = data::shownDate(thisMonth.addMonths(-1));
+        request.lastDate = data::shownDate(thisMonth.addDays(-1));
+    }
     skip([&] { request.hourlyRate = QLocale().toString(store().companyHourlyRate(), 'f', 2); });
     return request;
 }
@@ -1140,8 +1162,27 @@ void frmInvoice::addHourLinesOrThrow(const HoursRequest &request)
     }
     hours.hourlyRate = *rate;
     m_lines.commitLine();
-    store().addHourLines(invoiceNo, hours, newLineValues().currency);
+    const HoursBilled billed = store().addHourLines(invoiceNo, hours, newLineValues().currency);
     loadInvoiceLines();
+    const QString added = QStringLiteral("%1 for %2 were added.")
+                              .arg(counted(billed.lines, QStringLiteral("line")),
+                                   counted(billed.rows, QStringLiteral("hour row")));
+    if (billed.leftOut == 0) {
+        services().showStatus(added);
+        return;
+    }
+    QStringList invoices;
+    for (const int invoice : billed.leftOutInvoices) {
+        invoices.append(QString::number(invoice));
+    }
+    services().messageBox(
+        this, hoursTitle,
+        QStringLiteral("%1 %2 of the period %3 left out: they are billed "
+                       "already (invoice %4).")
+            .arg(added, counted(billed.leftOut, QStringLiteral("hour row")),
+                 billed.leftOut == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                 invoices.join(QStringLiteral(", "))),
+        QMessageBox::Information);
 }
 
 void frmInvoice::onBtnHoursClick()

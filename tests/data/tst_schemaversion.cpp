@@ -3,6 +3,7 @@
 
 #include "app/DailyBackup.h"
 #include "data/BankAccount.h"
+#include "data/BilledHours.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
 #include "data/ExtraFields.h"
@@ -121,6 +122,13 @@ QStringList contents(const QString &file, const Columns &columns)
                     && (name == u"CompanyBankAcount" || name == u"CompanyIBAN"
                         || name == u"CompanyBIC")) {
                     account.insert(name, value.toString());
+                    continue;
+                }
+                // An hour row's billing marks, added in version 6, are empty in every row a
+                // file had before.
+                if (table.key() == u"ProjectTime" && value.isNull()
+                    && (name == QLatin1String(billed::invoiceColumn)
+                        || name == QLatin1String(billed::lineColumn))) {
                     continue;
                 }
                 // A quantity, a whole number before version 2, keeps its value as a number

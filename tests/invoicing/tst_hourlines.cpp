@@ -1,4 +1,5 @@
 #include "InvoiceWindowFixture.h"
+#include "ModalWindow.h"
 
 #include "invoicing/HourLines.h"
 
@@ -19,7 +20,10 @@ private slots:
     void rateIsReadInTheUsersLocale();
     void refusedRequestsAddNothing_data();
     void refusedRequestsAddNothing();
-    void dialogProposesThisMonthAndTheCompanyRate();
+    void dialogProposesTheServicePeriodElseTheLastMonth_data();
+    void dialogProposesTheServicePeriodElseTheLastMonth();
+    void hoursAreBilledOnce_data();
+    void hoursAreBilledOnce();
 };
 
 namespace {
@@ -70,6 +74,33 @@ QStringList linesOf(const InvoiceWindowFixture &f, int invoiceNo)
                     .arg(invoiceNo))
         .toString()
         .split(QLatin1Char('\n'));
+}
+
+// Clicks "Hours..." and, in its dialog, chooses the project and adds the lines for the period
+// it proposes.
+void addHoursThroughTheDialog(const InvoiceWindowFixture &f, const QString &project)
+{
+    onNextModal([project](QWidget *dialog) {
+        auto *projects = dialog->findChild<QComboBox *>(QStringLiteral("cmbProject"));
+        projects->setCurrentIndex(projects->findText(project));
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->text() == u"&Add Lines") {
+                button->click();
+            }
+        }
+    });
+    f.click(QStringLiteral("btnHours"));
+}
+
+// The Kiosk hour rows as "date:invoice/line", the marks of the lines that bill them.
+QString kioskMarks(const InvoiceWindowFixture &f)
+{
+    return f
+        .scalar(QStringLiteral("SELECT group_concat(mark, ' ') FROM (SELECT substr(Date, 9, 2) "
+                               "|| ':' || ifnull(BilledInvoiceNo || '/' || BilledLineNo, '-') AS "
+                               "mark FROM ProjectTime WHERE ProjectID = 'Kiosk' ORDER BY Date, "
+                               "TimeFrom)"))
+        .toString();
 }
 
 } // namespace
@@ -254,19 +285,136 @@ void TestHourLines::refusedRequestsAddNothing()
     QCOMPARE(f.window->LineCount(), 1);
 }
 
-void TestHourLines::dialogProposesThisMonthAndTheCompanyRate()
+void TestHourLines::dialogProposesTheServicePeriodElseTheLastMonth_data()
 {
+    QTest::addColumn<QString>("periodStart");
+    QTest::addColumn<QString>("periodEnd");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    // Today is 22.12.2026.
+    QTest::newRow("service period") << "02.11.2026"
+                                    << "03.11.2026"
+                                    << "02.11.2026"
+                                    << "03.11.2026";
+    QTest::newRow("delivery date alone") << "15.10.2026"
+                                         << ""
+                                         << "15.10.2026"
+                                         << "15.10.2026";
+    QTest::newRow("none: the last full month") << ""
+                                               << ""
+                                               << "01.11.2026"
+                                               << "30.11.2026";
+}
+
+void TestHourLines::dialogProposesTheServicePeriodElseTheLastMonth()
+{
+    QFETCH(QString, periodStart);
+    QFETCH(QString, periodEnd);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
     InvoiceWindowFixture f;
     f.exec(QStringLiteral("UPDATE User SET CompanyHourWage = 87.5"));
+    f.exec(QStringLiteral("DELETE FROM ExtraField WHERE Owner = 'Invoice'"));
+    for (const auto &[field, value] :
+         { std::pair { "PeriodStart", periodStart }, std::pair { "PeriodEnd", periodEnd } }) {
+        if (!value.isEmpty()) {
+            f.exec(QStringLiteral("INSERT INTO ExtraField VALUES ('Invoice', '1002', ?, ?)"),
+                   { QString::fromLatin1(field), value });
+        }
+    }
     QVERIFY(f.open());
+    f.showInvoice(QStringLiteral("1002"));
     const HoursRequest proposal = f.window->proposedHoursRequest();
-    QCOMPARE(proposal.firstDate, QStringLiteral("01.12.2026"));
-    QCOMPARE(proposal.lastDate, QStringLiteral("22.12.2026"));
+    QCOMPARE(proposal.firstDate, first);
+    QCOMPARE(proposal.lastDate, last);
     QCOMPARE(proposal.hourlyRate, QLocale().toString(87.5, 'f', 2));
     HoursDialog dialog({ QStringLiteral("Codework"), QStringLiteral("Kiosk") }, proposal);
     QCOMPARE(dialog.request().hourlyRate, proposal.hourlyRate);
     QCOMPARE(dialog.request().firstDate, proposal.firstDate);
     QCOMPARE(dialog.request().grouping, HourLineGrouping::OneLinePerDay);
+}
+
+void TestHourLines::hoursAreBilledOnce_data()
+{
+    QTest::addColumn<QString>("freed");
+    QTest::addColumn<QString>("marksAfter");
+    // Line 2 of 1002 bills the rows of 2 November, line 3 the row of 3 November.
+    QTest::newRow("line deleted in the grid") << "line"
+                                              << "01:- 02:- 02:- 03:1002/3 04:-";
+    QTest::newRow("invoice deleted") << "invoice"
+                                     << "01:- 02:- 02:- 03:- 04:-";
+}
+
+void TestHourLines::hoursAreBilledOnce()
+{
+    QFETCH(QString, freed);
+    QFETCH(QString, marksAfter);
+    InvoiceWindowFixture f;
+    arrangeKioskHours(f);
+    f.exec(QStringLiteral("DELETE FROM ExtraField WHERE Owner = 'Invoice'"));
+    QVERIFY(f.open());
+    f.mdi.main->activateWindow();
+    QApplication::setActiveWindow(f.mdi.main.get());
+    f.showInvoice(QStringLiteral("1002"));
+    // The service period typed; the dialog proposes it.
+    auto *periodFrom = f.control<QLineEdit>(QStringLiteral("txtPeriodFrom"));
+    auto *periodTo = f.control<QLineEdit>(QStringLiteral("txtPeriodTo"));
+    for (const auto &[box, typed] :
+         { std::pair { periodFrom, "02112026" }, std::pair { periodTo, "03112026" } }) {
+        box->setFocus();
+        box->home(false);
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+    }
+    addHoursThroughTheDialog(f, QStringLiteral("Kiosk"));
+    QVERIFY2(f.mdi.services.messages.isEmpty(), qPrintable(f.lastMessage()));
+    QCOMPARE(f.window->LineCount(), 3);
+    QCOMPARE(kioskMarks(f), QStringLiteral("01:- 02:1002/2 02:1002/2 03:1002/3 04:-"));
+
+    // Asked again, the same hours add nothing, and the user is told why.
+    const QByteArray billed = f.mdi.database.digest();
+    addHoursThroughTheDialog(f, QStringLiteral("Kiosk"));
+    QCOMPARE(f.messageTitles(), QStringList { QStringLiteral("Lines from Hours") });
+    QVERIFY2(f.lastMessage().contains(QStringLiteral("The 3 hour rows on 'Kiosk' from "
+                                                     "02.11.2026 to 03.11.2026 are billed "
+                                                     "already (invoice 1002)")),
+             qPrintable(f.lastMessage()));
+    QCOMPARE(f.mdi.database.digest(), billed);
+    QCOMPARE(f.window->LineCount(), 3);
+
+    // Another invoice asking for a wider period gets the hours around them only, and is told
+    // how many were left out.
+    f.mdi.services.messages.clear();
+    f.showInvoice(QStringLiteral("1003"));
+    QVERIFY(f.window->addHourLines({ QStringLiteral("Kiosk"), QStringLiteral("01.11.2026"),
+                                     QStringLiteral("04.11.2026"), QStringLiteral("95"),
+                                     HourLineGrouping::OneLinePerDay }));
+    QVERIFY2(f.lastMessage().contains(QStringLiteral("2 lines for 2 hour rows were added. 3 hour "
+                                                     "rows of the period were left out: they "
+                                                     "are billed already (invoice 1002).")),
+             qPrintable(f.lastMessage()));
+    QCOMPARE(kioskMarks(f), QStringLiteral("01:1003/3 02:1002/2 02:1002/2 03:1002/3 04:1003/4"));
+    f.click(QStringLiteral("btnDeleteInvoice"));
+    QCOMPARE(kioskMarks(f), QStringLiteral("01:- 02:1002/2 02:1002/2 03:1002/3 04:-"));
+
+    // Deleting the line or the invoice that bills them frees them.
+    f.showInvoice(QStringLiteral("1002"));
+    if (freed == u"line") {
+        auto *grid = f.control<QTableView>(QStringLiteral("Grid1"));
+        const QModelIndex line2 = f.lines().index(1, InvoiceLinesModel::ItemText);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(line2).center());
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(f.window->LineCount(), 2);
+    } else {
+        f.click(QStringLiteral("btnDeleteInvoice"));
+        QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Invoice WHERE InvoiceNo = 1002")), 0);
+    }
+    QCOMPARE(kioskMarks(f), marksAfter);
+    f.showInvoice(QStringLiteral("1001"));
+    f.mdi.services.messages.clear();
+    QVERIFY(f.window->addHourLines(kioskRequest(HourLineGrouping::OneLineForThePeriod)));
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM ProjectTime WHERE BilledInvoiceNo = "
+                                    "1001")),
+             freed == u"line" ? 2 : 3);
 }
 
 QTEST_MAIN(TestHourLines)

@@ -91,7 +91,7 @@ void TestInvoiceStore::hourLinesFollowTheStoredLines()
               .toInt();
     HoursToBill hours { QStringLiteral("Codework"), QDate(2026, 12, 1), QDate(2026, 12, 31), 100,
                         HourLineGrouping::OneLinePerDay };
-    QCOMPARE(store.addHourLines(1001, hours, QStringLiteral("EUR")), 2);
+    QCOMPARE(store.addHourLines(1001, hours, QStringLiteral("EUR")).lines, 2);
     QCOMPARE(database
                  .scalar(QStringLiteral("SELECT group_concat(LineNo || ':' || \"Item Price\", ' ') "
                                         "FROM (SELECT * FROM InvoiceLine WHERE InvoiceNo = 1001 "
