@@ -1,6 +1,7 @@
 #include "time/TimeStore.h"
 
 #include "app/RecordWalk.h"
+#include "data/BilledHours.h"
 #include "data/DateText.h"
 #include "data/Dialect.h"
 #include "data/EngineError.h"
@@ -78,6 +79,30 @@ data::RecordSource TimeStore::hoursOf(const QString &project) const
              { project },
              quoted(QStringLiteral("Date")),
              { QStringLiteral("Date"), QStringLiteral("TimeFrom"), QStringLiteral("TimeTo") } };
+}
+
+QHash<data::Bookmark, QString> TimeStore::billedHoursOf(const QString &project) const
+{
+    QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5")
+                      .arg(m_database->dialect().rowIdentity(),
+                           quoted(QString::fromLatin1(data::billed::invoiceColumn)),
+                           quoted(QString::fromLatin1(data::billed::lineColumn)), quoted(hourTable),
+                           data::billed::rowIsBilled(m_database->dialect()));
+    if (!project.isEmpty()) {
+        sql += QStringLiteral(" AND trim(%1) = trim(?)").arg(quoted(QStringLiteral("ProjectID")));
+    }
+    data::Statement rows(*m_database->connection(), sql);
+    if (!project.isEmpty()) {
+        rows.bindAll({ project });
+    }
+    QHash<data::Bookmark, QString> billed;
+    while (rows.step()) {
+        billed.insert(rows.column(0).toLongLong(),
+                      QStringLiteral("invoice %1, line %2")
+                          .arg(rows.column(1).toLongLong())
+                          .arg(rows.column(2).toLongLong()));
+    }
+    return billed;
 }
 
 data::RecordSource TimeStore::allWishes()

@@ -6,6 +6,7 @@
 #include "time/HoursOverview.h"
 #include "time/ListPrints.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -53,6 +54,9 @@ public:
     // The hour rows of the project, by date: those whose ProjectID is the name, the blanks
     // around either aside, compared as text whatever characters it holds.
     data::RecordSource hoursOf(const QString &project) const;
+    // The hour rows of the project (of every project for an empty name) that an invoice line
+    // bills, by bookmark, each with the line's name ("invoice 1004, line 2").
+    QHash<data::Bookmark, QString> billedHoursOf(const QString &project) const;
     // What the wish tab reads: every wish.
     static data::RecordSource allWishes();
 

@@ -241,6 +241,7 @@ void frmCodework::selectProjectTimes()
     const QString project = m_store->projects().value(QStringLiteral("ProjectID")).toString();
     m_hourRows.setRecordSource(m_store->hoursOf(project));
     m_hourRows.Refresh();
+    m_listedProject = project;
 }
 
 void frmCodework::fillTimeList()
@@ -255,8 +256,22 @@ void frmCodework::fillTimeList()
 
     ProjectHours lines;
     skip([&] { TimeStore::readProjectHours(m_hourRows.recordset(), lines); });
-    m_hourBookmarks.RecordBookmarks = std::move(lines.rows);
     appendPairedLines(m_dateList, m_startTimeList, lines.dates, lines.startTimes);
+    // A row that an invoice line bills carries a check mark beside its start time, and says
+    // which line when the pointer rests on it.
+    QHash<data::Bookmark, QString> billed;
+    skip([&] { billed = m_store->billedHoursOf(m_listedProject); });
+    for (int line = 0; !billed.isEmpty() && line < m_startTimeList->count(); ++line) {
+        const QString billedBy = billed.value(lines.rows.value(line));
+        if (!billedBy.isEmpty()) {
+            QListWidgetItem *startTime = m_startTimeList->item(line);
+            startTime->setText(startTime->text() + QStringLiteral(" \u2713"));
+            for (QListWidgetItem *entry : { m_dateList->item(line), startTime }) {
+                entry->setToolTip(QStringLiteral("Billed: ") + billedBy);
+            }
+        }
+    }
+    m_hourBookmarks.RecordBookmarks = std::move(lines.rows);
 
     m_totalHours = lines.minutes / 60.0;
     m_totalLabel->setText(hoursText(m_totalHours));

@@ -115,6 +115,7 @@ private:
     bool m_firstActivation = false;
     double m_totalHours = 0;
     QString m_printTitle; // the caption of Frame2, which is never drawn
+    QString m_listedProject; // the project whose hour rows are listed; empty: every project's
     int m_shownTab = 0;
 
     QListWidget *m_projectList = nullptr; // List1

@@ -20,6 +20,7 @@ private slots:
     void controlsStayTidyWhenScaled();
     void totalOfTheChosenProject_data();
     void totalOfTheChosenProject();
+    void billedRowsAreMarked();
     void storedDatesAreListed_data();
     void storedDatesAreListed();
     void projectsAreListedAsAReaderLooksThemUp();
@@ -213,6 +214,35 @@ void TestCodework::totalOfTheChosenProject()
     QCOMPARE(f.lines(QStringLiteral("List2(0)")).size(), pairs.size());
     QCOMPARE(f.lines(QStringLiteral("List3(0)")), starts);
     QCOMPARE(QString::number(f.window->totalHours(), 'f', 2), total);
+}
+
+void TestCodework::billedRowsAreMarked()
+{
+    HoursWindowFixture f(false);
+    f.addProject(QStringLiteral("Alpha"));
+    f.addHours(QStringLiteral("Alpha"), QStringLiteral("2026-12-01"), QStringLiteral("08:00"),
+               QStringLiteral("10:00"));
+    f.addHours(QStringLiteral("Alpha"), QStringLiteral("2026-12-02"), QStringLiteral("09:00"),
+               QStringLiteral("11:00"));
+    f.addHours(QStringLiteral("Alpha"), QStringLiteral("2026-12-03"), QStringLiteral("13:00"),
+               QStringLiteral("14:00"));
+    // The first row is billed by line 2 of invoice 1005; the third names a line that is gone.
+    f.insert(QStringLiteral("INSERT INTO Invoice (InvoiceNo, CustomerName) VALUES (1005, 'A')"),
+             {});
+    f.insert(QStringLiteral("INSERT INTO InvoiceLine (InvoiceNo, LineNo) VALUES (1005, 2)"), {});
+    f.insert(QStringLiteral("UPDATE ProjectTime SET BilledInvoiceNo = 1005, BilledLineNo = "
+                            "CASE WHEN Date = '2026-12-01' THEN 2 ELSE 7 END WHERE Date <> "
+                            "'2026-12-02'"),
+             {});
+    QVERIFY(f.open());
+    f.chooseProject(QStringLiteral("Alpha"));
+    QCOMPARE(f.lines(QStringLiteral("List3(0)")),
+             QStringList({ QStringLiteral("08:00 \u2713"), "09:00", "13:00" }));
+    QCOMPARE(f.list(QStringLiteral("List2(0)"))->item(0)->toolTip(),
+             QStringLiteral("Billed: invoice 1005, line 2"));
+    QVERIFY(f.list(QStringLiteral("List2(0)"))->item(2)->toolTip().isEmpty());
+    // The total counts every row, billed or not.
+    QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("5.00"));
 }
 
 void TestCodework::storedDatesAreListed_data()
