@@ -4,6 +4,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
@@ -36,18 +37,23 @@ void runJob(QKeychain::Job &job)
 // D-Bus and child processes ("Failed to execute child process 'dbus-launch'"); it is not shown.
 QString keyringFailure(QKeychain::Error error)
 {
-    const QString instead
-        = QStringLiteral("Give a password command in the mail settings (its output is the "
-                         "password), or set the environment variable %1 before starting "
-                         "Codework.")
-              .arg(QString::fromLatin1(passwordVariable));
+    const QString instead = QCoreApplication::translate(
+                                "MailPassword",
+                                "Give a password command in the mail settings (its output is the "
+                                "password), or set the environment variable %1 before starting "
+                                "Codework.")
+                                .arg(QString::fromLatin1(passwordVariable));
     switch (error) {
     case QKeychain::AccessDeniedByUser:
     case QKeychain::AccessDenied:
-        return QStringLiteral("The desktop keyring did not allow Codework to use it. ") + instead;
+        return QCoreApplication::translate("MailPassword",
+                                           "The desktop keyring did not allow Codework to use it. ")
+            + instead;
     default:
-        return QStringLiteral("No desktop keyring is running on this computer, so Codework "
-                              "cannot keep the password there. ")
+        return QCoreApplication::translate(
+                   "MailPassword",
+                   "No desktop keyring is running on this computer, so Codework "
+                   "cannot keep the password there. ")
             + instead;
     }
 }
@@ -117,13 +123,17 @@ PasswordResult readPassword(const MailSettings &settings)
     runJob(job);
     if (job.error() == QKeychain::EntryNotFound) {
         return { QString(),
-                 QStringLiteral("No password for %1 is kept in the desktop keyring. Enter it in "
-                                "the mail settings (Files, Mail Settings).")
+                 QCoreApplication::translate(
+                     "MailPassword",
+                     "No password for %1 is kept in the desktop keyring. Enter it in "
+                     "the mail settings (Files, Mail Settings).")
                      .arg(keyringKey(settings)) };
     }
     if (job.error() != QKeychain::NoError) {
         return { QString(),
-                 QStringLiteral("The password for %1 could not be read. ").arg(keyringKey(settings))
+                 QCoreApplication::translate("MailPassword",
+                                             "The password for %1 could not be read. ")
+                         .arg(keyringKey(settings))
                      + keyringFailure(job.error()) };
     }
     return { job.textData(), QString() };
@@ -142,7 +152,8 @@ PasswordResult runPasswordCommand(const QString &commandLine)
 {
     QStringList arguments = commandWords(commandLine);
     if (arguments.isEmpty()) {
-        return { QString(), QStringLiteral("No password command is set up.") };
+        return { QString(),
+                 QCoreApplication::translate("MailPassword", "No password command is set up.") };
     }
     const QString program = arguments.takeFirst();
     QProcess process;
@@ -161,20 +172,25 @@ PasswordResult runPasswordCommand(const QString &commandLine)
     }
     if (process.error() == QProcess::FailedToStart) {
         return { QString(),
-                 QStringLiteral("The password command \"%1\" could not be started: there is no "
-                                "such program, or it may not be run.")
+                 QCoreApplication::translate(
+                     "MailPassword",
+                     "The password command \"%1\" could not be started: there is no "
+                     "such program, or it may not be run.")
                      .arg(program) };
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(5000);
         return { QString(),
-                 QStringLiteral("The password command \"%1\" did not finish.").arg(program) };
+                 QCoreApplication::translate("MailPassword",
+                                             "The password command \"%1\" did not finish.")
+                     .arg(program) };
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         return { QString(),
-                 QStringLiteral("The password command \"%1\" failed (exit code %2)%3")
+                 QCoreApplication::translate("MailPassword",
+                                             "The password command \"%1\" failed (exit code %2)%3")
                      .arg(program)
                      .arg(process.exitCode())
                      .arg(said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said) };
@@ -186,7 +202,9 @@ PasswordResult runPasswordCommand(const QString &commandLine)
     }
     if (output.isEmpty()) {
         return { QString(),
-                 QStringLiteral("The password command \"%1\" gave no password.").arg(program) };
+                 QCoreApplication::translate("MailPassword",
+                                             "The password command \"%1\" gave no password.")
+                     .arg(program) };
     }
     return { QString::fromUtf8(output), QString() };
 }

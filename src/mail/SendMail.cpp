@@ -3,6 +3,7 @@
 #include "mail/MailMessage.h"
 #include "mail/MailPassword.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QThread>
@@ -34,19 +35,24 @@ QString refusalBeforeSending(const QString &to, const QString &senderAddress)
 {
     const QStringList recipients = splitRecipients(to);
     if (recipients.isEmpty()) {
-        return QStringLiteral("There is no recipient address: the mail was not sent.");
+        return QCoreApplication::translate("SendMail",
+                                           "There is no recipient address: the mail was not sent.");
     }
     for (const QString &recipient : recipients) {
         if (!isMailAddress(recipient)) {
-            return QStringLiteral("\"%1\" is not a mail address: the mail was not sent. "
-                                  "Separate several addresses with \";\".")
+            return QCoreApplication::translate(
+                       "SendMail",
+                       "\"%1\" is not a mail address: the mail was not sent. "
+                       "Separate several addresses with \";\".")
                 .arg(recipient);
         }
     }
     if (!isMailAddress(senderAddress)) {
-        return QStringLiteral("The sender's address \"%1\" is not a mail address: the mail was "
-                              "not sent. Enter the company's mail address under Files, User, "
-                              "or a sender in the mail settings.")
+        return QCoreApplication::translate(
+                   "SendMail",
+                   "The sender's address \"%1\" is not a mail address: the mail was "
+                   "not sent. Enter the company's mail address under Files, User, "
+                   "or a sender in the mail settings.")
             .arg(senderAddress);
     }
     return QString();

@@ -2,6 +2,7 @@
 
 #include "mail/MailSettings.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <curl/curl.h>
@@ -20,15 +21,19 @@ SendResult deliverByCommand(const QString &commandLine, const QByteArray &messag
 {
     QStringList arguments = QProcess::splitCommand(commandLine);
     if (arguments.isEmpty()) {
-        return { false, QStringLiteral("No mail command is set up in the mail settings.") };
+        return { false,
+                 QCoreApplication::translate("Transport",
+                                             "No mail command is set up in the mail settings.") };
     }
     const QString program = arguments.takeFirst();
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) {
         return { false,
-                 QStringLiteral("The mail command \"%1\" could not be started: %2\nSet up how "
-                                "mail is sent under Files, Mail Settings.")
+                 QCoreApplication::translate(
+                     "Transport",
+                     "The mail command \"%1\" could not be started: %2\nSet up how "
+                     "mail is sent under Files, Mail Settings.")
                      .arg(program, process.errorString()) };
     }
     // The command reads local line ends.
@@ -39,13 +44,16 @@ SendResult deliverByCommand(const QString &commandLine, const QByteArray &messag
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished(5000);
-        return { false, QStringLiteral("The mail command \"%1\" did not finish.").arg(program) };
+        return { false,
+                 QCoreApplication::translate("Transport", "The mail command \"%1\" did not finish.")
+                     .arg(program) };
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         return { false,
-                 QStringLiteral("The mail command \"%1\" refused the mail (exit code "
-                                "%2)%3")
+                 QCoreApplication::translate("Transport",
+                                             "The mail command \"%1\" refused the mail (exit code "
+                                             "%2)%3")
                      .arg(program)
                      .arg(process.exitCode())
                      .arg(said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said) };
@@ -88,48 +96,62 @@ int keepServerReply(CURL *, curl_infotype type, char *data, size_t size, void *u
 // connect to server", "Failed sending data to the peer") name its parts, not what to do.
 QString smtpFailure(CURLcode code, const QString &where, const QString &serverReply)
 {
-    const QString check = QStringLiteral(
+    const QString check = QCoreApplication::translate(
+        "Transport",
         "Check the server name, the port and the encryption under Files, Mail Settings.");
     if (code == CURLE_LOGIN_DENIED) {
-        return QStringLiteral("The server %1 refused the user name or the password.").arg(where);
+        return QCoreApplication::translate("Transport",
+                                           "The server %1 refused the user name or the password.")
+            .arg(where);
     }
     // The server's own refusal says most ("550 No such user").
     if (!serverReply.isEmpty()) {
-        return QStringLiteral("The mail server %1 did not take the mail; it said: %2")
+        return QCoreApplication::translate("Transport",
+                                           "The mail server %1 did not take the mail; it said: %2")
             .arg(where, serverReply);
     }
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("The server %1 could not be reached: no computer of that name is "
-                              "known. Check the server name under Files, Mail Settings, and "
-                              "that this computer is connected to the network.")
+        return QCoreApplication::translate(
+                   "Transport",
+                   "The server %1 could not be reached: no computer of that name is "
+                   "known. Check the server name under Files, Mail Settings, and "
+                   "that this computer is connected to the network.")
             .arg(where);
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("The server %1 could not be reached. Check the server name and "
-                              "the port under Files, Mail Settings, and that this computer is "
-                              "connected to the network.")
+        return QCoreApplication::translate(
+                   "Transport",
+                   "The server %1 could not be reached. Check the server name and "
+                   "the port under Files, Mail Settings, and that this computer is "
+                   "connected to the network.")
             .arg(where);
     case CURLE_USE_SSL_FAILED:
-        return QStringLiteral("The server %1 offers no encryption (STARTTLS). %2")
+        return QCoreApplication::translate("Transport",
+                                           "The server %1 offers no encryption (STARTTLS). %2")
             .arg(where, check);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
-        return QStringLiteral("No secure connection could be made with the server %1: it "
-                              "speaks another encryption, or its certificate is not valid for "
-                              "that name. %2")
+        return QCoreApplication::translate(
+                   "Transport",
+                   "No secure connection could be made with the server %1: it "
+                   "speaks another encryption, or its certificate is not valid for "
+                   "that name. %2")
             .arg(where, check);
     case CURLE_GOT_NOTHING:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
-        return QStringLiteral("The connection to the server %1 broke off before the mail was "
-                              "sent. %2")
+        return QCoreApplication::translate(
+                   "Transport",
+                   "The connection to the server %1 broke off before the mail was "
+                   "sent. %2")
             .arg(where, check);
     default:
         break;
     }
     // Anything else is rare; the library's short description names it.
-    return QStringLiteral("The mail server %1 did not take the mail (%2).")
+    return QCoreApplication::translate("Transport",
+                                       "The mail server %1 did not take the mail (%2).")
         .arg(where, QString::fromUtf8(curl_easy_strerror(code)));
 }
 
@@ -149,11 +171,15 @@ SendResult deliverBySmtp(const MailSettings &settings, const QString &password,
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     if (settings.server.trimmed().isEmpty()) {
-        return { false, QStringLiteral("No mail server is set up in the mail settings.") };
+        return { false,
+                 QCoreApplication::translate("Transport",
+                                             "No mail server is set up in the mail settings.") };
     }
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
-        return { false, QStringLiteral("The mail transport could not be started.") };
+        return { false,
+                 QCoreApplication::translate("Transport",
+                                             "The mail transport could not be started.") };
     }
     const bool implicitTls = settings.security == MailSettings::Security::ImplicitTls;
     const QByteArray url = (implicitTls ? QByteArray("smtps://") : QByteArray("smtp://"))

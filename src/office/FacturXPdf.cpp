@@ -2,6 +2,7 @@
 
 #include "office/XmlWalk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -250,18 +251,22 @@ QByteArray withFacturX(const QByteArray &metadata)
         pugi::parse_default | pugi::parse_pi | pugi::parse_declaration | pugi::parse_comments,
         pugi::encoding_utf8);
     if (!parsed) {
-        throw Refusal { QStringLiteral("its metadata is not readable XML (%1).")
+        throw Refusal { QCoreApplication::translate("FacturXPdf",
+                                                    "its metadata is not readable XML (%1).")
                             .arg(QString::fromUtf8(parsed.description())) };
     }
     const QByteArray part = pdfaPart(xmp);
     if (part != "3") {
-        throw Refusal { part.isEmpty() ? QStringLiteral("it is a plain PDF, not a PDF/A-3 file.")
-                                       : QStringLiteral("it is a PDF/A-%1 file, not PDF/A-3.")
+        throw Refusal { part.isEmpty() ? QCoreApplication::translate(
+                            "FacturXPdf", "it is a plain PDF, not a PDF/A-3 file.")
+                                       : QCoreApplication::translate(
+                                             "FacturXPdf", "it is a PDF/A-%1 file, not PDF/A-3.")
                                              .arg(QString::fromLatin1(part)) };
     }
     Node rdf = firstElementIn(xmp, rdfNamespace, "RDF");
     if (!rdf) {
-        throw Refusal { QStringLiteral("its metadata holds no RDF description.") };
+        throw Refusal { QCoreApplication::translate("FacturXPdf",
+                                                    "its metadata holds no RDF description.") };
     }
     removeFacturX(rdf);
     const RdfNames names(rdf);
@@ -343,7 +348,8 @@ QByteArray embedded(const QString &name, const QByteArray &pdfBytes, const Factu
     QPDFObjectHandle root = pdf.getRoot();
     QPDFObjectHandle metadata = root.getKey("/Metadata");
     if (!metadata.isStream()) {
-        throw Refusal { QStringLiteral("it is a plain PDF, not a PDF/A-3 file.") };
+        throw Refusal { QCoreApplication::translate("FacturXPdf",
+                                                    "it is a plain PDF, not a PDF/A-3 file.") };
     }
     const std::shared_ptr<Buffer> stored = metadata.getStreamData(qpdf_dl_generalized);
     const QByteArray xmp = withFacturX(QByteArray(
@@ -373,7 +379,7 @@ QByteArray embedded(const QString &name, const QByteArray &pdfBytes, const Factu
     writer.write();
     if (pdf.anyWarnings()) {
         const std::vector<QPDFExc> warnings = pdf.getWarnings();
-        throw Refusal { QStringLiteral("qpdf found it damaged (%1).")
+        throw Refusal { QCoreApplication::translate("FacturXPdf", "qpdf found it damaged (%1).")
                             .arg(QString::fromStdString(
                                 warnings.empty() ? std::string()
                                                  : warnings.front().getMessageDetail())) };
@@ -390,7 +396,8 @@ QString embedFacturX(const QString &pdfPath, const FacturXInvoice &invoice)
     const QString shown = QDir::toNativeSeparators(pdfPath);
     QFile in(pdfPath);
     if (!in.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("The PDF %1 cannot be read: %2").arg(shown, in.errorString());
+        return QCoreApplication::translate("FacturXPdf", "The PDF %1 cannot be read: %2")
+            .arg(shown, in.errorString());
     }
     const QByteArray original = in.readAll();
     in.close();
@@ -398,15 +405,19 @@ QString embedFacturX(const QString &pdfPath, const FacturXInvoice &invoice)
     try {
         result = embedded(QFileInfo(pdfPath).fileName(), original, invoice);
     } catch (const Refusal &refusal) {
-        return QStringLiteral("The e-invoice cannot be embedded in %1: %2")
+        return QCoreApplication::translate("FacturXPdf",
+                                           "The e-invoice cannot be embedded in %1: %2")
             .arg(shown, refusal.reason);
     } catch (const std::exception &error) {
-        return QStringLiteral("The e-invoice cannot be embedded in %1: qpdf cannot read it (%2).")
+        return QCoreApplication::translate(
+                   "FacturXPdf",
+                   "The e-invoice cannot be embedded in %1: qpdf cannot read it (%2).")
             .arg(shown, QString::fromStdString(error.what()));
     }
     QSaveFile out(pdfPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(result) != result.size() || !out.commit()) {
-        return QStringLiteral("The PDF %1 cannot be written: %2").arg(shown, out.errorString());
+        return QCoreApplication::translate("FacturXPdf", "The PDF %1 cannot be written: %2")
+            .arg(shown, out.errorString());
     }
     return QString();
 }
@@ -415,7 +426,7 @@ QString embedFacturX(const QString &pdfPath, const QString &xmlPath)
 {
     QFile xml(xmlPath);
     if (!xml.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("The e-invoice %1 cannot be read: %2")
+        return QCoreApplication::translate("FacturXPdf", "The e-invoice %1 cannot be read: %2")
             .arg(QDir::toNativeSeparators(xmlPath), xml.errorString());
     }
     const FacturXInvoice invoice { xml.readAll(), QFileInfo(xml).lastModified() };

@@ -4,6 +4,7 @@
 #include "office/PartCheck.h"
 #include "office/XmlWalk.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -164,7 +165,8 @@ QString unsoundPart(const OdfPackage &package)
             continue;
         }
         if (const QString problem = xmlSyntaxProblem(entry.data); !problem.isEmpty()) {
-            return QStringLiteral("%1 cannot be read: %2").arg(entry.name, problem);
+            return QCoreApplication::translate("OdfDocument", "%1 cannot be read: %2")
+                .arg(entry.name, problem);
         }
     }
     return QString();
@@ -237,7 +239,8 @@ bool OdfDocument::parsePart(const QString &name, pugi::xml_document &tree, const
         reason = partProblem(tree, maxDepth, paragraph::maxBlankRun);
     }
     if (!reason.isEmpty()) {
-        *error = QStringLiteral("%1 is damaged: %2 cannot be read: %3").arg(path, name, reason);
+        *error = QCoreApplication::translate("OdfDocument", "%1 is damaged: %2 cannot be read: %3")
+                     .arg(path, name, reason);
         return false;
     }
     return true;
@@ -246,13 +249,15 @@ bool OdfDocument::parsePart(const QString &name, pugi::xml_document &tree, const
 bool OdfDocument::load(const QString &path, QString *error)
 {
     if (!QFileInfo(path).isFile()) {
-        *error = QStringLiteral("The template %1 does not exist.").arg(path);
+        *error = QCoreApplication::translate("OdfDocument", "The template %1 does not exist.")
+                     .arg(path);
         return false;
     }
     OdfDocument candidate;
     QString reason;
     if (!candidate.m_package.read(path, &reason)) {
-        *error = QStringLiteral("%1 is not an ODF document (%2).").arg(path, reason);
+        *error = QCoreApplication::translate("OdfDocument", "%1 is not an ODF document (%2).")
+                     .arg(path, reason);
         return false;
     }
     const QByteArray manifestData
@@ -274,14 +279,17 @@ bool OdfDocument::load(const QString &path, QString *error)
         }
     }
     if (type != textMimeType && type != templateMimeType) {
-        *error = QStringLiteral("%1 is not an ODF text document or template (its type is \"%2\").")
-                     .arg(path, type.isEmpty() ? QStringLiteral("unknown") : type);
+        *error
+            = QCoreApplication::translate(
+                  "OdfDocument", "%1 is not an ODF text document or template (its type is \"%2\").")
+                  .arg(path, type.isEmpty() ? QStringLiteral("unknown") : type);
         return false;
     }
     // A password-protected document keeps its parts encrypted; say so rather than calling
     // it damaged.
     if (manifestData.contains("encryption-data")) {
-        *error = QStringLiteral("%1 is protected by a password and cannot serve as a template.")
+        *error = QCoreApplication::translate(
+                     "OdfDocument", "%1 is protected by a password and cannot serve as a template.")
                      .arg(path);
         return false;
     }
@@ -314,7 +322,8 @@ bool OdfDocument::load(const QString &path, QString *error)
     // The engine's parser reads more than XML allows, and what it read it writes out again:
     // a part a word processor would refuse is refused here, before anything is typed.
     if (const QString problem = unsoundPart(candidate.m_package); !problem.isEmpty()) {
-        *error = QStringLiteral("%1 is damaged: %2.").arg(path, problem);
+        *error
+            = QCoreApplication::translate("OdfDocument", "%1 is damaged: %2.").arg(path, problem);
         return false;
     }
     if (!manifestData.isEmpty()) {
@@ -561,8 +570,8 @@ bool OdfDocument::isBoldAt(Story story, Node paragraph, int offset) const
             }
         }
     }
-    if (auto value = textProperty(story, "paragraph",
-                                  xml::attribute(paragraph, "text:style-name"), weight)) {
+    if (auto value
+        = textProperty(story, "paragraph", xml::attribute(paragraph, "text:style-name"), weight)) {
         return isBoldWeight(*value);
     }
     const Node styles = rootElement(*m_styles).child("office:styles");
@@ -641,8 +650,7 @@ void OdfDocument::addTabStop(Story story, Node paragraph, double positionPoints,
     Node stop = before ? tabStops.insert_child_before("style:tab-stop", before)
                        : tabStops.append_child("style:tab-stop");
     xml::setAttribute(stop, "style:position",
-                      QString::number(positionPoints * 2.54 / 72.0, 'f', 4)
-                          + QStringLiteral("cm"));
+                      QString::number(positionPoints * 2.54 / 72.0, 'f', 4) + QStringLiteral("cm"));
     switch (alignment) {
     case TabAlignment::Left:
         break;
@@ -732,9 +740,8 @@ namespace {
 bool isValueAttribute(const char *name)
 {
     static constexpr const char *values[]
-        = { "office:value",         "office:date-value",   "office:time-value",
-            "office:boolean-value", "office:string-value", "office:value-type",
-            "calcext:value-type" };
+        = { "office:value",        "office:date-value", "office:time-value", "office:boolean-value",
+            "office:string-value", "office:value-type", "calcext:value-type" };
     for (const char *value : values) {
         if (std::strcmp(name, value) == 0) {
             return true;
@@ -801,9 +808,8 @@ Node OdfDocument::emptyRowFor(Node lastRow)
             cell = next;
             continue;
         }
-        removeAttributes(cell, [](const char *name) {
-            return isIdentity(name) || isValueAttribute(name);
-        });
+        removeAttributes(
+            cell, [](const char *name) { return isIdentity(name) || isValueAttribute(name); });
         Node paragraph;
         if (xml::isElement(cell, "table:table-cell")) {
             const Node first = paragraph::firstIn(cell);
@@ -877,12 +883,14 @@ bool OdfDocument::setFramePicture(const QString &frameName, const QByteArray &pn
 {
     Node frame = findFrame(frameName);
     if (!frame) {
-        *error = QStringLiteral("The document has no frame named %1.").arg(frameName);
+        *error = QCoreApplication::translate("OdfDocument", "The document has no frame named %1.")
+                     .arg(frameName);
         return false;
     }
     const std::optional<QSize> size = pngSize(png);
     if (!size) {
-        *error = QStringLiteral("The picture for %1 is no PNG picture.").arg(frameName);
+        *error = QCoreApplication::translate("OdfDocument", "The picture for %1 is no PNG picture.")
+                     .arg(frameName);
         return false;
     }
     // Inside the frame's box, as large as the picture's proportions allow.

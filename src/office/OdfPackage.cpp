@@ -1,5 +1,6 @@
 #include "office/OdfPackage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
@@ -50,7 +51,8 @@ bool OdfPackage::read(const QString &path, QString *error)
     int code = 0;
     zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!archive) {
-        *error = QStringLiteral("%1 is not a zip archive: %2").arg(path, zipErrorText(code));
+        *error = QCoreApplication::translate("OdfPackage", "%1 is not a zip archive: %2")
+                     .arg(path, zipErrorText(code));
         return false;
     }
     const zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -62,18 +64,20 @@ bool OdfPackage::read(const QString &path, QString *error)
         ok = false;
     };
     const QString tooLarge
-        = QStringLiteral("it unpacks to more than %1 MB").arg(maxUnpackedSize / (1024 * 1024));
+        = QCoreApplication::translate("OdfPackage", "it unpacks to more than %1 MB")
+              .arg(maxUnpackedSize / (1024 * 1024));
     for (zip_int64_t i = 0; i < count && ok; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
-            refuse(QStringLiteral("entry %1 cannot be read").arg(i));
+            refuse(QCoreApplication::translate("OdfPackage", "entry %1 cannot be read").arg(i));
             break;
         }
         Entry entry;
         entry.name = QString::fromUtf8(stat.name);
         if (names.contains(entry.name)) {
-            refuse(QStringLiteral("it holds two entries named %1").arg(entry.name));
+            refuse(QCoreApplication::translate("OdfPackage", "it holds two entries named %1")
+                       .arg(entry.name));
             break;
         }
         names.insert(entry.name);
@@ -87,7 +91,7 @@ bool OdfPackage::read(const QString &path, QString *error)
         }
         zip_file_t *file = zip_fopen_index(archive, i, 0);
         if (!file) {
-            refuse(QStringLiteral("%1 cannot be opened: %2")
+            refuse(QCoreApplication::translate("OdfPackage", "%1 cannot be opened: %2")
                        .arg(entry.name, QString::fromUtf8(zip_strerror(archive))));
             break;
         }
@@ -95,7 +99,7 @@ bool OdfPackage::read(const QString &path, QString *error)
         for (;;) {
             const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
             if (got < 0) {
-                refuse(QStringLiteral("%1 is damaged: %2")
+                refuse(QCoreApplication::translate("OdfPackage", "%1 is damaged: %2")
                            .arg(entry.name,
                                 QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)))));
                 break;
@@ -128,11 +132,12 @@ bool OdfPackage::write(const QString &path, QString *error) const
     zip_t *archive
         = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(path, zipErrorText(code));
+        *error = QCoreApplication::translate("OdfPackage", "%1 cannot be written: %2")
+                     .arg(path, zipErrorText(code));
         return false;
     }
     auto fail = [&](const QString &what) {
-        *error = QStringLiteral("%1 cannot be written: %2: %3")
+        *error = QCoreApplication::translate("OdfPackage", "%1 cannot be written: %2: %3")
                      .arg(path, what, QString::fromUtf8(zip_strerror(archive)));
         zip_discard(archive);
         return false;

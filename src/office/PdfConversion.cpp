@@ -1,5 +1,6 @@
 #include "office/PdfConversion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,8 @@ QString PdfConversion::takeProfile()
     }
     m_passingProfile = std::make_unique<QTemporaryDir>();
     if (!m_passingProfile->isValid()) {
-        m_lastError = QStringLiteral("No folder for LibreOffice's settings can be made: %1")
+        m_lastError = QCoreApplication::translate(
+                          "PdfConversion", "No folder for LibreOffice's settings can be made: %1")
                           .arg(m_passingProfile->errorString());
         m_passingProfile.reset();
         return QString();
@@ -95,12 +97,14 @@ bool PdfConversion::isRunning() const
 bool PdfConversion::start(const QString &documentPath, Kind kind)
 {
     if (isRunning()) {
-        m_lastError = QStringLiteral("A PDF copy is being made already.");
+        m_lastError
+            = QCoreApplication::translate("PdfConversion", "A PDF copy is being made already.");
         return false;
     }
     const QString program = converterProgram();
     if (program.isEmpty()) {
-        m_lastError = QStringLiteral("LibreOffice is not installed on this computer.");
+        m_lastError = QCoreApplication::translate("PdfConversion",
+                                                  "LibreOffice is not installed on this computer.");
         return false;
     }
     const QFileInfo document(documentPath);
@@ -118,7 +122,8 @@ bool PdfConversion::start(const QString &documentPath, Kind kind)
     connect(m_process, &QProcess::finished, this, &PdfConversion::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            emit failed(QStringLiteral("LibreOffice could not be started."));
+            emit failed(
+                QCoreApplication::translate("PdfConversion", "LibreOffice could not be started."));
         }
     });
     // The export filter's options in the form LibreOffice 7.4 and later read; what an older
@@ -158,13 +163,17 @@ void PdfConversion::onFinished(int exitCode, QProcess::ExitStatus status)
         && QFileInfo::exists(m_pdfPath);
     releaseProfile(!made);
     if (m_cancelled) {
-        emit failed(QStringLiteral("The PDF copy was cancelled."));
+        emit failed(QCoreApplication::translate("PdfConversion", "The PDF copy was cancelled."));
         return;
     }
     if (!made) {
-        emit failed(output.isEmpty()
-                        ? QStringLiteral("LibreOffice made no PDF (exit code %1).").arg(exitCode)
-                        : QStringLiteral("LibreOffice made no PDF: %1").arg(output));
+        emit failed(
+            output.isEmpty()
+                ? QCoreApplication::translate("PdfConversion",
+                                              "LibreOffice made no PDF (exit code %1).")
+                      .arg(exitCode)
+                : QCoreApplication::translate("PdfConversion", "LibreOffice made no PDF: %1")
+                      .arg(output));
         return;
     }
     // The copy is as private as its document: LibreOffice writes it with the default mode.

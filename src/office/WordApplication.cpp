@@ -1,5 +1,6 @@
 #include "office/WordApplication.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -127,7 +128,9 @@ bool WordApplication::release()
     m_writeFailed = false;
     m_outputPath = path;
     if (m_openDocument && !m_openDocument(path)) {
-        return fail(QStringLiteral("%1 could not be opened in the word processor.").arg(path));
+        return fail(QCoreApplication::translate("WordApplication",
+                                                "%1 could not be opened in the word processor.")
+                        .arg(path));
     }
     return true;
 }
@@ -139,7 +142,8 @@ QString WordApplication::reserveOutput()
         folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     }
     if (!QDir().mkpath(folder)) {
-        fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        fail(QCoreApplication::translate("WordApplication", "The folder %1 cannot be made.")
+                 .arg(QDir::toNativeSeparators(folder)));
         return QString();
     }
     if (!m_outputFile.isEmpty()) {
@@ -147,9 +151,10 @@ QString WordApplication::reserveOutput()
         QFile reserved(m_outputFile);
         if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             fail(QFileInfo::exists(m_outputFile)
-                     ? QStringLiteral("%1 is there already and is kept as it is.")
+                     ? QCoreApplication::translate("WordApplication",
+                                                   "%1 is there already and is kept as it is.")
                            .arg(QDir::toNativeSeparators(m_outputFile))
-                     : QStringLiteral("%1 cannot be made: %2")
+                     : QCoreApplication::translate("WordApplication", "%1 cannot be made: %2")
                            .arg(QDir::toNativeSeparators(m_outputFile), reserved.errorString()));
             return QString();
         }
@@ -162,7 +167,8 @@ QString WordApplication::reserveOutput()
     QTemporaryFile reserved(QDir(folder).filePath(m_documentName + QStringLiteral("-XXXXXX.odt")));
     reserved.setAutoRemove(false);
     if (!reserved.open()) {
-        fail(QStringLiteral("No file can be made in %1: %2").arg(folder, reserved.errorString()));
+        fail(QCoreApplication::translate("WordApplication", "No file can be made in %1: %2")
+                 .arg(folder, reserved.errorString()));
         return QString();
     }
     const QString path = reserved.fileName();
