@@ -36,4 +36,120 @@
         <translation>kreditnota</translation>
     </message>
 </context>
+<context>
+    <name>InvoiceListDialog</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder...</source>
+        <translation>&amp;Rykker...</translation>
+    </message>
+    <message>
+        <source>Invoice List</source>
+        <translation>Fakturaliste</translation>
+    </message>
+    <message>
+        <source>Number or customer</source>
+        <translation>Nummer eller kunde</translation>
+    </message>
+    <message>
+        <source>All states</source>
+        <translation>Alle stadier</translation>
+    </message>
+    <message>
+        <source>Write a reminder letter for the chosen overdue invoice</source>
+        <translation>Skriv en rykker for den valgte forfaldne faktura</translation>
+    </message>
+    <message>
+        <source>S&amp;earch:</source>
+        <translation>S&amp;øg:</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>S&amp;tadie:</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>&amp;Kunde:</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;År:</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Alle kunder</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle år</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invoice(s) shown, %1 open.</source>
+        <translation>
+            <numerusform>%n faktura vist, %1 åben.</numerusform>
+            <numerusform>%n fakturaer vist, %1 åbne.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InvoiceListModel</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åben</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Forfaldsdato</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stadie</translation>
+    </message>
+    <message>
+        <source>Days Overdue</source>
+        <translation>Dage over forfald</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rykker</translation>
+    </message>
+</context>
+<context>
+    <name>frmInvoice</name>
+    <message>
+        <source>&amp;List...</source>
+        <translation>&amp;Liste...</translation>
+    </message>
+    <message>
+        <source>Every invoice with its total, open amount, due date and state</source>
+        <translation>Hver faktura med beløb i alt, åbent beløb, forfaldsdato og stadie</translation>
+    </message>
+    <message>
+        <source>O&amp;verdue...</source>
+        <translation>&amp;Forfaldne...</translation>
+    </message>
+    <message>
+        <source>The invoices past their due date and not paid</source>
+        <translation>Fakturaerne, der er forfaldne og ikke betalt</translation>
+    </message>
+</context>
 </TS>

@@ -36,4 +36,120 @@
         <translation>Gutschrift</translation>
     </message>
 </context>
+<context>
+    <name>InvoiceListDialog</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder...</source>
+        <translation>&amp;Mahnung...</translation>
+    </message>
+    <message>
+        <source>Invoice List</source>
+        <translation>Rechnungsliste</translation>
+    </message>
+    <message>
+        <source>Number or customer</source>
+        <translation>Nummer oder Kunde</translation>
+    </message>
+    <message>
+        <source>All states</source>
+        <translation>Alle Stände</translation>
+    </message>
+    <message>
+        <source>Write a reminder letter for the chosen overdue invoice</source>
+        <translation>Eine Mahnung für die gewählte überfällige Rechnung schreiben</translation>
+    </message>
+    <message>
+        <source>S&amp;earch:</source>
+        <translation>S&amp;uchen:</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>S&amp;tand:</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>&amp;Kunde:</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Alle Kunden</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle Jahre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invoice(s) shown, %1 open.</source>
+        <translation>
+            <numerusform>%n Rechnung gezeigt, %1 offen.</numerusform>
+            <numerusform>%n Rechnungen gezeigt, %1 offen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InvoiceListModel</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fällig am</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Days Overdue</source>
+        <translation>Tage überfällig</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Mahnung</translation>
+    </message>
+</context>
+<context>
+    <name>frmInvoice</name>
+    <message>
+        <source>&amp;List...</source>
+        <translation>&amp;Liste...</translation>
+    </message>
+    <message>
+        <source>Every invoice with its total, open amount, due date and state</source>
+        <translation>Jede Rechnung mit Summe, offenem Betrag, Fälligkeit und Stand</translation>
+    </message>
+    <message>
+        <source>O&amp;verdue...</source>
+        <translation>Ü&amp;berfällig...</translation>
+    </message>
+    <message>
+        <source>The invoices past their due date and not paid</source>
+        <translation>Die Rechnungen, die über ihre Fälligkeit hinaus nicht bezahlt sind</translation>
+    </message>
+</context>
 </TS>

@@ -806,3 +806,8 @@ QList<data::Bookmark> InvoiceStore::creditNoteRows(int invoiceNo) const
     }
     return rows;
 }
+
+QList<InvoiceListRow> InvoiceStore::invoiceList(const QDate &today) const
+{
+    return readInvoiceList(*m_database, today);
+}

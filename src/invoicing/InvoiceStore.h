@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "invoicing/EInvoiceFields.h"
 #include "invoicing/HourLines.h"
+#include "invoicing/InvoiceList.h"
 #include "invoicing/InvoicePayments.h"
 #include "invoicing/InvoicePrint.h"
 #include "invoicing/IssuedInvoices.h"
@@ -127,6 +128,8 @@ public:
     // Where the invoice stands; a draft's total is computed from its lines.
     InvoiceStanding standing(const Invoice &invoice) const;
     void markSent(int invoiceNo, const QDate &date);
+    // Every invoice as the invoice list shows it on `today`.
+    QList<InvoiceListRow> invoiceList(const QDate &today) const;
     // Makes a credit note for the issued invoice in the row, in one transaction: the next
     // number of the counter, the invoice's customer, address and terms, the lines, and issued
     // at once with what the invoice was issued with. Refuses a draft, a credit note, no lines,

@@ -11,11 +11,13 @@
 #include "data/DateText.h"
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
+#include "data/Money.h"
 #include "data/TypedNumber.h"
 #include "invoicing/CreditNoteDialog.h"
 #include "invoicing/EInvoiceFields.h"
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoiceLife.h"
+#include "invoicing/InvoiceListDialog.h"
 #include "invoicing/PdfCopy.h"
 #include "invoicing/QrCode.h"
 #include "office/FacturXPdf.h"
@@ -227,7 +229,17 @@ void frmInvoice::createControls()
     newCaption(this, QStringLiteral("Label1(0)"), QStringLiteral("Invoice No."),
                twipsRect(120, 120, 1800, 285));
     m_invoiceListBox
-        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 8100));
+        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 7560));
+    // The invoice list with states and open amounts, and the overdue list, beside the window.
+    m_listButton = placed(new QPushButton(tr("&List..."), this), QStringLiteral("btnInvoiceList"),
+                          twipsRect(120, 8040, 870, 420));
+    m_listButton->setToolTip(tr("Every invoice with its total, open amount, due date and state"));
+    m_overdueButton = placed(new QPushButton(tr("O&verdue..."), this), QStringLiteral("btnOverdue"),
+                             twipsRect(1050, 8040, 870, 420));
+    m_overdueButton->setToolTip(tr("The invoices past their due date and not paid"));
+    connect(m_listButton, &QAbstractButton::clicked, this, [this] { openInvoiceList(); });
+    connect(m_overdueButton, &QAbstractButton::clicked, this,
+            [this] { openInvoiceList(InvoiceState::Overdue); });
     m_invoiceListBox->setUniformItemSizes(true);
     // Another entry chosen by the mouse or the keys; a click on an entry not current (as a
     // program may send) makes it current.
@@ -493,6 +505,7 @@ void frmInvoice::fillList()
         std::unique_ptr<data::Recordset> copy = m_rsInvoice.recordset().Clone();
         m_invoiceEntries.FillList(m_invoiceListBox, *copy, QStringLiteral("InvoiceNo"));
     });
+    refreshInvoiceList();
 }
 
 void frmInvoice::selectFirstInvoice()
@@ -1287,6 +1300,7 @@ QString frmInvoice::printShownInvoice(DocumentShown shown)
         }
         showStanding(&*invoice);
         loadLinesOf(&*invoice);
+        refreshInvoiceList();
     }
     if (shown == DocumentShown::Yes) {
         presentDocument(services(), this, printTitle, QStringLiteral("invoice"), written);
@@ -1368,6 +1382,48 @@ void frmInvoice::onBtnEInvoiceClick()
                           QMessageBox::Information);
 }
 
+void frmInvoice::openInvoiceList(std::optional<InvoiceState> state)
+{
+    if (!m_invoiceList) {
+        m_invoiceList = new InvoiceListDialog(this);
+        connect(m_invoiceList, &InvoiceListDialog::showAsked, this,
+                [this](int invoiceNo) { showInvoiceNumbered(invoiceNo); });
+    }
+    refreshInvoiceList();
+    m_invoiceList->showState(state);
+    m_invoiceList->show();
+    m_invoiceList->raise();
+    m_invoiceList->activateWindow();
+}
+
+void frmInvoice::refreshInvoiceList()
+{
+    if (!m_invoiceList) {
+        return;
+    }
+    const QString failure = attempt([this] {
+        const QString currency = store().companyCurrency().trimmed();
+        m_invoiceList->setRows(store().invoiceList(services().today()),
+                               data::minorUnitDigits(currency));
+    });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, QStringLiteral("Invoice List"), failure);
+    }
+}
+
+bool frmInvoice::showInvoiceNumbered(int invoiceNo)
+{
+    const QList<QListWidgetItem *> found
+        = m_invoiceListBox->findItems(QString::number(invoiceNo), Qt::MatchExactly);
+    if (found.isEmpty()) {
+        return false;
+    }
+    // As a choice in the window's own list: what is typed is written first, or kept shown
+    // with the box at fault named.
+    m_invoiceListBox->setCurrentItem(found.first());
+    return m_invoiceListBox->currentItem() == found.first();
+}
+
 void frmInvoice::onBtnCreditNoteClick()
 {
     std::optional<Invoice> invoice;
@@ -1441,6 +1497,7 @@ void frmInvoice::onBtnIssueClick()
     }
     showStanding(&*invoice);
     loadLinesOf(&*invoice);
+    refreshInvoiceList();
     services().showStatus(QStringLiteral("Invoice No. %1 is issued: its boxes and lines are "
                                          "locked; a change is made by a credit note.")
                               .arg(invoice->number));

@@ -5,6 +5,7 @@
 #include "data/BoundDataSource.h"
 #include "data/Recordset.h"
 #include "invoicing/HoursDialog.h"
+#include "invoicing/InvoiceLife.h"
 #include "invoicing/InvoiceLinesModel.h"
 #include "invoicing/InvoicePrint.h"
 #include "invoicing/InvoiceStore.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class InvoiceListDialog;
 class PdfCopy;
 class QAbstractButton;
 class QCheckBox;
@@ -64,6 +66,13 @@ public:
     // Makes a credit note of the lines for the shown invoice, shows and prints it; empty on
     // success, otherwise why it was refused (then nothing was recorded).
     QString creditShownInvoice(const QList<CreditLine> &lines);
+    // Opens the invoice list beside the window, showing the invoices of the state (the overdue
+    // list), or all; it is read anew each time.
+    void openInvoiceList(std::optional<InvoiceState> state = std::nullopt);
+    InvoiceListDialog *invoiceList() const { return m_invoiceList; }
+    // Shows the invoice of that number, as choosing it in the list does; false when the list
+    // has none of that number.
+    bool showInvoiceNumbered(int invoiceNo);
     // Whether the shown invoice is issued, and so shown read-only.
     bool shownInvoiceLocked() const { return m_shownLocked; }
 
@@ -160,6 +169,8 @@ private:
     // lines are shown after it.
     void showStanding(const Invoice *invoice);
     void setLocked(bool locked);
+    // Reads the invoice list anew when it is open.
+    void refreshInvoiceList();
 
     // What happens to an issued invoice (frmInvoicePayments.cpp): the buttons for it, and a
     // payment received on it.
@@ -214,6 +225,9 @@ private:
     QAbstractButton *m_eInvoiceButton = nullptr;
     QAbstractButton *m_issueButton = nullptr;
     QAbstractButton *m_creditNoteButton = nullptr;
+    QAbstractButton *m_listButton = nullptr;
+    QAbstractButton *m_overdueButton = nullptr;
+    InvoiceListDialog *m_invoiceList = nullptr;
     QLabel *m_stateLabel = nullptr;
     QAbstractButton *m_paymentButton = nullptr;
     QAbstractButton *m_sendButton = nullptr;
