@@ -46,6 +46,7 @@ QByteArray csvTextField(const QString &text)
 HoursPeriod::HoursPeriod(const QDate &first, int months)
     : m_first(first)
     , m_months(months)
+    , m_firstMonth(first.year() * 12 + first.month())
 {
 }
 
@@ -70,7 +71,7 @@ int HoursPeriod::indexOf(QStringView dateText) const
     if (year < 0 || month < 1 || month > 12) {
         return -1;
     }
-    const int index = (year * 12 + month) - (m_first.year() * 12 + m_first.month());
+    const int index = (year * 12 + month) - m_firstMonth;
     return index >= 0 && index < m_months ? index : -1;
 }
 

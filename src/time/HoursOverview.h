@@ -27,6 +27,9 @@ private:
     HoursPeriod(const QDate &first, int months);
     QDate m_first;
     int m_months;
+    // The first month counted from the year 0 (year * 12 + month), as indexOf compares, worked
+    // out once rather than for every row.
+    int m_firstMonth;
 };
 
 // The minutes worked per project and month over a period, counted in one pass over the hour

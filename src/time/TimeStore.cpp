@@ -127,9 +127,15 @@ HoursOverview TimeStore::overview(const HoursPeriod &period) const
                                   quoted(QStringLiteral("TimeFrom")),
                                   quoted(QStringLiteral("TimeTo")), quoted(hourTable)));
     rows.bindAll({ period.month(0).toString(Qt::ISODate), period.end().toString(Qt::ISODate) });
+    // Texts, as nearly every stored value is, are taken as they are, without a QVariant; any
+    // other value as its QVariant shows it.
+    const auto text = [&rows](int column) {
+        return rows.columnValue(column).kind == data::ColumnKind::Text
+            ? rows.columnText(column)
+            : rows.column(column).toString();
+    };
     while (rows.step()) {
-        overview.add(rows.column(0).toString(), rows.column(1).toString(),
-                     rows.column(2).toString(), rows.column(3).toString());
+        overview.add(text(0), text(1), text(2), text(3));
     }
     overview.sortProjects();
     return overview;
