@@ -134,6 +134,45 @@
     </message>
 </context>
 <context>
+    <name>ReminderDialog</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Rykker</translation>
+    </message>
+    <message>
+        <source>A reminder letter for invoice No. %1. %2</source>
+        <translation>En rykker for faktura nr. %1. %2</translation>
+    </message>
+    <message>
+        <source>1: reminder</source>
+        <translation>1: påmindelse</translation>
+    </message>
+    <message>
+        <source>2: second reminder</source>
+        <translation>2: anden rykker</translation>
+    </message>
+    <message>
+        <source>3: final reminder</source>
+        <translation>3: sidste rykker</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Trin:</translation>
+    </message>
+    <message>
+        <source>&amp;Fee:</source>
+        <translation>&amp;Gebyr:</translation>
+    </message>
+    <message>
+        <source>&amp;Write Reminder</source>
+        <translation>&amp;Skriv rykker</translation>
+    </message>
+</context>
+<context>
     <name>frmInvoice</name>
     <message>
         <source>&amp;List...</source>
@@ -150,6 +189,10 @@
     <message>
         <source>The invoices past their due date and not paid</source>
         <translation>Fakturaerne, der er forfaldne og ikke betalt</translation>
+    </message>
+    <message>
+        <source>Reminders written so far: %1.</source>
+        <translation>Rykkere skrevet indtil nu: %1.</translation>
     </message>
 </context>
 </TS>

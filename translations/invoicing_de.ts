@@ -134,6 +134,45 @@
     </message>
 </context>
 <context>
+    <name>ReminderDialog</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Mahnung</translation>
+    </message>
+    <message>
+        <source>A reminder letter for invoice No. %1. %2</source>
+        <translation>Eine Mahnung für Rechnung Nr. %1. %2</translation>
+    </message>
+    <message>
+        <source>1: reminder</source>
+        <translation>1: Zahlungserinnerung</translation>
+    </message>
+    <message>
+        <source>2: second reminder</source>
+        <translation>2: zweite Mahnung</translation>
+    </message>
+    <message>
+        <source>3: final reminder</source>
+        <translation>3: letzte Mahnung</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>&amp;Fee:</source>
+        <translation>&amp;Gebühr:</translation>
+    </message>
+    <message>
+        <source>&amp;Write Reminder</source>
+        <translation>Mahnung &amp;schreiben</translation>
+    </message>
+</context>
+<context>
     <name>frmInvoice</name>
     <message>
         <source>&amp;List...</source>
@@ -150,6 +189,10 @@
     <message>
         <source>The invoices past their due date and not paid</source>
         <translation>Die Rechnungen, die über ihre Fälligkeit hinaus nicht bezahlt sind</translation>
+    </message>
+    <message>
+        <source>Reminders written so far: %1.</source>
+        <translation>Bisher geschriebene Mahnungen: %1.</translation>
     </message>
 </context>
 </TS>

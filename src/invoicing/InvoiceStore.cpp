@@ -811,3 +811,101 @@ QList<InvoiceListRow> InvoiceStore::invoiceList(const QDate &today) const
 {
     return readInvoiceList(*m_database, today);
 }
+
+namespace {
+
+// Why an invoice of that standing is not reminded; empty when it may be.
+QString notRemindedBecause(const InvoiceStanding &standing, const QDate &today)
+{
+    if (mayBeReminded(standing, today)) {
+        return QString();
+    }
+    const InvoiceState state = stateOf(standing, today);
+    if (state == InvoiceState::Draft) {
+        return QStringLiteral("it is a draft, not issued");
+    }
+    if (state == InvoiceState::Paid || state == InvoiceState::Credited) {
+        return QStringLiteral("it is %1, and a paid or credited invoice is never reminded")
+            .arg(stateName(state));
+    }
+    if (state == InvoiceState::CreditNote) {
+        return QStringLiteral("it is a credit note");
+    }
+    return QStringLiteral("it is not overdue: it falls due on %1")
+        .arg(data::shownDate(standing.dueDate));
+}
+
+} // namespace
+
+ReminderLetter InvoiceStore::reminderLetter(int invoiceNo, int level, qint64 feeCents,
+                                            const QDate &today) const
+{
+    ReminderLetter letter;
+    {
+        const auto rows = m_database->OpenRecordset(data::RecordSource {
+            invoiceTable, QStringLiteral("InvoiceNo = ?"), { invoiceNo }, {} });
+        if (!rows->hasCurrentRecord()) {
+            throw EngineError(QStringLiteral("Invoice No. %1 is not in the file.").arg(invoiceNo));
+        }
+        const Invoice invoice = load(rows->bookmark());
+        const InvoiceStanding standing = this->standing(invoice);
+        if (const QString why = notRemindedBecause(standing, today); !why.isEmpty()) {
+            throw EngineError(QStringLiteral("No reminder was written for invoice No. %1: %2.")
+                                  .arg(invoiceNo)
+                                  .arg(why));
+        }
+        if (level < 1 || level > 3) {
+            throw EngineError(
+                QStringLiteral("A reminder is of level 1, 2 or 3, not %1.").arg(level));
+        }
+        if (feeCents < 0) {
+            throw EngineError(QStringLiteral("The reminder fee is below nought; leave it empty for "
+                                             "none."));
+        }
+        const std::optional<IssuedRecord> issued = readIssued(*m_database, invoiceNo);
+        letter.company = company();
+        letter.customer = invoice.customerName;
+        letter.address1 = invoice.deliveryAddress1;
+        letter.address2 = invoice.deliveryAddress2;
+        letter.zip = invoice.deliveryZip;
+        letter.town = invoice.deliveryTown;
+        letter.country = invoice.deliveryCountry;
+        letter.invoiceNo = invoiceNo;
+        letter.invoiceDate = invoice.date;
+        letter.dueDate = standing.dueDate;
+        letter.date = today;
+        letter.level = level;
+        letter.openCents = openCents(standing);
+        letter.feeCents = feeCents;
+        letter.currency = issued ? issued->currency : companyCurrency();
+        letter.minorDigits = data::minorUnitDigits(letter.currency.trimmed());
+    }
+    return letter;
+}
+
+void InvoiceStore::recordReminder(const ReminderLetter &letter)
+{
+    m_database->transaction([&] {
+        // Checked again inside the transaction: a payment recorded meanwhile by another
+        // program may have settled the invoice.
+        const auto rows = m_database->OpenRecordset(data::RecordSource {
+            invoiceTable, QStringLiteral("InvoiceNo = ?"), { letter.invoiceNo }, {} });
+        if (!rows->hasCurrentRecord()) {
+            throw EngineError(
+                QStringLiteral("Invoice No. %1 is not in the file.").arg(letter.invoiceNo));
+        }
+        const QString why = notRemindedBecause(standing(load(rows->bookmark())), letter.date);
+        if (!why.isEmpty()) {
+            throw EngineError(QStringLiteral("No reminder was recorded for invoice No. %1: %2.")
+                                  .arg(letter.invoiceNo)
+                                  .arg(why));
+        }
+        writeReminder(*m_database,
+                      { letter.invoiceNo, letter.level, letter.date, letter.feeCents });
+    });
+}
+
+QList<ReminderRecord> InvoiceStore::reminders(int invoiceNo) const
+{
+    return remindersOf(*m_database, invoiceNo);
+}

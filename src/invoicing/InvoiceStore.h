@@ -9,6 +9,7 @@
 #include "invoicing/InvoicePayments.h"
 #include "invoicing/InvoicePrint.h"
 #include "invoicing/IssuedInvoices.h"
+#include "invoicing/ReminderLetter.h"
 
 #include <QDate>
 #include <QList>
@@ -128,6 +129,16 @@ public:
     // Where the invoice stands; a draft's total is computed from its lines.
     InvoiceStanding standing(const Invoice &invoice) const;
     void markSent(int invoiceNo, const QDate &date);
+    // The reminder letter of that level and fee (in minor units) for the invoice on `today`;
+    // refuses an invoice that is not overdue (a draft, one not yet due, a paid or credited one,
+    // a credit note), a level outside 1 to 3 and a fee below nought. Writes nothing.
+    ReminderLetter reminderLetter(int invoiceNo, int level, qint64 feeCents,
+                                  const QDate &today) const;
+    // Records the reminder of the letter on its invoice, checking again in the same
+    // transaction that the invoice may still be reminded.
+    void recordReminder(const ReminderLetter &letter);
+    // The reminders written for the invoice, the lowest level first.
+    QList<ReminderRecord> reminders(int invoiceNo) const;
     // Every invoice as the invoice list shows it on `today`.
     QList<InvoiceListRow> invoiceList(const QDate &today) const;
     // Makes a credit note for the issued invoice in the row, in one transaction: the next

@@ -18,8 +18,10 @@
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoiceLife.h"
 #include "invoicing/InvoiceListDialog.h"
+#include "invoicing/InvoicePayments.h"
 #include "invoicing/PdfCopy.h"
 #include "invoicing/QrCode.h"
+#include "invoicing/ReminderDialog.h"
 #include "office/FacturXPdf.h"
 #include "office/PdfConversion.h"
 
@@ -664,6 +666,13 @@ void frmInvoice::showStanding(const Invoice *invoice)
         locked = standing.issued;
         const InvoiceState state = stateOf(standing, services().today());
         shown = stateName(state);
+        // The last reminder is part of where the invoice stands.
+        const QList<ReminderRecord> reminders = store().reminders(invoice->number);
+        if (!reminders.isEmpty()) {
+            shown += QStringLiteral(", reminder %1 of %2")
+                         .arg(reminders.constLast().level)
+                         .arg(data::shownDate(reminders.constLast().date));
+        }
         mayBeCredited = locked && !standing.creditNote && state != InvoiceState::Credited;
     });
     m_creditNoteButton->setEnabled(mayBeCredited);
@@ -1388,6 +1397,8 @@ void frmInvoice::openInvoiceList(std::optional<InvoiceState> state)
         m_invoiceList = new InvoiceListDialog(this);
         connect(m_invoiceList, &InvoiceListDialog::showAsked, this,
                 [this](int invoiceNo) { showInvoiceNumbered(invoiceNo); });
+        connect(m_invoiceList, &InvoiceListDialog::reminderAsked, this,
+                &frmInvoice::onReminderAsked);
     }
     refreshInvoiceList();
     m_invoiceList->showState(state);
@@ -1409,6 +1420,87 @@ void frmInvoice::refreshInvoiceList()
     if (!failure.isEmpty()) {
         showFailure(services(), this, QStringLiteral("Invoice List"), failure);
     }
+}
+
+void frmInvoice::onReminderAsked(int invoiceNo)
+{
+    // The next level after the last reminder written, at most the third.
+    int level = 1;
+    skip([&] {
+        const QList<ReminderRecord> written = store().reminders(invoiceNo);
+        if (!written.isEmpty()) {
+            level = std::min(3, written.constLast().level + 1);
+        }
+    });
+    ReminderDialog dialog(
+        invoiceNo, level > 1 ? tr("Reminders written so far: %1.").arg(level - 1) : QString(),
+        level,
+        [this, invoiceNo](int chosen, const QString &fee) {
+            return remindInvoice(invoiceNo, chosen, fee);
+        },
+        m_invoiceList ? static_cast<QWidget *>(m_invoiceList) : this);
+    dialog.exec();
+}
+
+QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
+{
+    ReminderLetter letter;
+    const QString refusal = attempt([&] {
+        const int digits = data::minorUnitDigits(store().companyCurrency().trimmed());
+        qint64 feeCents = 0;
+        if (!fee.trimmed().isEmpty()) {
+            const std::optional<qint64> typed = minorUnitsFromTyped(fee.trimmed(), digits);
+            if (!typed || *typed < 0) {
+                throw EngineError(QStringLiteral("The Fee box holds '%1', which is no amount of "
+                                                 "money. Type the fee, or leave the box empty "
+                                                 "for none.")
+                                      .arg(fee));
+            }
+            feeCents = *typed;
+        }
+        letter = store().reminderLetter(invoiceNo, level, feeCents, services().today());
+    });
+    if (!refusal.isEmpty()) {
+        return refusal;
+    }
+    const QString reminderTitle = QStringLiteral("Reminder");
+    const QString base
+        = documents::newDocumentBase(services(), documents::Kind::Invoice,
+                                     QStringLiteral("Reminder %1-%2").arg(invoiceNo).arg(level),
+                                     { QStringLiteral(".odt"), QStringLiteral(".pdf") });
+    QString written;
+    QString wordFailure;
+    {
+        office::WordApplication word([&written](const QString &path) {
+            written = path;
+            return true;
+        });
+        word.setOutputFile(base + QStringLiteral(".odt"));
+        printReminder(word, services().programFolder(), letter);
+        if (!word.release()) {
+            wordFailure = word.lastError();
+        }
+    }
+    if (written.isEmpty()) {
+        return wordFailure.isEmpty()
+            ? QStringLiteral("No reminder was written: the template Reminder.ott in %1 is missing "
+                             "or damaged. Nothing was recorded.")
+                  .arg(QDir::toNativeSeparators(services().programFolder()))
+            : QStringLiteral("No reminder was written: %1 Nothing was recorded.").arg(wordFailure);
+    }
+    // Written, the reminder is recorded on the invoice; the letter is handed over with its PDF.
+    const QString unrecorded = attempt([&] { store().recordReminder(letter); });
+    if (!unrecorded.isEmpty()) {
+        QFile::remove(written);
+        return unrecorded;
+    }
+    refreshInvoiceList();
+    presentDocument(services(), this, reminderTitle, QStringLiteral("reminder"), written);
+    m_pdfCopy->make(written, QStringLiteral("reminder"));
+    services().showStatus(QStringLiteral("Reminder %1 for invoice No. %2 was written and recorded.")
+                              .arg(level)
+                              .arg(invoiceNo));
+    return QString();
 }
 
 bool frmInvoice::showInvoiceNumbered(int invoiceNo)

@@ -73,6 +73,10 @@ public:
     // Shows the invoice of that number, as choosing it in the list does; false when the list
     // has none of that number.
     bool showInvoiceNumbered(int invoiceNo);
+    // Writes a reminder letter of that level and fee (as typed; empty for none) for the
+    // invoice, hands its document over with a PDF copy, and records the reminder on the
+    // invoice; empty on success, otherwise why nothing was written or recorded.
+    QString remindInvoice(int invoiceNo, int level, const QString &fee);
     // Whether the shown invoice is issued, and so shown read-only.
     bool shownInvoiceLocked() const { return m_shownLocked; }
 
@@ -171,6 +175,7 @@ private:
     void setLocked(bool locked);
     // Reads the invoice list anew when it is open.
     void refreshInvoiceList();
+    void onReminderAsked(int invoiceNo);
 
     // What happens to an issued invoice (frmInvoicePayments.cpp): the buttons for it, and a
     // payment received on it.
