@@ -86,12 +86,9 @@
         <source>All years</source>
         <translation>Alle år</translation>
     </message>
-    <message numerus="yes">
-        <source>%n invoice(s) shown, %1 open.</source>
-        <translation>
-            <numerusform>%n faktura vist, %1 åben.</numerusform>
-            <numerusform>%n fakturaer vist, %1 åbne.</numerusform>
-        </translation>
+    <message>
+        <source>Invoices shown: %1; open: %2.</source>
+        <translation>Viste fakturaer: %1; åbent: %2.</translation>
     </message>
 </context>
 <context>

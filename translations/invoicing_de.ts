@@ -86,12 +86,9 @@
         <source>All years</source>
         <translation>Alle Jahre</translation>
     </message>
-    <message numerus="yes">
-        <source>%n invoice(s) shown, %1 open.</source>
-        <translation>
-            <numerusform>%n Rechnung gezeigt, %1 offen.</numerusform>
-            <numerusform>%n Rechnungen gezeigt, %1 offen.</numerusform>
-        </translation>
+    <message>
+        <source>Invoices shown: %1; open: %2.</source>
+        <translation>Gezeigte Rechnungen: %1; offen: %2.</translation>
     </message>
 </context>
 <context>

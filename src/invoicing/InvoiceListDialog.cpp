@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,9 +69,28 @@ InvoiceListDialog::InvoiceListDialog(QWidget *parent)
     // Rows of one height, so that the view never measures tens of thousands of them.
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
-    m_view->horizontalHeader()->setSectionResizeMode(InvoiceListModel::Customer,
-                                                     QHeaderView::Stretch);
-    m_view->setMinimumSize(860, 420);
+    // Each column as wide as its widest value can be, measured once from the font rather than
+    // from tens of thousands of rows; the customer takes what is left.
+    const QFontMetrics metrics = m_view->fontMetrics();
+    const QList<std::pair<InvoiceListModel::Column, QString>> widest = {
+        { InvoiceListModel::Number, QStringLiteral("0000000") },
+        { InvoiceListModel::Date, QStringLiteral("00.00.0000") },
+        { InvoiceListModel::Total, QStringLiteral("000,000,000.00") },
+        { InvoiceListModel::Open, QStringLiteral("-000,000,000.00") },
+        { InvoiceListModel::DueDate, QStringLiteral("00.00.0000") },
+        { InvoiceListModel::State, stateName(InvoiceState::PartlyPaid) },
+    };
+    QHeaderView *header = m_view->horizontalHeader();
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        const QString caption = m_model.headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, metrics.horizontalAdvance(caption) + 28);
+    }
+    for (const auto &[column, text] : widest) {
+        header->resizeSection(column, std::max(header->sectionSize(column),
+                                               metrics.horizontalAdvance(text) + 20));
+    }
+    header->setSectionResizeMode(InvoiceListModel::Customer, QHeaderView::Stretch);
+    m_view->setMinimumSize(1000, 420);
 
     m_show->setObjectName(QStringLiteral("btnShow"));
     m_reminder->setObjectName(QStringLiteral("btnReminder"));
@@ -202,7 +222,8 @@ void InvoiceListDialog::updateSummary()
             open += shown.openCents;
         }
     }
-    m_summary->setText(tr("%n invoice(s) shown, %1 open.", nullptr, m_filter.rowCount())
+    m_summary->setText(tr("Invoices shown: %1; open: %2.")
+                           .arg(m_filter.rowCount())
                            .arg(data::moneyText(open, m_minorDigits)));
 }
 

@@ -84,9 +84,8 @@ void printReminder(WordApplication &word, const QString &programFolder,
         joined(letter.address1.trimmed(), letter.address2.trimmed()),
         joined(letter.zip.trimmed(), letter.town.trimmed()),
         letter.country.trimmed(),
-        joined(trimmed(company.town)
-                   + (trimmed(company.town).isEmpty() ? QString() : QStringLiteral(",")),
-               data::shownDate(letter.date)),
+        (trimmed(company.town).isEmpty() ? QString() : trimmed(company.town) + QStringLiteral(", "))
+            + data::shownDate(letter.date),
         reminderHeading(letter.level),
         levelText(letter),
         tr("Invoice No."),
