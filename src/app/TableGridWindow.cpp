@@ -60,6 +60,7 @@ TableGridWindow::TableGridWindow(Services &services, GridSettings settings, QWid
     m_grid->setRecordModel(&m_model);
     m_grid->installEventFilter(this);
     m_model.setCompanionWrite(m_gridSettings.companionWrite);
+    m_model.setNewRowStart(m_gridSettings.newRowStart);
     connect(&m_model, &data::RecordsetTableModel::rowRefused, this, &TableGridWindow::showRefusal);
     placeGrid();
 }

@@ -28,6 +28,8 @@ public:
         bool mayDeleteRows = true;
         // Writes that go with a changed row in its transaction (see RecordsetTableModel).
         data::RecordsetTableModel::CompanionWrite companionWrite;
+        // What a row begun in the new-row line starts from (see RecordsetTableModel).
+        data::RecordsetTableModel::NewRowStart newRowStart;
         // Why the record of a grid row may not be deleted; an empty text lets it go.
         std::function<QString(data::Recordset &recordset, int row)> refusalToDelete;
     };

@@ -1,6 +1,52 @@
 #include "customers/frmScreenLanguage.h"
 
+#include "data/EngineError.h"
+#include "data/Recordset.h"
+
 namespace {
+
+const QString english = QStringLiteral("ENG");
+
+// The English row's texts, the language left to be typed; none without an English row.
+QVariantList englishTexts(data::Recordset &texts)
+{
+    const int language = texts.fieldPosition(QStringLiteral("Language"));
+    for (int row = 0; row < texts.rowCount(); ++row) {
+        if (texts.valueAt(row, language).toString().trimmed() == english) {
+            QVariantList start;
+            for (int column = 0; column < texts.FieldCount(); ++column) {
+                start.append(column == language ? QVariant() : texts.valueAt(row, column));
+            }
+            return start;
+        }
+    }
+    return {};
+}
+
+// A language has one row of texts: a new row needs its code, and no code stands twice.
+void refuseSecondRowOfALanguage(data::Recordset &texts, const QVariantList &before,
+                                const QVariantList &after)
+{
+    const int language = texts.fieldPosition(QStringLiteral("Language"));
+    const QString code = after.value(language).toString().trimmed();
+    if (code.isEmpty()) {
+        if (before.isEmpty()) {
+            throw data::EngineError(QStringLiteral("The new texts have no language: type its "
+                                                   "code in the Language column (such as DAN)."));
+        }
+        return;
+    }
+    if (!before.isEmpty() && before.value(language).toString().trimmed() == code) {
+        return;
+    }
+    for (int row = 0; row < texts.rowCount(); ++row) {
+        if (texts.valueAt(row, language).toString().trimmed() == code) {
+            throw data::EngineError(QStringLiteral("The language %1 has its texts already, in "
+                                                   "another row: change them there.")
+                                        .arg(code));
+        }
+    }
+}
 
 TableGridWindow::GridSettings screenLanguageSettings()
 {
@@ -14,9 +60,11 @@ TableGridWindow::GridSettings screenLanguageSettings()
     settings.recordSource = QStringLiteral("InvoiceText");
     settings.gridName = QStringLiteral("Grid1");
     settings.tabCaption = QStringLiteral("Invoice Text");
-    // The languages are those the file comes with: their labels change, the rows stay.
-    settings.mayAddRows = false;
+    // A language is added in the new-row line: its code typed, it starts from the English
+    // texts, to be typed over. The rows stay once made, as invoices name their language.
     settings.mayDeleteRows = false;
+    settings.newRowStart = englishTexts;
+    settings.companionWrite = refuseSecondRowOfALanguage;
     return settings;
 }
 

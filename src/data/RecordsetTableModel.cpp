@@ -156,6 +156,9 @@ bool RecordsetTableModel::setData(const QModelIndex &index, const QVariant &valu
         m_pendingRow = index.row();
         m_pendingValues = QVector<QVariant>(m_recordset->FieldCount());
         m_pendingChanged = QVector<bool>(m_recordset->FieldCount(), false);
+        if (m_newRowStart && isNewRowLine(index.row())) {
+            startNewRow(index.column());
+        }
     }
     if (!m_pendingChanged[index.column()] && storedValue(index.row(), index.column()) == newValue) {
         if (!m_pendingChanged.contains(true)) {
@@ -168,6 +171,25 @@ bool RecordsetTableModel::setData(const QModelIndex &index, const QVariant &valu
     emit dataChanged(index, index);
     emit headerDataChanged(Qt::Vertical, index.row(), index.row());
     return true;
+}
+
+void RecordsetTableModel::startNewRow(int typedColumn)
+{
+    QVariantList start;
+    try {
+        start = m_newRowStart(*m_recordset);
+    } catch (const EngineError &) {
+        // Without its starting values the row starts empty, as any new row does.
+        return;
+    }
+    for (int column = 0; column < std::min<int>(int(start.size()), m_pendingValues.size());
+         ++column) {
+        if (column != typedColumn && !start[column].isNull()) {
+            m_pendingValues[column] = start[column];
+            m_pendingChanged[column] = true;
+        }
+    }
+    emit dataChanged(index(m_pendingRow, 0), index(m_pendingRow, columnCount() - 1));
 }
 
 void RecordsetTableModel::dropPending()

@@ -29,6 +29,10 @@ public:
 
     explicit RecordsetTableModel(QObject *parent = nullptr);
     void setCompanionWrite(CompanionWrite write) { m_companionWrite = std::move(write); }
+    // The values a row begun in the new-row line starts from, by column (a null value leaves
+    // its column empty), asked when the first value is typed into it; the typed one stands.
+    using NewRowStart = std::function<QVariantList(Recordset &recordset)>;
+    void setNewRowStart(NewRowStart start) { m_newRowStart = std::move(start); }
     // Whether a new-row line is offered at the bottom (it is unless told otherwise); set it
     // before a recordset is shown.
     void setMayAddRows(bool may) { m_mayAddRows = may; }
@@ -71,6 +75,7 @@ signals:
 private:
     QVariant storedValue(int row, int column) const;
     void dropPending();
+    void startNewRow(int typedColumn);
 
     Recordset *m_recordset = nullptr;
     // The records shown: views are told of every change, so the count changes only between
@@ -81,6 +86,7 @@ private:
     QVector<bool> m_pendingChanged;
     int m_refusedColumn = 0;
     CompanionWrite m_companionWrite;
+    NewRowStart m_newRowStart;
     bool m_mayAddRows = true;
 };
 

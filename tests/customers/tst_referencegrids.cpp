@@ -21,7 +21,7 @@ private slots:
     void eachWindowShowsItsWholeTable();
     void paymentDaysThatAreNoWholeNumberAreRefused();
     void renamedPaymentTermLeavesTheCustomersAsTheyWere();
-    void invoiceTextsAreChangedButNeitherAddedNorDeleted();
+    void invoiceTextsAreChangedAndLanguagesAdded();
     void unreadableFile_data();
     void unreadableFile();
 
@@ -76,11 +76,15 @@ void TestReferenceGrids::eachWindowShowsItsWholeTable_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("table");
     QTest::addColumn<bool>("newRowLine");
-    QTest::newRow("Payments") << 8 << "frmPayments" << "Payments" << "Payment" << true;
-    QTest::newRow("Due Date") << 9 << "frmDueDate" << "Payment Due Date Text" << "DueDateText"
-                              << true;
-    QTest::newRow("Invoice Text") << 7 << "frmScreenLanguage" << "Screen Language"
-                                  << "InvoiceText" << false;
+    QTest::newRow("Payments") << 8 << "frmPayments"
+                              << "Payments"
+                              << "Payment" << true;
+    QTest::newRow("Due Date") << 9 << "frmDueDate"
+                              << "Payment Due Date Text"
+                              << "DueDateText" << true;
+    QTest::newRow("Invoice Text") << 7 << "frmScreenLanguage"
+                                  << "Screen Language"
+                                  << "InvoiceText" << true;
 }
 
 void TestReferenceGrids::eachWindowShowsItsWholeTable()
@@ -111,11 +115,12 @@ void TestReferenceGrids::eachWindowShowsItsWholeTable()
     QVERIFY(rows > 0);
     QCOMPARE(model->rowCount(), rows + (newRowLine ? 1 : 0));
     // The first row is the table's first row.
-    QCOMPARE(model->data(model->index(0, 0)).toString(),
-             m_fixture->database
-                 .scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                             .arg(columns[0], table))
-                 .toString());
+    QCOMPARE(
+        model->data(model->index(0, 0)).toString(),
+        m_fixture->database
+            .scalar(
+                QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1").arg(columns[0], table))
+            .toString());
     if (table == u"InvoiceText") {
         auto *tabs = window->findChild<QTabWidget *>();
         QVERIFY(tabs);
@@ -171,27 +176,49 @@ void TestReferenceGrids::renamedPaymentTermLeavesTheCustomersAsTheyWere()
              term);
 }
 
-void TestReferenceGrids::invoiceTextsAreChangedButNeitherAddedNorDeleted()
+void TestReferenceGrids::invoiceTextsAreChangedAndLanguagesAdded()
 {
     QVERIFY(open(7));
-    const int rows = m_grid->model()->rowCount();
+    const int rows = m_grid->model()->rowCount() - 1;
     typeIntoCell(0, 1, QStringLiteral("RECHNUNG"));
-    // Below the last row there is no new-row line; Enter confirms the changed row.
-    QTest::keyClick(m_grid, Qt::Key_Down);
-    QCOMPARE(m_grid->currentIndex().row(), rows - 1);
     QTest::keyClick(m_grid, Qt::Key_Return);
+    // A language typed into the new-row line starts from the English texts.
+    typeIntoCell(rows, 0, QStringLiteral("DAN"));
+    QApplication::processEvents();
+    QCOMPARE(m_fixture->services.messages.size(), 0);
+    QCOMPARE(m_fixture->database
+                 .scalar(QStringLiteral(
+                             "SELECT Language || '|' || \"To\" || '|' || SumTotalInvoice FROM "
+                             "InvoiceText ORDER BY rowid LIMIT 1 OFFSET %1")
+                             .arg(rows))
+                 .toString(),
+             QStringLiteral("DAN|To:|Total:"));
+    QCOMPARE(m_grid->model()->rowCount(), rows + 2);
+    QCOMPARE(m_grid->model()->data(m_grid->model()->index(rows, 2)).toString(),
+             QStringLiteral("To:"));
+    // The same language again is refused, with its row left as typed.
+    typeIntoCell(rows + 1, 0, QStringLiteral("DAN"));
+    QApplication::processEvents();
+    QCOMPARE(m_fixture->services.messageTitles(),
+             QStringList { QStringLiteral("Screen Language") });
+    QVERIFY2(m_fixture->services.messages.first().text.contains(
+                 QStringLiteral("The language DAN has its texts already")),
+             qPrintable(m_fixture->services.messages.first().text));
+    QCOMPARE(m_fixture->database
+                 .scalar(QStringLiteral("SELECT count(*) FROM InvoiceText WHERE Language = 'DAN'"))
+                 .toInt(),
+             1);
+    // Rows stay: invoices name their language.
+    QTest::keyClick(m_grid, Qt::Key_Escape);
     m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
     QTest::keyClick(m_grid, Qt::Key_Delete);
     QApplication::processEvents();
-    QCOMPARE(m_grid->model()->rowCount(), rows);
     QCOMPARE(m_fixture->database.scalar(QStringLiteral("SELECT count(*) FROM InvoiceText")).toInt(),
-             rows);
+             rows + 1);
     QCOMPARE(m_fixture->database
                  .scalar(QStringLiteral("SELECT Invoice FROM InvoiceText ORDER BY rowid LIMIT 1"))
                  .toString(),
              QStringLiteral("RECHNUNG"));
-    QCOMPARE(m_fixture->services.beeps, 1);
-    QCOMPARE(m_fixture->services.messages.size(), 0);
 }
 
 void TestReferenceGrids::unreadableFile_data()
