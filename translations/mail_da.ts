@@ -28,20 +28,20 @@
         <translation>Der er ikke sat en adgangskodekommando op.</translation>
     </message>
     <message>
-        <source>The password command "%1" could not be started: there is no such program, or it may not be run.</source>
-        <translation>Adgangskodekommandoen "%1" kunne ikke startes: programmet findes ikke, eller det må ikke køres.</translation>
+        <source>The password command &quot;%1&quot; could not be started: there is no such program, or it may not be run.</source>
+        <translation>Adgangskodekommandoen &quot;%1&quot; kunne ikke startes: programmet findes ikke, eller det må ikke køres.</translation>
     </message>
     <message>
-        <source>The password command "%1" did not finish.</source>
-        <translation>Adgangskodekommandoen "%1" blev ikke færdig.</translation>
+        <source>The password command &quot;%1&quot; did not finish.</source>
+        <translation>Adgangskodekommandoen &quot;%1&quot; blev ikke færdig.</translation>
     </message>
     <message>
-        <source>The password command "%1" failed (exit code %2)%3</source>
-        <translation>Adgangskodekommandoen "%1" mislykkedes (returkode %2)%3</translation>
+        <source>The password command &quot;%1&quot; failed (exit code %2)%3</source>
+        <translation>Adgangskodekommandoen &quot;%1&quot; mislykkedes (returkode %2)%3</translation>
     </message>
     <message>
-        <source>The password command "%1" gave no password.</source>
-        <translation>Adgangskodekommandoen "%1" gav ingen adgangskode.</translation>
+        <source>The password command &quot;%1&quot; gave no password.</source>
+        <translation>Adgangskodekommandoen &quot;%1&quot; gav ingen adgangskode.</translation>
     </message>
 </context>
 <context>
@@ -51,12 +51,12 @@
         <translation>Der er ingen modtageradresse: e-mailen blev ikke sendt.</translation>
     </message>
     <message>
-        <source>"%1" is not a mail address: the mail was not sent. Separate several addresses with ";".</source>
-        <translation>"%1" er ikke en e-mailadresse: e-mailen blev ikke sendt. Adskil flere adresser med ";".</translation>
+        <source>&quot;%1&quot; is not a mail address: the mail was not sent. Separate several addresses with &quot;;&quot;.</source>
+        <translation>&quot;%1&quot; er ikke en e-mailadresse: e-mailen blev ikke sendt. Adskil flere adresser med &quot;;&quot;.</translation>
     </message>
     <message>
-        <source>The sender's address "%1" is not a mail address: the mail was not sent. Enter the company's mail address under Files, User, or a sender in the mail settings.</source>
-        <translation>Afsenderadressen "%1" er ikke en e-mailadresse: e-mailen blev ikke sendt. Indtast virksomhedens e-mailadresse under Filer, Firma, eller en afsender i e-mailindstillingerne.</translation>
+        <source>The sender&apos;s address &quot;%1&quot; is not a mail address: the mail was not sent. Enter the company&apos;s mail address under Files, User, or a sender in the mail settings.</source>
+        <translation>Afsenderadressen &quot;%1&quot; er ikke en e-mailadresse: e-mailen blev ikke sendt. Indtast virksomhedens e-mailadresse under Filer, Firma, eller en afsender i e-mailindstillingerne.</translation>
     </message>
 </context>
 <context>
@@ -66,18 +66,18 @@
         <translation>Der er ikke sat en e-mailkommando op i e-mailindstillingerne.</translation>
     </message>
     <message>
-        <source>The mail command "%1" could not be started: %2
+        <source>The mail command &quot;%1&quot; could not be started: %2
 Set up how mail is sent under Files, Mail Settings.</source>
-        <translation>E-mailkommandoen "%1" kunne ikke startes: %2
+        <translation>E-mailkommandoen &quot;%1&quot; kunne ikke startes: %2
 Angiv under Filer, E-mailindstillinger, hvordan e-mail sendes.</translation>
     </message>
     <message>
-        <source>The mail command "%1" did not finish.</source>
-        <translation>E-mailkommandoen "%1" blev ikke færdig.</translation>
+        <source>The mail command &quot;%1&quot; did not finish.</source>
+        <translation>E-mailkommandoen &quot;%1&quot; blev ikke færdig.</translation>
     </message>
     <message>
-        <source>The mail command "%1" refused the mail (exit code %2)%3</source>
-        <translation>E-mailkommandoen "%1" afviste e-mailen (returkode %2)%3</translation>
+        <source>The mail command &quot;%1&quot; refused the mail (exit code %2)%3</source>
+        <translation>E-mailkommandoen &quot;%1&quot; afviste e-mailen (returkode %2)%3</translation>
     </message>
     <message>
         <source>Check the server name, the port and the encryption under Files, Mail Settings.</source>

@@ -28,19 +28,19 @@
         <translation>Es ist kein Kennwortbefehl eingerichtet.</translation>
     </message>
     <message>
-        <source>The password command "%1" could not be started: there is no such program, or it may not be run.</source>
+        <source>The password command &quot;%1&quot; could not be started: there is no such program, or it may not be run.</source>
         <translation>Der Kennwortbefehl „%1“ konnte nicht gestartet werden: Es gibt kein solches Programm, oder es darf nicht ausgeführt werden.</translation>
     </message>
     <message>
-        <source>The password command "%1" did not finish.</source>
+        <source>The password command &quot;%1&quot; did not finish.</source>
         <translation>Der Kennwortbefehl „%1“ wurde nicht beendet.</translation>
     </message>
     <message>
-        <source>The password command "%1" failed (exit code %2)%3</source>
+        <source>The password command &quot;%1&quot; failed (exit code %2)%3</source>
         <translation>Der Kennwortbefehl „%1“ ist fehlgeschlagen (Rückgabewert %2)%3</translation>
     </message>
     <message>
-        <source>The password command "%1" gave no password.</source>
+        <source>The password command &quot;%1&quot; gave no password.</source>
         <translation>Der Kennwortbefehl „%1“ hat kein Kennwort geliefert.</translation>
     </message>
 </context>
@@ -51,11 +51,11 @@
         <translation>Es gibt keine Empfängeradresse: Die E-Mail wurde nicht gesendet.</translation>
     </message>
     <message>
-        <source>"%1" is not a mail address: the mail was not sent. Separate several addresses with ";".</source>
+        <source>&quot;%1&quot; is not a mail address: the mail was not sent. Separate several addresses with &quot;;&quot;.</source>
         <translation>„%1“ ist keine E-Mail-Adresse: Die E-Mail wurde nicht gesendet. Trennen Sie mehrere Adressen mit „;“.</translation>
     </message>
     <message>
-        <source>The sender's address "%1" is not a mail address: the mail was not sent. Enter the company's mail address under Files, User, or a sender in the mail settings.</source>
+        <source>The sender&apos;s address &quot;%1&quot; is not a mail address: the mail was not sent. Enter the company&apos;s mail address under Files, User, or a sender in the mail settings.</source>
         <translation>Die Absenderadresse „%1“ ist keine E-Mail-Adresse: Die E-Mail wurde nicht gesendet. Geben Sie die E-Mail-Adresse der Firma unter Dateien, Firma ein, oder einen Absender in den E-Mail-Einstellungen.</translation>
     </message>
 </context>
@@ -66,17 +66,17 @@
         <translation>In den E-Mail-Einstellungen ist kein E-Mail-Befehl eingerichtet.</translation>
     </message>
     <message>
-        <source>The mail command "%1" could not be started: %2
+        <source>The mail command &quot;%1&quot; could not be started: %2
 Set up how mail is sent under Files, Mail Settings.</source>
         <translation>Der E-Mail-Befehl „%1“ konnte nicht gestartet werden: %2
 Richten Sie unter Dateien, E-Mail-Einstellungen ein, wie E-Mails gesendet werden.</translation>
     </message>
     <message>
-        <source>The mail command "%1" did not finish.</source>
+        <source>The mail command &quot;%1&quot; did not finish.</source>
         <translation>Der E-Mail-Befehl „%1“ wurde nicht beendet.</translation>
     </message>
     <message>
-        <source>The mail command "%1" refused the mail (exit code %2)%3</source>
+        <source>The mail command &quot;%1&quot; refused the mail (exit code %2)%3</source>
         <translation>Der E-Mail-Befehl „%1“ hat die E-Mail abgelehnt (Rückgabewert %2)%3</translation>
     </message>
     <message>

@@ -29,11 +29,11 @@
 <context>
     <name>SnippetStore</name>
     <message>
-        <source>The code type &apos;%1&apos; was not deleted: %2 still uses it. Rename the type instead, or give that snippet another type first.</source>
-        <translation>Kodetypen &apos;%1&apos; blev ikke slettet: %2 bruger den stadig. Omdøb typen i stedet, eller giv først den kodestump en anden type.</translation>
+        <source>The code type &apos;%1&apos; was not deleted: %2 still use it. Rename the type instead, or give those snippets another type first.</source>
+        <translation>Kodetypen &apos;%1&apos; blev ikke slettet: %2 bruger den stadig. Omdøb typen i stedet, eller giv først de kodestumper en anden type.</translation>
     </message>
     <message>
-        <source>The code type &apos;%1&apos; was not deleted: %2 still use it. Rename the type instead, or give those snippets another type first.</source>
+        <source>The code type &apos;%1&apos; was not deleted: %2 still uses it. Rename the type instead, or give those snippets another type first.</source>
         <translation>Kodetypen &apos;%1&apos; blev ikke slettet: %2 bruger den stadig. Omdøb typen i stedet, eller giv først de kodestumper en anden type.</translation>
     </message>
 </context>

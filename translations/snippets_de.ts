@@ -29,12 +29,12 @@
 <context>
     <name>SnippetStore</name>
     <message>
-        <source>The code type &apos;%1&apos; was not deleted: %2 still uses it. Rename the type instead, or give that snippet another type first.</source>
-        <translation>Die Codeart &apos;%1&apos; wurde nicht gelöscht: %2 verwendet sie noch. Benennen Sie die Art stattdessen um, oder geben Sie diesem Codeschnipsel zuerst eine andere Art.</translation>
-    </message>
-    <message>
         <source>The code type &apos;%1&apos; was not deleted: %2 still use it. Rename the type instead, or give those snippets another type first.</source>
         <translation>Die Codeart &apos;%1&apos; wurde nicht gelöscht: %2 verwenden sie noch. Benennen Sie die Art stattdessen um, oder geben Sie diesen Codeschnipseln zuerst eine andere Art.</translation>
+    </message>
+    <message>
+        <source>The code type &apos;%1&apos; was not deleted: %2 still uses it. Rename the type instead, or give those snippets another type first.</source>
+        <translation>Die Codeart &apos;%1&apos; wurde nicht gelöscht: %2 verwendet sie noch. Benennen Sie die Art stattdessen um, oder geben Sie diesen Codeschnipseln zuerst eine andere Art.</translation>
     </message>
 </context>
 <context>

@@ -95,8 +95,8 @@ QString SnippetStore::refusalToDelete(data::Connection &connection, const QStrin
     return (users.total == 1
                 ? QCoreApplication::translate("SnippetStore",
                                               "The code type '%1' was not deleted: %2 still uses "
-                                              "it. Rename the type instead, or give that snippet "
-                                              "another type first.")
+                                              "it. Rename the type instead, or give those "
+                                              "snippets another type first.")
                 : QCoreApplication::translate("SnippetStore",
                                               "The code type '%1' was not deleted: %2 still use "
                                               "it. Rename the type instead, or give those "

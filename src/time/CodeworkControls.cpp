@@ -6,6 +6,7 @@
 #include "time/PairedLists.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,11 +87,13 @@ private:
 
 QAbstractButton *newUpdateButton(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *button = placed(new QPushButton(QStringLiteral("&Update"), parent), name, geometry);
+    auto *button = placed(
+        new QPushButton(QCoreApplication::translate("CodeworkControls", "&Update"), parent), name,
+        geometry);
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
-    button->setToolTip(QStringLiteral("Write/Update the record"));
+    button->setToolTip(QCoreApplication::translate("CodeworkControls", "Write/Update the record"));
     return button;
 }
 
@@ -103,16 +106,17 @@ QAbstractButton *newPictureButton(QWidget *parent, PictureButton kind, const QSt
     button->setIconSize(QSize(24, 24));
     switch (kind) {
     case PictureButton::New:
-        button->setText(QStringLiteral("New"));
-        button->setToolTip(QStringLiteral("New Project date"));
+        button->setText(QCoreApplication::translate("CodeworkControls", "New"));
+        button->setToolTip(QCoreApplication::translate("CodeworkControls", "New Project date"));
         break;
     case PictureButton::Delete:
-        button->setText(QStringLiteral("Delete"));
-        button->setToolTip(QStringLiteral("Delete this Project Date"));
+        button->setText(QCoreApplication::translate("CodeworkControls", "Delete"));
+        button->setToolTip(
+            QCoreApplication::translate("CodeworkControls", "Delete this Project Date"));
         break;
     case PictureButton::Print:
-        button->setText(QStringLiteral("Print"));
-        button->setToolTip(QStringLiteral("Print..."));
+        button->setText(QCoreApplication::translate("CodeworkControls", "Print"));
+        button->setToolTip(QCoreApplication::translate("CodeworkControls", "Print..."));
         break;
     }
     return button;

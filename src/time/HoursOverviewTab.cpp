@@ -38,12 +38,15 @@
 
 namespace {
 
-const QString exportTitle = QStringLiteral("Export");
+QString exportTitle()
+{
+    return HoursOverviewTab::tr("Export");
+}
 
-// Month names are screen texts, English like every other.
+// Month names are screen texts, in the program's language like every other.
 QString monthName(const QDate &month)
 {
-    return QLocale(QLocale::English).toString(month, QStringLiteral("MMM yyyy"));
+    return QLocale().toString(month, QStringLiteral("MMM yyyy"));
 }
 
 // The period as a title or a file name says it: "2026" for a calendar year, else its first and
@@ -54,8 +57,7 @@ QString periodText(const HoursPeriod &period)
     if (first.month() == 1 && period.monthCount() == 12) {
         return QString::number(first.year());
     }
-    return QStringLiteral("%1 to %2")
-        .arg(monthName(first), monthName(period.month(period.monthCount() - 1)));
+    return HoursOverviewTab::tr("%1 to %2").arg(monthName(first), monthName(period.month(period.monthCount() - 1)));
 }
 
 // The ending a save dialog's filter entry stands for: ".png" for "PNG picture (*.png)".
@@ -76,7 +78,7 @@ constexpr int titleBandHeight = 40;
 // narrow chart the label stands upright on one line.
 QString barLabel(const QDate &month, bool upright)
 {
-    return QLocale(QLocale::English)
+    return QLocale()
         .toString(month, upright ? QStringLiteral("MMM yyyy") : QStringLiteral("MMM'<br>'yyyy"));
 }
 
@@ -106,9 +108,9 @@ double roundStep(double least)
 QString unreadableNote(int rows)
 {
     if (rows == 1) {
-        return QStringLiteral("1 row with unreadable times left out");
+        return HoursOverviewTab::tr("1 row with unreadable times left out");
     }
-    return QStringLiteral("%1 rows with unreadable times left out").arg(rows);
+    return HoursOverviewTab::tr("%1 rows with unreadable times left out").arg(rows);
 }
 
 QTableWidgetItem *figureItem(int minutes, bool bold = false)
@@ -139,17 +141,17 @@ void HoursOverviewTab::createControls()
     auto *page = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    auto *periodLabel = new QLabel(QStringLiteral("Period:"), this);
+    auto *periodLabel = new QLabel(tr("Period:"), this);
     periodLabel->setObjectName(QStringLiteral("Label1(10)"));
     m_periodBox = new QComboBox(this);
     m_periodBox->setObjectName(QStringLiteral("cmbPeriod"));
-    m_periodBox->addItem(QStringLiteral("Last 12 months"), 0);
+    m_periodBox->addItem(tr("Last 12 months"), 0);
     periodLabel->setBuddy(m_periodBox);
     connect(m_periodBox, &QComboBox::activated, this,
             [this] { reportFailuresOf(this, [this] { refresh(); }); });
-    m_exportButton = new QPushButton(QStringLiteral("Export…"), this);
+    m_exportButton = new QPushButton(tr("Export…"), this);
     m_exportButton->setObjectName(QStringLiteral("btnExport"));
-    m_exportButton->setToolTip(QStringLiteral("Write the table as CSV or the chart as PNG or SVG"));
+    m_exportButton->setToolTip(tr("Write the table as CSV or the chart as PNG or SVG"));
     connect(m_exportButton, &QAbstractButton::clicked, this, &HoursOverviewTab::onBtnExportClick);
     top->addWidget(periodLabel);
     top->addWidget(m_periodBox);
@@ -278,7 +280,7 @@ void HoursOverviewTab::showChart()
     m_bars->attachAxis(m_monthAxis);
     m_upright = false;
     auto *hoursAxis = new QValueAxis;
-    hoursAxis->setTitleText(QStringLiteral("Hours"));
+    hoursAxis->setTitleText(tr("Hours"));
     hoursAxis->setLabelFormat(QStringLiteral("%.0f"));
     // Room above the highest bar for its total, level or upright, and lines at round numbers
     // of hours through zero, however little lies below it.
@@ -403,7 +405,7 @@ bool HoursOverviewTab::eventFilter(QObject *watched, QEvent *event)
 
 QString HoursOverviewTab::partText(int project, int month) const
 {
-    return QStringLiteral("%1, %2: %3 hours")
+    return tr("%1, %2: %3 hours")
         .arg(m_figures.projects()[project], monthName(m_figures.period().month(month)),
              hoursFigure(m_figures.minutes(project, month)));
 }
@@ -424,7 +426,7 @@ void HoursOverviewTab::showTable()
     for (int month = 0; month < months; ++month) {
         columns.append(monthName(m_figures.period().month(month)));
     }
-    columns.append(QStringLiteral("Total"));
+    columns.append(tr("Total"));
     m_hoursTable->setHorizontalHeaderLabels(columns);
     // Each project's row carries its colour, so that the table serves as the chart's legend
     // also where the legend has no room for every project.
@@ -434,7 +436,7 @@ void HoursOverviewTab::showTable()
         m_hoursTable->setVerticalHeaderItem(
             project, new QTableWidgetItem(QIcon(swatch), m_figures.projects()[project]));
     }
-    m_hoursTable->setVerticalHeaderItem(projects, new QTableWidgetItem(QStringLiteral("Total")));
+    m_hoursTable->setVerticalHeaderItem(projects, new QTableWidgetItem(tr("Total")));
     for (int project = 0; project < projects; ++project) {
         for (int month = 0; month < months; ++month) {
             m_hoursTable->setItem(project, month, figureItem(m_figures.minutes(project, month)));
@@ -456,9 +458,8 @@ void HoursOverviewTab::onBtnExportClick()
         = QDir(folder).filePath(QStringLiteral("Hours %1.csv").arg(periodText(m_figures.period())));
     QString chosenFilter;
     QString file = m_services.saveFileName(
-        this, QStringLiteral("Export the Overview"), suggested,
-        QStringLiteral("CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)"),
-        &chosenFilter);
+        this, tr("Export the Overview"), suggested,
+        tr("CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)"), &chosenFilter);
     if (file.isEmpty()) {
         return;
     }
@@ -467,21 +468,21 @@ void HoursOverviewTab::onBtnExportClick()
     if (QFileInfo(file).suffix().isEmpty() && !filterEnding(chosenFilter).isEmpty()) {
         file += filterEnding(chosenFilter);
         if (QFileInfo::exists(file)
-            && m_services.question(window(), exportTitle,
-                                   QStringLiteral("%1 exists already. Replace it?")
-                                       .arg(QDir::toNativeSeparators(file)),
-                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            && m_services.question(
+                   window(), exportTitle(),
+                   tr("%1 exists already. Replace it?").arg(QDir::toNativeSeparators(file)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes) {
             return;
         }
     }
     const QString failure = exportTo(file);
     if (!failure.isEmpty()) {
-        showFailure(m_services, window(), exportTitle, failure);
+        showFailure(m_services, window(), exportTitle(), failure);
         return;
     }
     m_services.showStatus(
-        QStringLiteral("The overview was written to %1.").arg(QDir::toNativeSeparators(file)));
+        tr("The overview was written to %1.").arg(QDir::toNativeSeparators(file)));
 }
 
 QString HoursOverviewTab::exportTo(const QString &file)
@@ -491,17 +492,17 @@ QString HoursOverviewTab::exportTo(const QString &file)
         return writeChartPicture(file, ending == QLatin1String("svg"));
     }
     if (ending != QLatin1String("csv")) {
-        return QStringLiteral("The table is written as a .csv file and the chart as a .png or "
-                              ".svg file; \"%1\" has none of these endings.")
+        return tr("The table is written as a .csv file and the chart as a .png or "
+                  ".svg file; \"%1\" has none of these endings.")
             .arg(QFileInfo(file).fileName());
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("%1 could not be written: %2").arg(file, out.errorString());
+        return tr("%1 could not be written: %2").arg(file, out.errorString());
     }
     out.write(m_figures.csv());
     if (!out.commit()) {
-        return QStringLiteral("%1 could not be written: %2").arg(file, out.errorString());
+        return tr("%1 could not be written: %2").arg(file, out.errorString());
     }
     return QString();
 }
@@ -510,12 +511,11 @@ QString HoursOverviewTab::writeChartPicture(const QString &file, bool vector)
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("%1 could not be written: %2").arg(file, out.errorString());
+        return tr("%1 could not be written: %2").arg(file, out.errorString());
     }
     const QSize chartSize = m_chartView->size().expandedTo(QSize(640, 400));
     // Seen on its own, the picture says what it shows and of which period.
-    const QString title
-        = QStringLiteral("Hours per project and month, %1").arg(periodText(m_figures.period()));
+    const QString title = tr("Hours per project and month, %1").arg(periodText(m_figures.period()));
     const QSize size = chartSize + QSize(0, titleBandHeight);
     const auto draw = [&](QPainter &painter) {
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
@@ -545,11 +545,11 @@ QString HoursOverviewTab::writeChartPicture(const QString &file, bool vector)
         picture.setText(QStringLiteral("Title"), title);
         if (!picture.save(&out, "PNG")) {
             out.cancelWriting();
-            return QStringLiteral("%1 could not be written as a PNG picture.").arg(file);
+            return tr("%1 could not be written as a PNG picture.").arg(file);
         }
     }
     if (!out.commit()) {
-        return QStringLiteral("%1 could not be written: %2").arg(file, out.errorString());
+        return tr("%1 could not be written: %2").arg(file, out.errorString());
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include "data/DateText.h"
 #include "data/WorkMinutes.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 #include <optional>
@@ -102,7 +103,7 @@ void openHoursDocument(WordApplication &word, const QString &programFolder,
 {
     word.setVisible(true);
     word.Documents().Add(programFolder + QStringLiteral("/Codework.ott"));
-    word.setCaption(QStringLiteral("Codework time"));
+    word.setCaption(QCoreApplication::translate("ListPrints", "Codework time"));
     word.setSeekView(wdSeekCurrentPageHeader);
     word.Selection().MoveDown(wdLine, 3);
     word.Selection().TypeText(printTitle);
@@ -113,7 +114,7 @@ void openWishListDocument(WordApplication &word, const QString &programFolder)
 {
     word.setVisible(true);
     word.Documents().Add(programFolder + QStringLiteral("/WishList.ott"));
-    word.setCaption(QStringLiteral("Programme Wish List"));
+    word.setCaption(QCoreApplication::translate("ListPrints", "Programme Wish List"));
 }
 
 } // namespace
@@ -149,9 +150,9 @@ double printHourList(WordApplication &word, const QString &programFolder, const 
     for (int cell = 0; cell < 4; ++cell) {
         typeCell(word, QStringLiteral(" "));
     }
-    typeCell(word, QStringLiteral("Sum time:"));
+    typeCell(word, QCoreApplication::translate("ListPrints", "Sum time:"));
     typeCell(word, QString::number(totalHours, 'g', 15));
-    typeCell(word, QStringLiteral("Hours"));
+    typeCell(word, QCoreApplication::translate("ListPrints", "Hours"));
     return totalHours;
 }
 

@@ -4,6 +4,8 @@
 #include "data/Recordset.h"
 #include "data/ReferringRows.h"
 
+#include <QCoreApplication>
+
 namespace ProjectReferences {
 
 namespace {
@@ -31,10 +33,16 @@ QString refusalToDelete(data::Connection &connection, const QString &projectId)
     if (referring.total == 0) {
         return QString();
     }
-    return QStringLiteral("The project '%1' was not deleted: %2 still %3 to it. Rename the "
-                          "project instead, or delete those rows first.")
-        .arg(projectId, referring.listed,
-             referring.total == 1 ? QStringLiteral("refers") : QStringLiteral("refer"));
+    return (referring.total == 1
+                ? QCoreApplication::translate("ProjectReferences",
+                                              "The project '%1' was not deleted: %2 still refers "
+                                              "to it. Rename the project instead, or delete those "
+                                              "rows first.")
+                : QCoreApplication::translate("ProjectReferences",
+                                              "The project '%1' was not deleted: %2 still refer "
+                                              "to it. Rename the project instead, or delete those "
+                                              "rows first."))
+        .arg(projectId, referring.listed);
 }
 
 } // namespace ProjectReferences

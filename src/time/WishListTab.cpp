@@ -56,20 +56,18 @@ QWidget *WishListTab::boxParent()
 
 void WishListTab::createControls()
 {
-    newLabel(this, QStringLiteral("Label1(4)"), QStringLiteral("ProjectName:"),
-             twipsRect(120, 150, 1440, 345));
+    newLabel(this, QStringLiteral("Label1(4)"), tr("ProjectName:"), twipsRect(120, 150, 1440, 345));
     m_projectBox
         = placed(new QLineEdit(this), QStringLiteral("Text3"), twipsRect(1620, 150, 3420, 345));
     m_projectBox->setMaxLength(50);
 
-    newLabel(this, QStringLiteral("Label1(5)"), QStringLiteral("Input Date:"),
-             twipsRect(120, 570, 1440, 345));
+    newLabel(this, QStringLiteral("Label1(5)"), tr("Input Date:"), twipsRect(120, 570, 1440, 345));
     m_registerDateBox
         = newDateBox(this, QStringLiteral("MaskEdBox1(3)"), twipsRect(1620, 570, 1500, 345));
     m_btnUpdate
         = newUpdateButton(this, QStringLiteral("btnUpdate(1)"), twipsRect(3840, 570, 1200, 1185));
 
-    newLabel(this, QStringLiteral("Label1(6)"), QStringLiteral("Wished by Customer:"),
+    newLabel(this, QStringLiteral("Label1(6)"), tr("Wished by Customer:"),
              twipsRect(120, 990, 2400, 345));
     m_customerBox = placed(new QComboBox(this), QStringLiteral("cmbCustomer"),
                            twipsRect(120, 1380, 3600, 345));
@@ -80,7 +78,7 @@ void WishListTab::createControls()
     connect(m_customerBox, &QComboBox::activated, this,
             [this](int index) { reportFailuresOf(this, [&] { onCustomerClick(index); }); });
 
-    QGroupBox *done = newFrame(this, QStringLiteral("Frame5"), QStringLiteral("Change Done"),
+    QGroupBox *done = newFrame(this, QStringLiteral("Frame5"), tr("Change Done"),
                                twipsRect(120, 1830, 4920, 780));
     auto *check
         = placed(new QToolButton(done), QStringLiteral("Check1"), twipsRect(120, 240, 480, 480));
@@ -98,7 +96,7 @@ void WishListTab::createControls()
     check->setIconSize(pictureSize);
     m_changeDoneBox = check;
     connect(m_changeDoneBox, &QAbstractButton::toggled, this, &WishListTab::onCheck1Click);
-    newLabel(done, QStringLiteral("Label1(7)"), QStringLiteral("Change done Date:"),
+    newLabel(done, QStringLiteral("Label1(7)"), tr("Change done Date:"),
              twipsRect(720, 300, 1800, 345));
     m_doneDateBox
         = newDateBox(done, QStringLiteral("MaskEdBox1(4)"), twipsRect(2580, 300, 1500, 345));
@@ -111,10 +109,8 @@ void WishListTab::createControls()
     m_btnPrint = buttons.printButton;
 
     const QColor lightCyan(192, 255, 255);
-    newLabel(this, QStringLiteral("Label1(8)"), QStringLiteral("Project"),
-             twipsRect(5160, 30, 1800, 345));
-    newLabel(this, QStringLiteral("Label1(9)"), QStringLiteral("Date"),
-             twipsRect(6990, 30, 1290, 345));
+    newLabel(this, QStringLiteral("Label1(8)"), tr("Project"), twipsRect(5160, 30, 1800, 345));
+    newLabel(this, QStringLiteral("Label1(9)"), tr("Date"), twipsRect(6990, 30, 1290, 345));
     m_projectList = newList(this, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 6180));
     setListColour(m_projectList, lightCyan);
     new ListClick(m_projectList, [this](QListWidgetItem *item) { onList4Click(item); });
@@ -218,7 +214,7 @@ void WishListTab::onCustomerClick(int index)
         save.setValue(QStringLiteral("WishedByCustomerCounter"),
                       customers.value(QStringLiteral("AutoLine")).toLongLong());
         save.commit();
-        m_services.showStatus(QStringLiteral("The wish's customer was saved."));
+        m_services.showStatus(tr("The wish's customer was saved."));
     });
 }
 
@@ -254,7 +250,7 @@ void WishListTab::updateWish()
 {
     const QString failure = attempt([this] { saveWish(); });
     if (!failure.isEmpty()) {
-        showFailure(m_services, boxParent(), QStringLiteral("Record Update"), failure);
+        showFailure(m_services, boxParent(), tr("Record Update"), failure);
     }
 }
 
@@ -268,7 +264,7 @@ void WishListTab::saveWish()
         // other wish as the new row begins, which blanks the combo.
         m_wishRows.showCurrent();
     } else if (!m_wishShown) {
-        throw data::EngineError(QStringLiteral("No current record."));
+        throw data::EngineError(tr("No current record."));
     }
     try {
         data::RecordSave save(
@@ -304,7 +300,7 @@ void WishListTab::saveWish()
     }
     m_newWishCustomer.reset();
     m_adding.end();
-    m_services.showStatus(QStringLiteral("The wish was saved."));
+    m_services.showStatus(tr("The wish was saved."));
     skip([&] { wishes.setBookmark(wishes.LastModified()); });
     fillWishList();
 }
@@ -332,7 +328,7 @@ void WishListTab::deleteWish()
         return;
     }
     if (skip([this] { m_wishRows.recordset().Delete(); })) {
-        m_services.showStatus(QStringLiteral("The wish was deleted."));
+        m_services.showStatus(tr("The wish was deleted."));
         fillWishList();
     }
 }

@@ -33,7 +33,10 @@
 
 namespace {
 
-const QString recordUpdateTitle = QStringLiteral("Record Update");
+QString recordUpdateTitle()
+{
+    return frmCodework::tr("Record Update");
+}
 
 QString hoursText(double hours)
 {
@@ -43,7 +46,7 @@ QString hoursText(double hours)
 ChildWindow::Settings codeworkSettings()
 {
     return ChildWindow::Settings::form(QStringLiteral("frmCodework"),
-                                       QStringLiteral("Program Hours"), twipsSize(11160, 7440))
+                                       frmCodework::tr("Program Hours"), twipsSize(11160, 7440))
         .inCorner()
         .maximisedWhenShown()
         .onBlue();
@@ -61,8 +64,8 @@ frmCodework::~frmCodework() = default;
 
 void frmCodework::createControls()
 {
-    QGroupBox *projects = newFrame(this, QStringLiteral("Frame1"), QStringLiteral("Projects"),
-                                   twipsRect(120, 120, 2280, 7200));
+    QGroupBox *projects
+        = newFrame(this, QStringLiteral("Frame1"), tr("Projects"), twipsRect(120, 120, 2280, 7200));
     m_projectList = newList(projects, QStringLiteral("List1"), twipsRect(120, 300, 2040, 6780));
     m_projectList->setSortingEnabled(true);
     setListColour(m_projectList, QColor(255, 255, 192));
@@ -73,10 +76,10 @@ void frmCodework::createControls()
     auto *hoursPage = new QWidget;
     hoursPage->setObjectName(QStringLiteral("Frame2"));
     m_wishTab = new WishListTab(services(), m_wishRows, m_adding);
-    m_tabs->addTab(hoursPage, QStringLiteral("Project Times"));
-    m_tabs->addTab(m_wishTab, QStringLiteral("Wish List"));
+    m_tabs->addTab(hoursPage, tr("Project Times"));
+    m_tabs->addTab(m_wishTab, tr("Wish List"));
     m_overviewTab = new HoursOverviewTab(services());
-    m_tabs->addTab(m_overviewTab, QStringLiteral("Overview"));
+    m_tabs->addTab(m_overviewTab, tr("Overview"));
     connect(m_overviewTab, &HoursOverviewTab::monthPartChosen, this,
             &frmCodework::showProjectMonth);
     createHoursTab(hoursPage);
@@ -121,21 +124,18 @@ void frmCodework::createControls()
 
 void frmCodework::createHoursTab(QWidget *page)
 {
-    newLabel(page, QStringLiteral("Label1(0)"), QStringLiteral("ProjectName:"),
-             twipsRect(120, 150, 1440, 345));
+    newLabel(page, QStringLiteral("Label1(0)"), tr("ProjectName:"), twipsRect(120, 150, 1440, 345));
     m_projectBox
         = placed(new QLineEdit(page), QStringLiteral("Text1"), twipsRect(1620, 150, 3420, 345));
     m_projectBox->setMaxLength(50);
 
-    newLabel(page, QStringLiteral("Label1(1)"), QStringLiteral("Project Date:"),
+    newLabel(page, QStringLiteral("Label1(1)"), tr("Project Date:"),
              twipsRect(120, 570, 1440, 345));
     m_dateBox = newDateBox(page, QStringLiteral("MaskEdBox1(0)"), twipsRect(1620, 570, 1500, 345));
-    newLabel(page, QStringLiteral("Label1(2)"), QStringLiteral("Time From:"),
-             twipsRect(120, 990, 1440, 345));
+    newLabel(page, QStringLiteral("Label1(2)"), tr("Time From:"), twipsRect(120, 990, 1440, 345));
     m_timeFromBox
         = newTimeBox(page, QStringLiteral("MaskEdBox1(1)"), twipsRect(1620, 990, 900, 345));
-    newLabel(page, QStringLiteral("Label1(3)"), QStringLiteral("Time To:"),
-             twipsRect(120, 1410, 1440, 345));
+    newLabel(page, QStringLiteral("Label1(3)"), tr("Time To:"), twipsRect(120, 1410, 1440, 345));
     m_timeToBox
         = newTimeBox(page, QStringLiteral("MaskEdBox1(2)"), twipsRect(1620, 1410, 900, 345));
     m_btnUpdate
@@ -148,14 +148,14 @@ void frmCodework::createHoursTab(QWidget *page)
     m_btnDelete = buttons.deleteButton;
     m_btnPrint = buttons.printButton;
 
-    QGroupBox *dates = newFrame(page, QStringLiteral("Frame3"), QStringLiteral("Project Dates"),
+    QGroupBox *dates = newFrame(page, QStringLiteral("Frame3"), tr("Project Dates"),
                                 twipsRect(5160, 60, 3120, 5400));
     m_dateList = newList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4980));
-    m_dateList->setToolTip(QStringLiteral("Click to show the record"));
+    m_dateList->setToolTip(tr("Click to show the record"));
     new ListClick(m_dateList, [this](QListWidgetItem *item) { onList2Click(item); });
     m_startTimeList = newList(dates, QStringLiteral("List3(0)"), twipsRect(1890, 300, 1110, 4980));
 
-    QGroupBox *total = newFrame(page, QStringLiteral("Frame6"), QStringLiteral("Total Time Used:"),
+    QGroupBox *total = newFrame(page, QStringLiteral("Frame6"), tr("Total Time Used:"),
                                 twipsRect(5160, 5580, 3120, 960));
     m_totalLabel
         = newLabel(total, QStringLiteral("Label2"), hoursText(0), twipsRect(120, 360, 1800, 345));
@@ -163,8 +163,7 @@ void frmCodework::createHoursTab(QWidget *page)
     bold.setBold(true);
     m_totalLabel->setFont(bold);
     m_totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    newLabel(total, QStringLiteral("Label3"), QStringLiteral("Hours"),
-             twipsRect(2040, 360, 960, 345));
+    newLabel(total, QStringLiteral("Label3"), tr("Hours"), twipsRect(2040, 360, 960, 345));
 
     // Tab walks the fields in the order a row is written, the description included, and only
     // then reaches the buttons and the lists.
@@ -267,7 +266,7 @@ void frmCodework::fillTimeList()
             QListWidgetItem *startTime = m_startTimeList->item(line);
             startTime->setText(startTime->text() + QStringLiteral(" \u2713"));
             for (QListWidgetItem *entry : { m_dateList->item(line), startTime }) {
-                entry->setToolTip(QStringLiteral("Billed: ") + billedBy);
+                entry->setToolTip(tr("Billed: %1").arg(billedBy));
             }
         }
     }
@@ -339,7 +338,7 @@ ChildWindow::Refusal frmCodework::writeChangedHourRow()
 
 void frmCodework::showHourRefusal(const Refusal &refusal)
 {
-    showFailure(services(), this, recordUpdateTitle, refusal.why);
+    showFailure(services(), this, recordUpdateTitle(), refusal.why);
     showBoxAtFault(refusal.box);
 }
 
@@ -510,8 +509,7 @@ void frmCodework::showProjectMonth(const QString &project, const QDate &month)
         }
     }
     if (!chosen) {
-        services().showStatus(
-            QStringLiteral("The project \"%1\" is not in the project list.").arg(project));
+        services().showStatus(tr("The project \"%1\" is not in the project list.").arg(project));
         return;
     }
     {
@@ -581,7 +579,7 @@ void frmCodework::onBtnUpdateClick(int index)
     }
     const QString failure = attempt([this] { saveTimeRecord(); });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, recordUpdateTitle, failure);
+        showFailure(services(), this, recordUpdateTitle(), failure);
     }
 }
 
@@ -604,7 +602,7 @@ void frmCodework::saveTimeRecord()
         save.commit();
     }
     m_adding.end();
-    services().showStatus(QStringLiteral("The hour row was saved."));
+    services().showStatus(tr("The hour row was saved."));
     skip([&] { rows.setBookmark(rows.LastModified()); });
     // Read the rows again, so that a new or re-dated row is listed in its place by date.
     skip([this] { m_hourRows.Refresh(); });
@@ -628,7 +626,7 @@ void frmCodework::onBtnDeleteClick(int index)
         return;
     }
     if (skip([this] { m_hourRows.recordset().Delete(); })) {
-        services().showStatus(QStringLiteral("The hour row was deleted."));
+        services().showStatus(tr("The hour row was deleted."));
         fillTimeList();
     }
 }
@@ -649,12 +647,12 @@ void frmCodework::printHours()
     QList<HourListRow> rows;
     skip([&] { TimeStore::readHourListRows(m_hourRows.recordset(), rows); });
     office::WordApplication word(
-        [this](const QString &path) { return presentPrint(QStringLiteral("hour list"), path); });
+        [this](const QString &path) { return presentPrint(tr("hour list"), path); });
     documents::nameDocument(services(), word, documents::Kind::Other,
                             QStringLiteral("Hour list %1 %2")
                                 .arg(m_printTitle, services().today().toString(Qt::ISODate)));
     ::printHourList(word, services().programFolder(), m_printTitle, rows);
-    finishPrint(services(), word, QStringLiteral("hour list"));
+    finishPrint(services(), word, tr("hour list"));
 }
 
 void frmCodework::printWishes()
@@ -662,17 +660,17 @@ void frmCodework::printWishes()
     QList<WishListRow> rows;
     skip([&] { TimeStore::readWishListRows(m_wishRows.recordset(), rows); });
     office::WordApplication word(
-        [this](const QString &path) { return presentPrint(QStringLiteral("wish list"), path); });
+        [this](const QString &path) { return presentPrint(tr("wish list"), path); });
     documents::nameDocument(
         services(), word, documents::Kind::Other,
         QStringLiteral("Wish list %1").arg(services().today().toString(Qt::ISODate)));
     ::printWishList(word, services().programFolder(), rows);
-    finishPrint(services(), word, QStringLiteral("wish list"));
+    finishPrint(services(), word, tr("wish list"));
 }
 
 bool frmCodework::presentPrint(const QString &what, const QString &path)
 {
-    presentDocument(services(), this, QStringLiteral("Print"), what, path);
+    presentDocument(services(), this, tr("Print"), what, path);
     // Opened or not, the user now knows where the document lies: the print is done.
     return true;
 }

@@ -5,10 +5,14 @@
 
 namespace {
 
+// The grid's columns, as its header names them in the program's language.
+[[maybe_unused]] constexpr const char *columnCaptions[]
+    = { QT_TRANSLATE_NOOP("Columns", "ProjectID"), QT_TRANSLATE_NOOP("Columns", "ProjectText") };
+
 TableGridWindow::GridSettings projectsSettings()
 {
     TableGridWindow::GridSettings settings = TableGridWindow::cornerGrid(
-        QStringLiteral("frmProjects"), QStringLiteral("Projects"), QStringLiteral("Projects"),
+        QStringLiteral("frmProjects"), frmProjects::tr("Projects"), QStringLiteral("Projects"),
         QStringLiteral("DBGrid1"), QSize(640, 400));
     settings.companionWrite = &ProjectReferences::carryRename;
     settings.refusalToDelete = [](data::Recordset &projects, int row) {

@@ -60,9 +60,9 @@ bool showsData(const QString &window, const QString &control)
 // texts go through tr() and the catalogues translate them; a window not on it that shows a
 // text the catalogue lacks fails the test.
 const QStringList notYetTranslated = {
-    "frmCodework", "frmInvoice", "frmCustomer", "frmCountry",
+    "frmInvoice", "frmCustomer", "frmCountry",
     "frmScreenLanguage",
-    "frmEmail", "frmProjects", "frmPayments", "frmDueDate",
+    "frmEmail", "frmPayments", "frmDueDate",
     "frmUser"
 };
 
