@@ -268,3 +268,24 @@ QSet<QString> InvoicePayments::bankReferences() const
     }
     return references;
 }
+
+QList<OpenInvoice> InvoicePayments::openInvoices() const
+{
+    // The credit notes and payments summed per invoice first, so that each is read once.
+    data::Statement rows(
+        *m_database.connection(),
+        QStringLiteral("SELECT i.InvoiceNo, v.CustomerName, i.Currency, i.TotalCents - "
+                       "coalesce(c.Credited, 0) - coalesce(p.Paid, 0) FROM IssuedInvoice i JOIN "
+                       "Invoice v ON v.InvoiceNo = i.InvoiceNo LEFT JOIN (SELECT CreditFor, "
+                       "sum(TotalCents) AS Credited FROM IssuedInvoice WHERE CreditFor IS NOT "
+                       "NULL GROUP BY CreditFor) c ON c.CreditFor = i.InvoiceNo LEFT JOIN (SELECT "
+                       "InvoiceNo, sum(AmountCents) AS Paid FROM InvoicePayment GROUP BY "
+                       "InvoiceNo) p ON p.InvoiceNo = i.InvoiceNo WHERE i.CreditFor IS NULL "
+                       "ORDER BY i.InvoiceNo"));
+    QList<OpenInvoice> invoices;
+    while (rows.step()) {
+        invoices.append({ int(rows.columnInt64(0)), rows.columnText(1).trimmed(),
+                          rows.columnText(2).trimmed().toUpper(), rows.columnInt64(3) });
+    }
+    return invoices;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/EngineError.h"
+#include "invoicing/BankStatement.h"
 
 #include <QDate>
 #include <QHash>
@@ -91,6 +92,9 @@ public:
     QHash<int, qint64> paidCentsByInvoice() const;
     // The bank references of the statement entries recorded already.
     QSet<QString> bankReferences() const;
+    // Every issued invoice that is no credit note, with what is still open of it (its total
+    // less its credit notes and payments), in one query, for matching a bank statement.
+    QList<OpenInvoice> openInvoices() const;
 
 private:
     // Checks and writes the payment inside the caller's transaction.

@@ -428,14 +428,16 @@ void frmInvoice::createLinesFrame(QGroupBox *lines)
 void frmInvoice::setTabOrder()
 {
     // As the eye reads the window: the list, then the invoice from the top down, left to right.
-    const QList<QWidget *> order
-        = { m_invoiceListBox,   m_vatBox,           m_invoiceNumberBox, m_newInvoiceButton,
-            m_saveButton,       m_deleteButton,     m_issueButton,      m_creditNoteButton,
-            m_paymentButton,    m_invoiceDateBox,   m_periodFrom,       m_periodTo,
-            m_customerBox,      m_languageBox,      m_sendButton,       m_paymentTermsBox,
-            m_paymentDaysBox,   m_deliveryBoxes[0], m_deliveryBoxes[1], m_deliveryBoxes[2],
-            m_deliveryBoxes[3], m_deliveryBoxes[4], m_deliveryBoxes[5], m_linesGrid,
-            m_hoursButton,      m_printButton,      m_eInvoiceButton };
+    const QList<QWidget *> order = { m_invoiceListBox,   m_vatBox,           m_invoiceNumberBox,
+                                     m_newInvoiceButton, m_saveButton,       m_deleteButton,
+                                     m_issueButton,      m_creditNoteButton, m_bankStatementButton,
+                                     m_paymentButton,    m_invoiceDateBox,   m_periodFrom,
+                                     m_periodTo,         m_customerBox,      m_languageBox,
+                                     m_sendButton,       m_paymentTermsBox,  m_paymentDaysBox,
+                                     m_deliveryBoxes[0], m_deliveryBoxes[1], m_deliveryBoxes[2],
+                                     m_deliveryBoxes[3], m_deliveryBoxes[4], m_deliveryBoxes[5],
+                                     m_linesGrid,        m_hoursButton,      m_printButton,
+                                     m_eInvoiceButton };
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }

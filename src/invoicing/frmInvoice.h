@@ -186,6 +186,9 @@ private:
     // the PDF; a mail that left marks the invoice sent.
     void onBtnSendClick();
     void openInvoiceMail(const Invoice &invoice, const QString &pdf);
+    // Bank Statement... (frmInvoiceStatement.cpp): a camt.053 file read, its credits matched
+    // to the issued invoices and, once confirmed, recorded as their payments.
+    void onBtnBankStatementClick();
 
     std::unique_ptr<InvoiceStore> m_store;
     data::BoundDataSource m_rsInvoice;
@@ -236,6 +239,7 @@ private:
     QLabel *m_stateLabel = nullptr;
     QAbstractButton *m_paymentButton = nullptr;
     QAbstractButton *m_sendButton = nullptr;
+    QAbstractButton *m_bankStatementButton = nullptr;
     QLineEdit *m_periodFrom = nullptr;
     QLineEdit *m_periodTo = nullptr;
     RecordGrid *m_linesGrid = nullptr;

@@ -26,6 +26,14 @@ void frmInvoice::createIssuedInvoiceButtons(QWidget *frame)
                                                "see what is paid and what is open"));
     connect(m_paymentButton, &QAbstractButton::clicked, this,
             [this] { reportFailures([this] { onBtnPaymentClick(); }); });
+    // Beside it: a statement pays many invoices at once.
+    m_bankStatementButton
+        = placed(new QPushButton(QStringLiteral("&Bank Statement..."), frame),
+                 QStringLiteral("btnBankStatement"), twipsRect(6180, 150, 1500, 435));
+    m_bankStatementButton->setToolTip(QStringLiteral("Read the bank's statement (camt.053) and "
+                                                     "record the payments it holds"));
+    connect(m_bankStatementButton, &QAbstractButton::clicked, this,
+            [this] { reportFailures([this] { onBtnBankStatementClick(); }); });
     // On the customer's row: the invoice goes to the customer's mail address.
     m_sendButton = placed(new QPushButton(QStringLiteral("Sen&d..."), frame),
                           QStringLiteral("btnSend"), twipsRect(7620, 1590, 1980, 465));
