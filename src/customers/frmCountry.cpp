@@ -26,7 +26,7 @@ const QString programTitle = QStringLiteral("Codework");
 
 ChildWindow::Settings countrySettings()
 {
-    return ChildWindow::Settings::form(QStringLiteral("frmCountry"), QStringLiteral("Countries"),
+    return ChildWindow::Settings::form(QStringLiteral("frmCountry"), frmCountry::tr("Countries"),
                                        twipsSize(7800, 5670))
         .inCorner()
         .withGradient();
@@ -70,21 +70,19 @@ void frmCountry::createControls()
     m_exchangeRateBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_shortCodeBox = newBox(QStringLiteral("Text5"));
     m_phonePrefixBox = newBox(QStringLiteral("Text6"));
-    rows.add(QStringLiteral("Label1(0)"), QStringLiteral("Country Name:"), m_nameBox, 2880);
-    rows.add(QStringLiteral("Label1(1)"), QStringLiteral("Currency:"), m_currencyBox, 1200);
-    rows.add(QStringLiteral("Label1(2)"), QStringLiteral("Exchange Rate:"), m_exchangeRateBox,
-             1200);
-    rows.add(QStringLiteral("Label1(3)"), QStringLiteral("Country Short:"), m_shortCodeBox, 1200);
-    rows.add(QStringLiteral("Label1(4)"), QStringLiteral("Telephone Prefix:"), m_phonePrefixBox,
-             1200);
+    rows.add(QStringLiteral("Label1(0)"), tr("Country Name:"), m_nameBox, 2880);
+    rows.add(QStringLiteral("Label1(1)"), tr("Currency:"), m_currencyBox, 1200);
+    rows.add(QStringLiteral("Label1(2)"), tr("Exchange Rate:"), m_exchangeRateBox, 1200);
+    rows.add(QStringLiteral("Label1(3)"), tr("Country Short:"), m_shortCodeBox, 1200);
+    rows.add(QStringLiteral("Label1(4)"), tr("Telephone Prefix:"), m_phonePrefixBox, 1200);
     m_isoCodeBox = newBox(QStringLiteral("txtIsoCode"));
     m_isoCodeBox->setMaxLength(2);
-    m_isoCodeBox->setToolTip(QStringLiteral("The country's two-letter ISO 3166 code (DK, DE, NO), "
-                                            "which electronic invoices give for an address"));
-    rows.add(QStringLiteral("lblIsoCode"), QStringLiteral("ISO Code:"), m_isoCodeBox, 600);
+    m_isoCodeBox->setToolTip(tr("The country's two-letter ISO 3166 code (DK, DE, NO), "
+                                "which electronic invoices give for an address"));
+    rows.add(QStringLiteral("lblIsoCode"), tr("ISO Code:"), m_isoCodeBox, 600);
 
-    QWidget *flagFrame = newCaptionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("Flag"),
-                                           2640, 2850, 5040, 1920);
+    QWidget *flagFrame
+        = newCaptionedFrame(this, QStringLiteral("Frame2"), tr("Flag"), 2640, 2850, 5040, 1920);
     m_flag = placed(new QLabel(flagFrame), QStringLiteral("Picture1"),
                     twipsRect(120, 300, 2880, 1500));
     m_flag->setAlignment(Qt::AlignCenter); // the picture fills its frame in proportion
@@ -92,23 +90,23 @@ void frmCountry::createControls()
     m_flag->setFrameShadow(QFrame::Sunken);
     m_pasteFlagButton = newPictureButton(flagFrame, QStringLiteral("btnPaste"),
                                          ButtonPicture::Paste, QString(), 3240, 300, 540, 480);
-    m_pasteFlagButton->setToolTip(QStringLiteral("Copy picture from clipboard"));
+    m_pasteFlagButton->setToolTip(tr("Copy picture from clipboard"));
     m_readFlagButton = newPictureButton(flagFrame, QStringLiteral("btnOpen"), ButtonPicture::Open,
                                         QString(), 3840, 300, 540, 480);
-    m_readFlagButton->setToolTip(QStringLiteral("Read picture from disk"));
+    m_readFlagButton->setToolTip(tr("Read picture from disk"));
     m_removeFlagButton = newPictureButton(flagFrame, QStringLiteral("btnDeletePicture"),
                                           ButtonPicture::Remove, QString(), 4440, 300, 540, 480);
-    m_removeFlagButton->setToolTip(QStringLiteral("Delete picture"));
+    m_removeFlagButton->setToolTip(tr("Delete picture"));
     connect(m_pasteFlagButton, &QAbstractButton::clicked, this, &frmCountry::pasteFlag);
     connect(m_readFlagButton, &QAbstractButton::clicked, this, &frmCountry::readFlagFromFile);
     connect(m_removeFlagButton, &QAbstractButton::clicked, this, &frmCountry::removeFlag);
 
-    m_newButton = newPictureButton(this, QStringLiteral("bNew"), ButtonPicture::New,
-                                   QStringLiteral("New"), 5160, 4890, 1200, 660);
-    m_newButton->setToolTip(QStringLiteral("New Country Allowance"));
+    m_newButton = newPictureButton(this, QStringLiteral("bNew"), ButtonPicture::New, tr("New"),
+                                   5160, 4890, 1200, 660);
+    m_newButton->setToolTip(tr("New Country Allowance"));
     m_deleteButton = newPictureButton(this, QStringLiteral("bDelete"), ButtonPicture::Delete,
-                                      QStringLiteral("Delete"), 6480, 4890, 1200, 660);
-    m_deleteButton->setToolTip(QStringLiteral("Delete this Country Allowance"));
+                                      tr("Delete"), 6480, 4890, 1200, 660);
+    m_deleteButton->setToolTip(tr("Delete this Country Allowance"));
     connect(m_deleteButton, &QAbstractButton::clicked, this, &frmCountry::deleteCountry);
 
     bindControl(m_countryRows, m_nameBox, QStringLiteral("Country"));
@@ -121,9 +119,8 @@ void frmCountry::createControls()
     auto flag = std::make_unique<EditablePicture>(m_flag);
     m_flagCommands = std::make_unique<PictureCommands>(
         services(), this, flag.get(),
-        PictureCommands::Texts { QStringLiteral("Flag"),
-                                 QStringLiteral("The flag stays as it was."),
-                                 QStringLiteral("Load Picture from disk"), pictureFileFilter() });
+        PictureCommands::Texts { tr("Flag"), tr("The flag stays as it was."),
+                                 tr("Load Picture from disk"), pictureFileFilter() });
     m_countryRows.bind(std::move(flag), QStringLiteral("CountryFlag"));
 
     m_newCountry = new NewRecordOnLeavingKey(m_nameBox, this);
@@ -142,7 +139,7 @@ void frmCountry::createControls()
     };
     // A country the file refuses to write as its boxes stand stays shown, its boxes as typed.
     m_listedCountries->onRefused = [this](const QString &description) {
-        showFailure(services(), this, QStringLiteral("Countries"), description);
+        showFailure(services(), this, tr("Countries"), description);
     };
 }
 
@@ -188,8 +185,7 @@ void frmCountry::afterNewCountrySaved()
 
 bool frmCountry::reportRefusedCountry(const QString &description)
 {
-    showFailure(services(), this, QStringLiteral("New Record"), description,
-                QMessageBox::Information);
+    showFailure(services(), this, tr("New Record"), description, QMessageBox::Information);
     // The refused row is given up; the country shown before New shows again.
     m_listedCountries->cancelNew();
     return false;
@@ -212,10 +208,9 @@ void frmCountry::deleteCountry()
         return;
     }
     services().beep();
-    const QMessageBox::StandardButton answer
-        = services().question(this, QStringLiteral("Delete Record"),
-                              QStringLiteral("Do you really want to delete this Country ?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QMessageBox::StandardButton answer = services().question(
+        this, tr("Delete Record"), tr("Do you really want to delete this Country ?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         return;
     }
@@ -224,12 +219,12 @@ void frmCountry::deleteCountry()
                                     QStringLiteral("Country"));
     });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, QStringLiteral("Delete Country"), failure);
+        showFailure(services(), this, tr("Delete Country"), failure);
         return;
     }
     services().beep();
-    services().messageBox(this, programTitle, QStringLiteral("Country is deleted !!"),
-                          QMessageBox::NoIcon, QMessageBox::Ok);
+    services().messageBox(this, programTitle, tr("Country is deleted !!"), QMessageBox::NoIcon,
+                          QMessageBox::Ok);
     // The deleted country leaves the list at once, so no entry points at a missing row.
     m_listedCountries->fillList();
     m_listedCountries->showFirst();

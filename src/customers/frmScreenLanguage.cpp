@@ -48,18 +48,33 @@ void refuseSecondRowOfALanguage(data::Recordset &texts, const QVariantList &befo
     }
 }
 
+// The grid's columns, as its header names them in the program's language.
+[[maybe_unused]] constexpr const char *invoiceTextCaptions[] = {
+    QT_TRANSLATE_NOOP("Columns", "Language"),
+    QT_TRANSLATE_NOOP("Columns", "Invoice"),
+    QT_TRANSLATE_NOOP("Columns", "To"),
+    QT_TRANSLATE_NOOP("Columns", "InvoiceNo"),
+    QT_TRANSLATE_NOOP("Columns", "Date"),
+    QT_TRANSLATE_NOOP("Columns", "InvoiceDate"),
+    QT_TRANSLATE_NOOP("Columns", "InvoiceDueDate"),
+    QT_TRANSLATE_NOOP("Columns", "SumThisInvoice"),
+    QT_TRANSLATE_NOOP("Columns", "SumTotalInvoice"),
+    QT_TRANSLATE_NOOP("Columns", "MailSubject"),
+    QT_TRANSLATE_NOOP("Columns", "MailText"),
+};
+
 TableGridWindow::GridSettings screenLanguageSettings()
 {
     TableGridWindow::GridSettings settings;
     // A file that cannot be read leaves the grid empty; the window opens all the same.
     settings.window
         = ChildWindow::Settings::form(QStringLiteral("frmScreenLanguage"),
-                                      QStringLiteral("Screen Language"), QSize(760, 360))
+                                      frmScreenLanguage::tr("Screen Language"), QSize(760, 360))
               .failingLoadTitled(QString())
               .onBlue();
     settings.recordSource = QStringLiteral("InvoiceText");
     settings.gridName = QStringLiteral("Grid1");
-    settings.tabCaption = QStringLiteral("Invoice Text");
+    settings.tabCaption = frmScreenLanguage::tr("Invoice Text");
     // A language is added in the new-row line: its code typed, it starts from the English
     // texts, to be typed over. The rows stay once made, as invoices name their language.
     settings.mayDeleteRows = false;
