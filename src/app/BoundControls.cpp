@@ -165,6 +165,66 @@ std::unique_ptr<data::BoundValue> boundValue(QComboBox *combo)
         });
 }
 
+namespace {
+
+class CodeBinding : public data::BoundValue
+{
+public:
+    explicit CodeBinding(QComboBox *combo)
+        : m_combo(combo)
+    {
+    }
+    void show(const QVariant &value, bool) override
+    {
+        m_storedValue = value;
+        m_stored = value.isNull() ? QString() : value.toString().trimmed();
+        if (!m_combo) {
+            m_shown = m_stored;
+            return;
+        }
+        const int index = m_combo->findData(m_stored);
+        if (index >= 0) {
+            m_combo->setCurrentIndex(index);
+        } else if (m_combo->isEditable()) {
+            m_combo->setCurrentIndex(-1);
+            m_combo->setEditText(m_stored);
+        } else {
+            m_combo->setCurrentIndex(m_combo->count() > 0 ? 0 : -1);
+        }
+        m_shown = current();
+    }
+    QVariant value() const override
+    {
+        const QString code = m_combo ? current() : m_stored;
+        // What was shown and not changed is written back as it was kept.
+        return code == m_shown ? m_storedValue : QVariant(code);
+    }
+    bool isModified() const override { return m_combo && current() != m_shown; }
+
+private:
+    QString current() const
+    {
+        const int index = m_combo->currentIndex();
+        if (index >= 0
+            && (!m_combo->isEditable() || m_combo->currentText() == m_combo->itemText(index))) {
+            return m_combo->itemData(index).toString();
+        }
+        return m_combo->currentText().trimmed();
+    }
+
+    QPointer<QComboBox> m_combo;
+    QVariant m_storedValue;
+    QString m_stored;
+    QString m_shown;
+};
+
+} // namespace
+
+std::unique_ptr<data::BoundValue> boundCode(QComboBox *combo)
+{
+    return std::make_unique<CodeBinding>(combo);
+}
+
 std::unique_ptr<data::BoundValue> boundPicture(QLabel *label)
 {
     return std::make_unique<PictureBinding>(label);

@@ -27,8 +27,17 @@ std::unique_ptr<data::BoundValue> boundValue(QComboBox *combo);
 using TextForm = std::function<QString(const QString &)>;
 std::unique_ptr<data::BoundValue> boundFormatted(QLineEdit *edit, TextForm shownForm,
                                                  TextForm storedForm);
+// A combo box of codes: each item's data is the code the column keeps, its text what the user
+// reads. A value no item holds is shown as typed in an editable box, and as the first item
+// (the default) in one that is not; the first item's code is then taken as unchanged.
+std::unique_ptr<data::BoundValue> boundCode(QComboBox *combo);
 // A picture box: PNG bytes shown as the label's pixmap.
 std::unique_ptr<data::BoundValue> boundPicture(QLabel *label);
+
+inline void bindCode(data::BoundDataSource &source, QComboBox *combo, const QString &column)
+{
+    source.bind(boundCode(combo), column);
+}
 
 // Binds a widget to a column in one call.
 template<typename Widget>

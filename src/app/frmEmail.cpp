@@ -176,11 +176,18 @@ void frmEmail::showSignature()
 {
     // The user types above the signature, four lines up.
     QString signature;
-    skip([&] {
+    const QString failure = attempt([&] {
         if (m_mailLog) {
             signature = m_mailLog->signature();
         }
     });
+    if (!failure.isEmpty()) {
+        // A mail must not leave without its signature unnoticed: the user is told why.
+        showFailure(m_services, this, sendTitle,
+                    QStringLiteral("The signature cannot be read from the company record: ")
+                        + failure,
+                    QMessageBox::Warning);
+    }
     m_messageBox->setPlainText(m_givenText.isEmpty()
                                    ? QStringLiteral("\r\n\r\n\r\n\r\n") + signature
                                    : m_givenText + QStringLiteral("\r\n\r\n") + signature);

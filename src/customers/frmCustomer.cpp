@@ -1,10 +1,12 @@
 #include "customers/frmCustomer.h"
 
 #include "app/BoundControls.h"
+#include "app/EInvoiceFormat.h"
 #include "app/ErrorBox.h"
 #include "app/ExtraFieldBox.h"
 #include "app/FormRows.h"
 #include "app/NewRecordOnLeavingKey.h"
+#include "app/OfferingComboBox.h"
 #include "app/Placed.h"
 #include "app/Services.h"
 #include "app/Skip.h"
@@ -16,6 +18,7 @@
 #include "data/ExtraFields.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -189,6 +192,7 @@ void frmCustomer::createFields(QWidget *frame)
     m_onMailList->setObjectName(QStringLiteral("Check1(1)"));
     m_vatCalculation = new QCheckBox;
     m_vatCalculation->setObjectName(QStringLiteral("Check1(0)"));
+    createEInvoiceBoxes(frame);
     m_mailButton = newPictureButton(frame, QStringLiteral("btnMail"), ButtonPicture::Mail,
                                     QString(), 0, 0, 480, 345);
     m_mailButton->setToolTip(QStringLiteral("Write a mail to the customer"));
@@ -222,18 +226,39 @@ void frmCustomer::createFields(QWidget *frame)
     rows.addBeside(QString(), QString(), 0, m_webSiteButton, 6720, 480);
     rows.add(next(), QStringLiteral("Customer Contact:"), m_contactBox, full);
     rows.add(next(), QStringLiteral("On Mail List:"), m_onMailList, 345);
+    rows.addBeside(QStringLiteral("lblElectronicAddress"), QStringLiteral("Electronic Address:"),
+                   1560, m_electronicAddressBox, 2640, 1980);
+    rows.addBeside(QString(), QString(), 0, m_addressSchemeBox, 6300, 900);
     rows.add(next(), QStringLiteral("VAT Calculation:"), m_vatCalculation, 345);
+    rows.addBeside(QStringLiteral("lblEInvoiceFormat"), QStringLiteral("E-Invoice:"), 1560,
+                   m_eInvoiceFormatBox, 2640, 2940);
     rows.add(next(), QStringLiteral("Language:"), m_languageBox, 2400);
     connect(m_languageBox, &QComboBox::activated, this, &frmCustomer::chooseLanguage);
     const QList<QWidget *> extras = createEInvoiceFields(rows);
 
     // Tab order as the rows read, the buttons beside their boxes included.
     QWidget *previous = m_projectBox;
-    const QList<QWidget *> order
-        = { m_nameBox,        m_addressBox,     m_addressLine2Box, m_zipBox,        m_townBox,
-            m_countryBox,     m_phonePrefixBox, m_paymentBox,      m_phoneBox,      m_faxBox,
-            m_mailAddressBox, m_mailButton,     m_webAddressBox,   m_webSiteButton, m_contactBox,
-            m_onMailList,     m_vatCalculation, m_languageBox };
+    const QList<QWidget *> order = { m_nameBox,
+                                     m_addressBox,
+                                     m_addressLine2Box,
+                                     m_zipBox,
+                                     m_townBox,
+                                     m_countryBox,
+                                     m_phonePrefixBox,
+                                     m_paymentBox,
+                                     m_phoneBox,
+                                     m_faxBox,
+                                     m_mailAddressBox,
+                                     m_mailButton,
+                                     m_webAddressBox,
+                                     m_webSiteButton,
+                                     m_contactBox,
+                                     m_onMailList,
+                                     m_electronicAddressBox,
+                                     m_addressSchemeBox,
+                                     m_vatCalculation,
+                                     m_eInvoiceFormatBox,
+                                     m_languageBox };
     for (QWidget *widget : order + extras) {
         setTabOrder(previous, widget);
         previous = widget;
@@ -259,6 +284,47 @@ void frmCustomer::createFields(QWidget *frame)
     bindControl(m_customerRows, m_languageBox, QStringLiteral("Language"));
     bindControl(m_customerRows, m_onMailList, QStringLiteral("CustomerOnMailList"));
     bindControl(m_customerRows, m_vatCalculation, QStringLiteral("CustomerVAT"));
+    bindCode(m_customerRows, m_eInvoiceFormatBox, QStringLiteral("EInvoiceFormat"));
+    bindControl(m_customerRows, m_electronicAddressBox, QStringLiteral("ElectronicAddress"));
+    bindCode(m_customerRows, m_addressSchemeBox, QStringLiteral("ElectronicAddressScheme"));
+}
+
+void frmCustomer::createEInvoiceBoxes(QWidget *frame)
+{
+    // Which e-invoice the customer takes, and where it receives it: a Peppol endpoint or, for
+    // XRechnung, an e-mail address, each with the scheme of its identifier.
+    m_eInvoiceFormatBox = new QComboBox(frame);
+    m_eInvoiceFormatBox->setObjectName(QStringLiteral("cmbEInvoiceFormat"));
+    for (const EInvoiceFormat &format : eInvoiceFormats()) {
+        m_eInvoiceFormatBox->addItem(eInvoiceFormatName(format), eInvoiceFormatCode(format));
+    }
+    m_eInvoiceFormatBox->setToolTip(
+        QStringLiteral("The e-invoice the customer takes: EN 16931 inside the PDF, or XRechnung "
+                       "or Peppol BIS Billing as the XML file alone"));
+    // The customer's e-mail address and VAT identifier are offered, as they often serve.
+    m_electronicAddressBox = new OfferingComboBox(
+        [this] {
+            const auto *vatId = findChild<QLineEdit *>(QStringLiteral("txtVatId"));
+            return QStringList { m_mailAddressBox->text(), vatId ? vatId->text() : QString() };
+        },
+        frame);
+    m_electronicAddressBox->setObjectName(QStringLiteral("cmbElectronicAddress"));
+    m_electronicAddressBox->setToolTip(
+        QStringLiteral("Where the customer receives e-invoices: its Peppol endpoint (e.g. its "
+                       "CVR number, GLN or VAT ID), or for XRechnung an e-mail address"));
+    m_addressSchemeBox = new QComboBox(frame);
+    m_addressSchemeBox->setObjectName(QStringLiteral("cmbElectronicAddressScheme"));
+    m_addressSchemeBox->addItem(QString(), QString());
+    for (const IdentifierScheme &scheme : electronicAddressSchemes()) {
+        const QString code = QString::fromLatin1(scheme.code);
+        m_addressSchemeBox->addItem(
+            *scheme.name ? code + QStringLiteral(" ") + QString::fromUtf8(scheme.name) : code,
+            code);
+    }
+    m_addressSchemeBox->view()->setMinimumWidth(twipsToPixels(4200));
+    m_addressSchemeBox->setToolTip(
+        QStringLiteral("The scheme of the electronic address: 0184 a Danish CVR number, 0088 a "
+                       "GLN, 9930 a German VAT ID, EM an e-mail address (XRechnung only)"));
 }
 
 QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)

@@ -39,6 +39,7 @@ private:
     void createControls();
     void createFields(QWidget *frame);
     QList<QWidget *> createEInvoiceFields(FormRows &rows);
+    void createEInvoiceBoxes(QWidget *frame);
 
     void fillPaymentTerms();
     void fillCountries();
@@ -82,6 +83,9 @@ private:
     QComboBox *m_languageBox = nullptr; // cmbLanguage
     QCheckBox *m_onMailList = nullptr; // Check1(1)
     QCheckBox *m_vatCalculation = nullptr; // Check1(0)
+    QComboBox *m_eInvoiceFormatBox = nullptr; // cmbEInvoiceFormat
+    QComboBox *m_electronicAddressBox = nullptr; // cmbElectronicAddress
+    QComboBox *m_addressSchemeBox = nullptr; // cmbElectronicAddressScheme
     QAbstractButton *m_mailButton = nullptr; // btnMail
     QAbstractButton *m_webSiteButton = nullptr; // btnInternet
     QAbstractButton *m_newButton = nullptr; // btnNew

@@ -43,6 +43,13 @@ std::optional<Company> readCompany(Database &database)
     company.bankAccount = column("CompanyBankAcount");
     company.iban = column("CompanyIBAN");
     company.bic = column("CompanyBIC");
+    company.electronicAddress = column("CompanyElectronicAddress");
+    company.addressScheme = column("CompanyAddressScheme");
+    company.legalEntityId = column("CompanyLegalEntityId");
+    company.legalEntityScheme = column("CompanyLegalEntityScheme");
+    company.contactName = column("CompanyContactName");
+    company.contactPhone = column("CompanyContactPhone");
+    company.contactEmail = column("CompanyContactEMail");
     user->Close();
     return company;
 }

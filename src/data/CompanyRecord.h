@@ -38,6 +38,16 @@ struct Company
     QVariant bankAccount; // an account that is no IBAN, as typed; printed when there is no IBAN
     QVariant iban; // electronic form, without blanks
     QVariant bic;
+    // What e-invoices of XRechnung and Peppol name the seller by: where it receives them and in
+    // which scheme, its register number and scheme, and whom to ask (an empty phone or e-mail
+    // is the record's own).
+    QVariant electronicAddress;
+    QVariant addressScheme;
+    QVariant legalEntityId;
+    QVariant legalEntityScheme;
+    QVariant contactName;
+    QVariant contactPhone;
+    QVariant contactEmail;
 };
 
 // The table that holds the company record.

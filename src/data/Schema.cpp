@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -61,7 +63,15 @@ const QList<TableDefinition> &codeworkSchema()
             { "CompanyCurrency", Text, Free },
             { "CompanyBankAcount", Text, Free },
             { "CompanyIBAN", Text, 34 },
-            { "CompanyBIC", Text, 11 } } },
+            { "CompanyBIC", Text, 11 },
+            // What e-invoices of XRechnung and Peppol name the seller by (version 7).
+            { "CompanyElectronicAddress", Text, Free },
+            { "CompanyAddressScheme", Text, 10 },
+            { "CompanyLegalEntityId", Text, Free },
+            { "CompanyLegalEntityScheme", Text, 10 },
+            { "CompanyContactName", Text, Free },
+            { "CompanyContactPhone", Text, Free },
+            { "CompanyContactEMail", Text, Free } } },
         { "Projects", { { "ProjectID", Text, 50, true }, { "ProjectText", Text, Free } } },
         { "ProjectTime",
           { { "ProjectID", Text, 50 },
@@ -97,7 +107,11 @@ const QList<TableDefinition> &codeworkSchema()
             { "CustomerVAT", Boolean },
             { "CustomerOnMailList", Boolean },
             { "Payment", Text, Free },
-            { "Language", Text, Free } } },
+            { "Language", Text, Free },
+            // The e-invoice the customer takes, and where it receives it (version 7).
+            { "EInvoiceFormat", Text, 20 },
+            { "ElectronicAddress", Text, Free },
+            { "ElectronicAddressScheme", Text, 10 } } },
         { "Country",
           { { "Country", Text, Free, true },
             { "Currency", Text, Free },
@@ -198,7 +212,12 @@ const QList<TableDefinition> &codeworkSchema()
             { "BuyerCountryCode", Text, Free },
             { "VatCategory", Text, 10 },
             { "ExemptionText", Text, Free },
-            { "BuyerReference", Text, Free } } },
+            { "BuyerReference", Text, Free },
+            // The e-invoice the customer took and where it received it (version 7; empty for
+            // an invoice issued before, when every e-invoice was EN 16931 in CII).
+            { "EInvoiceFormat", Text, 20 },
+            { "ElectronicAddress", Text, Free },
+            { "ElectronicAddressScheme", Text, 10 } } },
         // Each reminder written for an invoice: its level (1 to 3), day and fee.
         { "InvoiceReminder",
           { { "InvoiceNo", Long },
@@ -266,6 +285,36 @@ void createTable(Database &database, const QString &name)
         }
     }
     throw EngineError(QStringLiteral("The program's schema has no table %1.").arg(name));
+}
+
+void addColumns(Database &database, const QString &table, const QStringList &columns)
+{
+    for (const TableDefinition &definition : codeworkSchema()) {
+        if (QString::fromUtf8(definition.name) != table) {
+            continue;
+        }
+        QStringList present;
+        for (const FieldInfo &field : database.fieldsOf(table)) {
+            present.append(field.name);
+        }
+        for (const QString &name : columns) {
+            // A table made by an earlier step from the current definition has them already.
+            if (present.contains(name, Qt::CaseInsensitive)) {
+                continue;
+            }
+            const auto column = std::find_if(definition.columns.cbegin(), definition.columns.cend(),
+                                             [&](const ColumnDefinition &defined) {
+                                                 return name == QLatin1String(defined.name);
+                                             });
+            if (column == definition.columns.cend()) {
+                throw EngineError(
+                    QStringLiteral("The program's table %1 has no column %2.").arg(table, name));
+            }
+            database.appendField(table, Database::CreateField(name, column->type, column->size));
+        }
+        return;
+    }
+    throw EngineError(QStringLiteral("The program's schema has no table %1.").arg(table));
 }
 
 void createSchema(Database &database)
@@ -456,6 +505,13 @@ void insertDemoRows(Database &database, const QDate &today)
                       QStringLiteral("Best regards\nNordlys Software\nhttps://nordlys.example"));
         save.setValue(QStringLiteral("CompanyIBAN"), QStringLiteral("DK5000400440116243"));
         save.setValue(QStringLiteral("CompanyBIC"), QStringLiteral("DABADKKK"));
+        // Its Peppol endpoint and register number are its CVR number; the contact's phone and
+        // e-mail are the record's own.
+        save.setValue(QStringLiteral("CompanyElectronicAddress"), QStringLiteral("12345678"));
+        save.setValue(QStringLiteral("CompanyAddressScheme"), QStringLiteral("0184"));
+        save.setValue(QStringLiteral("CompanyLegalEntityId"), QStringLiteral("12345678"));
+        save.setValue(QStringLiteral("CompanyLegalEntityScheme"), QStringLiteral("0184"));
+        save.setValue(QStringLiteral("CompanyContactName"), QStringLiteral("Karen Lund"));
         save.commit();
     }
 
@@ -475,16 +531,19 @@ void insertDemoRows(Database &database, const QDate &today)
     addRows(database, "Customer",
             { "CustomerName", "CustomerAdress1", "CustomerZip", "CustomerTown", "CustomerCountry",
               "CustomerPrefix", "CustomerPhone", "CustomerEMail", "CustomerURL", "CustomerContact",
-              "CustomerVAT", "CustomerOnMailList", "Payment", "Language" },
+              "CustomerVAT", "CustomerOnMailList", "Payment", "Language", "EInvoiceFormat",
+              "ElectronicAddress", "ElectronicAddressScheme" },
+            // The Danish and the German customer take the PDF with the e-invoice inside, the
+            // Norwegian one Peppol BIS Billing; each has its electronic address.
             { { "Aarhus Marina", "Marinavej 4", "8000", "Aarhus", "Denmark", "+45", "86 11 22 33",
                 "office@aarhusmarina.example", "https://aarhusmarina.example", "Jens Holm", true,
-                true, "Net 14 days", "ENG" },
+                true, "Net 14 days", "ENG", QVariant(), "87654321", "0184" },
               { "Bakery Brot & Co", "Hauptstrasse 9", "20095", "Hamburg", "Germany", "+49",
                 "40 123456", "info@brot.example", "https://brot.example", "Anna Weber", false, true,
-                "Net 30 days", "ENG" },
+                "Net 30 days", "ENG", QVariant(), "DE123456789", "9930" },
               { "Fjord Sailing Club", "Bryggen 2", "5003", "Bergen", "Norway", "+47", "55 12 34 56",
                 QVariant(), "https://fjordsailing.example", "Ole Nilsen", false, false,
-                "Net 8 days", "ENG" } });
+                "Net 8 days", "ENG", "PEPPOL-UBL", "974760673", "0192" } });
     // The electronic invoice's identifiers: a Danish seller; a Danish customer taxed as usual,
     // a German one invoiced under reverse charge, a Norwegian one outside the scope of VAT.
     addRows(database, "ExtraField", { "Owner", "OwnerKey", "Field", "Value" },
@@ -493,11 +552,13 @@ void insertDemoRows(Database &database, const QDate &today)
               { "Customer", "1", "VatId", "DK87654321" },
               { "Customer", "1", "BuyerReference", "HARBOUR-OFFICE" },
               { "Customer", "2", "VatId", "DE123456789" },
+              { "Customer", "2", "BuyerReference", "BROT-EINKAUF-7" },
               { "Customer", "2", "VatCategory", "AE" },
               { "Customer", "2", "ExemptionText",
                 "Reverse charge: the recipient accounts for "
                 "the VAT" },
               { "Customer", "3", "VatCategory", "O" },
+              { "Customer", "3", "BuyerReference", "FSC-STYRET" },
               { "Customer", "3", "ExemptionText",
                 "Not subject to VAT: service supplied outside "
                 "the EU" },

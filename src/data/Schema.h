@@ -39,6 +39,9 @@ struct TableDef;
 TableDef tableDefOf(const TableDefinition &definition);
 // Creates the table of the program's schema of that name, with its columns.
 void createTable(Database &database, const QString &name);
+// Adds the named columns of the program's table, as its definition has them, to the file's
+// table of that name, where it lacks them.
+void addColumns(Database &database, const QString &table, const QStringList &columns);
 // Creates the tables in an empty database, at the schema version this program knows.
 void createSchema(Database &database);
 // The indexes of the payments table: by invoice, and the bank references, each at most once.

@@ -152,6 +152,24 @@ const QList<SchemaStep> &schemaSteps()
           addPaymentsAndMail },
         { 6, QStringLiteral("the hour rows' marks of the invoice line that bills them"),
           billedHourMarks },
+        // Customers take e-invoices of XRechnung or Peppol, which name both sides by their
+        // electronic addresses and the seller by its register number and contact.
+        { 7, QStringLiteral("the e-invoice formats and electronic addresses"),
+          [](Database &database) {
+              addColumns(database, QStringLiteral("Customer"),
+                         { QStringLiteral("EInvoiceFormat"), QStringLiteral("ElectronicAddress"),
+                           QStringLiteral("ElectronicAddressScheme") });
+              addColumns(database, QStringLiteral("IssuedInvoice"),
+                         { QStringLiteral("EInvoiceFormat"), QStringLiteral("ElectronicAddress"),
+                           QStringLiteral("ElectronicAddressScheme") });
+              addColumns(
+                  database, QString::fromLatin1(companyTable),
+                  { QStringLiteral("CompanyElectronicAddress"),
+                    QStringLiteral("CompanyAddressScheme"), QStringLiteral("CompanyLegalEntityId"),
+                    QStringLiteral("CompanyLegalEntityScheme"),
+                    QStringLiteral("CompanyContactName"), QStringLiteral("CompanyContactPhone"),
+                    QStringLiteral("CompanyContactEMail") });
+          } },
     };
     return steps;
 }

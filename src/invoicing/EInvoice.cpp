@@ -478,7 +478,7 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
                                                         : typed(extras.sellerContact.email) };
     invoice.buyer.electronicAddress = identifier(extras.buyerElectronicAddress);
     invoice.buyerReference = typed(extras.buyerReference);
-    invoice.profile = extras.profile;
+    invoice.profile = extras.format.profile;
     invoice.document = extras.document;
     invoice.precedingInvoiceNumber = typed(extras.precedingInvoiceNumber);
     invoice.precedingInvoiceDate = extras.precedingInvoiceDate;

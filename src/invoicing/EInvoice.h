@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/EInvoiceFormat.h"
+#include "app/EInvoiceFormat.h"
 #include "invoicing/InvoicePrint.h"
 
 #include <QDate>
@@ -100,7 +100,7 @@ struct EInvoice
 // customer windows hold.
 struct EInvoiceExtras
 {
-    EInvoiceProfile profile = EInvoiceProfile::En16931; // the customer's
+    EInvoiceFormat format; // the customer's
     EInvoiceDocument document = EInvoiceDocument::Invoice;
     QString precedingInvoiceNumber;
     QDate precedingInvoiceDate;

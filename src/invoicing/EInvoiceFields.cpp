@@ -1,5 +1,6 @@
 #include "invoicing/EInvoiceFields.h"
 
+#include "data/CustomerEInvoice.h"
 #include "data/DateText.h"
 #include "data/ExtraFields.h"
 
@@ -28,6 +29,14 @@ EInvoiceExtras readEInvoiceExtras(data::Database &database, const InvoicePrintIn
     // The one currency of the invoice, which its print and payment code show too.
     extras.currencyCode = input.company.currency.toString().trimmed();
     extras.sellerCountryCode = countryCode(database, input.company.country.toString());
+    const auto text = [](const QVariant &value) {
+        return value.isNull() ? QString() : value.toString();
+    };
+    const data::Company &seller = input.company;
+    extras.sellerElectronicAddress = { text(seller.electronicAddress), text(seller.addressScheme) };
+    extras.sellerLegalEntity = { text(seller.legalEntityId), text(seller.legalEntityScheme) };
+    extras.sellerContact
+        = { text(seller.contactName), text(seller.contactPhone), text(seller.contactEmail) };
     extras.buyerCountryCode = countryCode(database, input.deliveryCountry);
 
     const QHash<QString, QString> customer = data::extraFields(
@@ -40,6 +49,10 @@ EInvoiceExtras readEInvoiceExtras(data::Database &database, const InvoicePrintIn
     }
     extras.exemptionText = customer.value(QStringLiteral("ExemptionText"));
     extras.buyerReference = customer.value(QStringLiteral("BuyerReference"));
+    const data::CustomerEInvoice takes = data::readCustomerEInvoice(database, customerNo);
+    // A format this program does not know (a newer one's) is written as the default.
+    extras.format = eInvoiceFormatFromCode(takes.format).value_or(EInvoiceFormat());
+    extras.buyerElectronicAddress = { takes.electronicAddress, takes.addressScheme };
 
     const ServicePeriod period = readServicePeriod(database, input.number.trimmed());
     extras.periodStart = data::dateFromShownText(period.first);

@@ -8,9 +8,10 @@ namespace data {
 class Database;
 }
 
-// The extra fields an electronic invoice reads: the company's identifiers, the ISO codes of
-// its country and of the delivery country, and the customer's (found by its number)
-// identifier, VAT category, exemption text and buyer reference. A category that is not one of
+// The extra fields an electronic invoice reads: the company's identifiers, electronic address,
+// legal entity and contact, the ISO codes of its country and of the delivery country, and the
+// customer's (found by its number) identifier, VAT category, exemption text, buyer reference,
+// e-invoice format and electronic address. A category that is not one of
 // E, AE or O reads as exempt, whose missing exemption text the checks then name.
 EInvoiceExtras readEInvoiceExtras(data::Database &database, const InvoicePrintInput &input,
                                   const QVariant &customerNo);

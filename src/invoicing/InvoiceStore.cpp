@@ -344,6 +344,9 @@ IssuedRecord InvoiceStore::issue(data::Bookmark row, const QDate &today)
         record.vatCategory = vatCategoryCode(extras.buyerCategory);
         record.exemptionText = extras.exemptionText;
         record.buyerReference = extras.buyerReference;
+        record.eInvoiceFormat = eInvoiceFormatCode(extras.format);
+        record.electronicAddress = extras.buyerElectronicAddress.id;
+        record.addressScheme = extras.buyerElectronicAddress.scheme;
         writeIssued(*m_database, record);
     });
     return record;
@@ -664,6 +667,8 @@ EInvoiceExtras InvoiceStore::eInvoiceExtras(const InvoicePrintInput &input,
             = vatCategoryFromCode(record->vatCategory).value_or(VatCategory::Exempt);
         extras.exemptionText = record->exemptionText;
         extras.buyerReference = record->buyerReference;
+        extras.format = eInvoiceFormatFromCode(record->eInvoiceFormat).value_or(EInvoiceFormat());
+        extras.buyerElectronicAddress = { record->electronicAddress, record->addressScheme };
     }
     if (input.credits) {
         extras.document = EInvoiceDocument::CreditNote;

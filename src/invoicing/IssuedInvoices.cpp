@@ -42,7 +42,9 @@ std::optional<IssuedRecord> readIssued(data::Database &database, int invoiceNo)
     Statement statement(*database.connection(),
                         QStringLiteral("SELECT IssuedDate, DueDate, TotalCents, VatRate, Currency, "
                                        "SentDate, CreditFor, BuyerVatId, BuyerCountryCode, "
-                                       "VatCategory, ExemptionText, BuyerReference "
+                                       "VatCategory, ExemptionText, BuyerReference, "
+                                       "EInvoiceFormat, ElectronicAddress, "
+                                       "ElectronicAddressScheme "
                                        "FROM IssuedInvoice WHERE InvoiceNo = ?"));
     statement.bindInt64(1, invoiceNo);
     if (!statement.step()) {
@@ -64,6 +66,9 @@ std::optional<IssuedRecord> readIssued(data::Database &database, int invoiceNo)
     record.vatCategory = statement.columnText(9);
     record.exemptionText = statement.columnText(10);
     record.buyerReference = statement.columnText(11);
+    record.eInvoiceFormat = statement.columnText(12);
+    record.electronicAddress = statement.columnText(13);
+    record.addressScheme = statement.columnText(14);
     return record;
 }
 
@@ -76,13 +81,14 @@ void writeIssued(data::Database &database, const IssuedRecord &record)
     database.execute(
         QStringLiteral("INSERT INTO IssuedInvoice (InvoiceNo, IssuedDate, DueDate, TotalCents, "
                        "VatRate, Currency, SentDate, CreditFor, BuyerVatId, BuyerCountryCode, "
-                       "VatCategory, ExemptionText, BuyerReference) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "VatCategory, ExemptionText, BuyerReference, EInvoiceFormat, "
+                       "ElectronicAddress, ElectronicAddressScheme) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         { record.invoiceNo, dateValue(record.issuedDate), dateValue(record.dueDate),
           record.totalCents, record.vatRate, record.currency, dateValue(record.sentDate),
           record.creditFor ? QVariant(*record.creditFor) : QVariant(), record.buyerVatId,
-          record.buyerCountryCode, record.vatCategory, record.exemptionText,
-          record.buyerReference });
+          record.buyerCountryCode, record.vatCategory, record.exemptionText, record.buyerReference,
+          record.eInvoiceFormat, record.electronicAddress, record.addressScheme });
 }
 
 void markSent(data::Database &database, int invoiceNo, const QDate &date)

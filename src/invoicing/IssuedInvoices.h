@@ -33,6 +33,11 @@ struct IssuedRecord
     QString vatCategory; // the code (E, AE, O), or empty for an invoice with VAT
     QString exemptionText;
     QString buyerReference;
+    // The e-invoice format's code and the customer's electronic address; an empty format for an
+    // invoice issued before formats were kept, which was EN 16931 in CII.
+    QString eInvoiceFormat;
+    QString electronicAddress;
+    QString addressScheme;
 };
 
 // One reminder written for an invoice.

@@ -180,9 +180,11 @@ QString oneLine(QString text)
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-// Embeds the e-invoice written at xmlPath into the invoice's PDF copy; what became of it, for
-// the status line. `failure` is what kept the e-invoice from being written, if anything.
-QString embedInCopy(const QString &pdfPath, const QString &xmlPath, const QString &failure)
+// Embeds the e-invoice (written at xmlPath, in CII as facturX) into the invoice's PDF copy;
+// what became of it, for the status line. `failure` is what kept the e-invoice from being
+// written, if anything.
+QString embedInCopy(const QString &pdfPath, const QString &xmlPath,
+                    const office::FacturXInvoice &facturX, const QString &failure)
 {
     const QString xml = QDir::toNativeSeparators(xmlPath);
     if (!failure.isEmpty()) {
@@ -194,10 +196,11 @@ QString embedInCopy(const QString &pdfPath, const QString &xmlPath, const QStrin
     if (pdfPath.isEmpty()) {
         return QStringLiteral("The e-invoice lies beside the invoice at %1.").arg(xml);
     }
-    const QString refusal = office::embedFacturX(pdfPath, xmlPath);
+    const QString refusal = office::embedFacturX(pdfPath, facturX);
     if (refusal.isEmpty()) {
-        return QStringLiteral("The PDF copy carries the e-invoice as factur-x.xml (the XML lies "
-                              "beside it as well).");
+        return QStringLiteral("The PDF copy carries the e-invoice as %1 (the XML lies beside it "
+                              "as well).")
+            .arg(QString::fromLatin1(office::facturXFileNameOf(facturX.level)));
     }
     return QStringLiteral("%1 The e-invoice lies beside it at %2.").arg(oneLine(refusal), xml);
 }
@@ -1322,7 +1325,9 @@ QString frmInvoice::printShownInvoice(DocumentShown shown)
     const QFileInfo document(written);
     const QString xml
         = document.dir().filePath(document.completeBaseName() + QStringLiteral(".xml"));
-    const QString failure = oneLine(writeEInvoiceTo(xml, *invoice, input, m_printedAmounts));
+    const WrittenEInvoice eInvoice = writeEInvoiceTo(xml, *invoice, input, m_printedAmounts);
+    const QString failure = oneLine(eInvoice.failure);
+    const office::FacturXInvoice facturX = eInvoice.facturX;
     services().showStatus(failure.isEmpty()
                               ? QStringLiteral("The e-invoice was written to %1; the PDF copy "
                                                "will carry it.")
@@ -1330,8 +1335,8 @@ QString frmInvoice::printShownInvoice(DocumentShown shown)
                               : QStringLiteral("No e-invoice was written: ") + failure,
                           document.absolutePath());
     m_pdfCopy->make({ written, QStringLiteral("invoice"), office::PdfConversion::Kind::PdfA3,
-                      [xml, failure, reprint](const QString &pdf) {
-                          const QString embedded = embedInCopy(pdf, xml, failure);
+                      [xml, facturX, failure, reprint](const QString &pdf) {
+                          const QString embedded = embedInCopy(pdf, xml, facturX, failure);
                           return reprint.isEmpty()
                               ? embedded
                               : (reprint + QLatin1Char(' ') + embedded).trimmed();
@@ -1339,16 +1344,17 @@ QString frmInvoice::printShownInvoice(DocumentShown shown)
     return written;
 }
 
-QString frmInvoice::writeEInvoiceTo(const QString &path, const Invoice &invoice,
-                                    const InvoicePrintInput &input, const InvoiceAmounts &amounts)
+WrittenEInvoice frmInvoice::writeEInvoiceTo(const QString &path, const Invoice &invoice,
+                                            const InvoicePrintInput &input,
+                                            const InvoiceAmounts &amounts)
 {
     EInvoiceExtras extras;
     const QString failure
         = attempt([&] { extras = store().eInvoiceExtras(input, invoice.customerNo); });
     if (!failure.isEmpty()) {
-        return failure;
+        return { failure, extras.format, {} };
     }
-    return writeEInvoice(eInvoiceOf(input, amounts, extras), path);
+    return writeCustomerEInvoice(eInvoiceOf(input, amounts, extras), extras.format, path);
 }
 
 void frmInvoice::onBtnEInvoiceClick()
@@ -1365,11 +1371,15 @@ void frmInvoice::onBtnEInvoiceClick()
                                      { QStringLiteral(".xml") })
         + QStringLiteral(".xml");
     QString failure;
+    EInvoiceFormat format;
     if (!QDir().mkpath(QFileInfo(path).path())) {
         failure = QStringLiteral("The folder %1 cannot be made.")
                       .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
     } else {
-        failure = writeEInvoiceTo(path, *invoice, input, computeAmounts(input));
+        const WrittenEInvoice written
+            = writeEInvoiceTo(path, *invoice, input, computeAmounts(input));
+        failure = written.failure;
+        format = written.format;
     }
     if (!failure.isEmpty()) {
         services().messageBox(this, eInvoiceTitle,
@@ -1384,13 +1394,17 @@ void frmInvoice::onBtnEInvoiceClick()
     services().showStatus(
         QStringLiteral("The e-invoice was written to %1.").arg(QDir::toNativeSeparators(path)),
         QFileInfo(path).absolutePath());
-    services().messageBox(this, eInvoiceTitle,
-                          QStringLiteral("The e-invoice was written to\n%1\n\nIt passes the "
-                                         "EN 16931 checks this program makes. This file stands "
-                                         "alone; each print of the invoice embeds its e-invoice "
-                                         "in the PDF copy as well.")
-                              .arg(QDir::toNativeSeparators(path)),
-                          QMessageBox::Information);
+    services().messageBox(
+        this, eInvoiceTitle,
+        QStringLiteral("The e-invoice was written to\n%1\n\nIt is %2 and passes the checks "
+                       "this program makes for it. %3")
+            .arg(QDir::toNativeSeparators(path), eInvoiceFormatName(format),
+                 sentInvoiceFile(format) == SentInvoiceFile::Xml
+                     ? QStringLiteral("The customer takes this file alone: send it as it is, or "
+                                      "hand it to a Peppol access point.")
+                     : QStringLiteral("This file stands alone; each print of the invoice embeds "
+                                      "its e-invoice in the PDF copy as well.")),
+        QMessageBox::Information);
 }
 
 void frmInvoice::openInvoiceList(std::optional<InvoiceState> state)

@@ -4,6 +4,7 @@
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
 #include "data/Recordset.h"
+#include "invoicing/EInvoiceFiles.h"
 #include "invoicing/HoursDialog.h"
 #include "invoicing/InvoiceLife.h"
 #include "invoicing/InvoiceLinesModel.h"
@@ -162,8 +163,8 @@ private:
     void onBtnEInvoiceClick();
     // Writes the electronic invoice of the invoice; empty on success, otherwise what kept it
     // from being written (then no file is left at path).
-    QString writeEInvoiceTo(const QString &path, const Invoice &invoice,
-                            const InvoicePrintInput &input, const InvoiceAmounts &amounts);
+    WrittenEInvoice writeEInvoiceTo(const QString &path, const Invoice &invoice,
+                                    const InvoicePrintInput &input, const InvoiceAmounts &amounts);
     void onBtnHoursClick();
     void onBtnIssueClick();
     void onBtnCreditNoteClick();

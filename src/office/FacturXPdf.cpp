@@ -44,14 +44,18 @@ struct FacturXProperty
     const char *description;
 };
 
-constexpr FacturXProperty facturXProperties[] = {
-    { "DocumentFileName", facturXFileName, "The name of the embedded XML document" },
-    { "DocumentType", "INVOICE",
-      "The type of the hybrid document in capital letters, e.g. INVOICE or ORDER" },
-    { "Version", "1.0",
-      "The actual version of the standard applying to the embedded XML document" },
-    { "ConformanceLevel", "EN 16931", "The conformance level of the embedded XML document" },
-};
+std::vector<FacturXProperty> facturXProperties(FacturXLevel level)
+{
+    return {
+        { "DocumentFileName", facturXFileNameOf(level), "The name of the embedded XML document" },
+        { "DocumentType", "INVOICE",
+          "The type of the hybrid document in capital letters, e.g. INVOICE or ORDER" },
+        { "Version", "1.0",
+          "The actual version of the standard applying to the embedded XML document" },
+        { "ConformanceLevel", level == FacturXLevel::XRechnung ? "XRECHNUNG" : "EN 16931",
+          "The conformance level of the embedded XML document" },
+    };
+}
 
 // A failure whose text is meant for the user.
 struct Refusal
@@ -147,7 +151,7 @@ void appendText(Node parent, const std::string &name, const char *text)
 
 // The extension schema entry that declares the Factur-X properties, for PDF/A validators
 // that know only the schemas the metadata declares itself.
-void appendFacturXSchema(Node bag, const RdfNames &rdf)
+void appendFacturXSchema(Node bag, const RdfNames &rdf, FacturXLevel level)
 {
     Node schema = bag.append_child(rdf("li").c_str());
     schema.append_attribute(rdf("parseType").c_str()).set_value("Resource");
@@ -163,7 +167,7 @@ void appendFacturXSchema(Node bag, const RdfNames &rdf)
     appendText(schema, "pdfaSchema:namespaceURI", facturXNamespace);
     appendText(schema, "pdfaSchema:prefix", "fx");
     Node sequence = schema.append_child("pdfaSchema:property").append_child(rdf("Seq").c_str());
-    for (const FacturXProperty &property : facturXProperties) {
+    for (const FacturXProperty &property : facturXProperties(level)) {
         Node entry = sequence.append_child(rdf("li").c_str());
         entry.append_attribute(rdf("parseType").c_str()).set_value("Resource");
         appendText(entry, "pdfaProperty:name", property.name);
@@ -243,7 +247,7 @@ void removeFacturX(Node rdf)
 
 // The metadata with the Factur-X description and its extension schema; what it held before
 // stays as it was.
-QByteArray withFacturX(const QByteArray &metadata)
+QByteArray withFacturX(const QByteArray &metadata, FacturXLevel level)
 {
     pugi::xml_document xmp;
     const pugi::xml_parse_result parsed = xmp.load_buffer(
@@ -283,12 +287,12 @@ QByteArray withFacturX(const QByteArray &metadata)
         extension.append_attribute("xmlns:pdfaProperty").set_value(propertyNamespace);
         bag = extension.append_child("pdfaExtension:schemas").append_child(names("Bag").c_str());
     }
-    appendFacturXSchema(bag, names);
+    appendFacturXSchema(bag, names, level);
 
     Node description = rdf.append_child(names("Description").c_str());
     description.append_attribute(names("about").c_str()).set_value(about);
     description.append_attribute("xmlns:fx").set_value(facturXNamespace);
-    for (const FacturXProperty &property : facturXProperties) {
+    for (const FacturXProperty &property : facturXProperties(level)) {
         appendText(description, std::string("fx:") + property.name, property.value);
     }
 
@@ -312,7 +316,9 @@ bool namesFacturX(QPDFObjectHandle fileSpec)
     }
     for (const char *key : { "/UF", "/F" }) {
         QPDFObjectHandle name = fileSpec.getKey(key);
-        if (name.isString() && name.getUTF8Value() == facturXFileName) {
+        if (name.isString()
+            && (name.getUTF8Value() == facturXFileName
+                || name.getUTF8Value() == xrechnungFileName)) {
             return true;
         }
     }
@@ -352,8 +358,10 @@ QByteArray embedded(const QString &name, const QByteArray &pdfBytes, const Factu
                                                     "it is a plain PDF, not a PDF/A-3 file.") };
     }
     const std::shared_ptr<Buffer> stored = metadata.getStreamData(qpdf_dl_generalized);
-    const QByteArray xmp = withFacturX(QByteArray(
-        reinterpret_cast<const char *>(stored->getBuffer()), qsizetype(stored->getSize())));
+    const QByteArray xmp
+        = withFacturX(QByteArray(reinterpret_cast<const char *>(stored->getBuffer()),
+                                 qsizetype(stored->getSize())),
+                      invoice.level);
     // PDF/A wants the metadata readable without decoding: it is stored unfiltered.
     metadata.replaceStreamData(xmp.toStdString(), QPDFObjectHandle::newNull(),
                                QPDFObjectHandle::newNull());
@@ -362,16 +370,24 @@ QByteArray embedded(const QString &name, const QByteArray &pdfBytes, const Factu
         = QPDFEFStreamObjectHelper::createEFStream(pdf, invoice.xml.toStdString());
     file.setSubtype("text/xml");
     file.setModDate(pdfDate(invoice.modified));
-    QPDFFileSpecObjectHelper spec
-        = QPDFFileSpecObjectHelper::createFileSpec(pdf, facturXFileName, file);
-    spec.setDescription("The invoice as a Factur-X electronic invoice (EN 16931)");
+    const char *fileName = facturXFileNameOf(invoice.level);
+    QPDFFileSpecObjectHelper spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, fileName, file);
+    spec.setDescription(invoice.level == FacturXLevel::XRechnung
+                            ? "The invoice as a Factur-X electronic invoice (XRechnung)"
+                            : "The invoice as a Factur-X electronic invoice (EN 16931)");
     QPDFObjectHandle specObject = spec.getObjectHandle();
     specObject.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Data"));
     if (!specObject.isIndirect()) {
         specObject = pdf.makeIndirectObject(specObject);
     }
-    QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(facturXFileName,
-                                                            QPDFFileSpecObjectHelper(specObject));
+    // An invoice embedded before under the other level's name goes, as it would under this one.
+    QPDFEmbeddedFileDocumentHelper files(pdf);
+    for (const char *earlier : { facturXFileName, xrechnungFileName }) {
+        if (std::strcmp(earlier, fileName) != 0) {
+            files.removeEmbeddedFile(earlier);
+        }
+    }
+    files.replaceEmbeddedFile(fileName, QPDFFileSpecObjectHelper(specObject));
     associate(root, specObject);
 
     QPDFWriter writer(pdf);
@@ -390,6 +406,11 @@ QByteArray embedded(const QString &name, const QByteArray &pdfBytes, const Factu
 }
 
 } // namespace
+
+const char *facturXFileNameOf(FacturXLevel level)
+{
+    return level == FacturXLevel::XRechnung ? xrechnungFileName : facturXFileName;
+}
 
 QString embedFacturX(const QString &pdfPath, const FacturXInvoice &invoice)
 {

@@ -21,6 +21,7 @@ private slots:
     void listsFieldsAndPickListsShowTheData();
     void fieldsStandInTheirOrderAndTabAsTheyRead();
     void editsAreWrittenWhenAnotherCustomerIsChosen();
+    void eInvoiceBoxesShowAndKeepTheirCodes();
     void newCustomerIsSavedWithItsLicence_data();
     void newCustomerIsSavedWithItsLicence();
     void refusedNewCustomerIsReportedAndWritesNoLicence();
@@ -127,10 +128,27 @@ void TestCustomer::fieldsStandInTheirOrderAndTabAsTheyRead()
     }
     QVERIFY(!window()->findChild<QLineEdit *>(QStringLiteral("Text1(5)")));
 
-    const QStringList tabs
-        = { "Text1(0)",  "Text1(1)",    "Text1(2)",  "Text1(3)",  "Text1(4)",  "cmbCountry",
-            "Text1(6)",  "cmbPayment",  "Text1(7)",  "Text1(8)",  "Text1(9)",  "btnMail",
-            "Text1(10)", "btnInternet", "Text1(11)", "Check1(1)", "Check1(0)", "cmbLanguage" };
+    const QStringList tabs = { "Text1(0)",
+                               "Text1(1)",
+                               "Text1(2)",
+                               "Text1(3)",
+                               "Text1(4)",
+                               "cmbCountry",
+                               "Text1(6)",
+                               "cmbPayment",
+                               "Text1(7)",
+                               "Text1(8)",
+                               "Text1(9)",
+                               "btnMail",
+                               "Text1(10)",
+                               "btnInternet",
+                               "Text1(11)",
+                               "Check1(1)",
+                               "cmbElectronicAddress",
+                               "cmbElectronicAddressScheme",
+                               "Check1(0)",
+                               "cmbEInvoiceFormat",
+                               "cmbLanguage" };
     QWidget *widget = text1(0);
     for (const QString &name : tabs) {
         QCOMPARE(widget->objectName(), name);
@@ -150,6 +168,41 @@ void TestCustomer::editsAreWrittenWhenAnotherCustomerIsChosen()
     QCOMPARE(stored("SELECT CustomerTown FROM Customer WHERE AutoLine = 1").toString(),
              QStringLiteral("Aarhus C"));
     QCOMPARE(stored("SELECT CustomerOnMailList FROM Customer WHERE AutoLine = 1").toInt(), 0);
+}
+
+void TestCustomer::eInvoiceBoxesShowAndKeepTheirCodes()
+{
+    // The boxes show the demo customer's codes by their names, and keep the codes of what is
+    // chosen; the customer's e-mail is offered as its electronic address.
+    auto *format = m_customers->control<QComboBox>(QStringLiteral("cmbEInvoiceFormat"));
+    auto *address = m_customers->control<QComboBox>(QStringLiteral("cmbElectronicAddress"));
+    auto *scheme = m_customers->control<QComboBox>(QStringLiteral("cmbElectronicAddressScheme"));
+    QVERIFY(format && address && scheme);
+    // A customer without a format takes the default, and leaving it writes nothing.
+    QCOMPARE(format->currentText(), QStringLiteral("EN 16931 (CII)"));
+    QCOMPARE(address->currentText(), QStringLiteral("87654321"));
+    QCOMPARE(scheme->currentText(), QStringLiteral("0184 Danish CVR number"));
+    m_customers->choose(QStringLiteral("Fjord Sailing Club"));
+    QCOMPARE(format->currentText(), QStringLiteral("Peppol BIS Billing 3.0 (UBL)"));
+    m_customers->choose(QStringLiteral("Aarhus Marina"));
+    QVERIFY(stored("SELECT EInvoiceFormat FROM Customer WHERE AutoLine = 1").isNull());
+
+    format->setCurrentIndex(format->findText(QStringLiteral("XRechnung 3.0 (CII)")));
+    address->showPopup();
+    QVERIFY(address->findText(QStringLiteral("office@aarhusmarina.example")) >= 0);
+    address->hidePopup();
+    address->setEditText(QStringLiteral("invoices@aarhusmarina.example"));
+    scheme->setCurrentIndex(scheme->findData(QStringLiteral("EM")));
+    m_customers->choose(QStringLiteral("Fjord Sailing Club"));
+    QCOMPARE(stored("SELECT EInvoiceFormat FROM Customer WHERE AutoLine = 1").toString(),
+             QStringLiteral("XRECHNUNG-CII"));
+    QCOMPARE(stored("SELECT ElectronicAddress FROM Customer WHERE AutoLine = 1").toString(),
+             QStringLiteral("invoices@aarhusmarina.example"));
+    QCOMPARE(stored("SELECT ElectronicAddressScheme FROM Customer WHERE AutoLine = 1").toString(),
+             QStringLiteral("EM"));
+    m_customers->choose(QStringLiteral("Aarhus Marina"));
+    QCOMPARE(format->currentText(), QStringLiteral("XRechnung 3.0 (CII)"));
+    QCOMPARE(address->currentText(), QStringLiteral("invoices@aarhusmarina.example"));
 }
 
 void TestCustomer::newCustomerIsSavedWithItsLicence_data()

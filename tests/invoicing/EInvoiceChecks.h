@@ -4,7 +4,7 @@
 // schema with xmllint, then the CEN EN 16931 rules and the profile's own (XRechnung, Peppol)
 // as XSLT with Saxon. The rules and schemas are the project's copies in tests/testdata.
 
-#include "invoicing/EInvoiceFormat.h"
+#include "app/EInvoiceFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,6 +190,23 @@ inline QString failures(const QString &xmlPath, const EInvoiceFormat &format)
         found.append(ran.isEmpty() ? readReport(report).fatal : QStringList { ran });
     }
     return found.join(QLatin1Char('\n'));
+}
+
+// The format a written file says it is of: its syntax by its document element, its profile by
+// its specification identifier.
+inline EInvoiceFormat formatOf(const QString &xmlPath)
+{
+    QFile file(xmlPath);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.read(2000) : QByteArray();
+    EInvoiceFormat format;
+    format.syntax
+        = text.contains("CrossIndustryInvoice") ? EInvoiceSyntax::Cii : EInvoiceSyntax::Ubl;
+    if (text.contains("kosit:xrechnung")) {
+        format.profile = EInvoiceProfile::XRechnung;
+    } else if (text.contains("poacc:billing:3.0")) {
+        format.profile = EInvoiceProfile::Peppol;
+    }
+    return format;
 }
 
 // The same by the EN 16931 rules of CII.

@@ -82,7 +82,7 @@ inline EInvoice eInvoice(const InvoicePrintInput &input, const EInvoiceExtras &v
 inline EInvoiceExtras profileExtras(VatCategory category, EInvoiceProfile profile)
 {
     EInvoiceExtras values = extras(category);
-    values.profile = profile;
+    values.format.profile = profile;
     values.sellerElectronicAddress = { QStringLiteral("12345678"), QStringLiteral("0184") };
     values.sellerLegalEntity = { QStringLiteral("12345678"), QStringLiteral("0184") };
     values.sellerContact

@@ -325,7 +325,8 @@ void TestEInvoice::everyDemoInvoicePasses()
         QVERIFY2(fixture.lastMessage().contains(QStringLiteral("was written")),
                  qPrintable(number + QStringLiteral(": ") + fixture.lastMessage()));
         QVERIFY2(QFile::exists(path), qPrintable(path));
-        const QString failures = einvoicecheck::failures(path);
+        // Each in the format its customer takes, by that format's rules.
+        const QString failures = einvoicecheck::failures(path, einvoicecheck::formatOf(path));
         QVERIFY2(failures.isEmpty(), qPrintable(number + QStringLiteral(": ") + failures));
     }
 }

@@ -1,8 +1,12 @@
 #include "EInvoiceChecks.h"
 #include "EInvoiceFixtures.h"
 
+#include "TempDatabase.h"
+
+#include "data/Database.h"
 #include "invoicing/EInvoice.h"
 #include "invoicing/EInvoiceWriter.h"
+#include "invoicing/InvoiceStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +137,21 @@ void addFormatRows()
     }
 }
 
+// Every file of the folder passes the format's rules; the rules that warned are told.
+void expectAllPass(const QString &folder, const EInvoiceFormat &format, qsizetype files)
+{
+    QSet<QString> warnings;
+    const QMap<QString, QString> failures
+        = einvoicecheck::folderFailures(folder, format, &warnings);
+    QCOMPARE(failures.size(), files);
+    for (auto it = failures.cbegin(); it != failures.cend(); ++it) {
+        QVERIFY2(it.value().isEmpty(), qPrintable(it.key() + QStringLiteral(": ") + it.value()));
+    }
+    QStringList warned = warnings.values();
+    warned.sort();
+    qInfo("rules that warned: %s", qPrintable(warned.join(QStringLiteral(", "))));
+}
+
 } // namespace
 
 // The e-invoice in each format a customer can be given: every case of the table passes the
@@ -147,6 +166,9 @@ private slots:
     void theChecksRefuseBrokenExamples();
     void everyCasePassesTheRules_data() { addFormatRows(); }
     void everyCasePassesTheRules();
+    void everyDemoInvoicePassesInEveryFormat_data() { addFormatRows(); }
+    void everyDemoInvoicePassesInEveryFormat();
+    void demoCustomersTakeTheirFormats();
     void profileFieldsAreWritten_data();
     void profileFieldsAreWritten();
     void refusedBeforeWriting_data();
@@ -187,16 +209,58 @@ void TestEInvoiceProfiles::everyCasePassesTheRules()
         const QString path = QDir(folder.path()).filePath(fileName(which));
         QCOMPARE(writeEInvoice(caseInvoice(which, format.profile), format.syntax, path), QString());
     }
-    QSet<QString> warnings;
-    const QMap<QString, QString> failures
-        = einvoicecheck::folderFailures(folder.path(), format, &warnings);
-    QCOMPARE(failures.size(), cases().size());
-    for (auto it = failures.cbegin(); it != failures.cend(); ++it) {
-        QVERIFY2(it.value().isEmpty(), qPrintable(it.key() + QStringLiteral(": ") + it.value()));
+    expectAllPass(folder.path(), format, cases().size());
+}
+
+void TestEInvoiceProfiles::everyDemoInvoicePassesInEveryFormat()
+{
+    // Each demo invoice as the invoice window reads it from the file, in every format: the
+    // demo company and customers hold what each profile requires.
+    QFETCH(EInvoiceFormat, format);
+    TempDatabase demo(true);
+    InvoiceStore store(demo.file());
+    QTemporaryDir folder;
+    const QList<qint64> rows = [&] {
+        QList<qint64> found;
+        auto database = data::Database::OpenDatabase(demo.file());
+        auto invoices = database->OpenRecordset(QStringLiteral("Invoice"));
+        for (; !invoices->atEOF(); invoices->MoveNext()) {
+            found.append(invoices->bookmark());
+        }
+        return found;
+    }();
+    QVERIFY(rows.size() >= 4);
+    for (const qint64 row : rows) {
+        const Invoice invoice = store.load(row, InvoiceStore::Lines::With);
+        const InvoicePrintInput input = store.printInput(invoice);
+        EInvoiceExtras values = store.eInvoiceExtras(input, invoice.customerNo);
+        values.format = format;
+        const QString path = QDir(folder.path()).filePath(input.number + QStringLiteral(".xml"));
+        QCOMPARE(
+            writeEInvoice(eInvoiceOf(input, computeAmounts(input), values), format.syntax, path),
+            QString());
     }
-    QStringList warned = warnings.values();
-    warned.sort();
-    qInfo("rules that warned: %s", qPrintable(warned.join(QStringLiteral(", "))));
+    expectAllPass(folder.path(), format, rows.size());
+}
+
+void TestEInvoiceProfiles::demoCustomersTakeTheirFormats()
+{
+    // The customer record's format and electronic address reach the e-invoice; a customer
+    // with none takes the default.
+    TempDatabase demo(true);
+    InvoiceStore store(demo.file());
+    const QList<QPair<int, EInvoiceFormat>> expected
+        = { { 1, EInvoiceFormat() },
+            { 2, EInvoiceFormat() },
+            { 3, { EInvoiceProfile::Peppol, EInvoiceSyntax::Ubl } } };
+    for (const auto &[customer, format] : expected) {
+        const EInvoiceExtras values = store.eInvoiceExtras(InvoicePrintInput(), customer);
+        QCOMPARE(values.format, format);
+        QVERIFY(!values.buyerElectronicAddress.id.isEmpty());
+    }
+    const EInvoiceExtras danish = store.eInvoiceExtras(InvoicePrintInput(), 1);
+    QCOMPARE(danish.buyerElectronicAddress.id, QStringLiteral("87654321"));
+    QCOMPARE(danish.buyerElectronicAddress.scheme, QStringLiteral("0184"));
 }
 
 void TestEInvoiceProfiles::profileFieldsAreWritten_data()
@@ -382,7 +446,7 @@ void TestEInvoiceProfiles::refusedBeforeWriting()
         values.document = EInvoiceDocument::CreditNote;
     } else {
         values = extras(VatCategory::Standard);
-        values.profile = format.profile;
+        values.format = format;
         input.company.phone = QVariant();
         input.company.email = QVariant();
     }

@@ -63,7 +63,14 @@ void TestFacturX::everyDemoInvoiceCarriesItsEInvoice()
     QByteArray attachedWhenDone;
     connect(&fixture.window->pdfCopy(), &PdfCopy::done, this, [&](const QString &pdf) {
         attachedWhenDone = pdf.isEmpty() ? QByteArray() : facturxcheck::attachment(pdf);
+        if (!pdf.isEmpty() && attachedWhenDone.isEmpty()) {
+            attachedWhenDone = facturxcheck::attachment(pdf, QStringLiteral("xrechnung.xml"));
+        }
     });
+    // The German customer takes XRechnung in UBL: its PDF carries the invoice as XRechnung CII;
+    // the Norwegian one takes Peppol, whose PDF carries EN 16931 CII; the Danish one CII alone.
+    fixture.exec(QStringLiteral("UPDATE Customer SET EInvoiceFormat = 'XRECHNUNG-UBL' WHERE "
+                                "AutoLine = 2"));
     QTemporaryDir extracted;
     const QStringList numbers = fixture.listed();
     QCOMPARE(numbers.size(), 4);
@@ -75,20 +82,36 @@ void TestFacturX::everyDemoInvoiceCarriesItsEInvoice()
         QVERIFY2(!pdf.isEmpty(), qPrintable(number + QStringLiteral(": ") + status));
         QVERIFY2(status.startsWith(QStringLiteral("The PDF copy carries the e-invoice")),
                  qPrintable(status));
-        const QByteArray xml = readAll(xmlBeside(fixture.mdi.services.documents.last()));
+        // The XML beside is in the customer's format; the PDF carries CII, the same file for a
+        // customer of CII, the same invoice in CII (XRechnung as xrechnung.xml) for one of UBL.
+        const QString beside = xmlBeside(fixture.mdi.services.documents.last());
+        const QByteArray xml = readAll(beside);
         QVERIFY(!xml.isEmpty());
-        QCOMPARE(attachedWhenDone, xml);
-        const QStringList failures = facturxcheck::failures(pdf, xml);
+        const EInvoiceFormat format = einvoicecheck::formatOf(beside);
+        const office::FacturXLevel level = format.profile == EInvoiceProfile::XRechnung
+            ? office::FacturXLevel::XRechnung
+            : office::FacturXLevel::En16931;
+        const QByteArray carried
+            = facturxcheck::attachment(pdf, QString::fromLatin1(office::facturXFileNameOf(level)));
+        QCOMPARE(attachedWhenDone, carried);
+        if (format.syntax == EInvoiceSyntax::Cii) {
+            QCOMPARE(carried, xml);
+        }
+        const QStringList failures = facturxcheck::failures(pdf, carried, level);
         QVERIFY2(failures.isEmpty(),
                  qPrintable(number + QStringLiteral(": ") + failures.join("; ")));
-        // The invoice as a receiver takes it out of the PDF passes the schema and the rules.
+        // The invoice as a receiver takes it out of the PDF passes the schema and the rules,
+        // and so does the XML beside.
         const QString taken = extracted.filePath(number + QStringLiteral(".xml"));
         QFile out(taken);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(facturxcheck::attachment(pdf));
+        out.write(carried);
         out.close();
-        const QString rules = einvoicecheck::failures(taken);
+        QCOMPARE(einvoicecheck::formatOf(taken).syntax, EInvoiceSyntax::Cii);
+        const QString rules = einvoicecheck::failures(taken, einvoicecheck::formatOf(taken));
         QVERIFY2(rules.isEmpty(), qPrintable(number + QStringLiteral(": ") + rules));
+        const QString besideRules = einvoicecheck::failures(beside, format);
+        QVERIFY2(besideRules.isEmpty(), qPrintable(number + QStringLiteral(": ") + besideRules));
     }
     QVERIFY(fixture.messageTitles().isEmpty());
 }

@@ -4,6 +4,8 @@
 // rather than the code that wrote it: the embedded invoice, the catalog's associated files
 // and name tree, the XMP metadata and the fonts.
 
+#include "office/FacturXPdf.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -202,10 +204,14 @@ inline QStringList fontsNotEmbedded(const QString &pdf)
     return missing;
 }
 
-// What keeps the PDF from being a Factur-X invoice (PDF/A-3, EN 16931) that carries exactly
-// `xml` as factur-x.xml; empty when nothing does.
-inline QStringList failures(const QString &pdf, const QByteArray &xml)
+// What keeps the PDF from being a Factur-X invoice (PDF/A-3, of the level: EN 16931, or
+// XRECHNUNG) that carries exactly `xml` as factur-x.xml (xrechnung.xml); empty when nothing
+// does.
+inline QStringList failures(const QString &pdf, const QByteArray &xml,
+                            office::FacturXLevel level = office::FacturXLevel::En16931)
 {
+    const QString name = QString::fromLatin1(office::facturXFileNameOf(level));
+    const QString named = QStringLiteral("u:") + name;
     QStringList found;
     const auto expect = [&found](bool holds, const QString &what) {
         if (!holds) {
@@ -216,7 +222,7 @@ inline QStringList failures(const QString &pdf, const QByteArray &xml)
     const QByteArray check
         = run(QStringLiteral("qpdf"), { QStringLiteral("--check"), pdf }, &checked);
     expect(checked == 0, QStringLiteral("qpdf --check: ") + QString::fromUtf8(check));
-    expect(attachment(pdf) == xml, QStringLiteral("the attachment differs from the XML"));
+    expect(attachment(pdf, name) == xml, QStringLiteral("the attachment differs from the XML"));
 
     const PdfObjects objects(pdf);
     if (!objects.isValid()) {
@@ -226,17 +232,16 @@ inline QStringList failures(const QString &pdf, const QByteArray &xml)
     const QJsonArray associated = objects.array(catalog.value("/AF"));
     QJsonObject spec;
     for (const QJsonValue entry : associated) {
-        if (objects.dictionary(entry).value("/UF").toString() == QLatin1String("u:factur-x.xml")) {
+        if (objects.dictionary(entry).value("/UF").toString() == named) {
             expect(spec.isEmpty(), QStringLiteral("the invoice is associated twice"));
             spec = objects.dictionary(entry);
             expect(!entry.isObject(), QStringLiteral("the embedded file's entry is not indirect"));
         }
     }
-    expect(!spec.isEmpty(), QStringLiteral("/AF lists no factur-x.xml"));
+    expect(!spec.isEmpty(), QStringLiteral("/AF lists no ") + name);
     expect(spec.value("/AFRelationship").toString() == QLatin1String("/Data"),
            QStringLiteral("/AFRelationship is not /Data"));
-    expect(spec.value("/F").toString() == QLatin1String("u:factur-x.xml"),
-           QStringLiteral("/F is not factur-x.xml"));
+    expect(spec.value("/F").toString() == named, QStringLiteral("/F is not ") + name);
     expect(spec.value("/Type").toString() == QLatin1String("/Filespec"),
            QStringLiteral("not a /Filespec"));
     expect(spec.value("/Desc").toString().size() > 2, QStringLiteral("no /Desc"));
@@ -252,8 +257,8 @@ inline QStringList failures(const QString &pdf, const QByteArray &xml)
 
     const QMultiMap<QString, QJsonValue> embedded
         = objects.nameTree(objects.dictionary(catalog.value("/Names")).value("/EmbeddedFiles"));
-    expect(embedded.count(QStringLiteral("u:factur-x.xml")) == 1
-               && objects.dictionary(embedded.value(QStringLiteral("u:factur-x.xml"))) == spec,
+    expect(embedded.size() == 1 && embedded.count(named) == 1
+               && objects.dictionary(embedded.value(named)) == spec,
            QStringLiteral("/EmbeddedFiles does not list the embedded file's entry once"));
 
     const QJsonObject metadataDictionary = objects.dictionary(catalog.value("/Metadata"));
@@ -267,17 +272,18 @@ inline QStringList failures(const QString &pdf, const QByteArray &xml)
            QStringLiteral("pdfaid:conformance is not B"));
     const std::pair<const char *, const char *> properties[] = {
         { "DocumentType", "INVOICE" },
-        { "DocumentFileName", "factur-x.xml" },
+        { "DocumentFileName", office::facturXFileNameOf(level) },
         { "Version", "1.0" },
-        { "ConformanceLevel", "EN 16931" },
+        { "ConformanceLevel", level == office::FacturXLevel::XRechnung ? "XRECHNUNG" : "EN 16931" },
     };
     QStringList declared = xmp.values(QStringLiteral("http://www.aiim.org/pdfa/ns/property#name"));
-    for (const auto &[name, value] : properties) {
-        expect(xmp.values(facturXKey(name)) == QStringList { QString::fromLatin1(value) },
-               QStringLiteral("fx:%1 is not %2").arg(QLatin1String(name), QLatin1String(value)));
+    for (const auto &[property, value] : properties) {
         expect(
-            declared.removeOne(QString::fromLatin1(name)),
-            QStringLiteral("the extension schema does not declare fx:%1").arg(QLatin1String(name)));
+            xmp.values(facturXKey(property)) == QStringList { QString::fromLatin1(value) },
+            QStringLiteral("fx:%1 is not %2").arg(QLatin1String(property), QLatin1String(value)));
+        expect(declared.removeOne(QString::fromLatin1(property)),
+               QStringLiteral("the extension schema does not declare fx:%1")
+                   .arg(QLatin1String(property)));
     }
     expect(xmp.values(QStringLiteral("http://www.aiim.org/pdfa/ns/schema#namespaceURI"))
                == QStringList { facturXKey("") },

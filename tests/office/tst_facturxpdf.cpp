@@ -182,6 +182,20 @@ void TestFacturXPdf::embeddingAgainReplacesTheInvoice()
               .split('\n');
     QCOMPARE(listed.size(), 1);
     QVERIFY(listed.first().startsWith("factur-x.xml -> "));
+
+    // An XRechnung invoice takes the place of the EN 16931 one under its own name and level.
+    QCOMPARE(embedFacturX(pdf,
+                          FacturXInvoice { invoiceXml, QDateTime::currentDateTimeUtc(),
+                                           FacturXLevel::XRechnung }),
+             QString());
+    const QStringList xrechnung = facturxcheck::failures(pdf, invoiceXml, FacturXLevel::XRechnung);
+    QVERIFY2(xrechnung.isEmpty(), qPrintable(xrechnung.join(QStringLiteral("; "))));
+    const QList<QByteArray> relisted
+        = facturxcheck::run(QStringLiteral("qpdf"), { "--list-attachments", pdf })
+              .trimmed()
+              .split('\n');
+    QCOMPARE(relisted.size(), 1);
+    QVERIFY(relisted.first().startsWith("xrechnung.xml -> "));
 }
 
 void TestFacturXPdf::refusedPdfsAreLeftAsTheyWere_data()

@@ -1,4 +1,4 @@
-#include "invoicing/EInvoiceFormat.h"
+#include "app/EInvoiceFormat.h"
 
 #include <QDir>
 
