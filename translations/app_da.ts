@@ -244,6 +244,10 @@ Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehand
         <source>Repair Database</source>
         <translation>Reparation</translation>
     </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
 </context>
 <context>
     <name>NumberBox</name>

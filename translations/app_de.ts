@@ -244,6 +244,10 @@ Kein Programm auf diesem Computer hat es geöffnet. Öffnen Sie es dort mit eine
         <source>Repair Database</source>
         <translation>Reparatur</translation>
     </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
 </context>
 <context>
     <name>NumberBox</name>

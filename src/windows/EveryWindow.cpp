@@ -7,6 +7,7 @@
 #include "invoicing/InvoicingWindows.h"
 #include "licences/LicenceWindows.h"
 #include "notebook/NotebookWindows.h"
+#include "reports/ReportWindows.h"
 #include "settings/SettingsWindows.h"
 #include "snippets/SnippetWindows.h"
 #include "time/TimeWindows.h"
@@ -22,4 +23,5 @@ void registerEveryWindow(WindowRegistry &windows)
     registerSnippetWindows(windows);
     registerSettingsWindows(windows);
     registerDbToolsWindows(windows);
+    registerReportWindows(windows);
 }

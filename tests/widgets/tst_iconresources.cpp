@@ -12,7 +12,7 @@ private slots:
     void navigationIconsAreThere()
     {
         QSet<QByteArray> seen;
-        for (int number = 101; number <= 115; ++number) {
+        for (int number = 101; number <= 116; ++number) {
             const QPixmap icon = loadIconResource(number);
             QVERIFY2(!icon.isNull(), qPrintable(QString::number(number)));
             QCOMPARE(icon.size(), QSize(32, 32));
@@ -20,14 +20,14 @@ private slots:
             seen.insert(
                 QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
         }
-        QCOMPARE(seen.size(), 15); // fifteen different pictures
+        QCOMPARE(seen.size(), 16); // sixteen different pictures
     }
 
     void unknownNumbersGiveNoPicture_data()
     {
         QTest::addColumn<int>("number");
         QTest::newRow("below") << 100;
-        QTest::newRow("above") << 116;
+        QTest::newRow("above") << 117;
         QTest::newRow("zero") << 0;
         QTest::newRow("negative") << -101;
     }

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The figures of the reports, computed from the issued documents of a period as the report
+// store reads them. Amounts are minor units of the company's currency; a credit note counts
+// against what was invoiced, so its amounts are negative here.
+
+// The days a report covers, first and last included.
+struct ReportPeriod
+{
+    QDate first;
+    QDate last;
+
+    bool contains(const QDate &date) const { return date >= first && date <= last; }
+    // "Q1 2026", "March 2026", "2026" or "1 Jan 2026 – 31 Mar 2026".
+    QString text() const;
+    static ReportPeriod month(int year, int month);
+    static ReportPeriod quarter(int year, int quarter);
+    static ReportPeriod year(int year);
+};
+
+// How an issued document was taxed, as it printed: with VAT at its rate, or without VAT as
+// exempt, under reverse charge, or outside the scope of VAT.
+enum class VatKind { Standard, Exempt, ReverseCharge, OutsideScope };
+
+// The kind a document printed as: with VAT when it was calculated, else by its category code
+// (E, AE, O); a document without VAT and without another category is taken as outside the
+// scope, since it printed no VAT and named no exemption.
+VatKind vatKindOf(bool withVat, const QString &categoryCode);
+QString vatKindName(VatKind kind);
+
+// One issued invoice or credit note of the period, as printed.
+struct IssuedDocument
+{
+    int number = 0;
+    QDate date;
+    int customerNo = 0;
+    QString customer; // the customer's name now, else as the invoice names them
+    std::optional<int> creditFor; // for a credit note, the invoice it credits
+    VatKind kind = VatKind::Standard;
+    qint64 rateUnits = 0; // the VAT rate in millionths of a per cent (0 without VAT)
+    QString buyerVatId;
+    QString buyerCountry;
+    qint64 netCents = 0; // negative for a credit note
+    qint64 vatCents = 0;
+    qint64 totalCents = 0;
+
+    bool isCreditNote() const { return creditFor.has_value(); }
+};
+
+// The net and VAT parts of an issued total at a rate in per cent, as the print computed them:
+// the net N whose VAT rounded at the minor unit makes N + VAT = total.
+struct NetAndVat
+{
+    qint64 net = 0;
+    qint64 vat = 0;
+};
+NetAndVat splitTotal(qint64 totalCents, double ratePercent);
+
+// How revenue is summed over time.
+enum class RevenueStep { Month, Quarter, Year };
+
+// Revenue of a period: what was invoiced net of credit notes (before VAT), per step of time and
+// per customer, with the documents behind each figure.
+class RevenueReport
+{
+    Q_DECLARE_TR_FUNCTIONS(RevenueReport)
+public:
+    RevenueReport() = default;
+    RevenueReport(const ReportPeriod &period, RevenueStep step);
+
+    void add(const IssuedDocument &document);
+    // Orders the customers by name; call once every document is added.
+    void finish();
+
+    const ReportPeriod &period() const { return m_period; }
+    RevenueStep step() const { return m_step; }
+    int steps() const { return int(m_stepStarts.size()); }
+    QString stepText(int step) const;
+    int customers() const { return int(m_customers.size()); }
+    QString customerName(int customer) const { return m_customers[customer].name; }
+    int customerNo(int customer) const { return m_customers[customer].number; }
+    // Net revenue of a customer in a step of time, of a customer, of a step, and in all.
+    qint64 netCents(int customer, int step) const;
+    qint64 customerNetCents(int customer) const;
+    qint64 stepNetCents(int step) const;
+    qint64 totalNetCents() const;
+    qint64 totalVatCents() const;
+    qint64 totalGrossCents() const;
+    // The documents of a customer, in order of date and number.
+    QList<IssuedDocument> documentsOf(int customer) const;
+    const QList<IssuedDocument> &documents() const { return m_documents; }
+
+    // The table as CSV (RFC 4180, UTF-8, CRLF, amounts with a decimal point): a row per
+    // customer, a column per step and the total, and a total row.
+    QByteArray csv(int minorDigits) const;
+
+private:
+    struct Customer
+    {
+        int number = 0;
+        QString name;
+        QList<qint64> cents; // per step
+        qint64 total = 0;
+    };
+    int stepOf(const QDate &date) const;
+
+    ReportPeriod m_period;
+    RevenueStep m_step = RevenueStep::Month;
+    QList<QDate> m_stepStarts;
+    QList<Customer> m_customers;
+    // The customer's number (or, for a document without one, its name) → index.
+    QMap<QString, int> m_customerIndex;
+    QList<IssuedDocument> m_documents;
+    qint64 m_vat = 0;
+    qint64 m_gross = 0;
+};
+
+// VAT of a period: the taxable amounts and VAT per kind and rate, and the reverse-charge
+// sales per buyer's VAT ID (the EC sales list).
+class VatReport
+{
+    Q_DECLARE_TR_FUNCTIONS(VatReport)
+public:
+    struct RateRow
+    {
+        VatKind kind = VatKind::Standard;
+        qint64 rateUnits = 0;
+        qint64 taxableCents = 0;
+        qint64 vatCents = 0;
+        int documents = 0;
+    };
+    struct SalesListRow
+    {
+        QString vatId;
+        QString country;
+        QString customer;
+        qint64 netCents = 0;
+        int documents = 0;
+    };
+
+    VatReport() = default;
+    explicit VatReport(const ReportPeriod &period)
+        : m_period(period)
+    {
+    }
+
+    void add(const IssuedDocument &document);
+    // Orders the rows; call once every document is added.
+    void finish();
+
+    const ReportPeriod &period() const { return m_period; }
+    const QList<RateRow> &rates() const { return m_rates; }
+    const QList<SalesListRow> &salesList() const { return m_salesList; }
+    qint64 totalTaxableCents() const;
+    qint64 totalVatCents() const;
+    qint64 salesListCents() const;
+    const QList<IssuedDocument> &documents() const { return m_documents; }
+    // "25%", "7.5%".
+    static QString rateText(qint64 rateUnits);
+
+    // Both tables as CSV: the rates first, an empty line, then the sales list.
+    QByteArray csv(int minorDigits) const;
+
+private:
+    ReportPeriod m_period;
+    QList<RateRow> m_rates;
+    QList<SalesListRow> m_salesList;
+    QList<IssuedDocument> m_documents;
+};
+
+// A field of a CSV row: quoted when it holds a separator, a quote or a line end.
+QByteArray csvField(const QString &text);
+QByteArray csvRow(const QStringList &fields);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+class QChartView;
+class QTableWidget;
+class QTableWidgetItem;
+class ReportStore;
+
+// A page of the reports window: it reads its report from the store for the period chosen on
+// it, shows it, and gives it for the exports.
+class ReportPage : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Reads the report again from the store (null once the window has closed).
+    virtual void refresh() = 0;
+    // The report as CSV.
+    virtual QByteArray csv() const = 0;
+    // The chart the page draws, or null for a page without one.
+    virtual QChartView *chart() const { return nullptr; }
+    // What the report is and of which period: "Revenue, 2026".
+    virtual QString title() const = 0;
+    // The name a file of the report is suggested under, without its ending.
+    virtual QString fileName() const = 0;
+    // The report's tables, for the printed page.
+    virtual QList<QTableWidget *> tables() const = 0;
+
+    // Sets the store the page reads; the currency's decimals are read from it once.
+    void setStore(ReportStore *store);
+
+signals:
+    // The period or another choice on the page changed and was read.
+    void refreshed();
+
+protected:
+    ReportStore *store() const { return m_store; }
+    // An amount for a cell of a table: right-aligned, in the money format.
+    QTableWidgetItem *moneyItem(qint64 cents, bool total = false) const;
+    QTableWidgetItem *textItem(const QString &text, bool total = false) const;
+    int minorDigits() const { return m_minorDigits; }
+
+private:
+    ReportStore *m_store = nullptr;
+    int m_minorDigits = 2;
+};

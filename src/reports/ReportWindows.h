@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// Registers the reports window.
+void registerReportWindows(WindowRegistry &registry);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "reports/ReportFigures.h"
+#include "reports/ReportPage.h"
+
+class QBarCategoryAxis;
+class QChart;
+class QComboBox;
+class QHorizontalBarSeries;
+class QLabel;
+
+// The page "Revenue": what was invoiced net of credit notes, before VAT, in a chosen year (or
+// all years) per month, quarter or year and per customer. A bar chart shows each customer's
+// revenue of the period; the table below it shows the customers per step of time with the
+// totals; clicking a customer's bar (or row) lists the invoices and credit notes behind the
+// figure.
+class RevenuePage : public ReportPage
+{
+    Q_OBJECT
+public:
+    explicit RevenuePage(QWidget *parent = nullptr);
+
+    void refresh() override;
+    QByteArray csv() const override;
+    QChartView *chart() const override { return m_chartView; }
+    QString title() const override;
+    QString fileName() const override;
+    QList<QTableWidget *> tables() const override;
+
+    const RevenueReport &report() const { return m_report; }
+    // Offers the years from `first` to `last`, the latest chosen.
+    void offerYears(int first, int last);
+    // Lists the documents of the customer at that index of the report.
+    void showCustomer(int customer);
+    // Where the chart draws the middle of a customer's bar, in the view's coordinates.
+    QPoint barCentre(int customer) const;
+
+private:
+    ReportPeriod chosenPeriod() const;
+    RevenueStep chosenStep() const;
+    void showChart();
+    void showTable();
+
+    RevenueReport m_report;
+    QComboBox *m_yearBox = nullptr; // cmbYear
+    QComboBox *m_stepBox = nullptr; // cmbStep
+    QChartView *m_chartView = nullptr; // chtRevenue
+    QChart *m_chart = nullptr;
+    QHorizontalBarSeries *m_bars = nullptr;
+    QTableWidget *m_revenueTable = nullptr; // grdRevenue
+    QLabel *m_documentsLabel = nullptr; // lblDocuments
+    QTableWidget *m_documentsTable = nullptr; // grdDocuments
+};

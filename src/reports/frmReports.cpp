@@ -1,0 +1,257 @@
+#include "reports/frmReports.h"
+
+#include "app/ErrorBox.h"
+#include "app/Services.h"
+#include "reports/ReportStore.h"
+#include "reports/RevenuePage.h"
+#include "reports/VatPage.h"
+
+#include <QChartView>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The band above a chart's picture that names what it shows.
+constexpr int titleBandHeight = 40;
+
+QString exportTitle()
+{
+    return frmReports::tr("Export");
+}
+
+// The ending a filter of the file dialog names: ".csv" for "CSV table (*.csv)".
+QString filterEnding(const QString &filter)
+{
+    const qsizetype star = filter.indexOf(QLatin1String("(*"));
+    const qsizetype close = filter.indexOf(QLatin1Char(')'), star);
+    return star < 0 || close < 0 ? QString() : filter.mid(star + 2, close - star - 2);
+}
+
+QString notWritten(const QString &file, const QString &why)
+{
+    return frmReports::tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(file), why);
+}
+
+ChildWindow::Settings reportSettings()
+{
+    ChildWindow::Settings settings = ChildWindow::Settings::form(
+        QStringLiteral("frmReports"), frmReports::tr("Reports"), QSize(900, 640));
+    settings.loadFailureTitle = frmReports::tr("Load Form");
+    return settings.inCorner();
+}
+
+} // namespace
+
+frmReports::frmReports(Services &services, QWidget *parent)
+    : ChildWindow(services, reportSettings(), parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("tabReports"));
+    m_revenuePage = new RevenuePage;
+    m_revenuePage->setObjectName(QStringLiteral("pagRevenue"));
+    m_vatPage = new VatPage;
+    m_vatPage->setObjectName(QStringLiteral("pagVat"));
+    m_pages->addTab(m_revenuePage, tr("&Revenue"));
+    m_pages->addTab(m_vatPage, tr("&VAT"));
+    layout->addWidget(m_pages, 1);
+
+    auto *buttons = new QHBoxLayout;
+    auto *exportButton = new QPushButton(tr("&Export..."));
+    exportButton->setObjectName(QStringLiteral("btnExport"));
+    exportButton->setToolTip(tr("Writes the shown report as a CSV table, or its chart as a PNG "
+                                "picture or an SVG drawing"));
+    m_exportButton = exportButton;
+    auto *closeButton = new QPushButton(tr("&Close"));
+    closeButton->setObjectName(QStringLiteral("btnClose"));
+    m_closeButton = closeButton;
+    buttons->addStretch();
+    buttons->addWidget(exportButton);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+
+    connect(exportButton, &QPushButton::clicked, this,
+            [this] { reportFailures([this] { onBtnExportClick(); }); });
+    connect(closeButton, &QPushButton::clicked, this, &frmReports::closeRequested);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        m_exportButton->setToolTip(shownPage()->chart()
+                                       ? tr("Writes the shown report as a CSV table, or its chart "
+                                            "as a PNG picture or an SVG drawing")
+                                       : tr("Writes the shown report as a CSV table"));
+    });
+}
+
+frmReports::~frmReports() = default;
+
+ReportPage *frmReports::shownPage() const
+{
+    return static_cast<ReportPage *>(m_pages->currentWidget());
+}
+
+void frmReports::loadData()
+{
+    m_store = std::make_unique<ReportStore>(databaseFile());
+    m_revenuePage->setStore(m_store.get());
+    m_vatPage->setStore(m_store.get());
+    m_firstActivation = true;
+}
+
+void frmReports::activate()
+{
+    // Every activation reads the reports again: an invoice issued meanwhile counts at once.
+    reportFailures([this] {
+        if (m_firstActivation) {
+            const auto [first, last] = m_store->invoiceDates();
+            const int today = services().today().year();
+            m_revenuePage->offerYears(first.isValid() ? first.year() : today,
+                                      last.isValid() ? std::max(last.year(), today) : today);
+            const QDate now = services().today();
+            m_vatPage->offerPeriods(first.isValid() ? std::min(first, now.addMonths(-3))
+                                                    : now.addMonths(-3),
+                                    last.isValid() ? std::max(last, now) : now, now);
+            m_firstActivation = false;
+        }
+        m_revenuePage->refresh();
+        m_vatPage->refresh();
+    });
+}
+
+void frmReports::unloadData()
+{
+    m_revenuePage->setStore(nullptr);
+    m_vatPage->setStore(nullptr);
+    if (m_store) {
+        try {
+            m_store->close();
+        } catch (const std::exception &) {
+            // A read-only connection has nothing to lose in closing.
+        }
+    }
+}
+
+void frmReports::onBtnExportClick()
+{
+    ReportPage *page = shownPage();
+    QString folder = services().documentsFolder();
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    const QString suggested = QDir(folder).filePath(page->fileName() + QStringLiteral(".csv"));
+    const QString filters = page->chart()
+        ? tr("CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)")
+        : tr("CSV table (*.csv)");
+    QString chosenFilter;
+    QString file
+        = services().saveFileName(this, tr("Export the Report"), suggested, filters, &chosenFilter);
+    if (file.isEmpty()) {
+        return;
+    }
+    // A name typed without an ending gets the ending of the kind chosen in the dialog. The
+    // dialog asked before replacing the name as typed, not this one: ask here.
+    if (QFileInfo(file).suffix().isEmpty() && !filterEnding(chosenFilter).isEmpty()) {
+        file += filterEnding(chosenFilter);
+        if (QFileInfo::exists(file)
+            && services().question(
+                   window(), exportTitle(),
+                   tr("%1 exists already. Replace it?").arg(QDir::toNativeSeparators(file)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes) {
+            return;
+        }
+    }
+    const QString failure = exportTo(file);
+    if (!failure.isEmpty()) {
+        showFailure(services(), window(), exportTitle(), failure);
+        return;
+    }
+    services().showStatus(tr("The report was written to %1.").arg(QDir::toNativeSeparators(file)),
+                          QFileInfo(file).absolutePath());
+}
+
+QString frmReports::exportTo(const QString &file)
+{
+    ReportPage *page = shownPage();
+    const QString ending = QFileInfo(file).suffix().toLower();
+    if (page->chart() && (ending == QLatin1String("png") || ending == QLatin1String("svg"))) {
+        return writeChartPicture(file, ending == QLatin1String("svg"));
+    }
+    if (ending != QLatin1String("csv")) {
+        return page->chart()
+            ? tr("The table is written as a .csv file and the chart as a .png or .svg file; "
+                 "\"%1\" has none of these endings.")
+                  .arg(QFileInfo(file).fileName())
+            : tr("The table is written as a .csv file; \"%1\" has another ending.")
+                  .arg(QFileInfo(file).fileName());
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return notWritten(file, out.errorString());
+    }
+    out.write(page->csv());
+    if (!out.commit()) {
+        return notWritten(file, out.errorString());
+    }
+    return QString();
+}
+
+QString frmReports::writeChartPicture(const QString &file, bool vector)
+{
+    ReportPage *page = shownPage();
+    QChartView *chart = page->chart();
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return notWritten(file, out.errorString());
+    }
+    const QSize chartSize = chart->size().expandedTo(QSize(640, 400));
+    // Seen on its own, the picture says what it shows, of which period and for whom.
+    const QString title = m_store && !m_store->companyName().isEmpty()
+        ? tr("%1: %2").arg(m_store->companyName(), page->title())
+        : page->title();
+    const QSize size = chartSize + QSize(0, titleBandHeight);
+    const auto draw = [&](QPainter &painter) {
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        QFont font = painter.font();
+        font.setPointSize(13);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, size.width(), titleBandHeight), Qt::AlignCenter, title);
+        chart->render(&painter, QRectF(QPoint(0, titleBandHeight), chartSize));
+    };
+    if (vector) {
+        QSvgGenerator drawing;
+        drawing.setOutputDevice(&out);
+        drawing.setSize(size);
+        drawing.setViewBox(QRect(QPoint(0, 0), size));
+        drawing.setTitle(title);
+        QPainter painter(&drawing);
+        draw(painter);
+    } else {
+        QImage picture(size, QImage::Format_ARGB32);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            draw(painter);
+        }
+        picture.setText(QStringLiteral("Title"), title);
+        if (!picture.save(&out, "PNG")) {
+            out.cancelWriting();
+            return tr("%1 could not be written as a PNG picture.")
+                .arg(QDir::toNativeSeparators(file));
+        }
+    }
+    if (!out.commit()) {
+        return notWritten(file, out.errorString());
+    }
+    return QString();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+
+#include <memory>
+
+class QAbstractButton;
+class QTabWidget;
+class ReportPage;
+class ReportStore;
+class RevenuePage;
+class VatPage;
+
+// The reports: what the business invoiced (Revenue) and the VAT of a quarter or month with the
+// EC sales list (VAT), each on a page of its own, read from the issued invoices and credit
+// notes. Export writes the shown report's table as CSV, or its chart as PNG or SVG.
+class frmReports : public ChildWindow
+{
+    Q_OBJECT
+public:
+    // Made with ChildWindow::create, which alone destroys it.
+    explicit frmReports(Services &services, QWidget *parent = nullptr);
+    ~frmReports() override;
+
+    RevenuePage *revenuePage() const { return m_revenuePage; }
+    VatPage *vatPage() const { return m_vatPage; }
+    // The shown page.
+    ReportPage *shownPage() const;
+    // Writes the shown report into the file, by its ending (.csv, .png, .svg); an empty text
+    // when it was written, else why not.
+    QString exportTo(const QString &file);
+
+protected:
+    void loadData() override;
+    void activate() override;
+    void unloadData() override;
+
+private:
+    void onBtnExportClick();
+    QString writeChartPicture(const QString &file, bool vector);
+
+    std::unique_ptr<ReportStore> m_store;
+    bool m_firstActivation = true;
+    QTabWidget *m_pages = nullptr; // tabReports
+    RevenuePage *m_revenuePage = nullptr;
+    VatPage *m_vatPage = nullptr;
+    QAbstractButton *m_exportButton = nullptr; // btnExport
+    QAbstractButton *m_closeButton = nullptr; // btnClose
+};

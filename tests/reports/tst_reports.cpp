@@ -1,0 +1,314 @@
+#include "MdiFixture.h"
+#include "SmtpPeer.h"
+
+#include "reports/ReportStore.h"
+#include "reports/RevenuePage.h"
+#include "reports/VatPage.h"
+#include "reports/frmReports.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsView>
+#include <QImage>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The reports' figures against invoices and credit notes arranged in the file: each figure as
+// the documents printed it, by invoice date, a credit note counting against the period it was
+// made in, drafts not at all; the window shows them and exports them as files that read back.
+class TestReports : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void vatPerTreatmentAndRate_data();
+    void vatPerTreatmentAndRate();
+    void salesListPerVatId();
+    void revenuePerCustomerAndStep();
+    void totalsAreTheSumsOfTheDocumentsShown();
+    void windowShowsAndExports();
+
+private:
+    // The arranged file: customers, issued invoices and credit notes, a draft.
+    static void arrange(const TempDatabase &database);
+};
+
+namespace {
+
+struct Arranged
+{
+    int number;
+    const char *date;
+    int customer;
+    const char *nameOnInvoice;
+    bool withVat;
+    qint64 total;
+    const char *category;
+    int creditFor; // 0: an invoice
+    const char *vatId;
+    bool issued;
+};
+
+// Customer 2 was "Old B GmbH" when invoice 8 was made and is "B GmbH" now.
+const Arranged arranged[] = {
+    { 1, "2026-02-10", 1, "A Consulting", true, 125000, "S", 0, "", true },
+    // Issued at 25 %: a net of 999 makes 249.75 VAT, printed as 250.
+    { 10, "2026-01-31", 1, "A Consulting", true, 1249, "S", 0, "", true },
+    // A credit note for part of invoice 1 on the last day of the first quarter.
+    { 4, "2026-03-31", 1, "A Consulting", true, 25000, "S", 1, "", true },
+    // The first day of the second quarter.
+    { 2, "2026-04-01", 1, "A Consulting", true, 62500, "S", 0, "", true },
+    { 5, "2026-03-31", 2, "B GmbH", false, 80000, "AE", 0, "DE123456789", true },
+    { 8, "2026-01-20", 2, "Old B GmbH", false, 20000, "AE", 0, "de 123 456 789", true },
+    { 6, "2026-01-05", 3, "C Verein", false, 30000, "E", 0, "", true },
+    { 9, "2026-02-28", 3, "C Verein", false, 10000, "O", 0, "", true },
+    // A draft counts for nothing.
+    { 7, "2026-02-01", 1, "A Consulting", true, 99900, "S", 0, "", false },
+    // The year before.
+    { 3, "2025-12-31", 3, "C Verein", false, 5000, "E", 0, "", true },
+};
+
+ReportStore storeOf(const TempDatabase &database)
+{
+    return ReportStore(database.file());
+}
+
+} // namespace
+
+void TestReports::arrange(const TempDatabase &database)
+{
+    database.exec(QStringLiteral("DELETE FROM Customer"));
+    database.exec(QStringLiteral("DELETE FROM InvoiceLine"));
+    database.exec(QStringLiteral("DELETE FROM Invoice"));
+    database.exec(QStringLiteral("DELETE FROM IssuedInvoice"));
+    database.exec(QStringLiteral("INSERT INTO Customer (AutoLine, CustomerName) VALUES "
+                                 "(1, 'A Consulting'), (2, 'B GmbH'), (3, 'C Verein')"));
+    for (const Arranged &row : arranged) {
+        database.exec(QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, "
+                                     "CustomerAutoLineNo, CustomerName, CalcVAT) VALUES "
+                                     "(%1, '%2', %3, %4, %5)")
+                          .arg(row.number)
+                          .arg(QLatin1String(row.date))
+                          .arg(row.customer)
+                          .arg(TempDatabase::literal(QString::fromUtf8(row.nameOnInvoice)))
+                          .arg(row.withVat ? 1 : 0));
+        if (!row.issued) {
+            continue;
+        }
+        database.exec(
+            QStringLiteral("INSERT INTO IssuedInvoice (InvoiceNo, IssuedDate, DueDate, "
+                           "TotalCents, VatRate, Currency, CreditFor, BuyerVatId, "
+                           "BuyerCountryCode, VatCategory) VALUES "
+                           "(%1, '%2', '%2', %3, 25, 'EUR', %4, %5, %6, '%7')")
+                .arg(row.number)
+                .arg(QLatin1String(row.date))
+                .arg(row.total)
+                .arg(row.creditFor ? QString::number(row.creditFor) : QStringLiteral("NULL"))
+                .arg(TempDatabase::literal(QString::fromUtf8(row.vatId)),
+                     row.customer == 2 ? QStringLiteral("'DE'") : QStringLiteral("'DK'"),
+                     QLatin1String(row.category)));
+    }
+}
+
+void TestReports::initTestCase()
+{
+    SmtpPeer::isolateSettings();
+}
+
+void TestReports::vatPerTreatmentAndRate_data()
+{
+    QTest::addColumn<int>("quarter");
+    QTest::addColumn<QStringList>("rows"); // treatment/rate/taxable/VAT/documents
+    // Q1: invoices 1 and 10 with VAT less credit note 4 (its 200.00 and 50.00); the
+    // reverse-charge sales of both names of customer 2; exempt and outside the scope.
+    QTest::newRow("Q1, credit note and last day")
+        << 1
+        << QStringList { "Standard/25%/80999/20250/3", "Exempt//30000/0/1",
+                         "Reverse charge//100000/0/2", "Outside the scope of VAT//10000/0/1" };
+    // The first day of the next quarter belongs to it.
+    QTest::newRow("Q2, first day") << 2 << QStringList { "Standard/25%/50000/12500/1" };
+    QTest::newRow("Q3, nothing") << 3 << QStringList {};
+}
+
+void TestReports::vatPerTreatmentAndRate()
+{
+    QFETCH(int, quarter);
+    QFETCH(QStringList, rows);
+    TempDatabase database;
+    arrange(database);
+    const VatReport report = storeOf(database).vat(ReportPeriod::quarter(2026, quarter));
+    QStringList shown;
+    qint64 taxable = 0;
+    qint64 vat = 0;
+    for (const VatReport::RateRow &row : report.rates()) {
+        shown.append(
+            QStringLiteral("%1/%2/%3/%4/%5")
+                .arg(vatKindName(row.kind),
+                     row.kind == VatKind::Standard ? VatReport::rateText(row.rateUnits) : QString())
+                .arg(row.taxableCents)
+                .arg(row.vatCents)
+                .arg(row.documents));
+        taxable += row.taxableCents;
+        vat += row.vatCents;
+    }
+    QCOMPARE(shown, rows);
+    QCOMPARE(report.totalTaxableCents(), taxable);
+    QCOMPARE(report.totalVatCents(), vat);
+    // The totals are those of the documents behind them, each as issued: net and VAT make
+    // the printed total.
+    qint64 documentsNet = 0;
+    qint64 documentsVat = 0;
+    for (const IssuedDocument &document : report.documents()) {
+        QCOMPARE(document.netCents + document.vatCents, document.totalCents);
+        documentsNet += document.netCents;
+        documentsVat += document.vatCents;
+    }
+    QCOMPARE(documentsNet, taxable);
+    QCOMPARE(documentsVat, vat);
+}
+
+void TestReports::salesListPerVatId()
+{
+    TempDatabase database;
+    arrange(database);
+    const VatReport report = storeOf(database).vat(ReportPeriod::quarter(2026, 1));
+    // One VAT ID however it was typed, under the customer's name now.
+    QCOMPARE(report.salesList().size(), 1);
+    const VatReport::SalesListRow &row = report.salesList().constFirst();
+    QCOMPARE(row.vatId, QStringLiteral("DE123456789"));
+    QCOMPARE(row.country, QStringLiteral("DE"));
+    QCOMPARE(row.customer, QStringLiteral("B GmbH"));
+    QCOMPARE(row.netCents, 100000);
+    QCOMPARE(row.documents, 2);
+    QCOMPARE(report.salesListCents(), 100000);
+    // A month holds only its own sales.
+    const VatReport january = storeOf(database).vat(ReportPeriod::month(2026, 1));
+    QCOMPARE(january.salesListCents(), 20000);
+}
+
+void TestReports::revenuePerCustomerAndStep()
+{
+    TempDatabase database;
+    arrange(database);
+    const RevenueReport report
+        = storeOf(database).revenue(ReportPeriod::year(2026), RevenueStep::Quarter);
+    QCOMPARE(report.steps(), 4);
+    QStringList shown;
+    for (int customer = 0; customer < report.customers(); ++customer) {
+        QStringList row { report.customerName(customer) };
+        for (int step = 0; step < report.steps(); ++step) {
+            row.append(QString::number(report.netCents(customer, step)));
+        }
+        row.append(QString::number(report.customerNetCents(customer)));
+        shown.append(row.join(QLatin1Char('/')));
+    }
+    // The renamed customer stands once, under the name it has now.
+    QCOMPARE(shown,
+             (QStringList { "A Consulting/80999/50000/0/0/130999", "B GmbH/100000/0/0/0/100000",
+                            "C Verein/40000/0/0/0/40000" }));
+    QCOMPARE(report.totalNetCents(), 270999);
+    QCOMPARE(report.stepNetCents(0), 220999);
+
+    // Per month, the credit note falls in March.
+    const RevenueReport months
+        = storeOf(database).revenue(ReportPeriod::year(2026), RevenueStep::Month);
+    QCOMPARE(months.steps(), 12);
+    QCOMPARE(months.netCents(0, 2), -20000);
+    QCOMPARE(months.netCents(0, 0), 999);
+}
+
+void TestReports::totalsAreTheSumsOfTheDocumentsShown()
+{
+    TempDatabase database;
+    arrange(database);
+    const RevenueReport report
+        = storeOf(database).revenue(ReportPeriod::year(2026), RevenueStep::Month);
+    qint64 all = 0;
+    for (int customer = 0; customer < report.customers(); ++customer) {
+        qint64 sum = 0;
+        for (const IssuedDocument &document : report.documentsOf(customer)) {
+            QVERIFY(document.number != 7); // the draft
+            sum += document.netCents;
+        }
+        QCOMPARE(report.customerNetCents(customer), sum);
+        all += sum;
+    }
+    QCOMPARE(report.totalNetCents(), all);
+}
+
+void TestReports::windowShowsAndExports()
+{
+    MdiFixture fixture(false);
+    arrange(fixture.database);
+    fixture.services.clock = QDateTime(QDate(2026, 4, 15), QTime(9, 0));
+    QVERIFY(fixture.load());
+    auto *window = qobject_cast<frmReports *>(fixture.choose(2, 11));
+    QVERIFY(window);
+    QVERIFY(fixture.services.messages.isEmpty());
+
+    // The revenue of the latest year with invoices, per month; a customer's bar lists its
+    // invoices with their total.
+    auto *revenue = window->revenuePage();
+    auto *revenueTable = findControl<QTableWidget>(revenue, QStringLiteral("grdRevenue"));
+    QCOMPARE(revenueTable->rowCount(), 4);
+    QCOMPARE(revenueTable->item(0, 0)->text(), QStringLiteral("A Consulting"));
+    auto *chart = findControl<QGraphicsView>(revenue, QStringLiteral("chtRevenue"));
+    chart->resize(700, 400);
+    QApplication::processEvents();
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, revenue->barCentre(1));
+    auto *documents = findControl<QTableWidget>(revenue, QStringLiteral("grdDocuments"));
+    QCOMPARE(documents->rowCount(), 3); // invoices 8 and 5, and the total
+    QCOMPARE(documents->item(0, 0)->text(), QStringLiteral("8"));
+    QCOMPARE(documents->item(1, 0)->text(), QStringLiteral("5"));
+
+    QTemporaryDir folder;
+    const QString csvFile = folder.filePath(QStringLiteral("revenue.csv"));
+    QCOMPARE(window->exportTo(csvFile), QString());
+    QFile csv(csvFile);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QCOMPARE(lines.value(0).left(9), QByteArray("Customer,"));
+    QCOMPARE(lines.value(1),
+             QByteArray("A Consulting,9.99,1000.00,-200.00,500.00,0.00,0.00,0.00,"
+                        "0.00,0.00,0.00,0.00,0.00,1309.99\r"));
+    QCOMPARE(lines.value(4).left(6), QByteArray("Total,"));
+    QVERIFY(lines.value(4).endsWith(",2709.99\r"));
+
+    const QString pictureFile = folder.filePath(QStringLiteral("revenue.png"));
+    QCOMPARE(window->exportTo(pictureFile), QString());
+    QVERIFY(!QImage(pictureFile).isNull());
+    const QString drawingFile = folder.filePath(QStringLiteral("revenue.svg"));
+    QCOMPARE(window->exportTo(drawingFile), QString());
+    QFile drawing(drawingFile);
+    QVERIFY(drawing.open(QIODevice::ReadOnly));
+    QVERIFY(drawing.readAll().contains("<svg"));
+    QVERIFY(window->exportTo(folder.filePath(QStringLiteral("revenue.txt"))).contains(".csv"));
+
+    // The VAT page shows the quarter before today's, whose VAT is declared now; its export
+    // holds both tables.
+    auto *tabs = findControl<QTabWidget>(window, QStringLiteral("tabReports"));
+    tabs->setCurrentWidget(window->vatPage());
+    auto *rates = findControl<QTableWidget>(window->vatPage(), QStringLiteral("grdRates"));
+    QCOMPARE(rates->rowCount(), 5); // Q1 2026: four treatments and the total
+    auto *sales = findControl<QTableWidget>(window->vatPage(), QStringLiteral("grdSalesList"));
+    QCOMPARE(sales->item(0, 0)->text(), QStringLiteral("DE123456789"));
+    auto *period = findControl<QComboBox>(window->vatPage(), QStringLiteral("cmbPeriod"));
+    QCOMPARE(period->currentText(), QStringLiteral("Q1 2026"));
+    period->setCurrentIndex(0); // Q2 2026, the latest
+    QCOMPARE(rates->rowCount(), 2);
+    const QString vatFile = folder.filePath(QStringLiteral("vat.csv"));
+    QCOMPARE(window->exportTo(vatFile), QString());
+    QFile vatCsv(vatFile);
+    QVERIFY(vatCsv.open(QIODevice::ReadOnly));
+    QCOMPARE(vatCsv.readAll(),
+             QByteArray("VAT treatment,Rate,Taxable amount,VAT,Documents\r\n"
+                        "Standard,25%,500.00,125.00,1\r\n"
+                        "Total,,500.00,125.00,1\r\n\r\n"
+                        "Customer VAT ID,Country,Customer,Reverse-charge sales,Documents\r\n"
+                        "Total,,,0.00,\r\n"));
+    QVERIFY(window->exportTo(folder.filePath(QStringLiteral("vat.png"))).contains(".csv"));
+}
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"

@@ -1,0 +1,324 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>ReportPeriod</name>
+    <message>
+        <source>Q%1 %2</source>
+        <translation>%1. kvt. %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 til %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month's name and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>RevenuePage</name>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;År:</translation>
+    </message>
+    <message>
+        <source>&amp;Sums per:</source>
+        <translation>&amp;Summer pr.:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Kvartal</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Click a customer's bar or row to list the invoices behind the figure.</source>
+        <translation>Klik på en kundes søjle eller række for at se fakturaerne bag beløbet.</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle år</translation>
+    </message>
+    <message>
+        <source>Net revenue</source>
+        <translation>Nettoomsætning</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Invoices and credit notes of %1, %2:</source>
+        <translation>Fakturaer og kreditnotaer for %1, %2:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Bilag</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Credit note for invoice No. %1</source>
+        <translation>Kreditnota til faktura nr. %1</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Revenue net of credit notes, before VAT, %1</source>
+        <translation>Omsætning fratrukket kreditnotaer, uden moms, %1</translation>
+    </message>
+    <message>
+        <source>Revenue %1</source>
+        <translation>Omsætning %1</translation>
+    </message>
+</context>
+<context>
+    <name>RevenueReport</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month's short name and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>VatPage</name>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>Taxable amounts and VAT per treatment and rate, as the invoices and credit notes of the period printed them:</source>
+        <translation>Momspligtige beløb og moms pr. behandling og sats, som periodens fakturaer og kreditnotaer viser dem:</translation>
+    </message>
+    <message>
+        <source>Reverse-charge sales per customer VAT ID (EC sales list):</source>
+        <translation>Salg med omvendt betalingspligt pr. kundens momsnummer (EU-salg uden moms):</translation>
+    </message>
+    <message>
+        <source>VAT treatment</source>
+        <translation>Momsbehandling</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Momsgrundlag</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Bilag</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Customer VAT ID</source>
+        <translation>Kundens momsnummer</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Reverse-charge sales</source>
+        <translation>Salg (omvendt betalingspligt)</translation>
+    </message>
+    <message>
+        <source>(no VAT ID on the invoice)</source>
+        <translation>(intet momsnummer på fakturaen)</translation>
+    </message>
+    <message>
+        <source>VAT, %1</source>
+        <translation>Moms, %1</translation>
+    </message>
+    <message>
+        <source>VAT %1</source>
+        <translation>Moms %1</translation>
+    </message>
+</context>
+<context>
+    <name>VatReport</name>
+    <message>
+        <source>Standard</source>
+        <translation>Normalsats</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>momsfri</translation>
+    </message>
+    <message>
+        <source>Reverse charge</source>
+        <translation>omvendt betalingspligt</translation>
+    </message>
+    <message>
+        <source>Outside the scope of VAT</source>
+        <translation>uden for momsens anvendelsesområde</translation>
+    </message>
+    <message>
+        <source>VAT treatment</source>
+        <translation>Momsbehandling</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Momsgrundlag</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Bilag</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Customer VAT ID</source>
+        <translation>Kundens momsnummer</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Reverse-charge sales</source>
+        <translation>Salg (omvendt betalingspligt)</translation>
+    </message>
+</context>
+<context>
+    <name>frmReports</name>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kunne ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Load Form</source>
+        <translation>Indlæs formular</translation>
+    </message>
+    <message>
+        <source>&amp;Revenue</source>
+        <translation>&amp;Omsætning</translation>
+    </message>
+    <message>
+        <source>&amp;VAT</source>
+        <translation>&amp;Moms</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksporter...</translation>
+    </message>
+    <message>
+        <source>Writes the shown report as a CSV table, or its chart as a PNG picture or an SVG drawing</source>
+        <translation>Skriver den viste rapport som CSV-tabel eller dens diagram som PNG-billede eller SVG-tegning</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Writes the shown report as a CSV table</source>
+        <translation>Skriver den viste rapport som CSV-tabel</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation>CSV-tabel (*.csv);;PNG-billede (*.png);;SVG-tegning (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-tabel (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Report</source>
+        <translation>Eksporter rapporten</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>%1 findes allerede. Erstat den?</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.</source>
+        <translation>Rapporten blev skrevet til %1.</translation>
+    </message>
+    <message>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
+        <translation>Tabellen skrives som .csv-fil og diagrammet som .png- eller .svg-fil; "%1" har ingen af disse endelser.</translation>
+    </message>
+    <message>
+        <source>The table is written as a .csv file; "%1" has another ending.</source>
+        <translation>Tabellen skrives som .csv-fil; "%1" har en anden endelse.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written as a PNG picture.</source>
+        <translation>%1 kunne ikke skrives som PNG-billede.</translation>
+    </message>
+</context>
+</TS>

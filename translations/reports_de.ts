@@ -1,0 +1,324 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ReportPeriod</name>
+    <message>
+        <source>Q%1 %2</source>
+        <translation>Q%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month's name and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>RevenuePage</name>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;Sums per:</source>
+        <translation>&amp;Summen je:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Click a customer's bar or row to list the invoices behind the figure.</source>
+        <translation>Klicken Sie auf den Balken oder die Zeile eines Kunden, um die Rechnungen hinter dem Betrag aufzulisten.</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle Jahre</translation>
+    </message>
+    <message>
+        <source>Net revenue</source>
+        <translation>Nettoumsatz</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Invoices and credit notes of %1, %2:</source>
+        <translation>Rechnungen und Gutschriften von %1, %2:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>USt.</translation>
+    </message>
+    <message>
+        <source>Credit note for invoice No. %1</source>
+        <translation>Gutschrift zur Rechnung Nr. %1</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Revenue net of credit notes, before VAT, %1</source>
+        <translation>Umsatz abzüglich Gutschriften, ohne USt., %1</translation>
+    </message>
+    <message>
+        <source>Revenue %1</source>
+        <translation>Umsatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>RevenueReport</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month's short name and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>VatPage</name>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Taxable amounts and VAT per treatment and rate, as the invoices and credit notes of the period printed them:</source>
+        <translation>Steuerpflichtige Beträge und USt. je Behandlung und Steuersatz, wie die Rechnungen und Gutschriften des Zeitraums sie ausweisen:</translation>
+    </message>
+    <message>
+        <source>Reverse-charge sales per customer VAT ID (EC sales list):</source>
+        <translation>Umsätze mit Steuerschuldnerschaft des Leistungsempfängers je USt-IdNr. des Kunden (Zusammenfassende Meldung):</translation>
+    </message>
+    <message>
+        <source>VAT treatment</source>
+        <translation>USt.-Behandlung</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Bemessungsgrundlage</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>USt.</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Customer VAT ID</source>
+        <translation>USt-IdNr. des Kunden</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Reverse-charge sales</source>
+        <translation>Umsätze (Reverse Charge)</translation>
+    </message>
+    <message>
+        <source>(no VAT ID on the invoice)</source>
+        <translation>(keine USt-IdNr. auf der Rechnung)</translation>
+    </message>
+    <message>
+        <source>VAT, %1</source>
+        <translation>USt., %1</translation>
+    </message>
+    <message>
+        <source>VAT %1</source>
+        <translation>USt. %1</translation>
+    </message>
+</context>
+<context>
+    <name>VatReport</name>
+    <message>
+        <source>Standard</source>
+        <translation>Regelsteuersatz</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>steuerfrei</translation>
+    </message>
+    <message>
+        <source>Reverse charge</source>
+        <translation>Steuerschuldnerschaft des Leistungsempfängers</translation>
+    </message>
+    <message>
+        <source>Outside the scope of VAT</source>
+        <translation>nicht steuerbar</translation>
+    </message>
+    <message>
+        <source>VAT treatment</source>
+        <translation>USt.-Behandlung</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Bemessungsgrundlage</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>USt.</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Customer VAT ID</source>
+        <translation>USt-IdNr. des Kunden</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Reverse-charge sales</source>
+        <translation>Umsätze (Reverse Charge)</translation>
+    </message>
+</context>
+<context>
+    <name>frmReports</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Load Form</source>
+        <translation>Formular laden</translation>
+    </message>
+    <message>
+        <source>&amp;Revenue</source>
+        <translation>&amp;Umsatz</translation>
+    </message>
+    <message>
+        <source>&amp;VAT</source>
+        <translation>U&amp;St.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Writes the shown report as a CSV table, or its chart as a PNG picture or an SVG drawing</source>
+        <translation>Schreibt den gezeigten Bericht als CSV-Tabelle oder sein Diagramm als PNG-Bild oder SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Writes the shown report as a CSV table</source>
+        <translation>Schreibt den gezeigten Bericht als CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation>CSV-Tabelle (*.csv);;PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.</source>
+        <translation>Der Bericht wurde nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
+        <translation>Die Tabelle wird als .csv-Datei geschrieben, das Diagramm als .png- oder .svg-Datei; „%1“ hat keine dieser Endungen.</translation>
+    </message>
+    <message>
+        <source>The table is written as a .csv file; "%1" has another ending.</source>
+        <translation>Die Tabelle wird als .csv-Datei geschrieben; „%1“ hat eine andere Endung.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written as a PNG picture.</source>
+        <translation>%1 konnte nicht als PNG-Bild geschrieben werden.</translation>
+    </message>
+</context>
+</TS>
