@@ -1,8 +1,8 @@
 #include "reports/RevenuePage.h"
 
+#include "app/ChildWindow.h"
 #include "data/DateText.h"
 #include "data/Money.h"
-#include "app/ChildWindow.h"
 #include "reports/ReportStore.h"
 
 #include <QBarCategoryAxis>
@@ -82,7 +82,7 @@ RevenuePage::RevenuePage(QWidget *parent)
     });
 }
 
-void RevenuePage::offerYears(int first, int last)
+void RevenuePage::offerYears(int first, int last, int chosen)
 {
     const QSignalBlocker quiet(m_yearBox);
     m_yearBox->clear();
@@ -90,7 +90,7 @@ void RevenuePage::offerYears(int first, int last)
         m_yearBox->addItem(QString::number(year), year);
     }
     m_yearBox->addItem(tr("All years"), 0);
-    m_yearBox->setCurrentIndex(0);
+    m_yearBox->setCurrentIndex(std::max(0, m_yearBox->findData(chosen)));
 }
 
 ReportPeriod RevenuePage::chosenPeriod() const

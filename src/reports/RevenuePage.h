@@ -28,8 +28,8 @@ public:
     QList<QTableWidget *> tables() const override;
 
     const RevenueReport &report() const { return m_report; }
-    // Offers the years from `first` to `last`, the latest chosen.
-    void offerYears(int first, int last);
+    // Offers the years from `first` to `last`, latest first, with `chosen` chosen.
+    void offerYears(int first, int last, int chosen);
     // Lists the documents of the customer at that index of the report.
     void showCustomer(int customer);
     // Where the chart draws the middle of a customer's bar, in the view's coordinates.

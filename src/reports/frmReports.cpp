@@ -113,8 +113,11 @@ void frmReports::activate()
         if (m_firstActivation) {
             const auto [first, last] = m_store->invoiceDates();
             const int today = services().today().year();
+            // The year of the latest invoice is chosen: early in a year, the year before is
+            // the one with figures.
             m_revenuePage->offerYears(first.isValid() ? first.year() : today,
-                                      last.isValid() ? std::max(last.year(), today) : today);
+                                      last.isValid() ? std::max(last.year(), today) : today,
+                                      last.isValid() ? last.year() : today);
             const QDate now = services().today();
             m_vatPage->offerPeriods(first.isValid() ? std::min(first, now.addMonths(-3))
                                                     : now.addMonths(-3),
