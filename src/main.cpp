@@ -5,12 +5,15 @@
 #include "app/Translations.h"
 #include "app/WindowRegistry.h"
 #include "app/frmMDI.h"
+#include "data/ServerEngine.h"
 #include "widgets/IconResources.h"
 #include "windows/EveryWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace {
@@ -33,10 +36,14 @@ struct CommandLine : QCommandLineParser
         addOption(database);
         addOption(language);
     }
-    const QCommandLineOption database { QStringLiteral("database"),
-                                        QStringLiteral("Opens FILE instead of the program's own "
-                                                       "database."),
-                                        QStringLiteral("FILE") };
+    const QCommandLineOption database {
+        QStringLiteral("database"),
+        QStringLiteral("Opens FILE instead of the program's own database, or the database on a "
+                       "PostgreSQL server that a connection URI names "
+                       "(postgresql://user@host/dbname; the password from ~/.pgpass, or asked "
+                       "for)."),
+        QStringLiteral("FILE")
+    };
     const QCommandLineOption language {
         QStringLiteral("language"),
         QStringLiteral("Speaks LANGUAGE (de, da or en) instead of the system's language."),
@@ -74,6 +81,15 @@ int main(int argc, char *argv[])
     commandLine.process(application);
     const QString language = commandLine.value(commandLine.language);
     installTranslations(programLocale(language), !language.isEmpty());
+
+    // A database server that wants a password not found in ~/.pgpass asks the user once a
+    // session; the password stays in memory, never in the settings.
+    data::setServerPasswordSource([](const QString &server) {
+        return QInputDialog::getText(
+            nullptr, QApplication::applicationDisplayName(),
+            QStringLiteral("Password for the database server\n%1:").arg(server),
+            QLineEdit::Password);
+    });
 
     // Every subsystem's windows, by the names the navigation table and the menus use.
     WindowRegistry windows;

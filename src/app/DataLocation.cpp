@@ -5,6 +5,7 @@
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 #include "data/Schema.h"
+#include "data/ServerEngine.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -56,7 +57,10 @@ DataLocation locateData(const DataLocationInputs &inputs)
         location.inUserDataFolder = true;
     }
     if (!inputs.databaseOption.isEmpty()) {
-        location.databaseFile = QFileInfo(inputs.databaseOption).absoluteFilePath();
+        // A server's connection URI is taken as it is; a file by its full name.
+        location.databaseFile = data::namesServer(inputs.databaseOption)
+            ? inputs.databaseOption
+            : QFileInfo(inputs.databaseOption).absoluteFilePath();
         location.inUserDataFolder = false;
     }
     return location;
@@ -139,6 +143,10 @@ QString offerRestore(Services &services, QWidget *parent, const QString &file,
 QString prepareDataFolder(Services &services, QWidget *parent)
 {
     const DataLocation location = services.dataLocation();
+    if (data::namesServer(location.databaseFile)) {
+        // A database on a server is made and kept there (codework-newdb --to-postgresql).
+        return {};
+    }
     const QString folder = QFileInfo(location.databaseFile).absolutePath();
     data::removeLeftPartials(folder);
     if (QFileInfo::exists(location.databaseFile)) {

@@ -12,6 +12,7 @@
 #include "app/WindowRegistry.h"
 #include "data/AccessImport.h"
 #include "data/ProgramDatabase.h"
+#include "data/ServerEngine.h"
 #include "widgets/IconResources.h"
 
 #include <QAction>
@@ -140,6 +141,11 @@ bool frmMDI::load()
     if (failure.isEmpty()) {
         // Which file is open shows in the title bar: a second database (--database) is not
         // taken for the business's own.
+        if (data::namesServer(file)) {
+            // A database on a server is checked and backed up by the server's own tools.
+            setWindowTitle(tr("Codework - %1").arg(data::shownServerName(file)));
+            return true;
+        }
         setWindowTitle(tr("Codework - %1").arg(QFileInfo(file).fileName()));
         // A damaged file can still open; the engine's quick check finds most damage without
         // holding up the start.

@@ -3,6 +3,8 @@
 #include "data/EngineError.h"
 #include "data/EngineFunctions.h"
 #include "data/EngineMessages.h"
+#include "data/ServerDialect.h"
+#include "data/ServerEngine.h"
 #include "data/SqliteDialect.h"
 
 #include <QDir>
@@ -49,10 +51,17 @@ void clng(sqlite3_context *context, int, sqlite3_value **arguments)
 } // namespace
 
 Connection::Connection(const QString &file, Access access)
-    : m_file(QFileInfo(file).absoluteFilePath())
+    : m_file(namesServer(file) ? shownServerName(file) : QFileInfo(file).absoluteFilePath())
     , m_readOnly(access == Access::ReadOnly)
     , m_dialect(&sqliteDialect())
 {
+    if (namesServer(file)) {
+        m_server = std::make_unique<ServerSession>(file, m_readOnly);
+        m_handle = m_server->handle();
+        m_onServer = true;
+        m_dialect = &serverDialect();
+        return;
+    }
     const int flags
         = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3 *db = nullptr;
@@ -82,7 +91,10 @@ Connection::~Connection()
 
 void Connection::close()
 {
-    if (m_handle) {
+    if (m_server) {
+        m_server.reset();
+        m_handle = nullptr;
+    } else if (m_handle) {
         sqlite3_close_v2(native(m_handle));
         m_handle = nullptr;
     }
@@ -97,13 +109,34 @@ void *Connection::handle() const
     return m_handle;
 }
 
+ServerSession *Connection::server() const
+{
+    handle();
+    return m_server.get();
+}
+
+bool Connection::inTransaction() const
+{
+    if (m_server) {
+        return m_server->inTransaction();
+    }
+    return sqlite3_get_autocommit(native(handle())) == 0;
+}
+
 bool Connection::mayWrite() const
 {
+    if (m_server) {
+        return !m_readOnly;
+    }
     return !m_readOnly && sqlite3_db_readonly(native(handle()), "main") == 0;
 }
 
 void Connection::setCancelFlag(const std::atomic_bool *cancel)
 {
+    if (m_server) {
+        // The checks that can be cancelled are those of a file.
+        return;
+    }
     if (!cancel) {
         sqlite3_progress_handler(native(handle()), 0, nullptr, nullptr);
         return;

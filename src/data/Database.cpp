@@ -3,6 +3,7 @@
 #include "data/EngineError.h"
 #include "data/FileHolders.h"
 #include "data/Recordset.h"
+#include "data/ServerEngine.h"
 #include "data/Statement.h"
 
 #include <QDir>
@@ -47,6 +48,9 @@ Database::~Database()
 
 std::unique_ptr<Database> Database::OpenDatabase(const QString &file, Mode mode)
 {
+    if (namesServer(file)) {
+        return openServer(file, mode);
+    }
     const QFileInfo info(file);
     if (!info.exists()) {
         throw EngineError(QStringLiteral("The database file '%1' was not found. Put the "
@@ -100,6 +104,14 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString &file, Mode mode)
                                          "written. Make it writable and start again.")
                               .arg(shown(file)));
     }
+    return std::unique_ptr<Database>(new Database(std::move(connection)));
+}
+
+std::unique_ptr<Database> Database::openServer(const QString &uri, Mode mode)
+{
+    auto connection = std::make_shared<Connection>(
+        uri,
+        mode == Mode::ReadWrite ? Connection::Access::ReadWrite : Connection::Access::ReadOnly);
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
@@ -236,14 +248,19 @@ void Database::appendTableDef(const TableDef &table)
     for (const FieldInfo &field : table.Fields) {
         columns.append(dialect().columnDefinition(field));
     }
+    if (const QString identity = dialect().rowIdentityDefinition(); !identity.isEmpty()) {
+        columns.append(identity);
+    }
     execute(QStringLiteral("CREATE TABLE %1 (%2)")
                 .arg(dialect().quoteIdentifier(table.Name), columns.join(QStringLiteral(", "))));
+    dialect().describeNames(*m_connection, table.Name, table.Fields);
 }
 
 void Database::appendField(const QString &tableName, const FieldInfo &field)
 {
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                 .arg(dialect().quoteIdentifier(tableName), dialect().columnDefinition(field)));
+    dialect().describeNames(*m_connection, tableName, { field });
 }
 
 QList<FieldInfo> Database::fieldsOf(const QString &tableName) const
@@ -277,6 +294,14 @@ void executeOn(Connection &connection, const QString &sql, const QVariantList &p
         || sql.trimmed().startsWith(QStringLiteral("DROP"), Qt::CaseInsensitive)) {
         connection.fieldCache().clear();
     }
+}
+
+qint64 insertOn(Connection &connection, const QString &insertSql, const QVariantList &values)
+{
+    const Dialect &dialect = connection.dialect();
+    Statement statement(connection, insertSql + dialect.returningRowIdentity());
+    statement.bindAll(values);
+    return statement.step() ? statement.columnInt64(0) : dialect.lastInsertId(connection);
 }
 
 void runTransaction(Connection &connection, const std::function<void()> &work)

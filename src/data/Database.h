@@ -24,6 +24,9 @@ QList<FieldInfo> fieldsOfTable(Connection &connection, const QString &tableName)
 
 // Runs program-made SQL with bound values on the connection.
 void executeOn(Connection &connection, const QString &sql, const QVariantList &parameters = {});
+// Runs a program-made INSERT of one row with bound values and gives the new row's identity
+// (its bookmark), on every engine.
+qint64 insertOn(Connection &connection, const QString &insertSql, const QVariantList &values);
 // Runs the function in one transaction on the connection: all of its writes land, or none.
 void runTransaction(Connection &connection, const std::function<void()> &work);
 
@@ -48,8 +51,10 @@ class Database
 public:
     enum class Mode { ReadWrite, ReadOnly };
 
-    // Opens an existing database file. Never creates one: a missing, empty, damaged or (for
-    // read-write) write-protected file fails with a description a person can act on.
+    // Opens an existing database file, or the database on a PostgreSQL server that a
+    // connection URI names ("postgresql://user@host/dbname"). Never creates one: a missing,
+    // empty, damaged or (for read-write) write-protected file, or a server that cannot be
+    // reached, fails with a description a person can act on.
     static std::unique_ptr<Database> OpenDatabase(const QString &file, Mode mode = Mode::ReadWrite);
     // Runs the engine's quick check of the file over a read-only connection of its own, so
     // that it may run on another thread. Returns the problems found, one per line, or an empty
@@ -94,8 +99,13 @@ public:
     std::shared_ptr<Connection> connection() const { return m_connection; }
     const Dialect &dialect() const { return m_connection->dialect(); }
 
+    // Whether the database is on a server rather than in a file (backups, compaction and the
+    // integrity check are then the server's).
+    bool isOnServer() const { return m_connection->isServer(); }
+
 private:
     explicit Database(std::shared_ptr<Connection> connection);
+    static std::unique_ptr<Database> openServer(const QString &uri, Mode mode);
     std::shared_ptr<Connection> m_connection;
 };
 

@@ -27,6 +27,15 @@ public:
     virtual QString quoteIdentifier(const QString &name) const = 0;
     // A column as CREATE TABLE and ADD COLUMN write it: name, declared type, constraints.
     virtual QString columnDefinition(const FieldInfo &field) const = 0;
+    // The column that CREATE TABLE adds to every table to name its rows, where the engine has
+    // no row identity of its own; empty when it has.
+    virtual QString rowIdentityDefinition() const { return QString(); }
+    // Keeps the names of a table made (or of columns added to it) as the program spells them,
+    // where the engine would not.
+    virtual void describeNames(Connection &, const QString &, const QList<FieldInfo> &) const { }
+    // Makes what the program's tables and queries need besides the tables (types, functions)
+    // in a new database; nothing for an engine that needs nothing.
+    virtual void prepareDatabase(Connection &) const { }
 
     // The tables of the file, in the order they were made; the engine's own included.
     virtual QStringList tableNames(const Connection &connection) const = 0;
@@ -39,6 +48,11 @@ public:
 
     // The column that names a row for as long as it exists; recordsets keep it as the bookmark.
     virtual QString rowIdentity() const = 0;
+    // How many columns `SELECT *` gives beyond the table's fields (the row identity column).
+    virtual int hiddenColumnCount() const { return 0; }
+    // Appended to an INSERT, makes it give the new row's identity as its one row; empty where
+    // lastInsertId tells it instead.
+    virtual QString returningRowIdentity() const { return QString(); }
     // The row identity of the row the connection's last INSERT made.
     virtual qint64 lastInsertId(const Connection &connection) const = 0;
 

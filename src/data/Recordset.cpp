@@ -70,6 +70,16 @@ QString Recordset::quoted(const QString &name) const
     return m_connection->dialect().quoteIdentifier(name);
 }
 
+QString Recordset::fieldList() const
+{
+    QStringList columns;
+    columns.reserve(m_fields.size());
+    for (const FieldInfo &field : m_fields) {
+        columns.append(quoted(field.name));
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
 QString Recordset::rowId() const
 {
     return m_connection->dialect().rowIdentity();
@@ -105,7 +115,7 @@ void Recordset::load()
     {
         Statement probe(*m_connection, selectSql(QStringLiteral("*")) + QStringLiteral(" LIMIT 0"));
         probe.bindAll(m_source.parameters);
-        if (probe.columnCount() != m_fields.size()) {
+        if (probe.columnCount() != m_fields.size() + m_connection->dialect().hiddenColumnCount()) {
             throw EngineError(QStringLiteral("The table '%1' changed while it was being read.")
                                   .arg(m_source.table));
         }
@@ -132,7 +142,7 @@ void Recordset::load()
     } else {
         // A query's rows come with all their values in one pass, so its condition and its
         // sort run once.
-        Statement statement(*m_connection, selectSql(rowId() + QStringLiteral(", *")));
+        Statement statement(*m_connection, selectSql(rowId() + QStringLiteral(", ") + fieldList()));
         statement.bindAll(m_source.parameters);
         while (statement.step()) {
             m_rows.appendRowWithValues(statement.columnInt64(0), statement, 1);
@@ -484,9 +494,9 @@ void Recordset::Edit()
 
 void Recordset::rereadRow(qsizetype row) const
 {
-    Statement statement(
-        *m_connection,
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(m_source.table), rowId()));
+    Statement statement(*m_connection,
+                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                            .arg(fieldList(), quoted(m_source.table), rowId()));
     statement.bind(1, m_rows.rowid(row));
     if (statement.step()) {
         m_rows.replaceRow(row, statement, 0);
@@ -495,9 +505,9 @@ void Recordset::rereadRow(qsizetype row) const
 
 void Recordset::appendRow(qint64 rowid)
 {
-    Statement statement(
-        *m_connection,
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(m_source.table), rowId()));
+    Statement statement(*m_connection,
+                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                            .arg(fieldList(), quoted(m_source.table), rowId()));
     statement.bind(1, rowid);
     if (!statement.step()) {
         throw EngineError(
@@ -545,10 +555,11 @@ void Recordset::Update()
                       .arg(quoted(m_source.table), columns.join(QStringLiteral(", ")),
                            marks.join(QStringLiteral(", ")));
         }
-        Statement statement(db, sql);
+        // An engine without a last row identity gives the new row's in the INSERT's one row.
+        Statement statement(db, sql + db.dialect().returningRowIdentity());
         statement.bindAll(values);
-        statement.step(writtenValues());
-        const qint64 rowid = db.dialect().lastInsertId(db);
+        const qint64 rowid = statement.step(writtenValues()) ? statement.columnInt64(0)
+                                                             : db.dialect().lastInsertId(db);
         appendRow(rowid);
         m_lastModified = rowid;
     } else {
@@ -655,7 +666,12 @@ std::vector<int> Recordset::deleteRows(const std::vector<int> &rows)
 void Recordset::deleteFromFile(const std::vector<qsizetype> &positions)
 {
     Connection &db = *m_connection;
-    // A savepoint is a transaction of its own, or nests in one the caller began.
+    // A savepoint is a transaction of its own, or nests in one the caller began; a server
+    // takes savepoints only inside a transaction, which is then begun around it.
+    const bool ownTransaction = db.isServer() && !db.inTransaction();
+    if (ownTransaction) {
+        Statement(db, db.dialect().beginWriting()).step();
+    }
     Statement(db, QStringLiteral("SAVEPOINT deleteRows")).step();
     try {
         Statement statement(
@@ -666,10 +682,16 @@ void Recordset::deleteFromFile(const std::vector<qsizetype> &positions)
             statement.step();
         }
         Statement(db, QStringLiteral("RELEASE deleteRows")).step();
+        if (ownTransaction) {
+            Statement(db, QStringLiteral("COMMIT")).step();
+        }
     } catch (const EngineError &) {
         try {
             Statement(db, QStringLiteral("ROLLBACK TO deleteRows")).step();
             Statement(db, QStringLiteral("RELEASE deleteRows")).step();
+            if (ownTransaction) {
+                Statement(db, QStringLiteral("ROLLBACK")).step();
+            }
         } catch (const EngineError &) {
             // The rollback failing means SQLite already rolled the whole transaction back.
         }

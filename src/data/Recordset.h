@@ -157,6 +157,7 @@ private:
     QString selectSql(const QString &columns) const;
     QString quoted(const QString &name) const; // an identifier as the engine quotes it
     QString rowId() const; // the engine's row identity column
+    QString fieldList() const; // the fields' columns, quoted, in order
     QVariant stored(qsizetype row, int position) const;
     // Reads the field's value of the row from the file unless it was read.
     void ensureRead(qsizetype row, int position) const;

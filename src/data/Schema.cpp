@@ -241,12 +241,17 @@ const QList<TableDefinition> &codeworkSchema()
 
 void createPaymentIndexes(Database &database)
 {
-    database.execute(QStringLiteral(
-        "CREATE INDEX \"InvoicePaymentByInvoice\" ON \"InvoicePayment\" (\"InvoiceNo\")"));
+    const Dialect &dialect = database.dialect();
+    const QString payments = dialect.quoteIdentifier(QStringLiteral("InvoicePayment"));
+    database.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                         .arg(dialect.quoteIdentifier(QStringLiteral("InvoicePaymentByInvoice")),
+                              payments, dialect.quoteIdentifier(QStringLiteral("InvoiceNo"))));
     // A bank statement's entry is recorded once, however often the statement is read and by
     // however many programs at once; payments typed by hand have no reference.
-    database.execute(QStringLiteral("CREATE UNIQUE INDEX \"InvoicePaymentByBankReference\" ON "
-                                    "\"InvoicePayment\" (\"BankReference\")"));
+    database.execute(
+        QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+            .arg(dialect.quoteIdentifier(QStringLiteral("InvoicePaymentByBankReference")),
+                 payments, dialect.quoteIdentifier(QStringLiteral("BankReference"))));
 }
 
 TableDef tableDefOf(const TableDefinition &definition)
@@ -278,6 +283,7 @@ QString defaultInvoiceMailText()
 
 void createTable(Database &database, const QString &name)
 {
+    database.dialect().prepareDatabase(*database.connection());
     for (const TableDefinition &definition : codeworkSchema()) {
         if (QString::fromUtf8(definition.name) == name) {
             database.appendTableDef(tableDefOf(definition));
@@ -324,8 +330,11 @@ void createSchema(Database &database)
     }
     // The invoice window reads one invoice's lines at a time: they are found through this
     // index, not by a walk over every line of every invoice.
-    database.execute(
-        QStringLiteral("CREATE INDEX \"InvoiceLineByInvoice\" ON \"InvoiceLine\" (\"InvoiceNo\")"));
+    const Dialect &dialect = database.dialect();
+    database.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                         .arg(dialect.quoteIdentifier(QStringLiteral("InvoiceLineByInvoice")),
+                              dialect.quoteIdentifier(QStringLiteral("InvoiceLine")),
+                              dialect.quoteIdentifier(QStringLiteral("InvoiceNo"))));
     createPaymentIndexes(database);
     // A new file holds the newest schema: no step has anything left to do.
     database.dialect().setSchemaVersion(*database.connection(), currentSchemaVersion());
@@ -364,9 +373,13 @@ namespace {
 // record made for a file that already has invoices never numbers a new one as an old one.
 qint64 nextInvoiceNumber(Database &database)
 {
+    // Only whole numbers count: a text or a fraction typed into the column is no number.
+    const Dialect &dialect = database.dialect();
+    const QString number = dialect.quoteIdentifier(QStringLiteral("InvoiceNo"));
     Statement highest(*database.connection(),
-                      QStringLiteral("SELECT max(\"InvoiceNo\") FROM \"Invoice\" WHERE "
-                                     "typeof(\"InvoiceNo\") = 'integer'"));
+                      QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 = %3")
+                          .arg(number, dialect.quoteIdentifier(QStringLiteral("Invoice")),
+                               dialect.wholeNumber(number)));
     return highest.step() && !highest.column(0).isNull() ? highest.columnInt64(0) + 1 : 1;
 }
 
@@ -436,7 +449,8 @@ void insertCountryCodes(Database &database)
             { QStringLiteral("Norway"), QStringLiteral("NO") },
             { QStringLiteral("Sweden"), QStringLiteral("SE") } };
     Statement present(*database.connection(),
-                      QStringLiteral("SELECT count(*) FROM \"Country\" WHERE \"Country\" = ?"));
+                      QStringLiteral("SELECT count(*) FROM %1 WHERE %1 = ?")
+                          .arg(database.dialect().quoteIdentifier(QStringLiteral("Country"))));
     QList<QVariantList> rows;
     for (const auto &[country, code] : codes) {
         present.reset();
@@ -682,6 +696,25 @@ void writeNewDatabase(const QString &file, bool demo, const QDate &today, const 
         throw;
     }
     moveIntoPlace(partialFile, file);
+}
+
+void writeNewServerDatabase(const QString &uri, bool demo, const QDate &today)
+{
+    std::unique_ptr<Database> database = Database::OpenDatabase(uri);
+    database->transaction([&] {
+        if (!database->tableNames().isEmpty()) {
+            throw EngineError(QStringLiteral("The database '%1' holds tables already; the "
+                                             "program's tables are only made in an empty "
+                                             "database.")
+                                  .arg(database->Name()));
+        }
+        createSchema(*database);
+        insertReferenceRows(*database);
+        if (demo) {
+            insertDemoRows(*database, today);
+        }
+    });
+    database->Close();
 }
 
 } // namespace data

@@ -71,4 +71,9 @@ void insertDemoRows(Database &database, const QDate &today);
 void writeNewDatabase(const QString &file, bool demo, const QDate &today,
                       const QString &partial = QString());
 
+// Writes the schema and the reference rows (and the demo rows when asked) into the empty
+// database on a PostgreSQL server that the connection URI names, in one transaction: all of
+// it lands or nothing does. Refuses a database that holds tables already.
+void writeNewServerDatabase(const QString &uri, bool demo, const QDate &today);
+
 } // namespace data

@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/EngineError.h"
+#include "data/ServerEngine.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -85,6 +86,10 @@ void setBeforeWrite(std::function<void(const QString &file)> notice)
 Statement::Statement(const Connection &connection, const QString &sql)
     : m_db(connection.handle())
 {
+    if (ServerSession *session = connection.server()) {
+        m_server = std::make_unique<ServerStatement>(*session, sql);
+        return;
+    }
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(database(m_db), text.constData(), int(text.size()), &statement, nullptr)
@@ -109,6 +114,10 @@ void Statement::fail() const
 
 void Statement::bindNull(int position)
 {
+    if (m_server) {
+        m_server->bindNull(position);
+        return;
+    }
     if (sqlite3_bind_null(prepared(m_statement), position) != SQLITE_OK) {
         fail();
     }
@@ -116,6 +125,10 @@ void Statement::bindNull(int position)
 
 void Statement::bindInt64(int position, qint64 value)
 {
+    if (m_server) {
+        m_server->bindInt64(position, value);
+        return;
+    }
     if (sqlite3_bind_int64(prepared(m_statement), position, value) != SQLITE_OK) {
         fail();
     }
@@ -123,6 +136,10 @@ void Statement::bindInt64(int position, qint64 value)
 
 void Statement::bindDouble(int position, double value)
 {
+    if (m_server) {
+        m_server->bindDouble(position, value);
+        return;
+    }
     if (sqlite3_bind_double(prepared(m_statement), position, value) != SQLITE_OK) {
         fail();
     }
@@ -130,6 +147,10 @@ void Statement::bindDouble(int position, double value)
 
 void Statement::bindText(int position, QStringView text)
 {
+    if (m_server) {
+        m_server->bindText(position, text);
+        return;
+    }
     const QByteArray bytes = text.toUtf8();
     if (sqlite3_bind_text64(prepared(m_statement), position, bytes.constData(),
                             sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8)
@@ -140,6 +161,10 @@ void Statement::bindText(int position, QStringView text)
 
 void Statement::bindBlob(int position, QByteArrayView bytes)
 {
+    if (m_server) {
+        m_server->bindBlob(position, bytes);
+        return;
+    }
     // An empty blob is still a blob, not a null.
     static const char none = 0;
     if (sqlite3_bind_blob64(prepared(m_statement), position,
@@ -188,8 +213,9 @@ void Statement::bind(int position, const QVariant &value)
 
 int Statement::parameterPosition(const QString &name) const
 {
-    const int position
-        = sqlite3_bind_parameter_index(prepared(m_statement), name.toUtf8().constData());
+    const int position = m_server
+        ? m_server->parameterPosition(name)
+        : sqlite3_bind_parameter_index(prepared(m_statement), name.toUtf8().constData());
     if (position == 0) {
         throw EngineError(QStringLiteral("The statement has no parameter '%1'.").arg(name));
     }
@@ -210,6 +236,9 @@ void Statement::bindAll(const QVariantList &values)
 
 bool Statement::step(const WrittenValue &written)
 {
+    if (m_server) {
+        return m_server->step(written);
+    }
     sqlite3_stmt *statement = prepared(m_statement);
     if (beforeWrite() && !sqlite3_stmt_readonly(statement)) {
         beforeWrite()(QString::fromUtf8(sqlite3_db_filename(database(m_db), "main")));
@@ -230,11 +259,18 @@ bool Statement::step(const WrittenValue &written)
 
 void Statement::reset()
 {
+    if (m_server) {
+        m_server->reset();
+        return;
+    }
     sqlite3_reset(prepared(m_statement));
 }
 
 int Statement::columnCount() const
 {
+    if (m_server) {
+        return m_server->columnCount();
+    }
     return sqlite3_column_count(prepared(m_statement));
 }
 
@@ -274,11 +310,20 @@ inline ColumnValue valueOf(sqlite3_stmt *statement, int column)
 
 ColumnValue Statement::columnValue(int column) const
 {
+    if (m_server) {
+        return m_server->columnValue(column);
+    }
     return valueOf(prepared(m_statement), column);
 }
 
 void Statement::columnValues(int first, int count, ColumnValue *values) const
 {
+    if (m_server) {
+        for (int at = 0; at < count; ++at) {
+            values[at] = m_server->columnValue(first + at);
+        }
+        return;
+    }
     sqlite3_stmt *statement = prepared(m_statement);
     for (int at = 0; at < count; ++at) {
         values[at] = valueOf(statement, first + at);
@@ -287,7 +332,7 @@ void Statement::columnValues(int first, int count, ColumnValue *values) const
 
 QVariant Statement::column(int column) const
 {
-    const ColumnValue value = valueOf(prepared(m_statement), column);
+    const ColumnValue value = columnValue(column);
     switch (value.kind) {
     case ColumnKind::Integer:
         return QVariant(value.integer);
@@ -305,21 +350,44 @@ QVariant Statement::column(int column) const
 
 bool Statement::isNull(int column) const
 {
+    if (m_server) {
+        return m_server->columnValue(column).kind == ColumnKind::Null;
+    }
     return sqlite3_column_type(prepared(m_statement), column) == SQLITE_NULL;
 }
 
 qint64 Statement::columnInt64(int column) const
 {
+    if (m_server) {
+        const ColumnValue value = m_server->columnValue(column);
+        return value.kind == ColumnKind::Real   ? qint64(value.real)
+            : value.kind == ColumnKind::Integer ? value.integer
+            : value.kind == ColumnKind::Null    ? 0
+                                                : value.bytes.toByteArray().toLongLong();
+    }
     return sqlite3_column_int64(prepared(m_statement), column);
 }
 
 double Statement::columnDouble(int column) const
 {
+    if (m_server) {
+        const ColumnValue value = m_server->columnValue(column);
+        return value.kind == ColumnKind::Real   ? value.real
+            : value.kind == ColumnKind::Integer ? double(value.integer)
+            : value.kind == ColumnKind::Null    ? 0.0
+                                                : value.bytes.toByteArray().toDouble();
+    }
     return sqlite3_column_double(prepared(m_statement), column);
 }
 
 QString Statement::columnText(int column) const
 {
+    if (m_server) {
+        const ColumnValue value = m_server->columnValue(column);
+        return value.kind == ColumnKind::Integer ? QString::number(value.integer)
+            : value.kind == ColumnKind::Real     ? QString::number(value.real, 'g', 17)
+                                                 : QString::fromUtf8(value.bytes);
+    }
     const auto *text
         = reinterpret_cast<const char *>(sqlite3_column_text(prepared(m_statement), column));
     return QString::fromUtf8(text, sqlite3_column_bytes(prepared(m_statement), column));

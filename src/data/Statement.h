@@ -8,11 +8,13 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace data {
 
 class Connection;
 class EngineError;
+class ServerStatement;
 
 // What a column of a statement's current row holds.
 enum class ColumnKind : quint8 { Null, Integer, Real, Text, Blob };
@@ -81,6 +83,8 @@ private:
 
     void *m_db; // the engine's handles
     void *m_statement = nullptr;
+    // The statement on a server, for a connection to one (m_statement is then unused).
+    std::unique_ptr<ServerStatement> m_server;
 };
 
 // What kind of failure of the engine an error of a statement is; Failure::Other for one the

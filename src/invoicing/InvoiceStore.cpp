@@ -187,8 +187,9 @@ int InvoiceStore::takeNumber()
                                              "number column holds.")
                                   .arg(number));
         }
-        m_database->execute(QStringLiteral("UPDATE User SET NextInvoiceNo = ? WHERE %1 = ?")
-                                .arg(m_database->dialect().rowIdentity()),
+        m_database->execute(QStringLiteral("UPDATE %1 SET NextInvoiceNo = ? WHERE %2 = ?")
+                                .arg(m_database->dialect().quoteIdentifier(QStringLiteral("User")),
+                                     m_database->dialect().rowIdentity()),
                             { number + 1, company->bookmark() });
     }
     return number;

@@ -45,7 +45,7 @@ qint64 MailLog::append(const QDateTime &sentAt, const QString &to, const QString
            QStringLiteral("MailAttachments") }) {
         columns.append(dialect.quoteIdentifier(name));
     }
-    data::executeOn(
+    return data::insertOn(
         *m_database->connection(),
         QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?)")
             .arg(dialect.quoteIdentifier(logTable()), columns.join(QStringLiteral(", "))),
@@ -53,7 +53,6 @@ qint64 MailLog::append(const QDateTime &sentAt, const QString &to, const QString
           sentAt.time().toString(QStringLiteral("HH:mm")), to.trimmed(), subject.trimmed(),
           contents,
           attachments.isEmpty() ? QVariant() : QVariant(attachments.join(QStringLiteral("; "))) });
-    return dialect.lastInsertId(*m_database->connection());
 }
 
 QStringList MailLog::companyValues(const QStringList &columns) const

@@ -1,4 +1,5 @@
 #include "TempDatabase.h"
+#include "TempServer.h"
 
 #include "data/Database.h"
 #include "data/Dialect.h"
@@ -35,35 +36,53 @@ QVariant evaluated(Connection &connection, const QString &expression, const QVar
 
 void TestDialect::fragmentsComputeWhatQueriesExpect_data()
 {
+    QTest::addColumn<bool>("onServer");
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QVariant>("argument");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("whole number, half to even down")
-        << "wholeNumber" << QVariant(2.5) << QVariant(qint64(2));
-    QTest::newRow("whole number, half to even up")
-        << "wholeNumber" << QVariant(3.5) << QVariant(qint64(4));
-    QTest::newRow("whole number of a numeric text")
-        << "wholeNumber" << QVariant("1002") << QVariant(qint64(1002));
-    QTest::newRow("whole number of a word") << "wholeNumber" << QVariant("x") << QVariant();
-    QTest::newRow("whole number beyond 32 bits")
-        << "wholeNumber" << QVariant(qint64(1) << 40) << QVariant();
-    QTest::newRow("day of a date and time")
-        << "dayOf" << QVariant("2026-03-04 10:11:12") << QVariant("2026-03-04");
-    QTest::newRow("day of a date") << "dayOf" << QVariant("2026-03-04") << QVariant("2026-03-04");
-    QTest::newRow("day of no date") << "dayOf" << QVariant("04.03.2026") << QVariant();
-    QTest::newRow("days later, into a leap day")
-        << "addDays+" << QVariant("2028-02-27") << QVariant("2028-02-29");
-    QTest::newRow("days earlier, across a year")
-        << "addDays-" << QVariant("2027-01-01 08:00:00") << QVariant("2026-12-30");
+    struct Case
+    {
+        const char *name;
+        const char *fragment;
+        QVariant argument;
+        QVariant expected;
+    };
+    const QList<Case> cases = {
+        { "whole number, half to even down", "wholeNumber", 2.5, qint64(2) },
+        { "whole number, half to even up", "wholeNumber", 3.5, qint64(4) },
+        { "whole number of a numeric text", "wholeNumber", "1002", qint64(1002) },
+        { "whole number of a word", "wholeNumber", "x", QVariant() },
+        { "whole number beyond 32 bits", "wholeNumber", qint64(1) << 40, QVariant() },
+        { "day of a date and time", "dayOf", "2026-03-04 10:11:12", "2026-03-04" },
+        { "day of a date", "dayOf", "2026-03-04", "2026-03-04" },
+        { "day of no date", "dayOf", "04.03.2026", QVariant() },
+        { "days later, into a leap day", "addDays+", "2028-02-27", "2028-02-29" },
+        { "days earlier, across a year", "addDays-", "2027-01-01 08:00:00", "2026-12-30" },
+    };
+    // The same on a file and on a PostgreSQL server.
+    for (const bool onServer : { false, true }) {
+        for (const Case &row : cases) {
+            QTest::addRow("%s: %s", onServer ? "server" : "file", row.name)
+                << onServer << QString::fromLatin1(row.fragment) << row.argument << row.expected;
+        }
+    }
 }
 
 void TestDialect::fragmentsComputeWhatQueriesExpect()
 {
+    QFETCH(bool, onServer);
     QFETCH(QString, fragment);
     QFETCH(QVariant, argument);
     QFETCH(QVariant, expected);
     TempDatabase db;
-    auto database = Database::OpenDatabase(db.file());
+    if (onServer) {
+        QVERIFY2(TempServer::shared().isRunning(), qPrintable(TempServer::shared().error()));
+    }
+    auto database
+        = Database::OpenDatabase(onServer ? TempServer::shared().newDatabase() : db.file());
+    if (onServer) {
+        database->dialect().prepareDatabase(*database->connection());
+    }
     Connection &connection = *database->connection();
     const Dialect &dialect = connection.dialect();
     const QString parameter = QStringLiteral("?");

@@ -30,13 +30,20 @@ QStringList projectNames()
 // over them.
 struct ProjectsFile
 {
-    explicit ProjectsFile(const QString &arrangingSql = QString())
+    // Runs the arranging SQL (its "rowid" the engine's row identity) after the projects are
+    // written, and refuses to delete the project named `kept`, when one is named.
+    explicit ProjectsFile(const QString &arrangingSql = QString(), const QString &kept = QString())
     {
         for (const QString &name : projectNames()) {
             db.exec(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES ('%1')").arg(name));
         }
         if (!arrangingSql.isEmpty()) {
-            db.exec(arrangingSql);
+            db.exec(QString(arrangingSql).replace(QStringLiteral("rowid"), db.rowIdentity()));
+        }
+        if (!kept.isEmpty()) {
+            db.refuseRows(QStringLiteral("Projects"), QStringLiteral("DELETE"),
+                          QStringLiteral("old.ProjectID = %1").arg(TempDatabase::literal(kept)),
+                          kept + QStringLiteral(" stays"));
         }
         database = Database::OpenDatabase(db.file());
         projects = database->OpenRecordset(QStringLiteral("Projects"));
@@ -50,8 +57,9 @@ struct ProjectsFile
 QString fileOrder(const TempDatabase &db)
 {
     return db
-        .scalar(QStringLiteral("SELECT group_concat(ProjectID, ',') FROM (SELECT ProjectID FROM "
-                               "Projects ORDER BY rowid)"))
+        .scalar(db.joinedSql(
+            QStringLiteral("ProjectID"), QStringLiteral(","),
+            QStringLiteral("SELECT ProjectID FROM Projects ORDER BY %1").arg(db.rowIdentity())))
         .toString();
 }
 
@@ -253,9 +261,7 @@ void TestRecordsetRows::rowSetIsDeletedAtOnce()
 
 void TestRecordsetRows::refusedRowSetDeletesNothing()
 {
-    ProjectsFile file(
-        QStringLiteral("CREATE TRIGGER KeepP20 BEFORE DELETE ON Projects WHEN "
-                       "old.ProjectID = 'P20' BEGIN SELECT RAISE(ABORT, 'P20 stays'); END"));
+    ProjectsFile file(QString(), QStringLiteral("P20"));
     const TempDatabase &db = file.db;
     auto &projects = file.projects;
     QVERIFY_THROWS_EXCEPTION(EngineError, projects->deleteRows({ 5, 20, 30 }));
@@ -349,10 +355,14 @@ void TestRecordsetRows::valuesAreReadAcrossBlocks()
 
     // Three blocks and a row more.
     const int rows = int(RowStore::BlockRows * 3 + 2);
+    const QString digits = TempDatabase::testsOnServer()
+        ? QStringLiteral("'Q' || lpad(CAST(i AS text), 5, '0')")
+        : QStringLiteral("printf('Q%05d', i)");
     ProjectsFile file(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
                                      "FROM n WHERE i < %1) INSERT INTO Projects (ProjectID) "
-                                     "SELECT printf('Q%05d', i) FROM n WHERE i <> 5")
-                          .arg(rows - ProjectCount));
+                                     "SELECT %2 FROM n WHERE i <> 5")
+                          .arg(rows - ProjectCount)
+                          .arg(digits));
     auto &projects = file.projects;
     QStringList expected = projectNames();
     for (int i = 0; i <= rows - ProjectCount; ++i) {

@@ -21,7 +21,8 @@ private slots:
 void TestInvoiceStore::twoStoresNeverTakeTheSameNumber()
 {
     TempDatabase database(true);
-    database.exec(QStringLiteral("UPDATE User SET NextInvoiceNo = 2000"));
+    database.exec(QStringLiteral("UPDATE %1 SET NextInvoiceNo = 2000")
+                      .arg(database.name(QStringLiteral("User"))));
     // Two windows, or two programs, each with a connection of its own, taking turns.
     InvoiceStore first(database.file());
     InvoiceStore second(database.file());
@@ -31,7 +32,11 @@ void TestInvoiceStore::twoStoresNeverTakeTheSameNumber()
         taken.append(second.takeNextNumber());
     }
     QCOMPARE(taken, QList<int>({ 2000, 2001, 2002, 2003, 2004, 2005 }));
-    QCOMPARE(database.scalar(QStringLiteral("SELECT NextInvoiceNo FROM User")).toInt(), 2006);
+    QCOMPARE(database
+                 .scalar(QStringLiteral("SELECT NextInvoiceNo FROM %1")
+                             .arg(database.name(QStringLiteral("User"))))
+                 .toInt(),
+             2006);
 }
 
 void TestInvoiceStore::refusedNewInvoiceWritesNothing()
@@ -59,7 +64,9 @@ void TestInvoiceStore::unchangedHeaderIsNotWrittenAgain()
     TempDatabase database(true);
     InvoiceStore store(database.file());
     const data::Bookmark row
-        = database.scalar(QStringLiteral("SELECT rowid FROM Invoice WHERE InvoiceNo = 1001"))
+        = database
+              .scalar(QStringLiteral("SELECT %1 FROM Invoice WHERE InvoiceNo = 1001")
+                          .arg(database.rowIdentity()))
               .toLongLong();
     Invoice invoice = store.load(row);
     const QByteArray before = database.digest();
@@ -93,10 +100,12 @@ void TestInvoiceStore::hourLinesFollowTheStoredLines()
                         HourLineGrouping::OneLinePerDay };
     QCOMPARE(store.addHourLines(1001, hours, QStringLiteral("EUR")).lines, 2);
     QCOMPARE(database
-                 .scalar(QStringLiteral("SELECT group_concat(LineNo || ':' || \"Item Price\", ' ') "
-                                        "FROM (SELECT * FROM InvoiceLine WHERE InvoiceNo = 1001 "
-                                        "AND LineNo > %1 ORDER BY LineNo)")
-                             .arg(before))
+                 .scalar(database.joinedSql(
+                     QStringLiteral("LineNo || ':' || %1").arg(database.name("Item Price")),
+                     QStringLiteral(" "),
+                     QStringLiteral("SELECT * FROM InvoiceLine WHERE InvoiceNo = 1001 AND LineNo "
+                                    "> %1 ORDER BY LineNo")
+                         .arg(before)))
                  .toString(),
              QStringLiteral("%1:200 %2:150").arg(before + 1).arg(before + 2));
 
@@ -112,7 +121,9 @@ void TestInvoiceStore::removeTakesLinesAndPeriod()
     TempDatabase database(true);
     InvoiceStore store(database.file());
     const data::Bookmark row
-        = database.scalar(QStringLiteral("SELECT rowid FROM Invoice WHERE InvoiceNo = 1002"))
+        = database
+              .scalar(QStringLiteral("SELECT %1 FROM Invoice WHERE InvoiceNo = 1002")
+                          .arg(database.rowIdentity()))
               .toLongLong();
     store.keepServicePeriod(1002, { QStringLiteral("01.12.2026"), QStringLiteral("31.12.2026") });
     QCOMPARE(store.load(row).period.last, QStringLiteral("31.12.2026"));

@@ -3,6 +3,7 @@
 #include "data/EngineError.h"
 #include "mail/MailLog.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // The mail log store on a new file: what a logged mail writes, read back with plain SQL, and
@@ -39,7 +40,9 @@ void TestMailLog::appendWritesTheRowAsLogged()
         QStringLiteral("07.03.2026|09:05|a@x.example; b@x.example|") + subject
             + QStringLiteral("|{\\rtf1 Hello}"));
     // The row told is the row written, so the log window can show it.
-    QCOMPARE(file.scalar(QStringLiteral("SELECT rowid FROM MassMail")).toLongLong(), row);
+    QCOMPARE(
+        file.scalar(QStringLiteral("SELECT %1 FROM MassMail").arg(file.rowIdentity())).toLongLong(),
+        row);
 }
 
 void TestMailLog::companySenderAndSignature_data()
@@ -72,7 +75,8 @@ void TestMailLog::companySenderAndSignature()
     QFETCH(QString, name);
     QFETCH(QString, signature);
     const TempDatabase file;
-    file.exec(arrange);
+    file.exec(arrange.replace(QRegularExpression(QStringLiteral("\\bUser\\b")),
+                              file.name(QStringLiteral("User"))));
     const mail::MailLog log(file.file(), mail::MailLog::Access::ReadOnly);
     const mail::Sender sender = log.companySender();
     QCOMPARE(sender.address, address);

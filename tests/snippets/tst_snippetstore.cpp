@@ -55,7 +55,8 @@ void TestSnippetStore::addSnippets(const QStringList &typeAndTitles) const
 QStringList TestSnippetStore::stored(const QString &sql) const
 {
     const QString joined
-        = m_database->scalar(QStringLiteral("SELECT group_concat(value, '|') FROM (%1)").arg(sql))
+        = m_database
+              ->scalar(m_database->joinedSql(QStringLiteral("value"), QStringLiteral("|"), sql))
               .toString();
     return joined.isEmpty() ? QStringList {} : joined.split(u'|');
 }
@@ -164,8 +165,8 @@ void TestSnippetStore::aRenameCarriesToTheSnippetsInOneTransaction()
     m_database->exec(QStringLiteral("INSERT INTO CodeType VALUES ('C++'), ('SQL')"));
     addSnippets({ " C++ ", "a", "SQL", "b", "C++", "c", "c++", "d" });
     if (snippetWriteRefused) {
-        m_database->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON CodeSnippet "
-                                        "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"));
+        m_database->refuseRows(QStringLiteral("CodeSnippet"), QStringLiteral("UPDATE"),
+                               QStringLiteral("true"), QStringLiteral("the disk is full"));
     }
 
     // As the code type grid renames a type: the row's edit, with the store's companion write.

@@ -1,7 +1,11 @@
 #include "TempDatabase.h"
 
+#include "TempServer.h"
+
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/ServerDialect.h"
+#include "data/SqliteDialect.h"
 #include "data/Statement.h"
 
 #include <QCryptographicHash>
@@ -11,7 +15,21 @@
 
 TempDatabase::TempDatabase(bool demo)
 {
+    if (testsOnServer()) {
+        TempServer &server = TempServer::shared();
+        if (!server.isRunning()) {
+            qFatal("%s", qPrintable(server.error()));
+        }
+        m_server = server.newDatabase();
+        data::writeNewServerDatabase(m_server, demo, QDate(2026, 12, 22));
+        return;
+    }
     data::writeNewDatabase(file(), demo, QDate(2026, 12, 22));
+}
+
+bool TempDatabase::testsOnServer()
+{
+    return qEnvironmentVariableIsSet("CODEWORK_TEST_SERVER");
 }
 
 void TempDatabase::exec(const QString &sql) const
@@ -33,6 +51,46 @@ void TempDatabase::installTemplates() const
     for (const QString &name : templates.entryList({ QStringLiteral("*.ott") }, QDir::Files)) {
         QFile::copy(templates.filePath(name), QDir(folder()).filePath(name));
     }
+}
+
+QString TempDatabase::name(const QString &identifier) const
+{
+    const data::Dialect &dialect = onServer() ? data::serverDialect() : data::sqliteDialect();
+    return dialect.quoteIdentifier(identifier);
+}
+
+QString TempDatabase::rowIdentity() const
+{
+    return (onServer() ? data::serverDialect() : data::sqliteDialect()).rowIdentity();
+}
+
+QString TempDatabase::joinedSql(const QString &column, const QString &separator,
+                                const QString &query) const
+{
+    if (onServer()) {
+        return QStringLiteral("SELECT string_agg(CAST(%1 AS text), %2) FROM (%3) AS joined")
+            .arg(column, literal(separator), query);
+    }
+    return QStringLiteral("SELECT group_concat(%1, %2) FROM (%3)")
+        .arg(column, literal(separator), query);
+}
+
+void TempDatabase::refuseRows(const QString &table, const QString &event, const QString &condition,
+                              const QString &message) const
+{
+    static int made = 0;
+    const QString name = QStringLiteral("refuse%1").arg(++made);
+    if (onServer()) {
+        exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                            "IF %2 THEN RAISE EXCEPTION %3; END IF; RETURN old; END $$")
+                 .arg(name, condition, literal(message)));
+        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
+                 .arg(name, event, table));
+        return;
+    }
+    exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, %5); "
+                        "END")
+             .arg(name, event, table, condition, literal(message)));
 }
 
 QString TempDatabase::literal(const QString &text)

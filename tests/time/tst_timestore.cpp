@@ -161,7 +161,8 @@ void TestTimeStore::projectHoursTieEachLineToItsRow()
     for (int line = 0; line < 4; ++line) {
         const QString start = m_database
                                   ->scalar(QStringLiteral("SELECT TimeFrom || ' ' || Date FROM "
-                                                          "ProjectTime WHERE rowid = %1")
+                                                          "ProjectTime WHERE %1 = %2")
+                                               .arg(m_database->rowIdentity())
                                                .arg(hours.rows[line]))
                                   .toString();
         QCOMPARE(start,
@@ -190,7 +191,8 @@ void TestTimeStore::openWishesLeaveTheDoneOnesOut()
     const QStringList texts { "first", "no date", "last" };
     for (int line = 0; line < texts.size(); ++line) {
         QCOMPARE(m_database
-                     ->scalar(QStringLiteral("SELECT ChangeWish FROM WishList WHERE rowid = %1")
+                     ->scalar(QStringLiteral("SELECT ChangeWish FROM WishList WHERE %1 = %2")
+                                  .arg(m_database->rowIdentity())
                                   .arg(open.rows[line]))
                      .toString(),
                  texts[line]);
