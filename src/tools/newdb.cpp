@@ -1,12 +1,15 @@
 // Writes a new Codework database file with the schema and the reference rows a new business
 // needs to start; with --demo also sample data for every window; with --from-access the rows of
-// an old Access file instead, with a report of what came across. Never overwrites a file.
+// an old Access file instead, with a report of what came across. Never overwrites a file. With
+// --to-postgresql it copies a database file into an empty database on a PostgreSQL server.
 
 #include "DemoFlags.h"
 #include "data/AccessImport.h"
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 #include "data/Schema.h"
+#include "data/ServerCopy.h"
+#include "data/ServerEngine.h"
 #include "pictures/PngPicture.h"
 
 #include <QCoreApplication>
@@ -84,6 +87,34 @@ int importFromAccess(const QString &accessFile, const QString &file)
     return 0;
 }
 
+int copyToServer(const QString &uri, const QString &file)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!data::namesServer(uri)) {
+        err << "codework-newdb: '" << uri
+            << "' is no PostgreSQL connection URI (postgresql://user@host/dbname).\n";
+        return 2;
+    }
+    try {
+        const data::ImportReport report
+            = data::copyToServer(file, uri, [&](int done, int total, const QString &table) {
+                  if (!table.isEmpty()) {
+                      err << "codework-newdb: table " << done + 1 << " of " << total << ": "
+                          << table << '\n';
+                      err.flush();
+                  }
+              });
+        out << report.text() << '\n';
+        out << "Copied: '" << shown(file) << "' to '" << data::shownServerName(uri)
+            << "': " << report.summary() << '\n';
+    } catch (const data::EngineError &error) {
+        err << "codework-newdb: " << error.description() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -95,12 +126,18 @@ int main(int argc, char *argv[])
         QTextStream(stdout)
             << "Usage: codework-newdb [--demo] FILE\n"
                "       codework-newdb --from-access OLD.mdb FILE\n"
+               "       codework-newdb --to-postgresql URI FILE\n"
                "Writes a new Codework database file; it never writes over an existing file.\n\n"
                "Options:\n"
                "  --demo                 adds sample data for every window\n"
                "  --from-access OLD.mdb  brings the tables of an old Access database across\n"
                "                         into FILE and reports the rows of each (OLD.mdb is\n"
                "                         only read)\n"
+               "  --to-postgresql URI    copies the database FILE into the empty database on\n"
+               "                         a PostgreSQL server that the connection URI names\n"
+               "                         (postgresql://user@host/dbname; the password from\n"
+               "                         ~/.pgpass), in one transaction, and reports the rows\n"
+               "                         of each table (FILE is only read)\n"
                "  -h, --help             shows this help\n"
                "  -v, --version          shows the version\n";
         return 0;
@@ -115,9 +152,13 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments.first() == QStringLiteral("--from-access") && !demo) {
         return importFromAccess(arguments.at(1), arguments.at(2));
     }
+    if (arguments.size() == 3 && arguments.first() == QStringLiteral("--to-postgresql") && !demo) {
+        return copyToServer(arguments.at(1), arguments.at(2));
+    }
     if (arguments.size() != 1 || arguments.first().startsWith(u'-')) {
         err << "usage: codework-newdb [--demo] FILE\n"
-               "       codework-newdb --from-access OLD.mdb FILE\n";
+               "       codework-newdb --from-access OLD.mdb FILE\n"
+               "       codework-newdb --to-postgresql URI FILE\n";
         return 2;
     }
     const QString file = arguments.first();
