@@ -293,8 +293,9 @@ namespace {
 // it, so that the numbers stay without a gap and no number is ever given twice.
 void giveBackNumberOf(data::Database &database, int number)
 {
-    database.execute(QStringLiteral("UPDATE User SET NextInvoiceNo = ? WHERE NextInvoiceNo = ? "
-                                    "AND NOT EXISTS (SELECT 1 FROM Invoice WHERE InvoiceNo = ?)"),
+    database.execute(QStringLiteral("UPDATE %1 SET NextInvoiceNo = ? WHERE NextInvoiceNo = ? "
+                                    "AND NOT EXISTS (SELECT 1 FROM Invoice WHERE InvoiceNo = ?)")
+                         .arg(database.dialect().quoteIdentifier(QStringLiteral("User"))),
                      { number, qint64(number) + 1, number });
 }
 
