@@ -304,6 +304,16 @@ qint64 insertOn(Connection &connection, const QString &insertSql, const QVariant
     return statement.step() ? statement.columnInt64(0) : dialect.lastInsertId(connection);
 }
 
+void lockRows(Connection &connection, const QString &table)
+{
+    const Dialect &dialect = connection.dialect();
+    if (const QString lock = dialect.lockingRead(); !lock.isEmpty()) {
+        Statement(connection,
+                  QStringLiteral("SELECT 1 FROM %1").arg(dialect.quoteIdentifier(table)) + lock)
+            .step();
+    }
+}
+
 void runTransaction(Connection &connection, const std::function<void()> &work)
 {
     executeOn(connection, connection.dialect().beginWriting());

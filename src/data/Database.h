@@ -27,6 +27,10 @@ void executeOn(Connection &connection, const QString &sql, const QVariantList &p
 // Runs a program-made INSERT of one row with bound values and gives the new row's identity
 // (its bookmark), on every engine.
 qint64 insertOn(Connection &connection, const QString &insertSql, const QVariantList &values);
+// Inside a writing transaction, keeps the table's rows from other writers until it ends (a
+// server's row locks; a file's writing transaction holds the whole file already), so that a
+// value read, raised and written back (a counter) is never read by two at once.
+void lockRows(Connection &connection, const QString &table);
 // Runs the function in one transaction on the connection: all of its writes land, or none.
 void runTransaction(Connection &connection, const std::function<void()> &work);
 

@@ -68,6 +68,10 @@ public:
     // Begins a transaction that takes the right to write at once, so that it never fails half
     // way because another connection began writing first.
     virtual QString beginWriting() const = 0;
+    // Appended to a SELECT inside a writing transaction, keeps the rows it reads from other
+    // writers until the transaction ends; empty where the writing transaction holds the whole
+    // database already (a file).
+    virtual QString lockingRead() const { return QString(); }
 
     // The version of the program's schema the file holds; 0 for a file that has none.
     virtual int schemaVersion(const Connection &connection) const = 0;

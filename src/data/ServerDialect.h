@@ -35,6 +35,7 @@ public:
     QString dayOf(const QString &expression) const override;
     QString addDays(const QString &dateExpression, const QString &days) const override;
     QString beginWriting() const override;
+    QString lockingRead() const override { return QStringLiteral(" FOR UPDATE"); }
     int schemaVersion(const Connection &connection) const override;
     void setSchemaVersion(Connection &connection, int version) const override;
 };

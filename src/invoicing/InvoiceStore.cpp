@@ -174,7 +174,9 @@ int InvoiceStore::takeNumber()
     int number = 0;
     {
         // Read and raised inside one transaction: the number read is the latest, and no
-        // other writer comes between the read and the raise.
+        // other writer comes between the read and the raise (on a server, another program
+        // taking a number waits for the company row, then reads the raised number).
+        data::lockRows(*m_database->connection(), QStringLiteral("User"));
         const auto company = companyRecord();
         const QVariant next = company->value(QStringLiteral("NextInvoiceNo"));
         if (next.isNull()) {
