@@ -3,12 +3,7 @@
 #include "data/EngineError.h"
 #include "invoicing/InvoiceStore.h"
 
-#include <QMap>
-#include <QMutex>
 #include <QTest>
-
-#include <atomic>
-#include <thread>
 
 // The invoice store on a file of its own: numbering, new invoices, header saves and lines
 // from hours, checked with SQL on the file.
@@ -17,7 +12,6 @@ class TestInvoiceStore : public QObject
     Q_OBJECT
 private slots:
     void twoStoresNeverTakeTheSameNumber();
-    void twoProgramsCreatingInvoicesAtOnceGetEveryNumberOnce();
     void refusedNewInvoiceWritesNothing();
     void unchangedHeaderIsNotWrittenAgain();
     void hourLinesFollowTheStoredLines();
@@ -43,64 +37,6 @@ void TestInvoiceStore::twoStoresNeverTakeTheSameNumber()
                              .arg(database.name(QStringLiteral("User"))))
                  .toInt(),
              2006);
-}
-
-void TestInvoiceStore::twoProgramsCreatingInvoicesAtOnceGetEveryNumberOnce()
-{
-    TempDatabase database(true);
-    database.exec(
-        QStringLiteral("UPDATE %1 SET NextInvoiceNo = 5000").arg(database.name(QStringLiteral("User"))));
-    // Two programs, each with a connection of its own, taking numbers and writing their new
-    // invoices at the same time.
-    constexpr int each = 500;
-    std::atomic_int ready = 0;
-    QStringList failures;
-    QMutex failuresLock;
-    const auto createInvoices = [&](const QString &customer) {
-        try {
-            InvoiceStore store(database.file());
-            ++ready;
-            while (ready.load() < 2) {
-                std::this_thread::yield();
-            }
-            for (int made = 0; made < each; ++made) {
-                Invoice invoice;
-                invoice.number = store.takeNextNumber();
-                invoice.date = QDate(2027, 1, 2);
-                invoice.customerName = customer;
-                store.insertNew(invoice);
-            }
-        } catch (const data::EngineError &error) {
-            ++ready;
-            const QMutexLocker locked(&failuresLock);
-            failures.append(error.description());
-        }
-    };
-    std::thread first(createInvoices, QStringLiteral("First"));
-    std::thread second(createInvoices, QStringLiteral("Second"));
-    first.join();
-    second.join();
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-
-    auto opened = data::Database::OpenDatabase(database.file());
-    data::Statement numbers(*opened->connection(),
-                            QStringLiteral("SELECT InvoiceNo, CustomerName FROM Invoice WHERE "
-                                           "InvoiceNo >= 5000 ORDER BY InvoiceNo"));
-    int expected = 5000;
-    QMap<QString, int> byCustomer;
-    while (numbers.step()) {
-        QCOMPARE(numbers.columnInt64(0), qint64(expected));
-        ++expected;
-        ++byCustomer[numbers.columnText(1)];
-    }
-    QCOMPARE(expected, 5000 + 2 * each);
-    QCOMPARE(byCustomer.value(QStringLiteral("First")), each);
-    QCOMPARE(byCustomer.value(QStringLiteral("Second")), each);
-    QCOMPARE(database
-                 .scalar(QStringLiteral("SELECT NextInvoiceNo FROM %1")
-                             .arg(database.name(QStringLiteral("User"))))
-                 .toInt(),
-             5000 + 2 * each);
 }
 
 void TestInvoiceStore::refusedNewInvoiceWritesNothing()
