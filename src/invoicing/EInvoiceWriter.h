@@ -19,7 +19,8 @@ public:
 // The writer of the syntax; it lives as long as the program.
 const EInvoiceWriter &eInvoiceWriter(EInvoiceSyntax syntax);
 
-// The specification identifier (BT-24) the profile's receivers look for.
+// The identifier of the profile (BT-24: the guideline in CII, the customization in UBL) that
+// its receivers look for.
 QString specificationIdentifier(EInvoiceProfile profile);
 // The business process (BT-23) of a billing invoice; the Peppol rules require it, and
 // XRechnung in UBL; empty for the plain EN 16931 profile.
