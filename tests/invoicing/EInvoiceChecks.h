@@ -193,7 +193,7 @@ inline QString failures(const QString &xmlPath, const EInvoiceFormat &format)
 }
 
 // The format a written file says it is of: its syntax by its document element, its profile by
-// its specification identifier.
+// its profile identifier (BT-24).
 inline EInvoiceFormat formatOf(const QString &xmlPath)
 {
     QFile file(xmlPath);

@@ -274,7 +274,7 @@ void TestEInvoiceProfiles::profileFieldsAreWritten_data()
     const EInvoiceFormat peppol { EInvoiceProfile::Peppol, EInvoiceSyntax::Ubl };
     const QString domestic = QStringLiteral("domestic with VAT");
     const QString credit = QStringLiteral("credit note");
-    QTest::newRow("XRechnung CII: specification identifier")
+    QTest::newRow("XRechnung CII: profile identifier")
         << xrCii << domestic << "//ram:GuidelineSpecifiedDocumentContextParameter/ram:ID"
         << "urn:cen.eu:en16931:2017#compliant#urn:xeinkauf.de:kosit:xrechnung_3.0";
     QTest::newRow("XRechnung CII: buyer's electronic address")
