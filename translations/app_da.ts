@@ -53,6 +53,17 @@ Importer den til en ny fil? Dens tabeller overføres, som de er, ved siden af ta
     </message>
 </context>
 <context>
+    <name>ChartPicture</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kunne ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written as a PNG picture.</source>
+        <translation>%1 kunne ikke skrives som et PNG-billede.</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>%1 could not be saved:

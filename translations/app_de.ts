@@ -53,6 +53,17 @@ In eine neue Datei importieren? Ihre Tabellen werden unverändert neben die Tabe
     </message>
 </context>
 <context>
+    <name>ChartPicture</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written as a PNG picture.</source>
+        <translation>%1 konnte nicht als PNG-Bild geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>%1 could not be saved:

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month's name and its year</comment>
+        <comment>a month&apos;s name and its year</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -40,7 +40,7 @@
         <translation>År</translation>
     </message>
     <message>
-        <source>Click a customer's bar or row to list the invoices behind the figure.</source>
+        <source>Click a customer&apos;s bar or row to list the invoices behind the figure.</source>
         <translation>Klik på en kundes søjle eller række for at se fakturaerne bag beløbet.</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month's short name and its year</comment>
+        <comment>a month&apos;s short name and its year</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -305,20 +305,16 @@
         <translation>Rapporten blev skrevet til %1.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
-        <translation>Tabellen skrives som .csv-fil og diagrammet som .png- eller .svg-fil; "%1" har ingen af disse endelser.</translation>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; &quot;%1&quot; has none of these endings.</source>
+        <translation>Tabellen skrives som .csv-fil og diagrammet som .png- eller .svg-fil; &quot;%1&quot; har ingen af disse endelser.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file; "%1" has another ending.</source>
-        <translation>Tabellen skrives som .csv-fil; "%1" har en anden endelse.</translation>
+        <source>The table is written as a .csv file; &quot;%1&quot; has another ending.</source>
+        <translation>Tabellen skrives som .csv-fil; &quot;%1&quot; har en anden endelse.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written as a PNG picture.</source>
-        <translation>%1 kunne ikke skrives som PNG-billede.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month's name and its year</comment>
+        <comment>a month&apos;s name and its year</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -40,7 +40,7 @@
         <translation>Jahr</translation>
     </message>
     <message>
-        <source>Click a customer's bar or row to list the invoices behind the figure.</source>
+        <source>Click a customer&apos;s bar or row to list the invoices behind the figure.</source>
         <translation>Klicken Sie auf den Balken oder die Zeile eines Kunden, um die Rechnungen hinter dem Betrag aufzulisten.</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month's short name and its year</comment>
+        <comment>a month&apos;s short name and its year</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -305,20 +305,16 @@
         <translation>Der Bericht wurde nach %1 geschrieben.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; &quot;%1&quot; has none of these endings.</source>
         <translation>Die Tabelle wird als .csv-Datei geschrieben, das Diagramm als .png- oder .svg-Datei; „%1“ hat keine dieser Endungen.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file; "%1" has another ending.</source>
+        <source>The table is written as a .csv file; &quot;%1&quot; has another ending.</source>
         <translation>Die Tabelle wird als .csv-Datei geschrieben; „%1“ hat eine andere Endung.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written as a PNG picture.</source>
-        <translation>%1 konnte nicht als PNG-Bild geschrieben werden.</translation>
     </message>
 </context>
 </TS>

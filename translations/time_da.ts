@@ -94,8 +94,8 @@
         <translation>Oversigten blev skrevet til %1.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
-        <translation>Tabellen skrives som en .csv-fil og diagrammet som en .png- eller .svg-fil; "%1" har ingen af disse endelser.</translation>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; &quot;%1&quot; has none of these endings.</source>
+        <translation>Tabellen skrives som en .csv-fil og diagrammet som en .png- eller .svg-fil; &quot;%1&quot; har ingen af disse endelser.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
@@ -104,10 +104,6 @@
     <message>
         <source>Hours per project and month, %1</source>
         <translation>Timer pr. projekt og måned, %1</translation>
-    </message>
-    <message>
-        <source>%1 could not be written as a PNG picture.</source>
-        <translation>%1 kunne ikke skrives som et PNG-billede.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -148,12 +144,12 @@
 <context>
     <name>ProjectReferences</name>
     <message>
-        <source>The project '%1' was not deleted: %2 still refers to it. Rename the project instead, or delete those rows first.</source>
-        <translation>Projektet '%1' blev ikke slettet: %2 henviser stadig til det. Omdøb projektet i stedet, eller slet først de rækker.</translation>
+        <source>The project &apos;%1&apos; was not deleted: %2 still refers to it. Rename the project instead, or delete those rows first.</source>
+        <translation>Projektet &apos;%1&apos; blev ikke slettet: %2 henviser stadig til det. Omdøb projektet i stedet, eller slet først de rækker.</translation>
     </message>
     <message>
-        <source>The project '%1' was not deleted: %2 still refer to it. Rename the project instead, or delete those rows first.</source>
-        <translation>Projektet '%1' blev ikke slettet: %2 henviser stadig til det. Omdøb projektet i stedet, eller slet først de rækker.</translation>
+        <source>The project &apos;%1&apos; was not deleted: %2 still refer to it. Rename the project instead, or delete those rows first.</source>
+        <translation>Projektet &apos;%1&apos; blev ikke slettet: %2 henviser stadig til det. Omdøb projektet i stedet, eller slet først de rækker.</translation>
     </message>
 </context>
 <context>
@@ -214,7 +210,7 @@
         <translation>Dato</translation>
     </message>
     <message>
-        <source>The wish's customer was saved.</source>
+        <source>The wish&apos;s customer was saved.</source>
         <translation>Ønskets kunde blev gemt.</translation>
     </message>
     <message>
@@ -297,8 +293,8 @@
         <translation>Faktureret: %1</translation>
     </message>
     <message>
-        <source>The project "%1" is not in the project list.</source>
-        <translation>Projektet "%1" er ikke på projektlisten.</translation>
+        <source>The project &quot;%1&quot; is not in the project list.</source>
+        <translation>Projektet &quot;%1&quot; er ikke på projektlisten.</translation>
     </message>
     <message>
         <source>The hour row was saved.</source>

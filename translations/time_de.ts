@@ -94,7 +94,7 @@
         <translation>Die Übersicht wurde nach %1 geschrieben.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; &quot;%1&quot; has none of these endings.</source>
         <translation>Die Tabelle wird als .csv-Datei und das Diagramm als .png- oder .svg-Datei geschrieben; „%1“ hat keine dieser Endungen.</translation>
     </message>
     <message>
@@ -104,10 +104,6 @@
     <message>
         <source>Hours per project and month, %1</source>
         <translation>Stunden je Projekt und Monat, %1</translation>
-    </message>
-    <message>
-        <source>%1 could not be written as a PNG picture.</source>
-        <translation>%1 konnte nicht als PNG-Bild geschrieben werden.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -148,12 +144,12 @@
 <context>
     <name>ProjectReferences</name>
     <message>
-        <source>The project '%1' was not deleted: %2 still refers to it. Rename the project instead, or delete those rows first.</source>
-        <translation>Das Projekt '%1' wurde nicht gelöscht: %2 verweist noch darauf. Benennen Sie das Projekt stattdessen um, oder löschen Sie zuerst diese Zeilen.</translation>
+        <source>The project &apos;%1&apos; was not deleted: %2 still refers to it. Rename the project instead, or delete those rows first.</source>
+        <translation>Das Projekt &apos;%1&apos; wurde nicht gelöscht: %2 verweist noch darauf. Benennen Sie das Projekt stattdessen um, oder löschen Sie zuerst diese Zeilen.</translation>
     </message>
     <message>
-        <source>The project '%1' was not deleted: %2 still refer to it. Rename the project instead, or delete those rows first.</source>
-        <translation>Das Projekt '%1' wurde nicht gelöscht: %2 verweisen noch darauf. Benennen Sie das Projekt stattdessen um, oder löschen Sie zuerst diese Zeilen.</translation>
+        <source>The project &apos;%1&apos; was not deleted: %2 still refer to it. Rename the project instead, or delete those rows first.</source>
+        <translation>Das Projekt &apos;%1&apos; wurde nicht gelöscht: %2 verweisen noch darauf. Benennen Sie das Projekt stattdessen um, oder löschen Sie zuerst diese Zeilen.</translation>
     </message>
 </context>
 <context>
@@ -214,7 +210,7 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>The wish's customer was saved.</source>
+        <source>The wish&apos;s customer was saved.</source>
         <translation>Der Kunde des Wunsches wurde gespeichert.</translation>
     </message>
     <message>
@@ -297,7 +293,7 @@
         <translation>Abgerechnet: %1</translation>
     </message>
     <message>
-        <source>The project "%1" is not in the project list.</source>
+        <source>The project &quot;%1&quot; is not in the project list.</source>
         <translation>Das Projekt „%1“ steht nicht in der Projektliste.</translation>
     </message>
     <message>

@@ -1,5 +1,6 @@
 #include "reports/frmReports.h"
 
+#include "app/ChartPicture.h"
 #include "app/ErrorBox.h"
 #include "app/Services.h"
 #include "reports/ReportStore.h"
@@ -20,9 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The band above a chart's picture that names what it shows.
-constexpr int titleBandHeight = 40;
 
 QString exportTitle()
 {
@@ -211,50 +209,12 @@ QString frmReports::writeChartPicture(const QString &file, bool vector)
 {
     ReportPage *page = shownPage();
     QChartView *chart = page->chart();
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return notWritten(file, out.errorString());
-    }
-    const QSize chartSize = chart->size().expandedTo(QSize(640, 400));
     // Seen on its own, the picture says what it shows, of which period and for whom.
     const QString title = m_store && !m_store->companyName().isEmpty()
         ? tr("%1: %2").arg(m_store->companyName(), page->title())
         : page->title();
-    const QSize size = chartSize + QSize(0, titleBandHeight);
-    const auto draw = [&](QPainter &painter) {
-        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-        QFont font = painter.font();
-        font.setPointSize(13);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(0, 0, size.width(), titleBandHeight), Qt::AlignCenter, title);
-        chart->render(&painter, QRectF(QPoint(0, titleBandHeight), chartSize));
-    };
-    if (vector) {
-        QSvgGenerator drawing;
-        drawing.setOutputDevice(&out);
-        drawing.setSize(size);
-        drawing.setViewBox(QRect(QPoint(0, 0), size));
-        drawing.setTitle(title);
-        QPainter painter(&drawing);
-        draw(painter);
-    } else {
-        QImage picture(size, QImage::Format_ARGB32);
-        {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            draw(painter);
-        }
-        picture.setText(QStringLiteral("Title"), title);
-        if (!picture.save(&out, "PNG")) {
-            out.cancelWriting();
-            return tr("%1 could not be written as a PNG picture.")
-                .arg(QDir::toNativeSeparators(file));
-        }
-    }
-    if (!out.commit()) {
-        return notWritten(file, out.errorString());
-    }
-    return QString();
+    return writeTitledChart(file, vector, title, chart->size().expandedTo(QSize(640, 400)),
+                            [chart](QPainter &painter, const QRectF &room) {
+                                chart->render(&painter, room);
+                            });
 }

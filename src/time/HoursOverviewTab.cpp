@@ -1,5 +1,6 @@
 #include "time/HoursOverviewTab.h"
 
+#include "app/ChartPicture.h"
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
 #include "app/Services.h"
@@ -71,8 +72,6 @@ QString filterEnding(const QString &filter)
     return filter.mid(star + 2, end - star - 2).section(u' ', 0, 0);
 }
 
-// Above the chart in an exported picture.
-constexpr int titleBandHeight = 40;
 
 // Under a bar the year goes below the month, so that twelve labels fit side by side; in a
 // narrow chart the label stands upright on one line.
@@ -509,47 +508,9 @@ QString HoursOverviewTab::exportTo(const QString &file)
 
 QString HoursOverviewTab::writeChartPicture(const QString &file, bool vector)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return tr("%1 could not be written: %2").arg(file, out.errorString());
-    }
-    const QSize chartSize = m_chartView->size().expandedTo(QSize(640, 400));
     // Seen on its own, the picture says what it shows and of which period.
-    const QString title = tr("Hours per project and month, %1").arg(periodText(m_figures.period()));
-    const QSize size = chartSize + QSize(0, titleBandHeight);
-    const auto draw = [&](QPainter &painter) {
-        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-        QFont font = painter.font();
-        font.setPointSize(13);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(0, 0, size.width(), titleBandHeight), Qt::AlignCenter, title);
-        m_chartView->render(&painter, QRectF(QPoint(0, titleBandHeight), chartSize));
-    };
-    if (vector) {
-        QSvgGenerator drawing;
-        drawing.setOutputDevice(&out);
-        drawing.setSize(size);
-        drawing.setViewBox(QRect(QPoint(0, 0), size));
-        drawing.setTitle(title);
-        QPainter painter(&drawing);
-        draw(painter);
-    } else {
-        QImage picture(size, QImage::Format_ARGB32);
-        {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            draw(painter);
-        }
-        picture.setText(QStringLiteral("Title"), title);
-        if (!picture.save(&out, "PNG")) {
-            out.cancelWriting();
-            return tr("%1 could not be written as a PNG picture.").arg(file);
-        }
-    }
-    if (!out.commit()) {
-        return tr("%1 could not be written: %2").arg(file, out.errorString());
-    }
-    return QString();
+    return writeTitledChart(
+        file, vector, tr("Hours per project and month, %1").arg(periodText(m_figures.period())),
+        m_chartView->size().expandedTo(QSize(640, 400)),
+        [this](QPainter &painter, const QRectF &room) { m_chartView->render(&painter, room); });
 }
