@@ -59,6 +59,18 @@ std::optional<qint64> decimalUnits(double value, int decimals)
     if (!std::isfinite(value) || std::fabs(value) >= 1e13) {
         return std::nullopt;
     }
+    // Below 10^8 two decimals of at most six places lie further apart than a double's step
+    // there, so at most one of them reads back as the value, and when one does it is the
+    // shortest text's: the units that read back as the value need no text at all.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e8 && decimals >= 0 && decimals <= 6) {
+        const double scale = double(power10(decimals));
+        const double candidate = std::nearbyint(magnitude * scale);
+        if (candidate / scale == magnitude) {
+            const qint64 units = qint64(candidate);
+            return value < 0 ? -units : units;
+        }
+    }
     // The shortest decimal that reads back as the same double, without an exponent: the
     // figure as it was typed, whose digits are then counted exactly.
     const QString text = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
@@ -135,24 +147,47 @@ QString shortDecimalText(qint64 units, int decimals)
 
 QString moneyText(qint64 units, int decimals, int minimumDecimals)
 {
+    // Written digit by digit: a print writes two of these for every line.
     const QLocale locale = QLocale::system();
-    QString plain = plainDecimalText(units, decimals);
-    const bool negative = plain.startsWith(QLatin1Char('-'));
-    if (negative) {
-        plain.remove(0, 1);
+    const bool negative = units < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
+    const quint64 scale = quint64(power10(decimals));
+    quint64 whole = magnitude / scale;
+    quint64 fraction = magnitude % scale;
+    int fractionDigits = decimals;
+    const int kept = minimumDecimals < 0 ? decimals : minimumDecimals;
+    while (fractionDigits > kept && fraction % 10 == 0) {
+        fraction /= 10;
+        --fractionDigits;
     }
-    const qsizetype point = plain.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? plain : plain.left(point);
-    QString fraction = point < 0 ? QString() : plain.mid(point + 1);
-    const qsizetype kept = minimumDecimals < 0 ? fraction.size() : minimumDecimals;
-    while (fraction.size() > kept && fraction.endsWith(QLatin1Char('0'))) {
-        fraction.chop(1);
+    char wholeDigits[24];
+    int count = 0;
+    do {
+        wholeDigits[count++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    const QString group = locale.groupSeparator();
+    QString text;
+    text.reserve(count + count / 3 * group.size() + fractionDigits + 3);
+    if (negative && magnitude != 0) {
+        text.append(QLatin1Char('-'));
     }
-    for (qsizetype at = whole.size() - 3; at > 0; at -= 3) {
-        whole.insert(at, locale.groupSeparator());
+    for (int digit = count - 1; digit >= 0; --digit) {
+        text.append(QLatin1Char(wholeDigits[digit]));
+        if (digit > 0 && digit % 3 == 0) {
+            text.append(group);
+        }
     }
-    return (negative ? QStringLiteral("-") : QString()) + whole
-        + (fraction.isEmpty() ? QString() : locale.decimalPoint() + fraction);
+    if (fractionDigits > 0) {
+        text.append(locale.decimalPoint());
+        char fractionText[24];
+        for (int digit = fractionDigits - 1; digit >= 0; --digit) {
+            fractionText[digit] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        text.append(QLatin1StringView(fractionText, fractionDigits));
+    }
+    return text;
 }
 
 } // namespace data

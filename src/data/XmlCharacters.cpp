@@ -32,6 +32,12 @@ bool isXmlText(QStringView text)
     return true;
 }
 
+QString xmlText(const QString &text)
+{
+    // Most texts are kept whole: they are shared, not copied character by character.
+    return isXmlText(text) ? text : xmlText(QStringView(text));
+}
+
 QString xmlText(QStringView text)
 {
     QString kept;

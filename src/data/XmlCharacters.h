@@ -25,5 +25,6 @@ bool isXmlText(QStringView text);
 // characters but tab, line feed and return (NUL among them), U+FFFE and U+FFFF, and a half of
 // a surrogate pair standing alone.
 QString xmlText(QStringView text);
+QString xmlText(const QString &text);
 
 } // namespace data

@@ -5,6 +5,7 @@
 
 #include <qrencode.h>
 
+#include <cstring>
 #include <memory>
 
 QByteArray qrCodePng(const QByteArray &data, int moduleSize)
@@ -23,18 +24,27 @@ QByteArray qrCodePng(const QByteArray &data, int moduleSize)
     }
     constexpr int quietZone = 4;
     const int modules = code->width + 2 * quietZone;
-    QImage image(modules * moduleSize, modules * moduleSize, QImage::Format_Grayscale8);
-    image.fill(255);
+    // One bit a pixel, light 0 and dark 1: the PNG packs eight pixels into each byte it
+    // deflates, and shows the same black and white as a grey picture would.
+    QImage image(modules * moduleSize, modules * moduleSize, QImage::Format_Mono);
+    image.setColorTable({ qRgb(255, 255, 255), qRgb(0, 0, 0) });
+    image.fill(0);
     for (int y = 0; y < code->width; ++y) {
+        uchar *line = image.scanLine((y + quietZone) * moduleSize);
         for (int x = 0; x < code->width; ++x) {
             // The lowest bit of each module says whether it is dark.
             if ((code->data[y * code->width + x] & 1) == 0) {
                 continue;
             }
-            for (int dy = 0; dy < moduleSize; ++dy) {
-                uchar *line = image.scanLine((y + quietZone) * moduleSize + dy);
-                std::fill_n(line + (x + quietZone) * moduleSize, moduleSize, uchar(0));
+            for (int dx = 0; dx < moduleSize; ++dx) {
+                const int pixel = (x + quietZone) * moduleSize + dx;
+                line[pixel >> 3] |= uchar(0x80 >> (pixel & 7));
             }
+        }
+        // The module's other pixel rows are copies of its first.
+        for (int dy = 1; dy < moduleSize; ++dy) {
+            std::memcpy(image.scanLine((y + quietZone) * moduleSize + dy), line,
+                        size_t(image.bytesPerLine()));
         }
     }
     QByteArray png;

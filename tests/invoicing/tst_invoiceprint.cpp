@@ -163,6 +163,9 @@ void TestInvoicePrint::amounts_data()
     QTest::newRow("1,234.50 + 2 × 332.50 at 25 %")
         << QList { line(1234.5, 1), line(332.5, 2) } << true << euro
         << QList<qint64> { 123450, 66500 } << 47488LL << 237438LL;
+    QTest::newRow("a sum off by a double's step, a price beyond a hundred million")
+        << QList { line(0.1 + 0.2, 1), line(123456789.125, 1), line(99999999.995, 1) } << false
+        << euro << QList<qint64> { 30, 12345678912, 10000000000 } << 0LL << 22345678942LL;
     QTest::newRow("VAT 25 % of 1,050.00") << QList { line(1050, 1) } << true << euro
                                           << QList<qint64> { 105000 } << 26250LL << 131250LL;
     QTest::newRow("VAT halves at the cent to the even cent")
