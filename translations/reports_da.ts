@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>ReceivablesPage</name>
+    <message>
+        <source>Click a figure to list the invoices behind it.</source>
+        <translation>Klik på et beløb for at se fakturaerne bag det.</translation>
+    </message>
+    <message>
+        <source>&amp;Open at the end of:</source>
+        <translation>&amp;Åbent ved udgangen af:</translation>
+    </message>
+    <message>
+        <source>What each customer owes of its issued invoices after credit notes and payments, by days past the due date:</source>
+        <translation>Hvad hver kunde skylder af sine udstedte fakturaer efter kreditnotaer og betalinger, efter dage over forfaldsdatoen:</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Open invoices of %1, %2 past due, at the end of %3:</source>
+        <translation>Åbne fakturaer for %1, %2 over forfald, ved udgangen af %3:</translation>
+    </message>
+    <message>
+        <source>Open invoices of %1 at the end of %2:</source>
+        <translation>Åbne fakturaer for %1 ved udgangen af %2:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfaldsdato</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>Krediteret</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbent</translation>
+    </message>
+    <message>
+        <source>Days past due</source>
+        <translation>Dage over forfald</translation>
+    </message>
+    <message>
+        <source>Receivables at the end of %1</source>
+        <translation>Tilgodehavender ved udgangen af %1</translation>
+    </message>
+    <message>
+        <source>Receivables %1</source>
+        <translation>Tilgodehavender %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivablesReport</name>
+    <message>
+        <source>not due</source>
+        <translation>ikke forfalden</translation>
+    </message>
+    <message>
+        <source>1-30 days</source>
+        <translation>1-30 dage</translation>
+    </message>
+    <message>
+        <source>31-60 days</source>
+        <translation>31-60 dage</translation>
+    </message>
+    <message>
+        <source>61-90 days</source>
+        <translation>61-90 dage</translation>
+    </message>
+    <message>
+        <source>over 90 days</source>
+        <translation>over 90 dage</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Sum</translation>
+    </message>
+</context>
+<context>
     <name>ReportPeriod</name>
     <message>
         <source>Q%1 %2</source>
@@ -13,7 +111,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month&apos;s name and its year</comment>
+        <comment>a month's name and its year</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -40,16 +138,12 @@
         <translation>År</translation>
     </message>
     <message>
-        <source>Click a customer&apos;s bar or row to list the invoices behind the figure.</source>
+        <source>Click a customer's bar or row to list the invoices behind the figure.</source>
         <translation>Klik på en kundes søjle eller række for at se fakturaerne bag beløbet.</translation>
     </message>
     <message>
         <source>All years</source>
         <translation>Alle år</translation>
-    </message>
-    <message>
-        <source>Net revenue</source>
-        <translation>Nettoomsætning</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -58,10 +152,6 @@
     <message>
         <source>Total</source>
         <translation>Sum</translation>
-    </message>
-    <message>
-        <source>Invoices and credit notes of %1, %2:</source>
-        <translation>Fakturaer og kreditnotaer for %1, %2:</translation>
     </message>
     <message>
         <source>No.</source>
@@ -99,6 +189,46 @@
         <source>Revenue %1</source>
         <translation>Omsætning %1</translation>
     </message>
+    <message>
+        <source>Invoiced before VAT</source>
+        <translation>Faktureret uden moms</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>%1
+invoiced</source>
+        <translation>%1
+faktureret</translation>
+    </message>
+    <message>
+        <source>%1
+paid</source>
+        <translation>%1
+betalt</translation>
+    </message>
+    <message>
+        <source>Total
+invoiced</source>
+        <translation>Total
+faktureret</translation>
+    </message>
+    <message>
+        <source>Total
+paid</source>
+        <translation>Total
+betalt</translation>
+    </message>
+    <message>
+        <source>Invoices and credit notes of %1, %2, and what was paid on them in it:</source>
+        <translation>Fakturaer og kreditnotaer for %1, %2, og hvad der blev betalt på dem i perioden:</translation>
+    </message>
+    <message>
+        <source>Invoice of another period</source>
+        <translation>Faktura fra en anden periode</translation>
+    </message>
 </context>
 <context>
     <name>RevenueReport</name>
@@ -112,8 +242,24 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month&apos;s short name and its year</comment>
+        <comment>a month's short name and its year</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 invoiced</source>
+        <translation>%1 faktureret</translation>
+    </message>
+    <message>
+        <source>%1 paid</source>
+        <translation>%1 betalt</translation>
+    </message>
+    <message>
+        <source>Total invoiced</source>
+        <translation>Total faktureret</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total betalt</translation>
     </message>
 </context>
 <context>
@@ -305,16 +451,20 @@
         <translation>Rapporten blev skrevet til %1.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file and the chart as a .png or .svg file; &quot;%1&quot; has none of these endings.</source>
-        <translation>Tabellen skrives som .csv-fil og diagrammet som .png- eller .svg-fil; &quot;%1&quot; har ingen af disse endelser.</translation>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
+        <translation>Tabellen skrives som .csv-fil og diagrammet som .png- eller .svg-fil; "%1" har ingen af disse endelser.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file; &quot;%1&quot; has another ending.</source>
-        <translation>Tabellen skrives som .csv-fil; &quot;%1&quot; har en anden endelse.</translation>
+        <source>The table is written as a .csv file; "%1" has another ending.</source>
+        <translation>Tabellen skrives som .csv-fil; "%1" har en anden endelse.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Re&amp;ceivables</source>
+        <translation>&amp;Tilgodehavender</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ReceivablesPage</name>
+    <message>
+        <source>Click a figure to list the invoices behind it.</source>
+        <translation>Einen Betrag anklicken, um die Rechnungen dahinter aufzulisten.</translation>
+    </message>
+    <message>
+        <source>&amp;Open at the end of:</source>
+        <translation>&amp;Offen am Ende des:</translation>
+    </message>
+    <message>
+        <source>What each customer owes of its issued invoices after credit notes and payments, by days past the due date:</source>
+        <translation>Was jeder Kunde aus seinen ausgestellten Rechnungen nach Gutschriften und Zahlungen schuldet, nach Tagen über dem Fälligkeitsdatum:</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Open invoices of %1, %2 past due, at the end of %3:</source>
+        <translation>Offene Rechnungen von %1, %2 überfällig, am Ende des %3:</translation>
+    </message>
+    <message>
+        <source>Open invoices of %1 at the end of %2:</source>
+        <translation>Offene Rechnungen von %1 am Ende des %2:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>Gutgeschrieben</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Days past due</source>
+        <translation>Tage überfällig</translation>
+    </message>
+    <message>
+        <source>Receivables at the end of %1</source>
+        <translation>Forderungen am Ende des %1</translation>
+    </message>
+    <message>
+        <source>Receivables %1</source>
+        <translation>Forderungen %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivablesReport</name>
+    <message>
+        <source>not due</source>
+        <translation>nicht fällig</translation>
+    </message>
+    <message>
+        <source>1-30 days</source>
+        <translation>1-30 Tage</translation>
+    </message>
+    <message>
+        <source>31-60 days</source>
+        <translation>31-60 Tage</translation>
+    </message>
+    <message>
+        <source>61-90 days</source>
+        <translation>61-90 Tage</translation>
+    </message>
+    <message>
+        <source>over 90 days</source>
+        <translation>über 90 Tage</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
     <name>ReportPeriod</name>
     <message>
         <source>Q%1 %2</source>
@@ -13,7 +111,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month&apos;s name and its year</comment>
+        <comment>a month's name and its year</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -40,16 +138,12 @@
         <translation>Jahr</translation>
     </message>
     <message>
-        <source>Click a customer&apos;s bar or row to list the invoices behind the figure.</source>
+        <source>Click a customer's bar or row to list the invoices behind the figure.</source>
         <translation>Klicken Sie auf den Balken oder die Zeile eines Kunden, um die Rechnungen hinter dem Betrag aufzulisten.</translation>
     </message>
     <message>
         <source>All years</source>
         <translation>Alle Jahre</translation>
-    </message>
-    <message>
-        <source>Net revenue</source>
-        <translation>Nettoumsatz</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -58,10 +152,6 @@
     <message>
         <source>Total</source>
         <translation>Summe</translation>
-    </message>
-    <message>
-        <source>Invoices and credit notes of %1, %2:</source>
-        <translation>Rechnungen und Gutschriften von %1, %2:</translation>
     </message>
     <message>
         <source>No.</source>
@@ -99,6 +189,46 @@
         <source>Revenue %1</source>
         <translation>Umsatz %1</translation>
     </message>
+    <message>
+        <source>Invoiced before VAT</source>
+        <translation>Berechnet ohne USt.</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>%1
+invoiced</source>
+        <translation>%1
+berechnet</translation>
+    </message>
+    <message>
+        <source>%1
+paid</source>
+        <translation>%1
+bezahlt</translation>
+    </message>
+    <message>
+        <source>Total
+invoiced</source>
+        <translation>Gesamt
+berechnet</translation>
+    </message>
+    <message>
+        <source>Total
+paid</source>
+        <translation>Gesamt
+bezahlt</translation>
+    </message>
+    <message>
+        <source>Invoices and credit notes of %1, %2, and what was paid on them in it:</source>
+        <translation>Rechnungen und Gutschriften von %1, %2, und was darin auf sie gezahlt wurde:</translation>
+    </message>
+    <message>
+        <source>Invoice of another period</source>
+        <translation>Rechnung eines anderen Zeitraums</translation>
+    </message>
 </context>
 <context>
     <name>RevenueReport</name>
@@ -112,8 +242,24 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month&apos;s short name and its year</comment>
+        <comment>a month's short name and its year</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 invoiced</source>
+        <translation>%1 berechnet</translation>
+    </message>
+    <message>
+        <source>%1 paid</source>
+        <translation>%1 bezahlt</translation>
+    </message>
+    <message>
+        <source>Total invoiced</source>
+        <translation>Gesamt berechnet</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Gesamt bezahlt</translation>
     </message>
 </context>
 <context>
@@ -305,16 +451,20 @@
         <translation>Der Bericht wurde nach %1 geschrieben.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file and the chart as a .png or .svg file; &quot;%1&quot; has none of these endings.</source>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
         <translation>Die Tabelle wird als .csv-Datei geschrieben, das Diagramm als .png- oder .svg-Datei; „%1“ hat keine dieser Endungen.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file; &quot;%1&quot; has another ending.</source>
+        <source>The table is written as a .csv file; "%1" has another ending.</source>
         <translation>Die Tabelle wird als .csv-Datei geschrieben; „%1“ hat eine andere Endung.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Re&amp;ceivables</source>
+        <translation>&amp;Forderungen</translation>
     </message>
 </context>
 </TS>

@@ -149,21 +149,36 @@ QString RevenueReport::stepText(int step) const
     return QString();
 }
 
+QString reportCustomerKey(int customerNo, const QString &name)
+{
+    return customerNo > 0 ? QStringLiteral("#%1").arg(customerNo) : name.trimmed();
+}
+
+RevenueReport::Customer &RevenueReport::customerFor(int number, const QString &name)
+{
+    const QString key = reportCustomerKey(number, name);
+    auto found = m_customerIndex.constFind(key);
+    if (found == m_customerIndex.cend()) {
+        found = m_customerIndex.insert(key, int(m_customers.size()));
+        m_customers.append({ number, name, QList<qint64>(m_stepStarts.size(), 0), 0,
+                             QList<qint64>(m_stepStarts.size(), 0), 0 });
+    }
+    return m_customers[*found];
+}
+
+bool RevenueReport::isCustomer(int customer, int number, const QString &name) const
+{
+    return reportCustomerKey(number, name)
+        == reportCustomerKey(m_customers[customer].number, m_customers[customer].name);
+}
+
 void RevenueReport::add(const IssuedDocument &document)
 {
     const int step = stepOf(document.date);
     if (!m_period.contains(document.date) || step < 0) {
         return;
     }
-    const QString key = document.customerNo > 0 ? QStringLiteral("#%1").arg(document.customerNo)
-                                                : document.customer.trimmed();
-    auto found = m_customerIndex.constFind(key);
-    if (found == m_customerIndex.cend()) {
-        found = m_customerIndex.insert(key, int(m_customers.size()));
-        m_customers.append(
-            { document.customerNo, document.customer, QList<qint64>(m_stepStarts.size(), 0), 0 });
-    }
-    Customer &customer = m_customers[*found];
+    Customer &customer = customerFor(document.customerNo, document.customer);
     customer.cents[step] += document.netCents;
     customer.total += document.netCents;
     m_vat += document.vatCents;
@@ -171,19 +186,26 @@ void RevenueReport::add(const IssuedDocument &document)
     m_documents.append(document);
 }
 
+void RevenueReport::add(const ReceivedPayment &payment)
+{
+    const int step = stepOf(payment.date);
+    if (!m_period.contains(payment.date) || step < 0) {
+        return;
+    }
+    Customer &customer = customerFor(payment.customerNo, payment.customer);
+    customer.paid[step] += payment.amountCents;
+    customer.paidTotal += payment.amountCents;
+    m_payments.append(payment);
+}
+
 void RevenueReport::finish()
 {
-    std::sort(m_customers.begin(), m_customers.end(), [](const Customer &a, const Customer &b) {
-        return QString::localeAwareCompare(a.name, b.name) < 0;
-    });
-    m_customerIndex.clear();
-    for (int index = 0; index < m_customers.size(); ++index) {
-        const Customer &customer = m_customers[index];
-        m_customerIndex.insert(customer.number > 0 ? QStringLiteral("#%1").arg(customer.number)
-                                                   : customer.name.trimmed(),
-                               index);
-    }
+    sortCustomers(m_customers, m_customerIndex);
     std::sort(m_documents.begin(), m_documents.end(), byDateAndNumber);
+    std::sort(m_payments.begin(), m_payments.end(),
+              [](const ReceivedPayment &a, const ReceivedPayment &b) {
+                  return a.date != b.date ? a.date < b.date : a.invoiceNo < b.invoiceNo;
+              });
 }
 
 qint64 RevenueReport::netCents(int customer, int step) const
@@ -224,16 +246,51 @@ qint64 RevenueReport::totalGrossCents() const
     return m_gross;
 }
 
+qint64 RevenueReport::paidCents(int customer, int step) const
+{
+    return m_customers[customer].paid[step];
+}
+
+qint64 RevenueReport::customerPaidCents(int customer) const
+{
+    return m_customers[customer].paidTotal;
+}
+
+qint64 RevenueReport::stepPaidCents(int step) const
+{
+    qint64 sum = 0;
+    for (const Customer &customer : m_customers) {
+        sum += customer.paid[step];
+    }
+    return sum;
+}
+
+qint64 RevenueReport::totalPaidCents() const
+{
+    qint64 sum = 0;
+    for (const Customer &customer : m_customers) {
+        sum += customer.paidTotal;
+    }
+    return sum;
+}
+
 QList<IssuedDocument> RevenueReport::documentsOf(int customer) const
 {
-    const Customer &wanted = m_customers[customer];
     QList<IssuedDocument> found;
     for (const IssuedDocument &document : m_documents) {
-        const bool same = wanted.number > 0
-            ? document.customerNo == wanted.number
-            : document.customerNo <= 0 && document.customer.trimmed() == wanted.name.trimmed();
-        if (same) {
+        if (isCustomer(customer, document.customerNo, document.customer)) {
             found.append(document);
+        }
+    }
+    return found;
+}
+
+QList<ReceivedPayment> RevenueReport::paymentsOf(int customer) const
+{
+    QList<ReceivedPayment> found;
+    for (const ReceivedPayment &payment : m_payments) {
+        if (isCustomer(customer, payment.customerNo, payment.customer)) {
+            found.append(payment);
         }
     }
     return found;
@@ -243,23 +300,29 @@ QByteArray RevenueReport::csv(int minorDigits) const
 {
     QStringList header { tr("Customer") };
     for (int step = 0; step < steps(); ++step) {
-        header.append(stepText(step));
+        header.append(tr("%1 invoiced").arg(stepText(step)));
+        header.append(tr("%1 paid").arg(stepText(step)));
     }
-    header.append(tr("Total"));
+    header.append(tr("Total invoiced"));
+    header.append(tr("Total paid"));
     QByteArray out = csvRow(header);
     for (int customer = 0; customer < customers(); ++customer) {
         QStringList row { customerName(customer) };
         for (int step = 0; step < steps(); ++step) {
             row.append(moneyField(netCents(customer, step), minorDigits));
+            row.append(moneyField(paidCents(customer, step), minorDigits));
         }
         row.append(moneyField(customerNetCents(customer), minorDigits));
+        row.append(moneyField(customerPaidCents(customer), minorDigits));
         out += csvRow(row);
     }
     QStringList totals { tr("Total") };
     for (int step = 0; step < steps(); ++step) {
         totals.append(moneyField(stepNetCents(step), minorDigits));
+        totals.append(moneyField(stepPaidCents(step), minorDigits));
     }
     totals.append(moneyField(totalNetCents(), minorDigits));
+    totals.append(moneyField(totalPaidCents(), minorDigits));
     out += csvRow(totals);
     return out;
 }

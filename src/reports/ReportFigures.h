@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 // The figures of the reports, computed from the issued documents of a period as the report
@@ -57,6 +58,17 @@ struct IssuedDocument
     bool isCreditNote() const { return creditFor.has_value(); }
 };
 
+// A payment received in the period on an issued invoice, with the invoice's customer and date.
+struct ReceivedPayment
+{
+    int invoiceNo = 0;
+    QDate date; // the day it was received
+    QDate invoiceDate;
+    int customerNo = 0;
+    QString customer;
+    qint64 amountCents = 0;
+};
+
 // The net and VAT parts of an issued total at a rate in per cent, as the print computed them:
 // the net N whose VAT rounded at the minor unit makes N + VAT = total.
 struct NetAndVat
@@ -70,7 +82,8 @@ NetAndVat splitTotal(qint64 totalCents, double ratePercent);
 enum class RevenueStep { Month, Quarter, Year };
 
 // Revenue of a period: what was invoiced net of credit notes (before VAT), per step of time and
-// per customer, with the documents behind each figure.
+// per customer, beside what was paid in it (payments received, by the day they came, with
+// their VAT, on invoices of any period), with the documents and payments behind each figure.
 class RevenueReport
 {
     Q_DECLARE_TR_FUNCTIONS(RevenueReport)
@@ -79,7 +92,8 @@ public:
     RevenueReport(const ReportPeriod &period, RevenueStep step);
 
     void add(const IssuedDocument &document);
-    // Orders the customers by name; call once every document is added.
+    void add(const ReceivedPayment &payment);
+    // Orders the customers by name; call once every document and payment is added.
     void finish();
 
     const ReportPeriod &period() const { return m_period; }
@@ -96,12 +110,21 @@ public:
     qint64 totalNetCents() const;
     qint64 totalVatCents() const;
     qint64 totalGrossCents() const;
+    // What was paid by a customer in a step of time, by a customer, in a step, and in all.
+    qint64 paidCents(int customer, int step) const;
+    qint64 customerPaidCents(int customer) const;
+    qint64 stepPaidCents(int step) const;
+    qint64 totalPaidCents() const;
     // The documents of a customer, in order of date and number.
     QList<IssuedDocument> documentsOf(int customer) const;
     const QList<IssuedDocument> &documents() const { return m_documents; }
+    // The payments of a customer received in the period, in order of the day and invoice.
+    QList<ReceivedPayment> paymentsOf(int customer) const;
+    const QList<ReceivedPayment> &payments() const { return m_payments; }
 
     // The table as CSV (RFC 4180, UTF-8, CRLF, amounts with a decimal point): a row per
-    // customer, a column per step and the total, and a total row.
+    // customer, per step a column of what was invoiced and one of what was paid, the same for
+    // the totals, and a total row.
     QByteArray csv(int minorDigits) const;
 
 private:
@@ -111,8 +134,12 @@ private:
         QString name;
         QList<qint64> cents; // per step
         qint64 total = 0;
+        QList<qint64> paid; // per step
+        qint64 paidTotal = 0;
     };
     int stepOf(const QDate &date) const;
+    Customer &customerFor(int number, const QString &name);
+    bool isCustomer(int customer, int number, const QString &name) const;
 
     ReportPeriod m_period;
     RevenueStep m_step = RevenueStep::Month;
@@ -121,6 +148,7 @@ private:
     // The customer's number (or, for a document without one, its name) → index.
     QMap<QString, int> m_customerIndex;
     QList<IssuedDocument> m_documents;
+    QList<ReceivedPayment> m_payments;
     qint64 m_vat = 0;
     qint64 m_gross = 0;
 };
@@ -177,6 +205,24 @@ private:
     QList<SalesListRow> m_salesList;
     QList<IssuedDocument> m_documents;
 };
+
+// The key a customer stands under in a report: its number, so that a renamed customer is one;
+// for a document without a customer number, the name it carries.
+QString reportCustomerKey(int customerNo, const QString &name);
+
+// Orders a report's customers (each with a number and a name) by name as a person reads them,
+// and points the index from each customer's key to its new place.
+template<typename Customer>
+void sortCustomers(QList<Customer> &customers, QMap<QString, int> &index)
+{
+    std::sort(customers.begin(), customers.end(), [](const Customer &a, const Customer &b) {
+        return QString::localeAwareCompare(a.name, b.name) < 0;
+    });
+    index.clear();
+    for (int place = 0; place < customers.size(); ++place) {
+        index.insert(reportCustomerKey(customers[place].number, customers[place].name), place);
+    }
+}
 
 // A field of a CSV row: quoted when it holds a separator, a quote or a line end.
 QByteArray csvField(const QString &text);

@@ -3,6 +3,8 @@
 #include "data/Money.h"
 #include "reports/ReportStore.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTableWidgetItem>
 
 QTableWidgetItem *ReportPage::moneyItem(qint64 cents, bool total) const
@@ -22,6 +24,23 @@ QTableWidgetItem *ReportPage::textItem(const QString &text, bool total) const
         item->setFont(bold);
     }
     return item;
+}
+
+QTableWidgetItem *ReportPage::countItem(qint64 count, bool total) const
+{
+    QTableWidgetItem *item = textItem(QString::number(count), total);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QTableWidget *ReportPage::reportTable(const QString &name)
+{
+    auto *table = new QTableWidget;
+    table->setObjectName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    return table;
 }
 
 void ReportPage::setStore(ReportStore *store)

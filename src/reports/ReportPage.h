@@ -42,6 +42,10 @@ protected:
     // An amount for a cell of a table: right-aligned, in the money format.
     QTableWidgetItem *moneyItem(qint64 cents, bool total = false) const;
     QTableWidgetItem *textItem(const QString &text, bool total = false) const;
+    // A count or number of days, right-aligned.
+    QTableWidgetItem *countItem(qint64 count, bool total = false) const;
+    // A read-only table of whole rows, named for tests and the printed page.
+    static QTableWidget *reportTable(const QString &name);
     int minorDigits() const { return m_minorDigits; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ReceivablesReport.h"
 #include "reports/ReportFigures.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ public:
 
     RevenueReport revenue(const ReportPeriod &period, RevenueStep step) const;
     VatReport vat(const ReportPeriod &period) const;
+    // What the customers owe at the end of that day, by how long it is past due.
+    ReceivablesReport receivables(const QDate &asOf) const;
 
     // The company's name, its currency's code and the decimals of its minor unit, for the
     // reports' headings and amounts.

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QLabel>
+#include <QMap>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -137,24 +138,30 @@ void RevenuePage::showChart()
     }
     m_chart->setTitle(title());
     m_bars = new QHorizontalBarSeries;
-    auto *set = new QBarSet(tr("Net revenue"));
+    auto *invoiced = new QBarSet(tr("Invoiced before VAT"));
+    auto *paid = new QBarSet(tr("Paid"));
     QStringList names;
     double largest = 0;
     double smallest = 0;
     const double unit = std::pow(10.0, minorDigits());
     // The first customer stands at the top, as in the table.
     for (int customer = m_report.customers() - 1; customer >= 0; --customer) {
-        const double amount = double(m_report.customerNetCents(customer)) / unit;
-        set->append(amount);
+        const double net = double(m_report.customerNetCents(customer)) / unit;
+        const double received = double(m_report.customerPaidCents(customer)) / unit;
+        invoiced->append(net);
+        paid->append(received);
         names.append(m_report.customerName(customer));
-        largest = std::max(largest, amount);
-        smallest = std::min(smallest, amount);
+        largest = std::max({ largest, net, received });
+        smallest = std::min({ smallest, net, received });
     }
-    m_bars->append(set);
+    m_bars->append(invoiced);
+    m_bars->append(paid);
     m_bars->setLabelsVisible(true);
     m_bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     m_bars->setLabelsFormat(QStringLiteral("@value"));
     m_chart->addSeries(m_bars);
+    m_chart->legend()->setVisible(true);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
     auto *customerAxis = new QBarCategoryAxis;
     customerAxis->append(names);
     m_chart->addAxis(customerAxis, Qt::AlignLeft);
@@ -162,20 +169,26 @@ void RevenuePage::showChart()
     auto *amountAxis = new QValueAxis;
     amountAxis->setRange(smallest, largest > 0 ? largest * 1.1 : 1.0);
     amountAxis->setLabelFormat(QStringLiteral("%.0f"));
+    amountAxis->applyNiceNumbers();
     amountAxis->setTitleText(store() ? store()->currency() : QString());
     m_chart->addAxis(amountAxis, Qt::AlignBottom);
     m_bars->attachAxis(amountAxis);
     const int customers = m_report.customers();
-    connect(set, &QBarSet::clicked, this,
-            [this, customers](int index) { showCustomer(customers - 1 - index); });
+    for (QBarSet *set : { invoiced, paid }) {
+        connect(set, &QBarSet::clicked, this,
+                [this, customers](int index) { showCustomer(customers - 1 - index); });
+    }
 }
 
-QPoint RevenuePage::barCentre(int customer) const
+QPoint RevenuePage::barCentre(int customer, Bar bar) const
 {
     const int index = m_report.customers() - 1 - customer;
-    const double amount
-        = double(m_report.customerNetCents(customer)) / std::pow(10.0, minorDigits());
-    const QPointF inChart = m_chart->mapToPosition(QPointF(amount / 2, index), m_bars);
+    const qint64 cents = bar == Bar::Invoiced ? m_report.customerNetCents(customer)
+                                              : m_report.customerPaidCents(customer);
+    const double amount = double(cents) / std::pow(10.0, minorDigits());
+    // Two bars share a category's width, the first set's below the second's.
+    const double offset = m_bars->barWidth() / 4 * (bar == Bar::Invoiced ? -1 : 1);
+    const QPointF inChart = m_chart->mapToPosition(QPointF(amount / 2, index + offset), m_bars);
     return m_chartView->mapFromScene(m_chart->mapToScene(inChart));
 }
 
@@ -185,29 +198,41 @@ void RevenuePage::showTable()
     const int customers = m_report.customers();
     const QSignalBlocker quiet(m_revenueTable);
     m_revenueTable->clear();
-    m_revenueTable->setColumnCount(steps + 2);
+    // Per step and for the total, what was invoiced and what was paid.
+    m_revenueTable->setColumnCount(2 * steps + 3);
     m_revenueTable->setRowCount(customers + 1);
     QStringList headers { tr("Customer") };
     for (int step = 0; step < steps; ++step) {
-        headers.append(m_report.stepText(step));
+        headers.append(tr("%1\ninvoiced").arg(m_report.stepText(step)));
+        headers.append(tr("%1\npaid").arg(m_report.stepText(step)));
     }
-    headers.append(tr("Total"));
+    headers.append(tr("Total\ninvoiced"));
+    headers.append(tr("Total\npaid"));
     m_revenueTable->setHorizontalHeaderLabels(headers);
     m_revenueTable->verticalHeader()->hide();
+    const int totalColumn = 2 * steps + 1;
     for (int customer = 0; customer < customers; ++customer) {
         m_revenueTable->setItem(customer, 0, textItem(m_report.customerName(customer)));
         for (int step = 0; step < steps; ++step) {
-            m_revenueTable->setItem(customer, step + 1,
+            m_revenueTable->setItem(customer, 2 * step + 1,
                                     moneyItem(m_report.netCents(customer, step)));
+            m_revenueTable->setItem(customer, 2 * step + 2,
+                                    moneyItem(m_report.paidCents(customer, step)));
         }
-        m_revenueTable->setItem(customer, steps + 1,
+        m_revenueTable->setItem(customer, totalColumn,
                                 moneyItem(m_report.customerNetCents(customer), true));
+        m_revenueTable->setItem(customer, totalColumn + 1,
+                                moneyItem(m_report.customerPaidCents(customer), true));
     }
     m_revenueTable->setItem(customers, 0, textItem(tr("Total"), true));
     for (int step = 0; step < steps; ++step) {
-        m_revenueTable->setItem(customers, step + 1, moneyItem(m_report.stepNetCents(step), true));
+        m_revenueTable->setItem(customers, 2 * step + 1,
+                                moneyItem(m_report.stepNetCents(step), true));
+        m_revenueTable->setItem(customers, 2 * step + 2,
+                                moneyItem(m_report.stepPaidCents(step), true));
     }
-    m_revenueTable->setItem(customers, steps + 1, moneyItem(m_report.totalNetCents(), true));
+    m_revenueTable->setItem(customers, totalColumn, moneyItem(m_report.totalNetCents(), true));
+    m_revenueTable->setItem(customers, totalColumn + 1, moneyItem(m_report.totalPaidCents(), true));
     m_revenueTable->resizeColumnsToContents();
 }
 
@@ -216,20 +241,39 @@ void RevenuePage::showCustomer(int customer)
     if (customer < 0 || customer >= m_report.customers()) {
         return;
     }
+    // The customer's invoices and credit notes of the period, each with what was paid on it
+    // in the period; then the invoices of other periods that were paid in this one, which add
+    // to what was paid only.
     const QList<IssuedDocument> documents = m_report.documentsOf(customer);
-    m_documentsLabel->setText(tr("Invoices and credit notes of %1, %2:")
+    QMap<int, qint64> paidOn;
+    QList<int> paidOnly;
+    QMap<int, QDate> paidOnlyDates;
+    for (const ReceivedPayment &payment : m_report.paymentsOf(customer)) {
+        paidOn[payment.invoiceNo] += payment.amountCents;
+        const bool listed = std::any_of(documents.cbegin(), documents.cend(), [&](const auto &d) {
+            return d.number == payment.invoiceNo;
+        });
+        if (!listed && !paidOnly.contains(payment.invoiceNo)) {
+            paidOnly.append(payment.invoiceNo);
+            paidOnlyDates.insert(payment.invoiceNo, payment.invoiceDate);
+        }
+    }
+    m_documentsLabel->setText(tr("Invoices and credit notes of %1, %2, and what was paid on "
+                                 "them in it:")
                                   .arg(m_report.customerName(customer), m_report.period().text()));
     m_documentsTable->clear();
-    m_documentsTable->setColumnCount(6);
-    m_documentsTable->setRowCount(int(documents.size()) + 1);
+    m_documentsTable->setColumnCount(7);
+    const int rows = int(documents.size() + paidOnly.size());
+    m_documentsTable->setRowCount(rows + 1);
     m_documentsTable->setHorizontalHeaderLabels(
-        { tr("No."), tr("Date"), tr("Document"), tr("Net"), tr("VAT"), tr("Total") });
+        { tr("No."), tr("Date"), tr("Document"), tr("Net"), tr("VAT"), tr("Total"), tr("Paid") });
     m_documentsTable->verticalHeader()->hide();
     qint64 net = 0;
     qint64 vat = 0;
     qint64 total = 0;
-    for (int row = 0; row < documents.size(); ++row) {
-        const IssuedDocument &document = documents[row];
+    qint64 paid = 0;
+    int row = 0;
+    for (const IssuedDocument &document : documents) {
         m_documentsTable->setItem(row, 0, textItem(QString::number(document.number)));
         m_documentsTable->setItem(row, 1, textItem(data::shownDate(document.date)));
         m_documentsTable->setItem(
@@ -240,15 +284,29 @@ void RevenuePage::showCustomer(int customer)
         m_documentsTable->setItem(row, 3, moneyItem(document.netCents));
         m_documentsTable->setItem(row, 4, moneyItem(document.vatCents));
         m_documentsTable->setItem(row, 5, moneyItem(document.totalCents));
+        if (!document.isCreditNote()) {
+            m_documentsTable->setItem(row, 6, moneyItem(paidOn.value(document.number)));
+            paid += paidOn.value(document.number);
+        }
         net += document.netCents;
         vat += document.vatCents;
         total += document.totalCents;
+        ++row;
     }
-    const int last = int(documents.size());
-    m_documentsTable->setItem(last, 0, textItem(tr("Total"), true));
-    m_documentsTable->setItem(last, 3, moneyItem(net, true));
-    m_documentsTable->setItem(last, 4, moneyItem(vat, true));
-    m_documentsTable->setItem(last, 5, moneyItem(total, true));
+    for (const int invoiceNo : std::as_const(paidOnly)) {
+        m_documentsTable->setItem(row, 0, textItem(QString::number(invoiceNo)));
+        m_documentsTable->setItem(row, 1,
+                                  textItem(data::shownDate(paidOnlyDates.value(invoiceNo))));
+        m_documentsTable->setItem(row, 2, textItem(tr("Invoice of another period")));
+        m_documentsTable->setItem(row, 6, moneyItem(paidOn.value(invoiceNo)));
+        paid += paidOn.value(invoiceNo);
+        ++row;
+    }
+    m_documentsTable->setItem(rows, 0, textItem(tr("Total"), true));
+    m_documentsTable->setItem(rows, 3, moneyItem(net, true));
+    m_documentsTable->setItem(rows, 4, moneyItem(vat, true));
+    m_documentsTable->setItem(rows, 5, moneyItem(total, true));
+    m_documentsTable->setItem(rows, 6, moneyItem(paid, true));
     m_documentsTable->resizeColumnsToContents();
 }
 

@@ -9,11 +9,11 @@ class QComboBox;
 class QHorizontalBarSeries;
 class QLabel;
 
-// The page "Revenue": what was invoiced net of credit notes, before VAT, in a chosen year (or
-// all years) per month, quarter or year and per customer. A bar chart shows each customer's
-// revenue of the period; the table below it shows the customers per step of time with the
-// totals; clicking a customer's bar (or row) lists the invoices and credit notes behind the
-// figure.
+// The page "Revenue": what was invoiced net of credit notes, before VAT, and what was paid, in a
+// chosen year (or all years) per month, quarter or year and per customer. A bar chart shows
+// each customer's revenue and payments of the period; the table below it shows the customers
+// per step of time with the totals; clicking a customer's bar (or row) lists the invoices,
+// credit notes and payments behind the figures.
 class RevenuePage : public ReportPage
 {
     Q_OBJECT
@@ -32,8 +32,10 @@ public:
     void offerYears(int first, int last, int chosen);
     // Lists the documents of the customer at that index of the report.
     void showCustomer(int customer);
-    // Where the chart draws the middle of a customer's bar, in the view's coordinates.
-    QPoint barCentre(int customer) const;
+    // Where the chart draws the middle of a customer's bar of what was invoiced or paid, in
+    // the view's coordinates.
+    enum class Bar { Invoiced, Paid };
+    QPoint barCentre(int customer, Bar bar = Bar::Invoiced) const;
 
 private:
     ReportPeriod chosenPeriod() const;

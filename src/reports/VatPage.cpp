@@ -10,20 +10,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QTableWidget *reportTable(const QString &name)
-{
-    auto *table = new QTableWidget;
-    table->setObjectName(name);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->verticalHeader()->hide();
-    return table;
-}
-
-} // namespace
-
 VatPage::VatPage(QWidget *parent)
     : ReportPage(parent)
 {
@@ -132,9 +118,7 @@ void VatPage::showRates()
                                            : QString()));
         m_ratesTable->setItem(row, 2, moneyItem(rate.taxableCents));
         m_ratesTable->setItem(row, 3, moneyItem(rate.vatCents));
-        QTableWidgetItem *count = textItem(QString::number(rate.documents));
-        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_ratesTable->setItem(row, 4, count);
+        m_ratesTable->setItem(row, 4, countItem(rate.documents));
     }
     const int last = int(rates.size());
     m_ratesTable->setItem(last, 0, textItem(tr("Total"), true));
@@ -159,9 +143,7 @@ void VatPage::showSalesList()
         m_salesListTable->setItem(row, 1, textItem(sale.country));
         m_salesListTable->setItem(row, 2, textItem(sale.customer));
         m_salesListTable->setItem(row, 3, moneyItem(sale.netCents));
-        QTableWidgetItem *count = textItem(QString::number(sale.documents));
-        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_salesListTable->setItem(row, 4, count);
+        m_salesListTable->setItem(row, 4, countItem(sale.documents));
     }
     const int last = int(sales.size());
     m_salesListTable->setItem(last, 0, textItem(tr("Total"), true));

@@ -3,6 +3,7 @@
 #include "app/ChartPicture.h"
 #include "app/ErrorBox.h"
 #include "app/Services.h"
+#include "reports/ReceivablesPage.h"
 #include "reports/ReportStore.h"
 #include "reports/RevenuePage.h"
 #include "reports/VatPage.h"
@@ -61,7 +62,10 @@ frmReports::frmReports(Services &services, QWidget *parent)
     m_vatPage = new VatPage;
     m_vatPage->setObjectName(QStringLiteral("pagVat"));
     m_pages->addTab(m_revenuePage, tr("&Revenue"));
+    m_receivablesPage = new ReceivablesPage;
+    m_receivablesPage->setObjectName(QStringLiteral("pagReceivables"));
     m_pages->addTab(m_vatPage, tr("&VAT"));
+    m_pages->addTab(m_receivablesPage, tr("Re&ceivables"));
     layout->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -96,11 +100,17 @@ ReportPage *frmReports::shownPage() const
     return static_cast<ReportPage *>(m_pages->currentWidget());
 }
 
+QList<ReportPage *> frmReports::pages() const
+{
+    return { m_revenuePage, m_vatPage, m_receivablesPage };
+}
+
 void frmReports::loadData()
 {
     m_store = std::make_unique<ReportStore>(databaseFile());
-    m_revenuePage->setStore(m_store.get());
-    m_vatPage->setStore(m_store.get());
+    for (ReportPage *page : pages()) {
+        page->setStore(m_store.get());
+    }
     m_firstActivation = true;
 }
 
@@ -120,17 +130,20 @@ void frmReports::activate()
             m_vatPage->offerPeriods(first.isValid() ? std::min(first, now.addMonths(-3))
                                                     : now.addMonths(-3),
                                     last.isValid() ? std::max(last, now) : now, now);
+            m_receivablesPage->setAsOf(now);
             m_firstActivation = false;
         }
-        m_revenuePage->refresh();
-        m_vatPage->refresh();
+        for (ReportPage *page : pages()) {
+            page->refresh();
+        }
     });
 }
 
 void frmReports::unloadData()
 {
-    m_revenuePage->setStore(nullptr);
-    m_vatPage->setStore(nullptr);
+    for (ReportPage *page : pages()) {
+        page->setStore(nullptr);
+    }
     if (m_store) {
         try {
             m_store->close();
@@ -213,8 +226,7 @@ QString frmReports::writeChartPicture(const QString &file, bool vector)
     const QString title = m_store && !m_store->companyName().isEmpty()
         ? tr("%1: %2").arg(m_store->companyName(), page->title())
         : page->title();
-    return writeTitledChart(file, vector, title, chart->size().expandedTo(QSize(640, 400)),
-                            [chart](QPainter &painter, const QRectF &room) {
-                                chart->render(&painter, room);
-                            });
+    return writeTitledChart(
+        file, vector, title, chart->size().expandedTo(QSize(640, 400)),
+        [chart](QPainter &painter, const QRectF &room) { chart->render(&painter, room); });
 }

@@ -6,14 +6,16 @@
 
 class QAbstractButton;
 class QTabWidget;
+class ReceivablesPage;
 class ReportPage;
 class ReportStore;
 class RevenuePage;
 class VatPage;
 
-// The reports: what the business invoiced (Revenue) and the VAT of a quarter or month with the
-// EC sales list (VAT), each on a page of its own, read from the issued invoices and credit
-// notes. Export writes the shown report's table as CSV, or its chart as PNG or SVG.
+// The reports: what the business invoiced and was paid (Revenue), the VAT of a quarter or month
+// with the EC sales list (VAT) and what the customers owe by age (Receivables), each on a page
+// of its own, read from the issued invoices, credit notes and payments. Export writes the shown
+// report's table as CSV, or its chart as PNG or SVG.
 class frmReports : public ChildWindow
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
 
     RevenuePage *revenuePage() const { return m_revenuePage; }
     VatPage *vatPage() const { return m_vatPage; }
+    ReceivablesPage *receivablesPage() const { return m_receivablesPage; }
     // The shown page.
     ReportPage *shownPage() const;
     // Writes the shown report into the file, by its ending (.csv, .png, .svg); an empty text
@@ -38,12 +41,14 @@ protected:
 private:
     void onBtnExportClick();
     QString writeChartPicture(const QString &file, bool vector);
+    QList<ReportPage *> pages() const;
 
     std::unique_ptr<ReportStore> m_store;
     bool m_firstActivation = true;
     QTabWidget *m_pages = nullptr; // tabReports
     RevenuePage *m_revenuePage = nullptr;
     VatPage *m_vatPage = nullptr;
+    ReceivablesPage *m_receivablesPage = nullptr;
     QAbstractButton *m_exportButton = nullptr; // btnExport
     QAbstractButton *m_closeButton = nullptr; // btnClose
 };

@@ -1,6 +1,7 @@
 #include "MdiFixture.h"
 #include "SmtpPeer.h"
 
+#include "reports/ReceivablesPage.h"
 #include "reports/ReportStore.h"
 #include "reports/RevenuePage.h"
 #include "reports/VatPage.h"
@@ -26,6 +27,8 @@ private slots:
     void vatPerTreatmentAndRate();
     void salesListPerVatId();
     void revenuePerCustomerAndStep();
+    void receivablesByAge_data();
+    void receivablesByAge();
     void totalsAreTheSumsOfTheDocumentsShown();
     void windowShowsAndExports();
 
@@ -48,25 +51,41 @@ struct Arranged
     int creditFor; // 0: an invoice
     const char *vatId;
     bool issued;
+    int dueDays; // after the invoice date
+};
+
+struct ArrangedPayment
+{
+    int invoice;
+    const char *date;
+    qint64 cents;
 };
 
 // Customer 2 was "Old B GmbH" when invoice 8 was made and is "B GmbH" now.
 const Arranged arranged[] = {
-    { 1, "2026-02-10", 1, "A Consulting", true, 125000, "S", 0, "", true },
-    // Issued at 25 %: a net of 999 makes 249.75 VAT, printed as 250.
-    { 10, "2026-01-31", 1, "A Consulting", true, 1249, "S", 0, "", true },
+    { 1, "2026-02-10", 1, "A Consulting", true, 125000, "S", 0, "", true, 14 },
+    // Issued at 25 %: a net of 999 makes 249.75 VAT, printed as 250; due 60 days before
+    // 15 April.
+    { 10, "2026-01-31", 1, "A Consulting", true, 1249, "S", 0, "", true, 14 },
     // A credit note for part of invoice 1 on the last day of the first quarter.
-    { 4, "2026-03-31", 1, "A Consulting", true, 25000, "S", 1, "", true },
-    // The first day of the second quarter.
-    { 2, "2026-04-01", 1, "A Consulting", true, 62500, "S", 0, "", true },
-    { 5, "2026-03-31", 2, "B GmbH", false, 80000, "AE", 0, "DE123456789", true },
-    { 8, "2026-01-20", 2, "Old B GmbH", false, 20000, "AE", 0, "de 123 456 789", true },
-    { 6, "2026-01-05", 3, "C Verein", false, 30000, "E", 0, "", true },
-    { 9, "2026-02-28", 3, "C Verein", false, 10000, "O", 0, "", true },
+    { 4, "2026-03-31", 1, "A Consulting", true, 25000, "S", 1, "", true, 0 },
+    // The first day of the second quarter, due on 15 April.
+    { 2, "2026-04-01", 1, "A Consulting", true, 62500, "S", 0, "", true, 14 },
+    { 5, "2026-03-31", 2, "B GmbH", false, 80000, "AE", 0, "DE123456789", true, 14 },
+    { 8, "2026-01-20", 2, "Old B GmbH", false, 20000, "AE", 0, "de 123 456 789", true, 0 },
+    { 6, "2026-01-05", 3, "C Verein", false, 30000, "E", 0, "", true, 0 },
+    { 9, "2026-02-28", 3, "C Verein", false, 10000, "O", 0, "", true, 30 },
     // A draft counts for nothing.
-    { 7, "2026-02-01", 1, "A Consulting", true, 99900, "S", 0, "", false },
+    { 7, "2026-02-01", 1, "A Consulting", true, 99900, "S", 0, "", false, 14 },
     // The year before.
-    { 3, "2025-12-31", 3, "C Verein", false, 5000, "E", 0, "", true },
+    { 3, "2025-12-31", 3, "C Verein", false, 5000, "E", 0, "", true, 0 },
+};
+
+// Invoice 1 paid in two parts in two quarters, invoice 3 of the year before paid in this one,
+// invoice 5 paid whole, invoice 6 in part.
+const ArrangedPayment arrangedPayments[] = {
+    { 1, "2026-02-20", 50000 }, { 1, "2026-04-10", 25000 }, { 3, "2026-01-15", 5000 },
+    { 5, "2026-04-02", 80000 }, { 6, "2026-02-01", 10000 },
 };
 
 ReportStore storeOf(const TempDatabase &database)
@@ -82,6 +101,7 @@ void TestReports::arrange(const TempDatabase &database)
     database.exec(QStringLiteral("DELETE FROM InvoiceLine"));
     database.exec(QStringLiteral("DELETE FROM Invoice"));
     database.exec(QStringLiteral("DELETE FROM IssuedInvoice"));
+    database.exec(QStringLiteral("DELETE FROM InvoicePayment"));
     database.exec(QStringLiteral("INSERT INTO Customer (AutoLine, CustomerName) VALUES "
                                  "(1, 'A Consulting'), (2, 'B GmbH'), (3, 'C Verein')"));
     for (const Arranged &row : arranged) {
@@ -100,14 +120,24 @@ void TestReports::arrange(const TempDatabase &database)
             QStringLiteral("INSERT INTO IssuedInvoice (InvoiceNo, IssuedDate, DueDate, "
                            "TotalCents, VatRate, Currency, CreditFor, BuyerVatId, "
                            "BuyerCountryCode, VatCategory) VALUES "
-                           "(%1, '%2', '%2', %3, 25, 'EUR', %4, %5, %6, '%7')")
+                           "(%1, '%2', '%8', %3, 25, 'EUR', %4, %5, %6, '%7')")
                 .arg(row.number)
                 .arg(QLatin1String(row.date))
                 .arg(row.total)
                 .arg(row.creditFor ? QString::number(row.creditFor) : QStringLiteral("NULL"))
                 .arg(TempDatabase::literal(QString::fromUtf8(row.vatId)),
                      row.customer == 2 ? QStringLiteral("'DE'") : QStringLiteral("'DK'"),
-                     QLatin1String(row.category)));
+                     QLatin1String(row.category),
+                     QDate::fromString(QLatin1String(row.date), Qt::ISODate)
+                         .addDays(row.dueDays)
+                         .toString(Qt::ISODate)));
+    }
+    for (const ArrangedPayment &payment : arrangedPayments) {
+        database.exec(QStringLiteral("INSERT INTO InvoicePayment (InvoiceNo, PaymentDate, "
+                                     "AmountCents, PaidBy) VALUES (%1, '%2', %3, 'bank')")
+                          .arg(payment.invoice)
+                          .arg(QLatin1String(payment.date))
+                          .arg(payment.cents));
     }
 }
 
@@ -209,6 +239,22 @@ void TestReports::revenuePerCustomerAndStep()
                             "C Verein/40000/0/0/0/40000" }));
     QCOMPARE(report.totalNetCents(), 270999);
     QCOMPARE(report.stepNetCents(0), 220999);
+    // Paid by the day the money came, whatever the invoice's period: invoice 3 of 2025 counts
+    // in the first quarter of 2026, invoice 1's two parts in two quarters.
+    QStringList paid;
+    for (int customer = 0; customer < report.customers(); ++customer) {
+        QStringList row { report.customerName(customer) };
+        for (int step = 0; step < report.steps(); ++step) {
+            row.append(QString::number(report.paidCents(customer, step)));
+        }
+        row.append(QString::number(report.customerPaidCents(customer)));
+        paid.append(row.join(QLatin1Char('/')));
+    }
+    QCOMPARE(paid,
+             (QStringList { "A Consulting/50000/25000/0/0/75000", "B GmbH/0/80000/0/0/80000",
+                            "C Verein/15000/0/0/0/15000" }));
+    QCOMPARE(report.totalPaidCents(), 170000);
+    QCOMPARE(report.stepPaidCents(1), 105000);
 
     // Per month, the credit note falls in March.
     const RevenueReport months
@@ -216,6 +262,46 @@ void TestReports::revenuePerCustomerAndStep()
     QCOMPARE(months.steps(), 12);
     QCOMPARE(months.netCents(0, 2), -20000);
     QCOMPARE(months.netCents(0, 0), 999);
+}
+
+void TestReports::receivablesByAge_data()
+{
+    QTest::addColumn<QDate>("asOf");
+    // customer/not due/1-30/31-60/61-90/over 90/total, in cents
+    QTest::addColumn<QStringList>("rows");
+    // Invoice 2 falls due on the day itself, invoice 10 is 60 days past due; invoice 1 owes
+    // what its credit note and two payments leave; invoice 5 is paid whole, invoice 6 in part.
+    QTest::newRow("15 April") << QDate(2026, 4, 15)
+                              << QStringList { "A Consulting/62500/0/26249/0/0/88749",
+                                               "B GmbH/0/0/0/20000/0/20000",
+                                               "C Verein/0/10000/0/0/20000/30000" };
+    // A month before, the credit note, the later payments and the later invoices are not
+    // there yet.
+    QTest::newRow("15 March") << QDate(2026, 3, 15)
+                              << QStringList { "A Consulting/0/76249/0/0/0/76249",
+                                               "B GmbH/0/0/20000/0/0/20000",
+                                               "C Verein/10000/0/0/20000/0/30000" };
+    QTest::newRow("the year before")
+        << QDate(2025, 12, 31) << QStringList { "C Verein/5000/0/0/0/0/5000" };
+}
+
+void TestReports::receivablesByAge()
+{
+    QFETCH(QDate, asOf);
+    QFETCH(QStringList, rows);
+    TempDatabase database;
+    arrange(database);
+    const ReceivablesReport report = storeOf(database).receivables(asOf);
+    QStringList shown;
+    for (int customer = 0; customer < report.customers(); ++customer) {
+        QStringList row { report.customerName(customer) };
+        for (int age = 0; age < AgeColumns; ++age) {
+            row.append(QString::number(report.cents(customer, Age(age))));
+        }
+        row.append(QString::number(report.customerCents(customer)));
+        shown.append(row.join(QLatin1Char('/')));
+    }
+    QCOMPARE(shown, rows);
 }
 
 void TestReports::totalsAreTheSumsOfTheDocumentsShown()
@@ -233,8 +319,31 @@ void TestReports::totalsAreTheSumsOfTheDocumentsShown()
         }
         QCOMPARE(report.customerNetCents(customer), sum);
         all += sum;
+        qint64 paid = 0;
+        for (const ReceivedPayment &payment : report.paymentsOf(customer)) {
+            paid += payment.amountCents;
+        }
+        QCOMPARE(report.customerPaidCents(customer), paid);
     }
     QCOMPARE(report.totalNetCents(), all);
+
+    // Each receivable figure is the sum of the open amounts of the invoices behind it, and each
+    // open amount is the total less its credit notes and payments.
+    const ReceivablesReport receivables = storeOf(database).receivables(QDate(2026, 4, 15));
+    qint64 open = 0;
+    for (int customer = 0; customer < receivables.customers(); ++customer) {
+        for (int age = 0; age < AgeColumns; ++age) {
+            qint64 sum = 0;
+            for (const ReceivableInvoice &invoice : receivables.invoicesOf(customer, Age(age))) {
+                QCOMPARE(invoice.openCents,
+                         invoice.totalCents - invoice.creditedCents - invoice.paidCents);
+                sum += invoice.openCents;
+            }
+            QCOMPARE(receivables.cents(customer, Age(age)), sum);
+            open += sum;
+        }
+    }
+    QCOMPARE(receivables.totalCents(), open);
 }
 
 void TestReports::windowShowsAndExports()
@@ -261,6 +370,15 @@ void TestReports::windowShowsAndExports()
     QCOMPARE(documents->rowCount(), 3); // invoices 8 and 5, and the total
     QCOMPARE(documents->item(0, 0)->text(), QStringLiteral("8"));
     QCOMPARE(documents->item(1, 0)->text(), QStringLiteral("5"));
+    QCOMPARE(documents->item(1, 6)->text(), QStringLiteral("800.00"));
+    // The paid bar of C Verein lists, after its invoices of the year, the invoice of the year
+    // before that was paid in this one.
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {},
+                      revenue->barCentre(2, RevenuePage::Bar::Paid));
+    QCOMPARE(documents->rowCount(), 4);
+    QCOMPARE(documents->item(2, 0)->text(), QStringLiteral("3"));
+    QVERIFY(!documents->item(2, 3));
+    QCOMPARE(documents->item(3, 6)->text(), QStringLiteral("150.00"));
 
     QTemporaryDir folder;
     const QString csvFile = folder.filePath(QStringLiteral("revenue.csv"));
@@ -269,11 +387,13 @@ void TestReports::windowShowsAndExports()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.value(0).left(9), QByteArray("Customer,"));
+    QCOMPARE(lines.value(0).left(41), QByteArray("Customer,Jan 2026 invoiced,Jan 2026 paid,"));
     QCOMPARE(lines.value(1),
-             QByteArray("A Consulting,9.99,1000.00,-200.00,500.00,0.00,0.00,0.00,"
-                        "0.00,0.00,0.00,0.00,0.00,1309.99\r"));
+             QByteArray("A Consulting,9.99,0.00,1000.00,500.00,-200.00,0.00,500.00,250.00,"
+                        "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
+                        "0.00,0.00,1309.99,750.00\r"));
     QCOMPARE(lines.value(4).left(6), QByteArray("Total,"));
-    QVERIFY(lines.value(4).endsWith(",2709.99\r"));
+    QVERIFY(lines.value(4).endsWith(",2709.99,1700.00\r"));
 
     const QString pictureFile = folder.filePath(QStringLiteral("revenue.png"));
     QCOMPARE(window->exportTo(pictureFile), QString());
@@ -308,6 +428,33 @@ void TestReports::windowShowsAndExports()
                         "Customer VAT ID,Country,Customer,Reverse-charge sales,Documents\r\n"
                         "Total,,,0.00,\r\n"));
     QVERIFY(window->exportTo(folder.filePath(QStringLiteral("vat.png"))).contains(".csv"));
+
+    // Receivables on today's date; a figure lists the invoices behind it, the oldest due
+    // first, and their open amounts make it.
+    tabs->setCurrentWidget(window->receivablesPage());
+    auto *ages
+        = findControl<QTableWidget>(window->receivablesPage(), QStringLiteral("grdReceivables"));
+    QCOMPARE(ages->rowCount(), 4);
+    QCOMPARE(ages->item(3, 6)->text(), QStringLiteral("1,387.49"));
+    ages->setCurrentCell(0, 3); // A Consulting, 31-60 days
+    auto *open
+        = findControl<QTableWidget>(window->receivablesPage(), QStringLiteral("grdInvoices"));
+    QCOMPARE(open->rowCount(), 3);
+    QCOMPARE(open->item(0, 0)->text(), QStringLiteral("10"));
+    QCOMPARE(open->item(0, 7)->text(), QStringLiteral("60"));
+    QCOMPARE(open->item(1, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(open->item(1, 4)->text(), QStringLiteral("250.00"));
+    QCOMPARE(open->item(2, 6)->text(), QStringLiteral("262.49"));
+    const QString receivablesFile = folder.filePath(QStringLiteral("receivables.csv"));
+    QCOMPARE(window->exportTo(receivablesFile), QString());
+    QFile receivablesCsv(receivablesFile);
+    QVERIFY(receivablesCsv.open(QIODevice::ReadOnly));
+    QCOMPARE(receivablesCsv.readAll(),
+             QByteArray("Customer,not due,1-30 days,31-60 days,61-90 days,over 90 days,Total\r\n"
+                        "A Consulting,625.00,0.00,262.49,0.00,0.00,887.49\r\n"
+                        "B GmbH,0.00,0.00,0.00,200.00,0.00,200.00\r\n"
+                        "C Verein,0.00,100.00,0.00,0.00,200.00,300.00\r\n"
+                        "Total,625.00,100.00,262.49,200.00,200.00,1387.49\r\n"));
 }
 
 QTEST_MAIN(TestReports)
