@@ -182,6 +182,89 @@ Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehand
     </message>
 </context>
 <context>
+    <name>IdentifierScheme</name>
+    <message>
+        <source>Danish CVR number</source>
+        <translation>Dansk CVR-nummer</translation>
+    </message>
+    <message>
+        <source>GLN (Global Location Number)</source>
+        <translation>GLN (Global Location Number)</translation>
+    </message>
+    <message>
+        <source>German VAT number</source>
+        <translation>Tysk momsnummer</translation>
+    </message>
+    <message>
+        <source>Leitweg-ID (German public buyers)</source>
+        <translation>Leitweg-ID (tyske offentlige købere)</translation>
+    </message>
+    <message>
+        <source>Belgian enterprise number</source>
+        <translation>Belgisk virksomhedsnummer</translation>
+    </message>
+    <message>
+        <source>Norwegian organisation number</source>
+        <translation>Norsk organisationsnummer</translation>
+    </message>
+    <message>
+        <source>Swedish organisation number</source>
+        <translation>Svensk organisationsnummer</translation>
+    </message>
+    <message>
+        <source>Dutch Chamber of Commerce number</source>
+        <translation>Hollandsk handelskammernummer (KvK)</translation>
+    </message>
+    <message>
+        <source>Dutch OIN</source>
+        <translation>Hollandsk OIN</translation>
+    </message>
+    <message>
+        <source>Finnish business ID</source>
+        <translation>Finsk virksomheds-id</translation>
+    </message>
+    <message>
+        <source>French SIRET</source>
+        <translation>Fransk SIRET</translation>
+    </message>
+    <message>
+        <source>French SIRENE</source>
+        <translation>Fransk SIRENE</translation>
+    </message>
+    <message>
+        <source>DUNS number</source>
+        <translation>DUNS-nummer</translation>
+    </message>
+    <message>
+        <source>Legal Entity Identifier (LEI)</source>
+        <translation>Legal Entity Identifier (LEI)</translation>
+    </message>
+    <message>
+        <source>Austrian VAT number</source>
+        <translation>Østrigsk momsnummer</translation>
+    </message>
+    <message>
+        <source>Belgian VAT number</source>
+        <translation>Belgisk momsnummer</translation>
+    </message>
+    <message>
+        <source>French VAT number</source>
+        <translation>Fransk momsnummer</translation>
+    </message>
+    <message>
+        <source>Dutch VAT number</source>
+        <translation>Hollandsk momsnummer</translation>
+    </message>
+    <message>
+        <source>United Kingdom VAT number</source>
+        <translation>Britisk momsnummer</translation>
+    </message>
+    <message>
+        <source>E-mail address (not in the Peppol network)</source>
+        <translation>E-mailadresse (ikke i Peppol-netværket)</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <source>Code</source>

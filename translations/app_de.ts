@@ -182,6 +182,89 @@ Kein Programm auf diesem Computer hat es geöffnet. Öffnen Sie es dort mit eine
     </message>
 </context>
 <context>
+    <name>IdentifierScheme</name>
+    <message>
+        <source>Danish CVR number</source>
+        <translation>Dänische CVR-Nummer</translation>
+    </message>
+    <message>
+        <source>GLN (Global Location Number)</source>
+        <translation>GLN (Global Location Number)</translation>
+    </message>
+    <message>
+        <source>German VAT number</source>
+        <translation>Deutsche USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>Leitweg-ID (German public buyers)</source>
+        <translation>Leitweg-ID (öffentliche Auftraggeber in Deutschland)</translation>
+    </message>
+    <message>
+        <source>Belgian enterprise number</source>
+        <translation>Belgische Unternehmensnummer</translation>
+    </message>
+    <message>
+        <source>Norwegian organisation number</source>
+        <translation>Norwegische Organisationsnummer</translation>
+    </message>
+    <message>
+        <source>Swedish organisation number</source>
+        <translation>Schwedische Organisationsnummer</translation>
+    </message>
+    <message>
+        <source>Dutch Chamber of Commerce number</source>
+        <translation>Niederländische Handelskammernummer (KvK)</translation>
+    </message>
+    <message>
+        <source>Dutch OIN</source>
+        <translation>Niederländische OIN</translation>
+    </message>
+    <message>
+        <source>Finnish business ID</source>
+        <translation>Finnische Unternehmenskennung</translation>
+    </message>
+    <message>
+        <source>French SIRET</source>
+        <translation>Französische SIRET</translation>
+    </message>
+    <message>
+        <source>French SIRENE</source>
+        <translation>Französische SIRENE</translation>
+    </message>
+    <message>
+        <source>DUNS number</source>
+        <translation>DUNS-Nummer</translation>
+    </message>
+    <message>
+        <source>Legal Entity Identifier (LEI)</source>
+        <translation>Legal Entity Identifier (LEI)</translation>
+    </message>
+    <message>
+        <source>Austrian VAT number</source>
+        <translation>Österreichische UID-Nummer</translation>
+    </message>
+    <message>
+        <source>Belgian VAT number</source>
+        <translation>Belgische USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>French VAT number</source>
+        <translation>Französische USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>Dutch VAT number</source>
+        <translation>Niederländische USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>United Kingdom VAT number</source>
+        <translation>Britische USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>E-mail address (not in the Peppol network)</source>
+        <translation>E-Mail-Adresse (nicht im Peppol-Netz)</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <source>Code</source>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>CustomerStore</name>
+    <message>
+        <source>The customer '%1' was not deleted: %2 still refers to it. Delete those first, or keep the customer.</source>
+        <translation>Kunden »%1« blev ikke slettet: %2 henviser stadig til den. Slet dem først, eller behold kunden.</translation>
+    </message>
+    <message>
+        <source>The customer '%1' was not deleted: %2 still refer to it. Delete those first, or keep the customer.</source>
+        <translation>Kunden »%1« blev ikke slettet: %2 henviser stadig til den. Slet dem først, eller behold kunden.</translation>
+    </message>
+</context>
+<context>
     <name>ReferringRows</name>
     <message>
         <source>invoice</source>
@@ -172,6 +183,181 @@
     <message>
         <source>Country is deleted !!</source>
         <translation>Landet er slettet.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCustomer</name>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
+    </message>
+    <message>
+        <source>The customer register is not open.</source>
+        <translation>Kunderegistret er ikke åbent.</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>The customer has no name. Type the customer's name into the Name box; a customer is found by it in the list, on invoices and licences.</source>
+        <translation>Kunden har intet navn. Skriv kundens navn i feltet Navn; en kunde findes på navnet i listen, på fakturaer og licenser.</translation>
+    </message>
+    <message>
+        <source>Write a mail to the customer</source>
+        <translation>Skriv en e-mail til kunden</translation>
+    </message>
+    <message>
+        <source>Open the customer's web site</source>
+        <translation>Åbn kundens websted</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Postnr.:</translation>
+    </message>
+    <message>
+        <source>Town:</source>
+        <translation>By:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Phone Prefix:</source>
+        <translation>Telefonpræfiks:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>Fax Number:</source>
+        <translation>Faxnummer:</translation>
+    </message>
+    <message>
+        <source>E-mail Address:</source>
+        <translation>E-mailadresse:</translation>
+    </message>
+    <message>
+        <source>Internet URL:</source>
+        <translation>Webadresse:</translation>
+    </message>
+    <message>
+        <source>Customer Contact:</source>
+        <translation>Kontaktperson:</translation>
+    </message>
+    <message>
+        <source>On Mail List:</source>
+        <translation>På mailliste:</translation>
+    </message>
+    <message>
+        <source>Electronic Address:</source>
+        <translation>Elektronisk adresse:</translation>
+    </message>
+    <message>
+        <source>VAT Calculation:</source>
+        <translation>Beregn moms:</translation>
+    </message>
+    <message>
+        <source>E-Invoice:</source>
+        <translation>E-faktura:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprog:</translation>
+    </message>
+    <message>
+        <source>The e-invoice the customer takes: EN 16931 inside the PDF, or XRechnung or Peppol BIS Billing as the XML file alone</source>
+        <translation>Den e-faktura, kunden modtager: EN 16931 i PDF-filen, eller XRechnung eller Peppol BIS Billing alene som XML-fil</translation>
+    </message>
+    <message>
+        <source>Where the customer receives e-invoices: its Peppol endpoint (e.g. its CVR number, GLN or VAT ID), or for XRechnung an e-mail address</source>
+        <translation>Hvor kunden modtager e-fakturaer: dens Peppol-endpoint (f.eks. CVR-nummer, GLN eller momsnummer), eller for XRechnung en e-mailadresse</translation>
+    </message>
+    <message>
+        <source>The scheme of the electronic address: 0184 a Danish CVR number, 0088 a GLN, 9930 a German VAT ID, EM an e-mail address (XRechnung only)</source>
+        <translation>Den elektroniske adresses skema: 0184 et dansk CVR-nummer, 0088 et GLN, 9930 et tysk momsnummer, EM en e-mailadresse (kun XRechnung)</translation>
+    </message>
+    <message>
+        <source>The reference the customer asks invoices to carry (e.g. a Leitweg-ID)</source>
+        <translation>Den reference, kunden ønsker på fakturaerne (f.eks. et Leitweg-ID)</translation>
+    </message>
+    <message>
+        <source>Buyer Reference:</source>
+        <translation>Købers reference:</translation>
+    </message>
+    <message>
+        <source>The customer's VAT identifier with its country's two letters, e.g. DE123456789</source>
+        <translation>Kundens momsnummer med landets to bogstaver, f.eks. DE123456789</translation>
+    </message>
+    <message>
+        <source>VAT ID:</source>
+        <translation>Momsnummer:</translation>
+    </message>
+    <message>
+        <source>Without VAT calculation: E (exempt), AE (reverse charge) or O (outside the scope of VAT)</source>
+        <translation>Uden momsberegning: E (momsfri), AE (omvendt betalingspligt) eller O (uden for momsens anvendelsesområde)</translation>
+    </message>
+    <message>
+        <source>VAT Category:</source>
+        <translation>Momskategori:</translation>
+    </message>
+    <message>
+        <source>Why an invoice without VAT carries none, as the invoice states it</source>
+        <translation>Hvorfor en faktura uden moms ikke har moms, som det står på fakturaen</translation>
+    </message>
+    <message>
+        <source>Exemption Text:</source>
+        <translation>Momsfritagelse:</translation>
+    </message>
+    <message>
+        <source>The new customer has no name. Type the customer's name into the Name box, or press Escape to give the new customer up.</source>
+        <translation>Den nye kunde har intet navn. Skriv kundens navn i feltet Navn, eller tryk på Esc for at opgive den nye kunde.</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>Ny post</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Slet kunde</translation>
+    </message>
+    <message>
+        <source>Delete the customer '%1'?</source>
+        <translation>Slet kunden »%1«?</translation>
+    </message>
+    <message>
+        <source>The customer '%1' was deleted.</source>
+        <translation>Kunden »%1« er slettet.</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>The web address "%1" could not be opened.</source>
+        <translation>Webadressen »%1« kunne ikke åbnes.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/EInvoiceFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -90,28 +91,31 @@ QString sentInvoicePath(const EInvoiceFormat &format, const QString &pdfPath,
 const QList<IdentifierScheme> &electronicAddressSchemes()
 {
     // The EAS code list as the EN 16931 rules of this release know it. The Peppol network
-    // routes to all but the last few; names are given where a user looks for one.
+    // routes to all but the last few; names are given where a user looks for one, translated
+    // where they are shown.
     static const QList<IdentifierScheme> schemes = {
-        { "0184", "Danish CVR number", true },
-        { "0088", "GLN (Global Location Number)", true },
-        { "9930", "German VAT number", true },
-        { "0204", "Leitweg-ID (German public buyers)", true },
-        { "0208", "Belgian enterprise number", true },
-        { "0192", "Norwegian organisation number", true },
-        { "0007", "Swedish organisation number", true },
-        { "0106", "Dutch Chamber of Commerce number", true },
-        { "0190", "Dutch OIN", true },
-        { "0037", "Finnish business ID", true },
-        { "0009", "French SIRET", true },
-        { "0002", "French SIRENE", true },
-        { "0060", "DUNS number", true },
-        { "0199", "Legal Entity Identifier (LEI)", true },
-        { "9914", "Austrian VAT number", true },
-        { "9925", "Belgian VAT number", true },
-        { "9957", "French VAT number", true },
-        { "9944", "Dutch VAT number", true },
-        { "9932", "United Kingdom VAT number", true },
-        { "EM", "E-mail address (not in the Peppol network)", false },
+        { "0184", QT_TRANSLATE_NOOP("IdentifierScheme", "Danish CVR number"), true },
+        { "0088", QT_TRANSLATE_NOOP("IdentifierScheme", "GLN (Global Location Number)"), true },
+        { "9930", QT_TRANSLATE_NOOP("IdentifierScheme", "German VAT number"), true },
+        { "0204", QT_TRANSLATE_NOOP("IdentifierScheme", "Leitweg-ID (German public buyers)"),
+          true },
+        { "0208", QT_TRANSLATE_NOOP("IdentifierScheme", "Belgian enterprise number"), true },
+        { "0192", QT_TRANSLATE_NOOP("IdentifierScheme", "Norwegian organisation number"), true },
+        { "0007", QT_TRANSLATE_NOOP("IdentifierScheme", "Swedish organisation number"), true },
+        { "0106", QT_TRANSLATE_NOOP("IdentifierScheme", "Dutch Chamber of Commerce number"), true },
+        { "0190", QT_TRANSLATE_NOOP("IdentifierScheme", "Dutch OIN"), true },
+        { "0037", QT_TRANSLATE_NOOP("IdentifierScheme", "Finnish business ID"), true },
+        { "0009", QT_TRANSLATE_NOOP("IdentifierScheme", "French SIRET"), true },
+        { "0002", QT_TRANSLATE_NOOP("IdentifierScheme", "French SIRENE"), true },
+        { "0060", QT_TRANSLATE_NOOP("IdentifierScheme", "DUNS number"), true },
+        { "0199", QT_TRANSLATE_NOOP("IdentifierScheme", "Legal Entity Identifier (LEI)"), true },
+        { "9914", QT_TRANSLATE_NOOP("IdentifierScheme", "Austrian VAT number"), true },
+        { "9925", QT_TRANSLATE_NOOP("IdentifierScheme", "Belgian VAT number"), true },
+        { "9957", QT_TRANSLATE_NOOP("IdentifierScheme", "French VAT number"), true },
+        { "9944", QT_TRANSLATE_NOOP("IdentifierScheme", "Dutch VAT number"), true },
+        { "9932", QT_TRANSLATE_NOOP("IdentifierScheme", "United Kingdom VAT number"), true },
+        { "EM", QT_TRANSLATE_NOOP("IdentifierScheme", "E-mail address (not in the Peppol network)"),
+          false },
         { "0096", "", true },
         { "0097", "", true },
         { "0130", "", true },

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 FormRows::FormRows(QWidget *frame, const Columns &columns)
     : m_frame(frame)
     , m_columns(columns)
@@ -29,8 +31,16 @@ QLabel *FormRows::captionLabel(const QString &name, const QString &caption, int 
     // A label keeps the height of the box beside it when the window is scaled, as the box does,
     // so the two stay level.
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    label->setGeometry(twipsRect(left, m_lastTop, width, m_columns.height));
     label->setBuddy(buddy);
+    // A caption longer than its designed width (a translation, mostly) takes the room its text
+    // needs. It grows to the left, as it stands right-aligned before its box, and never past the
+    // frame's edge; a caption that fits keeps its designed place.
+    QRect place = twipsRect(left, m_lastTop, width, m_columns.height);
+    const int needed = label->sizeHint().width();
+    if (needed > place.width()) {
+        place.setLeft(std::max(0, place.right() + 1 - needed));
+    }
+    label->setGeometry(place);
     return label;
 }
 

@@ -7,6 +7,7 @@
 #include "data/ReferringRows.h"
 #include "data/Statement.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 using data::EngineError;
@@ -32,10 +33,16 @@ QString refusalOn(data::Connection &connection, const Customer &customer)
     if (referring.total == 0) {
         return QString();
     }
-    return QStringLiteral("The customer '%1' was not deleted: %2 still %3 to it. Delete those "
-                          "first, or keep the customer.")
-        .arg(customer.name, referring.listed,
-             referring.total == 1 ? QStringLiteral("refers") : QStringLiteral("refer"));
+    // One sentence for a single referring row and one for several, so that a language can
+    // bend the verb as it needs.
+    const QString refusal = referring.total == 1
+        ? QCoreApplication::translate("CustomerStore",
+                                      "The customer '%1' was not deleted: %2 still refers to it. "
+                                      "Delete those first, or keep the customer.")
+        : QCoreApplication::translate("CustomerStore",
+                                      "The customer '%1' was not deleted: %2 still refer to it. "
+                                      "Delete those first, or keep the customer.");
+    return refusal.arg(customer.name, referring.listed);
 }
 
 } // namespace

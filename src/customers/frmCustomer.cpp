@@ -21,18 +21,16 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
 namespace {
 
-const QString newRecordTitle = QStringLiteral("New Record");
-const QString saveTitle = QStringLiteral("Customers");
-
 ChildWindow::Settings customerSettings()
 {
-    return ChildWindow::Settings::form(QStringLiteral("frmCustomer"), QStringLiteral("Customers"),
+    return ChildWindow::Settings::form(QStringLiteral("frmCustomer"), frmCustomer::tr("Customers"),
                                        twipsSize(10800, 8520))
         .inCorner()
         .maximisedWhenShown()
@@ -86,7 +84,7 @@ bool frmCustomer::newRecordPending() const
 CustomerStore &frmCustomer::store() const
 {
     if (!m_store) {
-        throw data::EngineError(QStringLiteral("The customer register is not open."));
+        throw data::EngineError(tr("The customer register is not open."));
     }
     return *m_store;
 }
@@ -109,16 +107,16 @@ void frmCustomer::createControls()
     QFont bold = m_projectBox->font();
     bold.setBold(true);
     m_projectBox->setFont(bold);
-    project.add(QStringLiteral("Label2"), QStringLiteral("Project:"), m_projectBox, 5160);
+    project.add(QStringLiteral("Label2"), tr("Project:"), m_projectBox, 5160);
 
     QWidget *fields
         = newCaptionedFrame(this, QStringLiteral("Frame2"), QString(), 3240, 960, 7440, 6600);
     createFields(fields);
 
-    m_newButton = newPictureButton(this, QStringLiteral("btnNew"), ButtonPicture::New,
-                                   QStringLiteral("New"), 8040, 7680, 1200, 720);
+    m_newButton = newPictureButton(this, QStringLiteral("btnNew"), ButtonPicture::New, tr("New"),
+                                   8040, 7680, 1200, 720);
     m_deleteButton = newPictureButton(this, QStringLiteral("btnDelete"), ButtonPicture::Delete,
-                                      QStringLiteral("Delete"), 9360, 7680, 1200, 720);
+                                      tr("Delete"), 9360, 7680, 1200, 720);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &frmCustomer::deleteCustomer);
 
     m_newCustomer = new NewRecordOnLeavingKey(m_nameBox, this);
@@ -139,7 +137,7 @@ void frmCustomer::createControls()
         return clearedNameRefusal();
     };
     m_listedCustomers->onRefused = [this](const QString &description) {
-        showFailure(services(), this, saveTitle, description);
+        showFailure(services(), this, tr("Customers"), description);
         if (m_nameBox->text().trimmed().isEmpty()) {
             m_nameBox->setFocus();
         }
@@ -165,8 +163,8 @@ QString frmCustomer::clearedNameRefusal()
     if (newRecordPending() || !m_nameBox->text().trimmed().isEmpty() || storedName().isEmpty()) {
         return QString();
     }
-    return QStringLiteral("The customer has no name. Type the customer's name into the Name box; "
-                          "a customer is found by it in the list, on invoices and licences.");
+    return tr("The customer has no name. Type the customer's name into the Name box; "
+              "a customer is found by it in the list, on invoices and licences.");
 }
 
 void frmCustomer::createFields(QWidget *frame)
@@ -195,10 +193,10 @@ void frmCustomer::createFields(QWidget *frame)
     createEInvoiceBoxes(frame);
     m_mailButton = newPictureButton(frame, QStringLiteral("btnMail"), ButtonPicture::Mail,
                                     QString(), 0, 0, 480, 345);
-    m_mailButton->setToolTip(QStringLiteral("Write a mail to the customer"));
+    m_mailButton->setToolTip(tr("Write a mail to the customer"));
     m_webSiteButton = newPictureButton(frame, QStringLiteral("btnInternet"),
                                        ButtonPicture::Internet, QString(), 0, 0, 480, 345);
-    m_webSiteButton->setToolTip(QStringLiteral("Open the customer's web site"));
+    m_webSiteButton->setToolTip(tr("Open the customer's web site"));
     connect(m_mailButton, &QAbstractButton::clicked, this, &frmCustomer::writeMail);
     connect(m_webSiteButton, &QAbstractButton::clicked, this, &frmCustomer::openWebSite);
 
@@ -210,29 +208,29 @@ void frmCustomer::createFields(QWidget *frame)
         return QStringLiteral("Label1(%1)").arg(label++);
     };
     constexpr int full = 5160;
-    rows.add(next(), QStringLiteral("Name:"), m_nameBox, full);
-    rows.add(next(), QStringLiteral("Address:"), m_addressBox, full);
+    rows.add(next(), tr("Name:"), m_nameBox, full);
+    rows.add(next(), tr("Address:"), m_addressBox, full);
     rows.add(QString(), QString(), m_addressLine2Box, full);
-    rows.add(next(), QStringLiteral("Zip Code:"), m_zipBox, 1200);
-    rows.add(next(), QStringLiteral("Town:"), m_townBox, full);
-    rows.add(next(), QStringLiteral("Country:"), m_countryBox, 3000);
-    rows.add(next(), QStringLiteral("Phone Prefix:"), m_phonePrefixBox, 1200);
-    rows.addBeside(next(), QStringLiteral("Payment:"), 1080, m_paymentBox, 3360, 2700);
-    rows.add(next(), QStringLiteral("Phone Number:"), m_phoneBox, 3000);
-    rows.add(next(), QStringLiteral("Fax Number:"), m_faxBox, 3000);
-    rows.add(next(), QStringLiteral("E-mail Address:"), m_mailAddressBox, 4620);
+    rows.add(next(), tr("Zip Code:"), m_zipBox, 1200);
+    rows.add(next(), tr("Town:"), m_townBox, full);
+    rows.add(next(), tr("Country:"), m_countryBox, 3000);
+    rows.add(next(), tr("Phone Prefix:"), m_phonePrefixBox, 1200);
+    rows.addBeside(next(), tr("Payment:"), 1080, m_paymentBox, 3360, 2700);
+    rows.add(next(), tr("Phone Number:"), m_phoneBox, 3000);
+    rows.add(next(), tr("Fax Number:"), m_faxBox, 3000);
+    rows.add(next(), tr("E-mail Address:"), m_mailAddressBox, 4620);
     rows.addBeside(QString(), QString(), 0, m_mailButton, 6720, 480);
-    rows.add(next(), QStringLiteral("Internet URL:"), m_webAddressBox, 4620);
+    rows.add(next(), tr("Internet URL:"), m_webAddressBox, 4620);
     rows.addBeside(QString(), QString(), 0, m_webSiteButton, 6720, 480);
-    rows.add(next(), QStringLiteral("Customer Contact:"), m_contactBox, full);
-    rows.add(next(), QStringLiteral("On Mail List:"), m_onMailList, 345);
-    rows.addBeside(QStringLiteral("lblElectronicAddress"), QStringLiteral("Electronic Address:"),
-                   1560, m_electronicAddressBox, 2640, 1980);
+    rows.add(next(), tr("Customer Contact:"), m_contactBox, full);
+    rows.add(next(), tr("On Mail List:"), m_onMailList, 345);
+    rows.addBeside(QStringLiteral("lblElectronicAddress"), tr("Electronic Address:"), 1560,
+                   m_electronicAddressBox, 2640, 1980);
     rows.addBeside(QString(), QString(), 0, m_addressSchemeBox, 6300, 900);
-    rows.add(next(), QStringLiteral("VAT Calculation:"), m_vatCalculation, 345);
-    rows.addBeside(QStringLiteral("lblEInvoiceFormat"), QStringLiteral("E-Invoice:"), 1560,
-                   m_eInvoiceFormatBox, 2640, 2940);
-    rows.add(next(), QStringLiteral("Language:"), m_languageBox, 2400);
+    rows.add(next(), tr("VAT Calculation:"), m_vatCalculation, 345);
+    rows.addBeside(QStringLiteral("lblEInvoiceFormat"), tr("E-Invoice:"), 1560, m_eInvoiceFormatBox,
+                   2640, 2940);
+    rows.add(next(), tr("Language:"), m_languageBox, 2400);
     connect(m_languageBox, &QComboBox::activated, this, &frmCustomer::chooseLanguage);
     const QList<QWidget *> extras = createEInvoiceFields(rows);
 
@@ -299,8 +297,8 @@ void frmCustomer::createEInvoiceBoxes(QWidget *frame)
         m_eInvoiceFormatBox->addItem(eInvoiceFormatName(format), eInvoiceFormatCode(format));
     }
     m_eInvoiceFormatBox->setToolTip(
-        QStringLiteral("The e-invoice the customer takes: EN 16931 inside the PDF, or XRechnung "
-                       "or Peppol BIS Billing as the XML file alone"));
+        tr("The e-invoice the customer takes: EN 16931 inside the PDF, or XRechnung "
+           "or Peppol BIS Billing as the XML file alone"));
     // The customer's e-mail address and VAT identifier are offered, as they often serve.
     m_electronicAddressBox = new OfferingComboBox(
         [this] {
@@ -310,21 +308,23 @@ void frmCustomer::createEInvoiceBoxes(QWidget *frame)
         frame);
     m_electronicAddressBox->setObjectName(QStringLiteral("cmbElectronicAddress"));
     m_electronicAddressBox->setToolTip(
-        QStringLiteral("Where the customer receives e-invoices: its Peppol endpoint (e.g. its "
-                       "CVR number, GLN or VAT ID), or for XRechnung an e-mail address"));
+        tr("Where the customer receives e-invoices: its Peppol endpoint (e.g. its "
+           "CVR number, GLN or VAT ID), or for XRechnung an e-mail address"));
     m_addressSchemeBox = new QComboBox(frame);
     m_addressSchemeBox->setObjectName(QStringLiteral("cmbElectronicAddressScheme"));
     m_addressSchemeBox->addItem(QString(), QString());
     for (const IdentifierScheme &scheme : electronicAddressSchemes()) {
         const QString code = QString::fromLatin1(scheme.code);
         m_addressSchemeBox->addItem(
-            *scheme.name ? code + QStringLiteral(" ") + QString::fromUtf8(scheme.name) : code,
+            *scheme.name ? code + QStringLiteral(" ")
+                    + QCoreApplication::translate("IdentifierScheme", scheme.name)
+                         : code,
             code);
     }
     m_addressSchemeBox->view()->setMinimumWidth(twipsToPixels(4200));
     m_addressSchemeBox->setToolTip(
-        QStringLiteral("The scheme of the electronic address: 0184 a Danish CVR number, 0088 a "
-                       "GLN, 9930 a German VAT ID, EM an e-mail address (XRechnung only)"));
+        tr("The scheme of the electronic address: 0184 a Danish CVR number, 0088 a "
+           "GLN, 9930 a German VAT ID, EM an e-mail address (XRechnung only)"));
 }
 
 QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
@@ -339,27 +339,26 @@ QList<QWidget *> frmCustomer::createEInvoiceFields(FormRows &rows)
         extras.add(box, field);
         return box;
     };
-    QLineEdit *buyerReference = extraBox(
-        QStringLiteral("BuyerReference"),
-        QStringLiteral("The reference the customer asks invoices to carry (e.g. a Leitweg-ID)"));
-    rows.addBeside(QStringLiteral("lblBuyerReference"), QStringLiteral("Buyer Reference:"), 1440,
+    QLineEdit *buyerReference
+        = extraBox(QStringLiteral("BuyerReference"),
+                   tr("The reference the customer asks invoices to carry (e.g. a Leitweg-ID)"));
+    rows.addBeside(QStringLiteral("lblBuyerReference"), tr("Buyer Reference:"), 1440,
                    buyerReference, 4560, 1140);
     QLineEdit *vatId = extraBox(QStringLiteral("VatId"),
-                                QStringLiteral("The customer's VAT identifier with its country's "
-                                               "two letters, e.g. DE123456789"));
-    rows.add(QStringLiteral("lblVatId"), QStringLiteral("VAT ID:"), vatId, 2400);
+                                tr("The customer's VAT identifier with its country's "
+                                   "two letters, e.g. DE123456789"));
+    rows.add(QStringLiteral("lblVatId"), tr("VAT ID:"), vatId, 2400);
     QLineEdit *category
         = extraBox(QStringLiteral("VatCategory"),
-                   QStringLiteral("Without VAT calculation: E (exempt), AE (reverse charge) or O "
-                                  "(outside the scope of VAT)"));
+                   tr("Without VAT calculation: E (exempt), AE (reverse charge) or O "
+                      "(outside the scope of VAT)"));
     category->setMaxLength(2);
-    rows.addBeside(QStringLiteral("lblVatCategory"), QStringLiteral("VAT Category:"), 1440,
-                   category, 4560, 600);
+    rows.addBeside(QStringLiteral("lblVatCategory"), tr("VAT Category:"), 1440, category, 4560,
+                   600);
     QLineEdit *exemption = extraBox(QStringLiteral("ExemptionText"),
-                                    QStringLiteral("Why an invoice without VAT carries none, as "
-                                                   "the invoice states it"));
-    rows.add(QStringLiteral("lblExemptionText"), QStringLiteral("Exemption Text:"), exemption,
-             5160);
+                                    tr("Why an invoice without VAT carries none, as "
+                                       "the invoice states it"));
+    rows.add(QStringLiteral("lblExemptionText"), tr("Exemption Text:"), exemption, 5160);
     return { buyerReference, vatId, category, exemption };
 }
 
@@ -458,9 +457,9 @@ void frmCustomer::saveNewCustomer()
     // A customer is found by its name in the list, on invoices and licences: none is saved
     // without one. The new row stays pending with what the other boxes hold.
     if (name.isEmpty()) {
-        throw data::EngineError(QStringLiteral(
-            "The new customer has no name. Type the customer's name into the Name box, or press "
-            "Escape to give the new customer up."));
+        throw data::EngineError(
+            tr("The new customer has no name. Type the customer's name into the Name box, or press "
+               "Escape to give the new customer up."));
     }
     data::Recordset &customers = m_customerRows.recordset();
     customers.setValue(QStringLiteral("CustomerName"), name);
@@ -498,7 +497,7 @@ bool frmCustomer::reportRefusedCustomer(const QString &description)
 {
     // The new row stays pending with the typed name, so the user can mend it and leave the name
     // box again, or press Escape.
-    showFailure(services(), this, newRecordTitle, description, QMessageBox::Critical);
+    showFailure(services(), this, tr("New Record"), description, QMessageBox::Critical);
     return false;
 }
 
@@ -518,7 +517,7 @@ void frmCustomer::deleteCustomer()
     if (newRecordPending()) {
         return;
     }
-    const QString deleteTitle = QStringLiteral("Delete Customer");
+    const QString deleteTitle = tr("Delete Customer");
     Customer customer;
     QString refusal;
     const QString failure = attempt([&] {
@@ -537,8 +536,7 @@ void frmCustomer::deleteCustomer()
     if (customer.number == 0) {
         return;
     }
-    if (services().question(this, deleteTitle,
-                            QStringLiteral("Delete the customer '%1'?").arg(customer.name),
+    if (services().question(this, deleteTitle, tr("Delete the customer '%1'?").arg(customer.name),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes) {
         return;
@@ -552,7 +550,7 @@ void frmCustomer::deleteCustomer()
         showFailure(services(), this, deleteTitle, deleteFailure);
         return;
     }
-    services().showStatus(QStringLiteral("The customer '%1' was deleted.").arg(customer.name));
+    services().showStatus(tr("The customer '%1' was deleted.").arg(customer.name));
     m_listedCustomers->fillList();
     m_listedCustomers->showFirst();
 }
@@ -587,9 +585,8 @@ void frmCustomer::openWebSite()
     }
     const QUrl url = webAddress(typed);
     if (!services().openUrl(url)) {
-        showFailure(services(), this, QStringLiteral("Internet"),
-                    QStringLiteral("The web address \"%1\" could not be opened.")
-                        .arg(url.toDisplayString()),
+        showFailure(services(), this, tr("Internet"),
+                    tr("The web address \"%1\" could not be opened.").arg(url.toDisplayString()),
                     QMessageBox::Warning);
     }
 }
