@@ -263,6 +263,116 @@ betalt</translation>
     </message>
 </context>
 <context>
+    <name>UnbilledHoursPage</name>
+    <message>
+        <source>The hours registered on each project that no invoice bills yet, and their value at the company's hourly rate:</source>
+        <translation>De timer registreret på hvert projekt, som endnu ingen faktura fakturerer, og deres værdi til virksomhedens timesats:</translation>
+    </message>
+    <message>
+        <source>&amp;New Invoice...</source>
+        <translation>&amp;Ny faktura...</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Værdi</translation>
+    </message>
+    <message>
+        <source>Oldest day</source>
+        <translation>Ældste dag</translation>
+    </message>
+    <message>
+        <source>Hour rows</source>
+        <translation>Timerækker</translation>
+    </message>
+    <message>
+        <source>(not known)</source>
+        <translation>(ukendt)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Every hour registered is on an invoice.</source>
+        <translation>Hver registreret time står på en faktura.</translation>
+    </message>
+    <message>
+        <source>Choose a row to make an invoice of its hours.</source>
+        <translation>Vælg en række for at lave en faktura af dens timer.</translation>
+    </message>
+    <message>
+        <source>New Invoice starts an invoice for %1 with its %2 unbilled hours worth %3 as lines.</source>
+        <translation>Ny faktura starter en faktura til %1 med de %2 ufakturerede timer til en værdi af %3 som linjer.</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>Ny faktura</translation>
+    </message>
+    <message>
+        <source>The invoice window cannot be opened from here.</source>
+        <translation>Fakturavinduet kan ikke åbnes herfra.</translation>
+    </message>
+    <message>
+        <source>Unbilled hours at %1 an hour</source>
+        <translation>Ufakturerede timer til %1 i timen</translation>
+    </message>
+    <message>
+        <source>Unbilled hours %1</source>
+        <translation>Ufakturerede timer %1</translation>
+    </message>
+    <message>
+        <source>No invoice or licence names the customer of '%1' yet: start its invoice in the invoice window and add the hours there.</source>
+        <translation>Ingen faktura eller licens nævner endnu kunden for '%1': start fakturaen i fakturavinduet og tilføj timerne der.</translation>
+    </message>
+</context>
+<context>
+    <name>UnbilledHoursReport</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Værdi</translation>
+    </message>
+    <message>
+        <source>Oldest day</source>
+        <translation>Ældste dag</translation>
+    </message>
+    <message>
+        <source>Newest day</source>
+        <translation>Nyeste dag</translation>
+    </message>
+    <message>
+        <source>Hour rows</source>
+        <translation>Timerækker</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Sum</translation>
+    </message>
+</context>
+<context>
     <name>VatPage</name>
     <message>
         <source>&amp;Period:</source>
@@ -465,6 +575,10 @@ betalt</translation>
     <message>
         <source>Re&amp;ceivables</source>
         <translation>&amp;Tilgodehavender</translation>
+    </message>
+    <message>
+        <source>&amp;Unbilled Hours</source>
+        <translation>&amp;Ufakturerede timer</translation>
     </message>
 </context>
 </TS>

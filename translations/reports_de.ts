@@ -263,6 +263,116 @@ bezahlt</translation>
     </message>
 </context>
 <context>
+    <name>UnbilledHoursPage</name>
+    <message>
+        <source>The hours registered on each project that no invoice bills yet, and their value at the company's hourly rate:</source>
+        <translation>Die auf jedem Projekt erfassten Stunden, die noch keine Rechnung abrechnet, und ihr Wert zum Stundensatz der Firma:</translation>
+    </message>
+    <message>
+        <source>&amp;New Invoice...</source>
+        <translation>&amp;Neue Rechnung...</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Oldest day</source>
+        <translation>Ältester Tag</translation>
+    </message>
+    <message>
+        <source>Hour rows</source>
+        <translation>Stundenzeilen</translation>
+    </message>
+    <message>
+        <source>(not known)</source>
+        <translation>(nicht bekannt)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Every hour registered is on an invoice.</source>
+        <translation>Jede erfasste Stunde steht auf einer Rechnung.</translation>
+    </message>
+    <message>
+        <source>Choose a row to make an invoice of its hours.</source>
+        <translation>Eine Zeile wählen, um aus ihren Stunden eine Rechnung zu machen.</translation>
+    </message>
+    <message>
+        <source>New Invoice starts an invoice for %1 with its %2 unbilled hours worth %3 as lines.</source>
+        <translation>Neue Rechnung beginnt eine Rechnung für %1 mit den %2 nicht berechneten Stunden im Wert von %3 als Zeilen.</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>Neue Rechnung</translation>
+    </message>
+    <message>
+        <source>The invoice window cannot be opened from here.</source>
+        <translation>Das Rechnungsfenster kann von hier aus nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Unbilled hours at %1 an hour</source>
+        <translation>Nicht berechnete Stunden zu %1 je Stunde</translation>
+    </message>
+    <message>
+        <source>Unbilled hours %1</source>
+        <translation>Nicht berechnete Stunden %1</translation>
+    </message>
+    <message>
+        <source>No invoice or licence names the customer of '%1' yet: start its invoice in the invoice window and add the hours there.</source>
+        <translation>Noch keine Rechnung und keine Lizenz nennt den Kunden von '%1': die Rechnung im Rechnungsfenster beginnen und die Stunden dort hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>UnbilledHoursReport</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Oldest day</source>
+        <translation>Ältester Tag</translation>
+    </message>
+    <message>
+        <source>Newest day</source>
+        <translation>Neuester Tag</translation>
+    </message>
+    <message>
+        <source>Hour rows</source>
+        <translation>Stundenzeilen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
     <name>VatPage</name>
     <message>
         <source>&amp;Period:</source>
@@ -465,6 +575,10 @@ bezahlt</translation>
     <message>
         <source>Re&amp;ceivables</source>
         <translation>&amp;Forderungen</translation>
+    </message>
+    <message>
+        <source>&amp;Unbilled Hours</source>
+        <translation>Nicht &amp;berechnete Stunden</translation>
     </message>
 </context>
 </TS>

@@ -202,3 +202,13 @@ void Services::setStatusDisplay(std::function<void(const QString &)> display)
 {
     m_statusDisplay = std::move(display);
 }
+
+QWidget *Services::openAnswering(const QString &request)
+{
+    return m_windowOpener ? m_windowOpener(request) : nullptr;
+}
+
+void Services::setWindowOpener(std::function<QWidget *(const QString &)> opener)
+{
+    m_windowOpener = std::move(opener);
+}

@@ -107,9 +107,17 @@ public:
     QString lastStatusFolder() const { return m_lastStatusFolder; }
     void setStatusDisplay(std::function<void(const QString &)> display);
 
+    // Opens the window registered as answering a request of another window (see
+    // WindowRegistry::registerAnswer), through the main window, which gives the way; nullptr
+    // when there is no main window, nothing answers, or the window could not be opened.
+    QWidget *openAnswering(const QString &request);
+    bool opensWindows() const { return bool(m_windowOpener); }
+    void setWindowOpener(std::function<QWidget *(const QString &request)> opener);
+
 private:
     mutable std::optional<DataLocation> m_dataLocation;
     std::function<void(const QString &)> m_statusDisplay;
+    std::function<QWidget *(const QString &)> m_windowOpener;
     QString m_lastStatus;
     QString m_lastStatusFolder;
 };

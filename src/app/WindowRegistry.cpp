@@ -36,3 +36,8 @@ QStringList WindowRegistry::separateNames() const
     names.sort();
     return names;
 }
+
+void WindowRegistry::registerAnswer(const QString &request, const QString &windowName)
+{
+    m_answers.insert(request, windowName);
+}

@@ -31,6 +31,11 @@ public:
     QWidget *createSeparate(const QString &name, Services &services, QWidget *parent) const;
     bool hasChild(const QString &name) const { return m_children.contains(name); }
     bool hasSeparate(const QString &name) const { return m_separate.contains(name); }
+    // The window that answers a request one window makes of another it does not know (a new
+    // invoice of hours, see InvoiceFromHours.h): the main window opens it by the request's
+    // name. Empty when none answers.
+    void registerAnswer(const QString &request, const QString &windowName);
+    QString answeringWindow(const QString &request) const { return m_answers.value(request); }
     // The names registered, sorted.
     QStringList childNames() const;
     QStringList separateNames() const;
@@ -46,4 +51,5 @@ public:
 private:
     QHash<QString, ChildMaker> m_children;
     QHash<QString, SeparateMaker> m_separate;
+    QHash<QString, QString> m_answers;
 };

@@ -111,12 +111,14 @@ frmMDI::frmMDI(Services &services, const WindowRegistry &windows, QWidget *paren
     createMenuBar();
     createShortcuts();
     createStatusBar();
+    m_services.setWindowOpener([this](const QString &request) { return openAnswering(request); });
     qApp->installEventFilter(this);
 }
 
 frmMDI::~frmMDI()
 {
     m_services.setStatusDisplay({});
+    m_services.setWindowOpener({});
     // Child windows are deleted after this body, when the bar may be gone already.
     disconnect(m_markedWindowGone);
     qApp->removeEventFilter(this);
@@ -394,6 +396,29 @@ void frmMDI::onMenuItemClick(int menuNumber, int menuItem)
     if (ChildWindow *window = openChild(navigationWindow(menuNumber, menuItem))) {
         markOpenEntry(menuNumber, menuItem, window);
     }
+}
+
+ChildWindow *frmMDI::openAnswering(const QString &request)
+{
+    const QString name = m_windows.answeringWindow(request);
+    if (name.isEmpty()) {
+        return nullptr;
+    }
+    // As though its entry were chosen in the navigation bar: the window open goes first.
+    m_services.clearStatus();
+    if (!UnloadOtherForms()) {
+        return nullptr;
+    }
+    ChildWindow *window = openChild(name);
+    if (!window) {
+        return nullptr;
+    }
+    for (const NavigationEntry &entry : navigationTable()) {
+        if (QString::fromUtf8(entry.window) == name) {
+            markOpenEntry(entry.group, entry.item, window);
+        }
+    }
+    return window;
 }
 
 void frmMDI::markOpenEntry(int menuNumber, int menuItem, ChildWindow *window)

@@ -44,6 +44,9 @@ public:
     bool UnloadOtherForms();
     // Opens a window by name as a child window (a name without a window opens nothing).
     ChildWindow *openChild(const QString &name);
+    // Opens the window that answers a request of another window, in its place, as choosing
+    // its entry in the navigation bar would; nullptr when none answers or it stays closed.
+    ChildWindow *openAnswering(const QString &request);
     // Opens a window by name as a modal window over whatever is open.
     void openModal(const QString &name);
     // Closes the open child window, as its close box does.

@@ -6,4 +6,6 @@
 void registerInvoicingWindows(WindowRegistry &registry)
 {
     registry.registerChild<frmInvoice>(QStringLiteral("frmInvoice"));
+    registry.registerAnswer(QString::fromLatin1(invoiceFromHoursRequest),
+                            QStringLiteral("frmInvoice"));
 }

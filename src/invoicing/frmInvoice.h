@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ChildWindow.h"
+#include "app/InvoiceFromHours.h"
 #include "app/RecordList.h"
 #include "data/BoundDataSource.h"
 #include "data/Recordset.h"
@@ -40,11 +41,14 @@ class RecordGrid;
 // New, Print, E-Invoice, closing the window, quitting) writes its pending line and its boxes
 // first. A value that cannot be written keeps the invoice shown with what was typed, and the
 // box at fault is named and gets the focus.
-class frmInvoice : public ChildWindow
+class frmInvoice : public ChildWindow, public TakesInvoiceFromHours
 {
     Q_OBJECT
 public:
     explicit frmInvoice(Services &services, QWidget *parent = nullptr);
+
+    // A new invoice for the customer with the hours as lines (see frmInvoiceFromHours.cpp).
+    void startInvoiceFromHours(const InvoiceFromHoursRequest &request) override;
 
     bool newRecordPending() const { return m_newRecordPending; }
     int LineCount() const { return m_lines.LineCount(); }

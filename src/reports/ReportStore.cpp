@@ -1,10 +1,12 @@
 #include "reports/ReportStore.h"
 
+#include "data/BilledHours.h"
 #include "data/CompanyRecord.h"
 #include "data/Database.h"
 #include "data/DateText.h"
 #include "data/Money.h"
 #include "data/Statement.h"
+#include "data/WorkMinutes.h"
 
 ReportStore::ReportStore(const QString &databaseFile)
     : m_database(data::Database::OpenDatabase(databaseFile, data::Database::Mode::ReadOnly))
@@ -161,6 +163,45 @@ ReceivablesReport ReportStore::receivables(const QDate &asOf) const
         invoice.customerNo = rows.isNull(3) ? 0 : int(rows.columnInt64(3));
         invoice.customer = rows.columnText(4).trimmed();
         report.add(standing, invoice);
+    }
+    report.finish();
+    return report;
+}
+
+UnbilledHoursReport ReportStore::unbilledHours() const
+{
+    const std::optional<data::Company> company = data::readCompany(*m_database);
+    UnbilledHoursReport report(company ? company->hourlyWage.toDouble() : 0.0, minorDigits());
+    const data::Dialect &dialect = m_database->dialect();
+    // The invoice lines' columns by position (older files name them differently): the
+    // invoice's number and the item, which for a line made of hours is its project.
+    const QList<data::FieldInfo> lineColumns = m_database->fieldsOf(QStringLiteral("InvoiceLine"));
+    const QString lineInvoice = dialect.quoteIdentifier(lineColumns.value(0).name);
+    const QString lineItem = dialect.quoteIdentifier(lineColumns.value(2).name);
+    // A project's hours go to the customer of the latest invoice with a line of the project
+    // (lines made of hours name it), else to the one customer that holds licences of it; a
+    // project with neither has no customer known yet.
+    data::Statement rows(
+        *m_database->connection(),
+        QStringLiteral(
+            "SELECT trim(ProjectTime.ProjectID), ProjectTime.Date, ProjectTime.TimeFrom, "
+            "ProjectTime.TimeTo, coalesce(i.CustomerAutoLineNo, lc.CustomerNo), "
+            "coalesce(nullif(trim(c.CustomerName), ''), i.CustomerName, lc.Name) "
+            "FROM ProjectTime "
+            "LEFT JOIN (SELECT trim(%1) AS Project, max(%2) AS LastInvoice FROM InvoiceLine "
+            "GROUP BY trim(%1)) b ON b.Project = trim(ProjectTime.ProjectID) "
+            "LEFT JOIN Invoice i ON i.InvoiceNo = b.LastInvoice "
+            "LEFT JOIN (SELECT trim(ProjectID) AS Project, min(AutoLineCustomer) AS CustomerNo, "
+            "min(CustomerName) AS Name FROM Licence GROUP BY trim(ProjectID) "
+            "HAVING count(DISTINCT AutoLineCustomer) = 1) lc "
+            "ON lc.Project = trim(ProjectTime.ProjectID) "
+            "LEFT JOIN Customer c ON c.AutoLine = coalesce(i.CustomerAutoLineNo, lc.CustomerNo) "
+            "WHERE NOT %3")
+            .arg(lineItem, lineInvoice, data::billed::rowIsBilled(dialect)));
+    while (rows.step()) {
+        report.add(rows.columnText(0), rows.isNull(4) ? 0 : int(rows.columnInt64(4)),
+                   rows.columnText(5).trimmed(), data::dateOf(rows.column(1)),
+                   workMinutes(rows.columnText(2), rows.columnText(3)));
     }
     report.finish();
     return report;

@@ -2,6 +2,7 @@
 
 #include "reports/ReceivablesReport.h"
 #include "reports/ReportFigures.h"
+#include "reports/UnbilledHoursReport.h"
 
 #include <QString>
 
@@ -31,6 +32,8 @@ public:
     VatReport vat(const ReportPeriod &period) const;
     // What the customers owe at the end of that day, by how long it is past due.
     ReceivablesReport receivables(const QDate &asOf) const;
+    // The hours that no invoice line bills yet, per project, with the customer they go to.
+    UnbilledHoursReport unbilledHours() const;
 
     // The company's name, its currency's code and the decimals of its minor unit, for the
     // reports' headings and amounts.

@@ -6,6 +6,7 @@
 #include "reports/ReceivablesPage.h"
 #include "reports/ReportStore.h"
 #include "reports/RevenuePage.h"
+#include "reports/UnbilledHoursPage.h"
 #include "reports/VatPage.h"
 
 #include <QChartView>
@@ -66,6 +67,10 @@ frmReports::frmReports(Services &services, QWidget *parent)
     m_receivablesPage->setObjectName(QStringLiteral("pagReceivables"));
     m_pages->addTab(m_vatPage, tr("&VAT"));
     m_pages->addTab(m_receivablesPage, tr("Re&ceivables"));
+    m_unbilledHoursPage = new UnbilledHoursPage;
+    m_unbilledHoursPage->setObjectName(QStringLiteral("pagUnbilledHours"));
+    m_unbilledHoursPage->setServices(&services);
+    m_pages->addTab(m_unbilledHoursPage, tr("&Unbilled Hours"));
     layout->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -102,7 +107,7 @@ ReportPage *frmReports::shownPage() const
 
 QList<ReportPage *> frmReports::pages() const
 {
-    return { m_revenuePage, m_vatPage, m_receivablesPage };
+    return { m_revenuePage, m_vatPage, m_receivablesPage, m_unbilledHoursPage };
 }
 
 void frmReports::loadData()

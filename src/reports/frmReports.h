@@ -10,11 +10,13 @@ class ReceivablesPage;
 class ReportPage;
 class ReportStore;
 class RevenuePage;
+class UnbilledHoursPage;
 class VatPage;
 
 // The reports: what the business invoiced and was paid (Revenue), the VAT of a quarter or month
-// with the EC sales list (VAT) and what the customers owe by age (Receivables), each on a page
-// of its own, read from the issued invoices, credit notes and payments. Export writes the shown
+// with the EC sales list (VAT), what the customers owe by age (Receivables) and the hours not
+// billed yet (Unbilled Hours, whence a new invoice of them is started), each on a page of its
+// own, read from the issued invoices, credit notes, payments and hours. Export writes the shown
 // report's table as CSV, or its chart as PNG or SVG.
 class frmReports : public ChildWindow
 {
@@ -27,6 +29,7 @@ public:
     RevenuePage *revenuePage() const { return m_revenuePage; }
     VatPage *vatPage() const { return m_vatPage; }
     ReceivablesPage *receivablesPage() const { return m_receivablesPage; }
+    UnbilledHoursPage *unbilledHoursPage() const { return m_unbilledHoursPage; }
     // The shown page.
     ReportPage *shownPage() const;
     // Writes the shown report into the file, by its ending (.csv, .png, .svg); an empty text
@@ -49,6 +52,7 @@ private:
     RevenuePage *m_revenuePage = nullptr;
     VatPage *m_vatPage = nullptr;
     ReceivablesPage *m_receivablesPage = nullptr;
+    UnbilledHoursPage *m_unbilledHoursPage = nullptr;
     QAbstractButton *m_exportButton = nullptr; // btnExport
     QAbstractButton *m_closeButton = nullptr; // btnClose
 };

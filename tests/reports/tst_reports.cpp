@@ -4,9 +4,11 @@
 #include "reports/ReceivablesPage.h"
 #include "reports/ReportStore.h"
 #include "reports/RevenuePage.h"
+#include "reports/UnbilledHoursPage.h"
 #include "reports/VatPage.h"
 #include "reports/frmReports.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsView>
@@ -29,12 +31,16 @@ private slots:
     void revenuePerCustomerAndStep();
     void receivablesByAge_data();
     void receivablesByAge();
+    void unbilledHoursPerCustomerAndProject();
     void totalsAreTheSumsOfTheDocumentsShown();
     void windowShowsAndExports();
+    void newInvoiceOfUnbilledHours();
 
 private:
     // The arranged file: customers, issued invoices and credit notes, a draft.
     static void arrange(const TempDatabase &database);
+    // Hour rows on four projects, some billed, at 95.00 an hour, on the arranged file.
+    static void arrangeHours(const TempDatabase &database);
 };
 
 namespace {
@@ -139,6 +145,38 @@ void TestReports::arrange(const TempDatabase &database)
                           .arg(QLatin1String(payment.date))
                           .arg(payment.cents));
     }
+}
+
+void TestReports::arrangeHours(const TempDatabase &database)
+{
+    database.exec(QStringLiteral("DELETE FROM ProjectTime"));
+    database.exec(QStringLiteral("DELETE FROM Licence"));
+    database.exec(QStringLiteral("UPDATE User SET CompanyHourWage = 95, NextInvoiceNo = 11"));
+    // Alpha's customer is that of the latest invoice with a line of it (invoice 10, not 8);
+    // Beta's the one customer with licences of it; Gamma's licences are two customers', so
+    // its customer is not known.
+    database.exec(QStringLiteral(
+        "INSERT INTO InvoiceLine (InvoiceNo, LineNo, \"Item ID\", \"Item Text\", "
+        "\"Item Price\", LineCurrency, Quantity) VALUES "
+        "(8, 1, 'Alpha', 'Hours', 380, 'EUR', 1), (10, 1, ' Alpha', 'Hours', 380, 'EUR', 1)"));
+    database.exec(QStringLiteral("INSERT INTO Licence (ProjectID, AutoLineCustomer, CustomerName) "
+                                 "VALUES ('Beta', 2, 'B GmbH'), ('Beta', 2, 'B GmbH'), "
+                                 "('Gamma', 1, 'A Consulting'), ('Gamma', 3, 'C Verein')"));
+    // Alpha: 60 minutes and twice 10 on 2 March make one line of 80 minutes, 126.67 (two
+    // lines would make 126.66); the row billed on invoice 10's line 1 does not count, the
+    // one marked with a line that is gone does. Beta: a row whose end cannot be read counts
+    // as a row of no hours.
+    database.exec(QStringLiteral(
+        "INSERT INTO ProjectTime (ProjectID, Date, TimeFrom, TimeTo, DoneWhat, BilledInvoiceNo, "
+        "BilledLineNo) VALUES "
+        "('Alpha', '2026-03-02', '09:00', '10:00', 'Design', NULL, NULL), "
+        "('Alpha', '2026-03-02', '10:00', '10:10', 'Call', NULL, NULL), "
+        "('Alpha', '2026-03-02', '10:20', '10:30', 'Call', NULL, NULL), "
+        "('Alpha', '2026-02-15', '08:00', '12:00', 'Billed', 10, 1), "
+        "('Alpha', '2026-01-10', '13:00', '14:00', 'Line gone', 10, 9), "
+        "('Beta', '2026-03-05', '08:00', '16:__', 'Unreadable', NULL, NULL), "
+        "('Beta', '2026-03-06', '08:00', '09:30', 'Report', NULL, NULL), "
+        "('Gamma', '2026-02-01', '10:00', '11:00', 'Meeting', NULL, NULL)"));
 }
 
 void TestReports::initTestCase()
@@ -304,6 +342,28 @@ void TestReports::receivablesByAge()
     QCOMPARE(shown, rows);
 }
 
+void TestReports::unbilledHoursPerCustomerAndProject()
+{
+    TempDatabase database;
+    arrange(database);
+    arrangeHours(database);
+    const UnbilledHoursReport report = storeOf(database).unbilledHours();
+    QStringList shown;
+    for (const UnbilledHours &row : report.rows()) {
+        shown.append(QStringLiteral("%1/%2/%3/%4/%5/%6")
+                         .arg(row.customerNo > 0 ? row.customer : QStringLiteral("?"), row.project)
+                         .arg(row.minutes)
+                         .arg(row.valueCents)
+                         .arg(row.oldest.toString(Qt::ISODate))
+                         .arg(row.rows));
+    }
+    QCOMPARE(shown,
+             (QStringList { "A Consulting/Alpha/140/22167/2026-01-10/4",
+                            "B GmbH/Beta/90/14250/2026-03-05/2", "?/Gamma/60/9500/2026-02-01/1" }));
+    QCOMPARE(report.totalValueCents(), 45917);
+    QCOMPARE(report.totalMinutes(), 290);
+}
+
 void TestReports::totalsAreTheSumsOfTheDocumentsShown()
 {
     TempDatabase database;
@@ -455,6 +515,73 @@ void TestReports::windowShowsAndExports()
                         "B GmbH,0.00,0.00,0.00,200.00,0.00,200.00\r\n"
                         "C Verein,0.00,100.00,0.00,0.00,200.00,300.00\r\n"
                         "Total,625.00,100.00,262.49,200.00,200.00,1387.49\r\n"));
+}
+
+void TestReports::newInvoiceOfUnbilledHours()
+{
+    MdiFixture fixture(false);
+    arrange(fixture.database);
+    arrangeHours(fixture.database);
+    fixture.services.clock = QDateTime(QDate(2026, 4, 15), QTime(9, 0));
+    QVERIFY(fixture.load());
+    auto *window = qobject_cast<frmReports *>(fixture.choose(2, 11));
+    QVERIFY(window);
+    auto *tabs = findControl<QTabWidget>(window, QStringLiteral("tabReports"));
+    tabs->setCurrentWidget(window->unbilledHoursPage());
+    auto *hours = findControl<QTableWidget>(window, QStringLiteral("grdUnbilled"));
+    auto *newInvoice = findControl<QAbstractButton>(window, QStringLiteral("btnNewInvoice"));
+    QCOMPARE(hours->item(0, 3)->text(), QStringLiteral("221.67"));
+    // A project whose customer is not known makes no invoice from here.
+    hours->setCurrentCell(2, 0);
+    QVERIFY(!newInvoice->isEnabled());
+    hours->setCurrentCell(0, 0);
+    QVERIFY(newInvoice->isEnabled());
+    const int before
+        = fixture.database.scalar(QStringLiteral("SELECT count(*) FROM Invoice")).toInt();
+    newInvoice->click();
+    QApplication::processEvents();
+
+    // The invoice window shows a new invoice for the customer, with a line per day of its
+    // unbilled hours worth what the report showed, and those hours are billed by them.
+    QVERIFY(fixture.child());
+    QCOMPARE(fixture.child()->objectName(), QStringLiteral("frmInvoice"));
+    QVERIFY2(fixture.services.messages.isEmpty(),
+             qPrintable(fixture.services.messages.value(0).text));
+    QCOMPARE(fixture.database.scalar(QStringLiteral("SELECT count(*) FROM Invoice")).toInt(),
+             before + 1);
+    const int invoiceNo
+        = fixture.database.scalar(QStringLiteral("SELECT max(InvoiceNo) FROM Invoice")).toInt();
+    QCOMPARE(
+        fixture.database
+            .scalar(QStringLiteral("SELECT CustomerAutoLineNo FROM Invoice WHERE InvoiceNo = %1")
+                        .arg(invoiceNo))
+            .toInt(),
+        1);
+    QCOMPARE(fixture.database
+                 .scalar(QStringLiteral("SELECT count(*) FROM InvoiceLine WHERE InvoiceNo = %1")
+                             .arg(invoiceNo))
+                 .toInt(),
+             2);
+    QCOMPARE(fixture.database
+                 .scalar(QStringLiteral("SELECT round(sum(\"Item Price\" * Quantity) * 100) FROM "
+                                        "InvoiceLine WHERE InvoiceNo = %1")
+                             .arg(invoiceNo))
+                 .toInt(),
+             22167);
+    QCOMPARE(fixture.database
+                 .scalar(QStringLiteral("SELECT count(*) FROM ProjectTime WHERE BilledInvoiceNo "
+                                        "= %1")
+                             .arg(invoiceNo))
+                 .toInt(),
+             4);
+    QVERIFY(fixture.services.lastStatus().contains(QString::number(invoiceNo)));
+
+    // Back in the report, the customer's hours are gone; the others stay.
+    auto *again = qobject_cast<frmReports *>(fixture.choose(2, 11));
+    QVERIFY(again);
+    const UnbilledHoursReport &report = again->unbilledHoursPage()->report();
+    QCOMPARE(report.rows().size(), 2);
+    QCOMPARE(report.rows().constFirst().project, QStringLiteral("Beta"));
 }
 
 QTEST_MAIN(TestReports)
