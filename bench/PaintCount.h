@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 class PaintCount : public QObject
@@ -39,6 +40,7 @@ protected:
     }
 
 private:
-    QWidget *m_watched;
+    // Null once the widget is gone: a window may be closed before its count is.
+    QPointer<QWidget> m_watched;
     int m_paints = 0;
 };

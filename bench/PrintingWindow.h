@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QListView>
 #include <QListWidget>
 
 template<typename Window> class PrintingWindow
@@ -21,11 +22,20 @@ public:
         , window(services)
     {
         ready = window.isLoaded();
-        auto *list = window->template findChild<QListWidget *>(QStringLiteral("List1"));
-        const QList<QListWidgetItem *> chosen = list->findItems(entry, Qt::MatchExactly);
+        // A list of entries (clicked as such) or a view over a model of the window's own.
+        auto *list = window->template findChild<QAbstractItemView *>(QStringLiteral("List1"));
+        const QModelIndexList chosen = list
+            ? list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, entry, 1,
+                                   Qt::MatchExactly)
+            : QModelIndexList();
         ready = ready && !chosen.isEmpty();
         if (ready) {
-            emit list->itemClicked(chosen.first());
+            if (auto *entries = qobject_cast<QListWidget *>(list)) {
+                emit entries->itemClicked(entries->item(chosen.first().row()));
+            } else {
+                list->setCurrentIndex(chosen.first());
+                emit list->clicked(chosen.first());
+            }
             QApplication::processEvents();
         }
         print = window->template findChild<QAbstractButton *>(printButton);

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QListView>
 #include <QListWidget>
 #include <QMap>
 #include <QTableView>
@@ -187,7 +188,7 @@ void BM_OpenWindow(benchmark::State &state)
         main.onMenuItemClick(2, 6);
         auto *window = main.findChild<frmInvoice *>();
         auto *grid = window->findChild<QTableView *>(QStringLiteral("Grid1"));
-        auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *list = window->findChild<QListView *>(QStringLiteral("List1"));
         const PaintCount painted(list);
         QApplication::processEvents();
         list->repaint();
@@ -217,13 +218,14 @@ void BM_ChooseInvoice(benchmark::State &state)
         return;
     }
     frmInvoice &window = *shown;
-    auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+    auto *list = window.findChild<QListView *>(QStringLiteral("List1"));
     auto *grid = window.findChild<QTableView *>(QStringLiteral("Grid1"));
     // Two invoices from the middle of the file.
-    QListWidgetItem *choices[] = { list->item(invoices / 2), list->item(invoices / 2 + 7) };
+    const QModelIndex choices[]
+        = { list->model()->index(invoices / 2, 0), list->model()->index(invoices / 2 + 7, 0) };
     int turn = 0;
     for (auto _ : state) {
-        emit list->itemClicked(choices[turn]);
+        list->setCurrentIndex(choices[turn]);
         grid->repaint();
         turn = 1 - turn;
     }

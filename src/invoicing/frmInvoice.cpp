@@ -18,6 +18,7 @@
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoiceLife.h"
 #include "invoicing/InvoiceListDialog.h"
+#include "invoicing/InvoiceNumberModel.h"
 #include "invoicing/InvoicePayments.h"
 #include "invoicing/PdfCopy.h"
 #include "invoicing/QrCode.h"
@@ -36,7 +37,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -234,7 +235,10 @@ void frmInvoice::createControls()
     newCaption(this, QStringLiteral("Label1(0)"), QStringLiteral("Invoice No."),
                twipsRect(120, 120, 1800, 285));
     m_invoiceListBox
-        = placed(new QListWidget(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 7560));
+        = placed(new QListView(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 7560));
+    m_invoiceNumbers = new InvoiceNumberModel(m_rsInvoice, QStringLiteral("InvoiceNo"), this);
+    m_invoiceListBox->setModel(m_invoiceNumbers);
+    m_invoiceListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The invoice list with states and open amounts, and the overdue list, beside the window.
     m_listButton = placed(new QPushButton(tr("&List..."), this), QStringLiteral("btnInvoiceList"),
                           twipsRect(120, 8040, 870, 420));
@@ -248,9 +252,10 @@ void frmInvoice::createControls()
     m_invoiceListBox->setUniformItemSizes(true);
     // Another entry chosen by the mouse or the keys; a click on an entry not current (as a
     // program may send) makes it current.
-    connect(m_invoiceListBox, &QListWidget::currentItemChanged, this,
+    connect(m_invoiceListBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &frmInvoice::onInvoiceEntryChanged);
-    connect(m_invoiceListBox, &QListWidget::itemClicked, this, &frmInvoice::onInvoiceEntryClicked);
+    connect(m_invoiceListBox, &QAbstractItemView::clicked, this,
+            &frmInvoice::onInvoiceEntryClicked);
 
     m_invoiceFrame = newGroup(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
                               twipsRect(2040, 60, 9840, 8460));
@@ -506,25 +511,25 @@ void frmInvoice::fillCustomers()
 
 void frmInvoice::fillList()
 {
-    m_invoiceListBox->clear();
-    skip([this] {
-        // A copy of the invoices, so that walking it leaves the current invoice where it is.
-        std::unique_ptr<data::Recordset> copy = m_rsInvoice.recordset().Clone();
-        m_invoiceEntries.FillList(m_invoiceListBox, *copy, QStringLiteral("InvoiceNo"));
-    });
+    // The list shows the numbers of the invoices' rows as they stand now; nothing is walked.
+    m_invoiceNumbers->reload();
     refreshInvoiceList();
+}
+
+void frmInvoice::chooseEntryQuietly(int row)
+{
+    const QScopedValueRollback quiet(m_choosingQuietly, true);
+    m_invoiceListBox->selectionModel()->setCurrentIndex(m_invoiceNumbers->index(row),
+                                                        QItemSelectionModel::ClearAndSelect);
 }
 
 void frmInvoice::selectFirstInvoice()
 {
-    if (m_invoiceListBox->count() == 0) {
+    if (m_invoiceNumbers->rowCount() == 0) {
         return;
     }
-    {
-        const QSignalBlocker quiet(m_invoiceListBox);
-        m_invoiceListBox->setCurrentRow(0);
-    }
-    showEntry(m_invoiceListBox->item(0));
+    chooseEntryQuietly(0);
+    showEntry(0);
 }
 
 void frmInvoice::setLineCaptions()
@@ -553,43 +558,56 @@ void frmInvoice::sizeLineColumns()
     }
 }
 
-void frmInvoice::onInvoiceEntryChanged(QListWidgetItem *item, QListWidgetItem *previous)
+void frmInvoice::onInvoiceEntryChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    m_refusedEntry = nullptr;
-    if (!item) {
+    if (m_choosingQuietly) {
+        return;
+    }
+    m_refusedRow = -1;
+    if (!current.isValid()) {
         return;
     }
     // A new invoice with nothing typed into it is given up; its number stays used up.
     const Refusal refusal = writeShownInvoice();
     if (!refusal.why.isEmpty()) {
-        m_refusedEntry = item;
+        m_refusedRow = current.row();
         const bool told = refusal.why == m_toldNewInvoiceRefusal;
-        returnToEntry(m_invoiceListBox, previous ? m_invoiceListBox->row(previous) : -1,
-                      [this, refusal, told] {
-                          if (told) {
-                              showBoxAtFault(refusal.box);
-                          } else {
-                              showRefusal(invoiceTitle, refusal);
-                          }
-                      });
+        const int previousRow = previous.isValid() ? previous.row() : -1;
+        // Once the click that chose the other entry is handled (a view selects what it
+        // clicked after telling of the change), the shown invoice's entry is chosen again.
+        QMetaObject::invokeMethod(
+            this,
+            [this, previousRow, refusal, told] {
+                if (previousRow < m_invoiceNumbers->rowCount()) {
+                    chooseEntryQuietly(previousRow);
+                }
+                if (told) {
+                    showBoxAtFault(refusal.box);
+                } else {
+                    showRefusal(invoiceTitle, refusal);
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
-    reportFailures([&] { showEntry(item); });
+    const int row = current.row();
+    reportFailures([&] { showEntry(row); });
 }
 
-void frmInvoice::onInvoiceEntryClicked(QListWidgetItem *item)
+void frmInvoice::onInvoiceEntryClicked(const QModelIndex &index)
 {
-    if (item && item != m_refusedEntry && item != m_invoiceListBox->currentItem()) {
-        m_invoiceListBox->setCurrentItem(item);
+    if (index.isValid() && index.row() != m_refusedRow
+        && index != m_invoiceListBox->currentIndex()) {
+        m_invoiceListBox->setCurrentIndex(index);
     }
-    m_refusedEntry = nullptr;
+    m_refusedRow = -1;
 }
 
-void frmInvoice::showEntry(QListWidgetItem *item)
+void frmInvoice::showEntry(int row)
 {
     abandonNewInvoice();
     m_lines.revert();
-    if (!skip([&] { m_invoiceEntries.select(m_rsInvoice.recordset(), item); })) {
+    if (!skip([&] { m_rsInvoice.recordset().setBookmark(m_invoiceNumbers->bookmarkAt(row)); })) {
         return;
     }
     // The invoice's row is read once, for its boxes, its lines and the frame's title.
@@ -911,15 +929,9 @@ void frmInvoice::saveNewInvoice()
 
 void frmInvoice::selectInList(data::Bookmark row)
 {
-    skip([&] {
-        const int slot = int(m_invoiceEntries.RecordBookmarks.indexOf(row));
-        for (int entry = 0; entry < m_invoiceListBox->count(); ++entry) {
-            if (m_invoiceListBox->item(entry)->data(RecordSlotRole).toInt() == slot) {
-                const QSignalBlocker quiet(m_invoiceListBox);
-                m_invoiceListBox->setCurrentRow(entry);
-            }
-        }
-    });
+    if (const int entry = m_invoiceNumbers->rowOf(row); entry >= 0) {
+        chooseEntryQuietly(entry);
+    }
 }
 
 void frmInvoice::abandonNewInvoice()
@@ -1093,7 +1105,7 @@ void frmInvoice::onBtnDeleteInvoiceClick()
     }
     fillList();
     selectFirstInvoice();
-    if (m_invoiceListBox->count() == 0) {
+    if (m_invoiceNumbers->rowCount() == 0) {
         loadInvoiceLines();
     }
 }
@@ -1521,15 +1533,15 @@ QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
 
 bool frmInvoice::showInvoiceNumbered(int invoiceNo)
 {
-    const QList<QListWidgetItem *> found
-        = m_invoiceListBox->findItems(QString::number(invoiceNo), Qt::MatchExactly);
-    if (found.isEmpty()) {
+    const int row = m_invoiceNumbers->rowShowing(QString::number(invoiceNo));
+    if (row < 0) {
         return false;
     }
     // As a choice in the window's own list: what is typed is written first, or kept shown
     // with the box at fault named.
-    m_invoiceListBox->setCurrentItem(found.first());
-    return m_invoiceListBox->currentItem() == found.first();
+    const QModelIndex entry = m_invoiceNumbers->index(row);
+    m_invoiceListBox->setCurrentIndex(entry);
+    return m_invoiceListBox->currentIndex() == entry;
 }
 
 void frmInvoice::onBtnCreditNoteClick()

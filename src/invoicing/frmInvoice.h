@@ -25,8 +25,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class InvoiceNumberModel;
+class QListView;
+class QModelIndex;
 class RecordGrid;
 
 // The invoice register: the invoices in table order on the left; on the right one invoice
@@ -130,12 +131,14 @@ private:
     QVariant chosenCustomerNo();
     void deleteSelectedLines();
 
-    // Shows the invoice of the entry as the file holds it, with its lines.
-    void showEntry(QListWidgetItem *item);
+    // Shows the invoice of the list's row as the file holds it, with its lines.
+    void showEntry(int row);
     // The user chose another entry: the shown invoice is written first, and stays shown (its
     // entry chosen again) when it cannot be.
-    void onInvoiceEntryChanged(QListWidgetItem *item, QListWidgetItem *previous);
-    void onInvoiceEntryClicked(QListWidgetItem *item);
+    void onInvoiceEntryChanged(const QModelIndex &current, const QModelIndex &previous);
+    void onInvoiceEntryClicked(const QModelIndex &index);
+    // Makes the list's row current (none for -1) without showing its invoice.
+    void chooseEntryQuietly(int row);
 
     // What a new invoice not saved yet becomes when the shown invoice is written.
     enum class BlankNewInvoice { GiveUp, Refuse };
@@ -198,7 +201,6 @@ private:
     std::unique_ptr<InvoiceStore> m_store;
     data::BoundDataSource m_rsInvoice;
     data::BoundDataSource m_rsInvoiceLine;
-    RecordList m_invoiceEntries; // RecordBookmarks
     RecordList m_customerEntries; // CustomerBookmarks
     InvoiceLinesModel m_lines;
 
@@ -217,10 +219,13 @@ private:
     // A new invoice refused on leaving the customer box was told then; leaving it otherwise
     // does not tell the same again.
     QString m_toldNewInvoiceRefusal;
-    // The entry whose choice was refused: its click, which follows the choice, is no choice.
-    QListWidgetItem *m_refusedEntry = nullptr;
+    // The row whose choice was refused: its click, which follows the choice, is no choice.
+    int m_refusedRow = -1;
+    // Set while the list's current row is changed by the window itself.
+    bool m_choosingQuietly = false;
 
-    QListWidget *m_invoiceListBox = nullptr;
+    QListView *m_invoiceListBox = nullptr;
+    InvoiceNumberModel *m_invoiceNumbers = nullptr;
     QGroupBox *m_invoiceFrame = nullptr;
     QCheckBox *m_vatBox = nullptr;
     QList<QLineEdit *> m_deliveryBoxes; // Text1(0) to Text1(5): address lines, zip, town, country

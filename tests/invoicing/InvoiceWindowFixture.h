@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -53,7 +53,15 @@ public:
     }
     QString text(int index) const { return box(index)->text(); }
     QComboBox *customers() const { return control<QComboBox>(QStringLiteral("cmbCustomer")); }
-    QListWidget *invoices() const { return control<QListWidget>(QStringLiteral("List1")); }
+    QListView *invoices() const { return control<QListView>(QStringLiteral("List1")); }
+    // The list's entry that shows the number; invalid when none does.
+    QModelIndex entry(const QString &number) const
+    {
+        const QModelIndexList found = invoices()->model()->match(
+            invoices()->model()->index(0, 0), Qt::DisplayRole, number, -1, Qt::MatchExactly);
+        return found.size() == 1 ? found.first() : QModelIndex();
+    }
+    QString currentEntry() const { return invoices()->currentIndex().data().toString(); }
     void click(const QString &name) const
     {
         auto *button = control<QAbstractButton>(name);
@@ -64,17 +72,18 @@ public:
     QStringList listed() const
     {
         QStringList texts;
-        for (int row = 0; row < invoices()->count(); ++row) {
-            texts.append(invoices()->item(row)->text());
+        const QAbstractItemModel *model = invoices()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts.append(model->index(row, 0).data().toString());
         }
         return texts;
     }
     void showInvoice(const QString &number) const
     {
-        const QList<QListWidgetItem *> found = invoices()->findItems(number, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        invoices()->setCurrentItem(found.first());
-        emit invoices()->itemClicked(found.first());
+        const QModelIndex found = entry(number);
+        QVERIFY2(found.isValid(), qPrintable(number));
+        invoices()->setCurrentIndex(found);
+        emit invoices()->clicked(found);
     }
     void chooseCustomer(const QString &name) const
     {

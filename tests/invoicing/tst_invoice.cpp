@@ -42,7 +42,7 @@ void TestInvoice::opensOnTheFirstInvoice()
     QVERIFY(f.open());
     QVERIFY(f.mdi.services.messages.isEmpty());
     QCOMPARE(f.listed(), QStringList({ "1001", "1002", "1003", "1004" }));
-    QCOMPARE(f.invoices()->currentRow(), 0);
+    QCOMPARE(f.invoices()->currentIndex().row(), 0);
     QCOMPARE(f.control<QGroupBox>(QStringLiteral("Frame1"))->title(),
              QStringLiteral("Invoice No.: 1001"));
     QCOMPARE(f.text(6), QStringLiteral("1001"));
@@ -169,7 +169,7 @@ void TestInvoice::twoNewInvoicePressesUseTwoNumbers()
     QVERIFY(f.mdi.services.messages.isEmpty());
     QVERIFY(!f.window->newRecordPending());
     QCOMPARE(f.listed(), QStringList({ "1001", "1002", "1003", "1004", "1006" }));
-    QCOMPARE(f.invoices()->currentItem()->text(), QStringLiteral("1006"));
+    QCOMPARE(f.currentEntry(), QStringLiteral("1006"));
     QCOMPARE(f.scalar(QStringLiteral("SELECT InvoiceDate || '/' || CustomerAutoLineNo || '/' || "
                                      "CustomerName FROM Invoice WHERE InvoiceNo = 1006"))
                  .toString(),

@@ -102,11 +102,9 @@ void TestInvoiceLeaving::leave(const QString &way) const
     InvoiceWindowFixture &f = *m_fixture;
     QWidget *focused = QApplication::focusWidget();
     if (way == u"another invoice") {
-        QListWidget *list = f.invoices();
-        const QListWidgetItem *other
-            = list->findItems(QStringLiteral("1002"), Qt::MatchExactly).first();
+        QListView *list = f.invoices();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(other).center());
+                          list->visualRect(f.entry(QStringLiteral("1002"))).center());
     } else if (way == u"list keys") {
         f.invoices()->setFocus();
         QTest::keyClick(f.invoices(), Qt::Key_Up);
@@ -267,7 +265,7 @@ void TestInvoiceLeaving::refusedValueKeepsTheInvoiceShown()
     QVERIFY(f.mdi.child() == f.window);
     QVERIFY(!f.window->newRecordPending());
     QCOMPARE(f.text(6), QStringLiteral("1004"));
-    QCOMPARE(f.invoices()->currentItem()->text(), QStringLiteral("1004"));
+    QCOMPARE(f.currentEntry(), QStringLiteral("1004"));
     QCOMPARE(edited->displayText(), shown);
     QCOMPARE(f.text(4), QStringLiteral("Skagen"));
     QCOMPARE(QApplication::focusWidget(), edited);
