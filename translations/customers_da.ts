@@ -59,6 +59,14 @@
         <source>MailText</source>
         <translation>Mailens tekst</translation>
     </message>
+    <message>
+        <source>QuoteMailSubject</source>
+        <translation>Tilbudsmailens emne</translation>
+    </message>
+    <message>
+        <source>QuoteMailText</source>
+        <translation>Tilbudsmailens tekst</translation>
+    </message>
 </context>
 <context>
     <name>CustomerStore</name>

@@ -59,6 +59,14 @@
         <source>MailText</source>
         <translation>Text der Mail</translation>
     </message>
+    <message>
+        <source>QuoteMailSubject</source>
+        <translation>Betreff der Angebotsmail</translation>
+    </message>
+    <message>
+        <source>QuoteMailText</source>
+        <translation>Text der Angebotsmail</translation>
+    </message>
 </context>
 <context>
     <name>CustomerStore</name>

@@ -32,7 +32,7 @@
         <translation>Skriv en e-mail til forfatteren</translation>
     </message>
     <message>
-        <source>Open the author&apos;s web site</source>
+        <source>Open the author's web site</source>
         <translation>Åbn forfatterens websted</translation>
     </message>
     <message>
@@ -76,6 +76,17 @@
     <message>
         <source>(unknown)</source>
         <translation>(ukendt)</translation>
+    </message>
+</context>
+<context>
+    <name>frmUser</name>
+    <message>
+        <source>Quote Numbers:</source>
+        <translation>Tilbudsnumre:</translation>
+    </message>
+    <message>
+        <source>How quotes are numbered: {YYYY} is the year, {NNNN} the counter (four digits), which starts at 1 each year, e.g. Q-{YYYY}-{NNNN} gives Q-2027-0001</source>
+        <translation>Hvordan tilbud nummereres: {YYYY} er året, {NNNN} tælleren (fire cifre), som starter ved 1 hvert år, f.eks. giver Q-{YYYY}-{NNNN} Q-2027-0001</translation>
     </message>
 </context>
 </TS>

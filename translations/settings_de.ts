@@ -32,7 +32,7 @@
         <translation>Dem Autor eine E-Mail schreiben</translation>
     </message>
     <message>
-        <source>Open the author&apos;s web site</source>
+        <source>Open the author's web site</source>
         <translation>Die Website des Autors öffnen</translation>
     </message>
     <message>
@@ -76,6 +76,17 @@
     <message>
         <source>(unknown)</source>
         <translation>(unbekannt)</translation>
+    </message>
+</context>
+<context>
+    <name>frmUser</name>
+    <message>
+        <source>Quote Numbers:</source>
+        <translation>Angebotsnummern:</translation>
+    </message>
+    <message>
+        <source>How quotes are numbered: {YYYY} is the year, {NNNN} the counter (four digits), which starts at 1 each year, e.g. Q-{YYYY}-{NNNN} gives Q-2027-0001</source>
+        <translation>Wie Angebote nummeriert werden: {YYYY} ist das Jahr, {NNNN} der Zähler (vier Stellen), der jedes Jahr bei 1 beginnt, z. B. ergibt Q-{YYYY}-{NNNN} Q-2027-0001</translation>
     </message>
 </context>
 </TS>

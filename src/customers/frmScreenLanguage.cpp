@@ -61,6 +61,8 @@ void refuseSecondRowOfALanguage(data::Recordset &texts, const QVariantList &befo
     QT_TRANSLATE_NOOP("Columns", "SumTotalInvoice"),
     QT_TRANSLATE_NOOP("Columns", "MailSubject"),
     QT_TRANSLATE_NOOP("Columns", "MailText"),
+    QT_TRANSLATE_NOOP("Columns", "QuoteMailSubject"),
+    QT_TRANSLATE_NOOP("Columns", "QuoteMailText"),
 };
 
 TableGridWindow::GridSettings screenLanguageSettings()

@@ -71,7 +71,12 @@ const QList<TableDefinition> &codeworkSchema()
             { "CompanyLegalEntityScheme", Text, 10 },
             { "CompanyContactName", Text, Free },
             { "CompanyContactPhone", Text, Free },
-            { "CompanyContactEMail", Text, Free } } },
+            { "CompanyContactEMail", Text, Free },
+            // How quotes are numbered (version 8): the pattern ("Q-{YYYY}-{NNNN}"), the
+            // counter's next value and the year it counts in, which starts it anew at 1.
+            { "QuoteNumberPattern", Text, 50 },
+            { "NextQuoteNo", Long },
+            { "QuoteNumberYear", Integer } } },
         { "Projects", { { "ProjectID", Text, 50, true }, { "ProjectText", Text, Free } } },
         { "ProjectTime",
           { { "ProjectID", Text, 50 },
@@ -133,7 +138,10 @@ const QList<TableDefinition> &codeworkSchema()
             { "SumTotalInvoice", Text, Free },
             // The subject and text of the mail that sends an invoice; see InvoiceMail.h.
             { "MailSubject", Text, Free },
-            { "MailText", Memo } } },
+            { "MailText", Memo },
+            // The subject and text of the mail that sends a quote (version 8).
+            { "QuoteMailSubject", Text, Free },
+            { "QuoteMailText", Memo } } },
         { "Invoice",
           { { "InvoiceNo", Long, 0, true },
             { "InvoiceDate", Date },
@@ -235,8 +243,76 @@ const QList<TableDefinition> &codeworkSchema()
             { "PaidBy", Text, 50 },
             { "Note", Text, Free },
             { "BankReference", Text, Free } } },
+        // A quote (version 8): its number of the quote series, its customer and address as it
+        // names them, until when it holds, and what became of it (draft, sent, accepted,
+        // declined; expired is read from the validity date). The customer's own order
+        // reference, given with the acceptance, is the invoices' order reference.
+        { "Quote",
+          { { "QuoteID", Long, 0, true, true },
+            { "QuoteNo", Text, 50 },
+            { "QuoteDate", Date },
+            { "ValidUntil", Date },
+            { "CustomerAutoLineNo", Long },
+            { "CustomerName", Text, Free },
+            { "Address1", Text, Free },
+            { "Address2", Text, Free },
+            { "Zip", Text, Free },
+            { "Town", Text, Free },
+            { "Country", Text, Free },
+            { "Language", Text, Free },
+            { "CalcVAT", Boolean },
+            { "State", Text, 20 },
+            { "SentDate", Date },
+            { "AnsweredDate", Date },
+            { "OrderReference", Text, Free } } },
+        // The lines of a quote, as an invoice's lines, with the invoice that bills the line
+        // once it is invoiced (empty until then).
+        { "QuoteLine",
+          { { "QuoteID", Long },
+            { "LineNo", Integer },
+            { "ItemId", Text, Free },
+            { "ItemText", Text, Free },
+            { "ItemPrice", Currency },
+            { "LineCurrency", Text, Free },
+            { "Quantity", Double },
+            { "InvoiceNo", Long } } },
     };
     return schema;
+}
+
+void createQuoteIndexes(Database &database)
+{
+    const Dialect &dialect = database.dialect();
+    // A quote's number is its identity in the series: never two of one number.
+    database.execute(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                         .arg(dialect.quoteIdentifier(QStringLiteral("QuoteByNumber")),
+                              dialect.quoteIdentifier(QStringLiteral("Quote")),
+                              dialect.quoteIdentifier(QStringLiteral("QuoteNo"))));
+    database.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                         .arg(dialect.quoteIdentifier(QStringLiteral("QuoteLineByQuote")),
+                              dialect.quoteIdentifier(QStringLiteral("QuoteLine")),
+                              dialect.quoteIdentifier(QStringLiteral("QuoteID"))));
+    database.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                         .arg(dialect.quoteIdentifier(QStringLiteral("QuoteLineByInvoice")),
+                              dialect.quoteIdentifier(QStringLiteral("QuoteLine")),
+                              dialect.quoteIdentifier(QStringLiteral("InvoiceNo"))));
+}
+
+QString defaultQuoteNumberPattern()
+{
+    return QStringLiteral("Q-{YYYY}-{NNNN}");
+}
+
+QString defaultQuoteMailSubject()
+{
+    return QStringLiteral("Quote {number}");
+}
+
+QString defaultQuoteMailText()
+{
+    return QStringLiteral("Dear customer,\n\nplease find attached our quote {number} of {date} "
+                          "over {total}, valid until {valid}.\n\nWe look forward to hearing "
+                          "from you.\n");
 }
 
 void createPaymentIndexes(Database &database)
@@ -336,6 +412,7 @@ void createSchema(Database &database)
                               dialect.quoteIdentifier(QStringLiteral("InvoiceLine")),
                               dialect.quoteIdentifier(QStringLiteral("InvoiceNo"))));
     createPaymentIndexes(database);
+    createQuoteIndexes(database);
     // A new file holds the newest schema: no step has anything left to do.
     database.dialect().setSchemaVersion(*database.connection(), currentSchemaVersion());
 }
@@ -395,17 +472,20 @@ void insertCompanyRow(Database &database)
              { "CompanyPaymentDays", 14 },
              { "CountryLanguage", QStringLiteral("ENG") },
              { "CompanyHourWageDim", QStringLiteral("EUR") },
-             { "CompanyCurrency", QStringLiteral("EUR") } });
+             { "CompanyCurrency", QStringLiteral("EUR") },
+             { "QuoteNumberPattern", defaultQuoteNumberPattern() },
+             { "NextQuoteNo", 1 } });
 }
 
 void insertInvoiceTexts(Database &database)
 {
     addRows(database, "InvoiceText",
             { "Language", "Invoice", "To", "InvoiceNo", "Date", "InvoiceDate", "InvoiceDueDate",
-              "SumThisInvoice", "SumTotalInvoice", "MailSubject", "MailText" },
+              "SumThisInvoice", "SumTotalInvoice", "MailSubject", "MailText", "QuoteMailSubject",
+              "QuoteMailText" },
             { { "ENG", "INVOICE", "To:", "Invoice No.:", "Date:", "Invoice date:", "Due date:",
                 "Sum this invoice:", "Total:", defaultInvoiceMailSubject(),
-                defaultInvoiceMailText() } });
+                defaultInvoiceMailText(), defaultQuoteMailSubject(), defaultQuoteMailText() } });
 }
 
 void insertDueDateTexts(Database &database)
@@ -631,6 +711,21 @@ void insertDemoRows(Database &database, const QDate &today)
                   "calendar",
             736.25, "EUR", 1 },
           { 1004, 3, "HOUR", "Travel to Aarhus, hours", 95.0, "EUR", 2 } });
+    // A quote sent a few days ago, waiting for its answer.
+    const QString quoteNo = QStringLiteral("Q-%1-0001").arg(today.addDays(-5).year());
+    addRows(database, "Quote",
+            { "QuoteNo", "QuoteDate", "ValidUntil", "CustomerAutoLineNo", "CustomerName",
+              "Address1", "Address2", "Zip", "Town", "Country", "Language", "CalcVAT", "State",
+              "SentDate" },
+            { { quoteNo, day(5), today.addDays(25), 2, "Bakery Brot & Co", "Hauptstrasse 9", "",
+                "20095", "Hamburg", "Germany", "ENG", false, "sent", day(5) } });
+    addRows(database, "QuoteLine",
+            { "QuoteID", "LineNo", "ItemId", "ItemText", "ItemPrice", "LineCurrency", "Quantity" },
+            { { 1, 1, "ST-LIC", "Shop Till licence", 450.0, "EUR", 2 },
+              { 1, 2, "HOUR", "Installation at the second shop, hours", 95.0, "EUR", 6 } });
+    database.execute(QStringLiteral("UPDATE %1 SET NextQuoteNo = 2, QuoteNumberYear = ?")
+                         .arg(database.dialect().quoteIdentifier(QStringLiteral("User"))),
+                     { today.addDays(-5).year() });
     addRows(database, "MassMail",
             { "MailDate", "MailTime", "MailTo", "Mailregarding", "MailContents" },
             { { shownDate(today.addDays(-25)), "10:15",

@@ -47,6 +47,16 @@ void createSchema(Database &database);
 // The indexes of the payments table: by invoice, and the bank references, each at most once.
 void createPaymentIndexes(Database &database);
 
+// The indexes of the quotes: their numbers, each at most once, and their lines by quote and by
+// the invoice that bills them.
+void createQuoteIndexes(Database &database);
+// How a new company record numbers its quotes.
+QString defaultQuoteNumberPattern();
+// The English subject and text of the mail that sends a quote; {number}, {date}, {total},
+// {valid} and {company} are replaced by the quote's values.
+QString defaultQuoteMailSubject();
+QString defaultQuoteMailText();
+
 // The English subject and text of the mail that sends an invoice, as a new file's English
 // invoice texts hold them; they stand in for a language whose texts have none. {number},
 // {date}, {total}, {due} and {company} are replaced by the invoice's values.

@@ -170,6 +170,26 @@ const QList<SchemaStep> &schemaSteps()
                     QStringLiteral("CompanyContactName"), QStringLiteral("CompanyContactPhone"),
                     QStringLiteral("CompanyContactEMail") });
           } },
+        // Quotes: a document series of their own before the invoices, numbered by the company
+        // record's pattern, mailed with texts of the invoice languages.
+        { 8, QStringLiteral("the quotes and their lines"),
+          [](Database &database) {
+              createTable(database, QStringLiteral("Quote"));
+              createTable(database, QStringLiteral("QuoteLine"));
+              createQuoteIndexes(database);
+              const QString user = QString::fromLatin1(companyTable);
+              addColumns(database, user,
+                         { QStringLiteral("QuoteNumberPattern"), QStringLiteral("NextQuoteNo"),
+                           QStringLiteral("QuoteNumberYear") });
+              addColumns(database, QStringLiteral("InvoiceText"),
+                         { QStringLiteral("QuoteMailSubject"), QStringLiteral("QuoteMailText") });
+              database.connection()->fieldCache().remove(user);
+              database.connection()->fieldCache().remove(QStringLiteral("InvoiceText"));
+              database.execute(
+                  QStringLiteral("UPDATE %1 SET QuoteNumberPattern = ?, NextQuoteNo = 1")
+                      .arg(database.dialect().quoteIdentifier(user)),
+                  { defaultQuoteNumberPattern() });
+          } },
     };
     return steps;
 }

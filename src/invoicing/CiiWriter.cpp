@@ -257,6 +257,10 @@ std::string CiiWriter::xml(const EInvoice &invoice) const
     const bool withVatIds = invoice.category != VatCategory::OutsideScope;
     writeParty(agreement.child("ram:SellerTradeParty"), invoice.seller, withVatIds);
     writeParty(agreement.child("ram:BuyerTradeParty"), invoice.buyer, withVatIds);
+    if (!invoice.orderReference.isEmpty()) {
+        agreement.child("ram:BuyerOrderReferencedDocument")
+            .text("ram:IssuerAssignedID", invoice.orderReference);
+    }
     XmlWriter delivery = transaction.child("ram:ApplicableHeaderTradeDelivery");
     if (!hasPeriod(invoice)) {
         delivery.child("ram:ActualDeliverySupplyChainEvent")

@@ -346,7 +346,9 @@ void checkProfile(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
         return;
     }
     const QString profile = profileName(invoice.profile);
-    if (invoice.buyerReference.isEmpty()) {
+    // Peppol takes the order reference in place of the buyer reference.
+    if (invoice.buyerReference.isEmpty()
+        && (invoice.profile == EInvoiceProfile::XRechnung || invoice.orderReference.isEmpty())) {
         problems.append({ invoice.profile == EInvoiceProfile::XRechnung
                               ? QStringLiteral("XRechnung requires the buyer reference (for a "
                                                "German public buyer its Leitweg-ID), and the "
@@ -478,6 +480,7 @@ EInvoice eInvoiceOf(const InvoicePrintInput &input, const InvoiceAmounts &amount
                                                         : typed(extras.sellerContact.email) };
     invoice.buyer.electronicAddress = identifier(extras.buyerElectronicAddress);
     invoice.buyerReference = typed(extras.buyerReference);
+    invoice.orderReference = typed(extras.orderReference);
     invoice.profile = extras.format.profile;
     invoice.document = extras.document;
     invoice.precedingInvoiceNumber = typed(extras.precedingInvoiceNumber);

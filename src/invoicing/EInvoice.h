@@ -79,6 +79,9 @@ struct EInvoice
     EInvoiceParty seller;
     EInvoiceParty buyer;
     QString buyerReference;
+    // The buyer's order the invoice bills (BT-13): the customer's order number, or the quote
+    // the invoice was made from.
+    QString orderReference;
     // The invoice a credit note corrects (BT-25, BT-26).
     QString precedingInvoiceNumber;
     QDate precedingInvoiceDate;
@@ -118,6 +121,7 @@ struct EInvoiceExtras
     VatCategory buyerCategory = VatCategory::Exempt; // for an invoice without VAT
     QString exemptionText;
     QString buyerReference;
+    QString orderReference;
     QDate periodStart;
     QDate periodEnd;
 };

@@ -45,8 +45,6 @@ QString moneyText(const InvoiceAmounts &amounts, qint64 amount)
     return data::moneyText(amount, amounts.minorDigits);
 }
 
-namespace {
-
 std::optional<double> numberOf(const QVariant &value)
 {
     if (value.isNull()) {
@@ -61,6 +59,8 @@ std::optional<double> numberOf(const QVariant &value)
     }
     return number;
 }
+
+namespace {
 
 // The text of a value for a statement that types it alone; nothing for a null value, whose
 // statement then fails and is skipped.

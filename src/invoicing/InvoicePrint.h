@@ -118,6 +118,9 @@ struct InvoiceAmounts
 // round(x) to the nearest whole number, halves to the even one, as a 32-bit whole number;
 // nothing when the result does not fit or x is no number.
 std::optional<int> roundToWhole(double value);
+// A price or quantity as a line holds it (a number, or a number typed as text); nothing for an
+// empty value or one that is no number.
+std::optional<double> numberOf(const QVariant &value);
 // An amount of the invoice in the money format: 131200 cents is "1,312.00", 50 is "0.50".
 QString moneyText(const InvoiceAmounts &amounts, qint64 amount);
 // The invoice's amounts as the print computes them, without writing anything: the payment

@@ -8,6 +8,7 @@
 #include "data/EngineError.h"
 #include "data/Money.h"
 #include "data/Statement.h"
+#include "invoicing/QuoteStore.h"
 
 #include <QHash>
 
@@ -25,14 +26,6 @@ const QString lineTable = QStringLiteral("InvoiceLine");
 // The columns of InvoiceLine by position: files of the older program name them differently,
 // their order is what they share.
 enum LineColumn { InvoiceNo, LineNo, ItemId, ItemText, ItemPrice, LineCurrency, Quantity };
-
-// The header columns a saved invoice writes from its boxes, in the order of the boxes.
-QString blankWhenEmpty(const QString &text)
-{
-    // The boxes of an invoice are never stored empty: an empty box is stored as one blank, as
-    // the older program's files hold them.
-    return text.isEmpty() ? QStringLiteral(" ") : text;
-}
 
 EngineError noCompanyRecord()
 {
@@ -171,30 +164,7 @@ int InvoiceStore::takeNextNumber()
 
 int InvoiceStore::takeNumber()
 {
-    int number = 0;
-    {
-        // Read and raised inside one transaction: the number read is the latest, and no
-        // other writer comes between the read and the raise (on a server, another program
-        // taking a number waits for the company row, then reads the raised number).
-        data::lockRows(*m_database->connection(), QStringLiteral("User"));
-        const auto company = companyRecord();
-        const QVariant next = company->value(QStringLiteral("NextInvoiceNo"));
-        if (next.isNull()) {
-            throw EngineError(QStringLiteral("The company record holds no next invoice number. "
-                                             "Enter it with the company's settings first."));
-        }
-        number = next.toInt();
-        if (number == std::numeric_limits<int>::max()) {
-            throw EngineError(QStringLiteral("The next invoice number %1 is the last one a "
-                                             "number column holds.")
-                                  .arg(number));
-        }
-        m_database->execute(QStringLiteral("UPDATE %1 SET NextInvoiceNo = ? WHERE %2 = ?")
-                                .arg(m_database->dialect().quoteIdentifier(QStringLiteral("User")),
-                                     m_database->dialect().rowIdentity()),
-                            { number + 1, company->bookmark() });
-    }
-    return number;
+    return takeInvoiceNumber(*m_database);
 }
 
 data::Bookmark InvoiceStore::insertNew(const Invoice &invoice)
@@ -318,6 +288,8 @@ void InvoiceStore::remove(data::Bookmark row)
         forgetServicePeriod(*m_database, QString::number(invoiceNo));
         // Its hours are free to be billed again, before its number may be taken anew.
         unmarkHours(*m_database, invoiceNo);
+        // The quote lines it billed may be invoiced again.
+        releaseQuoteLines(*m_database, invoiceNo);
         giveBackNumberOf(*m_database, invoiceNo);
     });
 }
@@ -482,20 +454,7 @@ HoursBilled InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours,
 
 void InvoiceStore::insertLines(int invoiceNo, int firstLineNo, const QList<InvoiceLine> &lines)
 {
-    // The columns by position: older files name them differently.
-    QStringList columns;
-    for (const data::FieldInfo &field : m_database->fieldsOf(lineTable).mid(0, Quantity + 1)) {
-        columns.append(m_database->dialect().quoteIdentifier(field.name));
-    }
-    const QString insert
-        = QStringLiteral("INSERT INTO InvoiceLine (%1) VALUES (?, ?, ?, ?, ?, ?, ?)")
-              .arg(columns.join(QStringLiteral(", ")));
-    int lineNo = firstLineNo;
-    for (const InvoiceLine &line : lines) {
-        m_database->execute(insert,
-                            { invoiceNo, lineNo++, line.itemId, line.itemText, line.price,
-                              line.currency, line.quantity });
-    }
+    insertInvoiceLines(*m_database, invoiceNo, firstLineNo, lines);
 }
 
 void InvoiceStore::releaseHours(int invoiceNo, const QList<int> &lineNumbers)
@@ -673,6 +632,9 @@ EInvoiceExtras InvoiceStore::eInvoiceExtras(const InvoicePrintInput &input,
         extras.buyerReference = record->buyerReference;
         extras.format = eInvoiceFormatFromCode(record->eInvoiceFormat).value_or(EInvoiceFormat());
         extras.buyerElectronicAddress = { record->electronicAddress, record->addressScheme };
+    }
+    if (isNumber) {
+        extras.orderReference = orderReferenceOfInvoice(*m_database, invoiceNo);
     }
     if (input.credits) {
         extras.document = EInvoiceDocument::CreditNote;

@@ -8,6 +8,7 @@
 #include "invoicing/InvoiceList.h"
 #include "invoicing/InvoicePayments.h"
 #include "invoicing/InvoicePrint.h"
+#include "invoicing/InvoiceRows.h"
 #include "invoicing/IssuedInvoices.h"
 #include "invoicing/ReminderLetter.h"
 
@@ -19,17 +20,6 @@
 
 #include <memory>
 #include <optional>
-
-// One line of an invoice as the file holds it.
-struct InvoiceLine
-{
-    int lineNo = 0;
-    QVariant itemId;
-    QVariant itemText;
-    QVariant price;
-    QString currency;
-    QVariant quantity;
-};
 
 // One invoice as the file holds it: its row, its header and, when read with them, its lines.
 struct Invoice

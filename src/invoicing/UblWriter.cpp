@@ -257,6 +257,11 @@ void writeHeader(XmlStream &out, const Names &names, const EInvoice &invoice)
         out.leaf("cbc:EndDate", dateText(invoice.periodEnd));
         out.close("cac:InvoicePeriod");
     }
+    if (!invoice.orderReference.isEmpty()) {
+        out.open("cac:OrderReference");
+        out.leaf("cbc:ID", invoice.orderReference);
+        out.close("cac:OrderReference");
+    }
     if (!invoice.precedingInvoiceNumber.isEmpty()) {
         out.open("cac:BillingReference");
         out.open("cac:InvoiceDocumentReference");

@@ -12,6 +12,7 @@
 #include "app/Twips.h"
 #include "data/BankAccount.h"
 #include "data/ExtraFields.h"
+#include "data/QuoteNumber.h"
 #include "settings/CompanyStore.h"
 #include "settings/LimitedTextEdit.h"
 
@@ -199,6 +200,21 @@ void frmUser::createInvoicesPage(QWidget *page)
     rows.add(QStringLiteral("lblCompanyBankAcount"), QStringLiteral("Other Account:"), other,
              fullWidth);
     bindControl(m_rsUser, other, QStringLiteral("CompanyBankAcount"));
+
+    // How quotes are numbered; the store refuses a quote numbered by a pattern that cannot be.
+    const QString quoteLabel = tr("Quote Numbers:");
+    QLineEdit *quotePattern = checkedBox(QStringLiteral("QuoteNumberPattern"), quoteLabel,
+                                         [](const QString &text) {
+                                             return data::quoteNumberPatternProblem(text);
+                                         });
+    quotePattern->setToolTip(tr("How quotes are numbered: {YYYY} is the year, {NNNN} the "
+                                "counter (four digits), which starts at 1 each year, e.g. "
+                                "Q-{YYYY}-{NNNN} gives Q-2027-0001"));
+    rows.add(QStringLiteral("lblQuoteNumberPattern"), quoteLabel, quotePattern, shortWidth * 2);
+    m_rsUser.bind(boundFormatted(
+                      quotePattern, [](const QString &stored) { return stored; },
+                      [](const QString &typed) { return typed.trimmed(); }),
+                  QStringLiteral("QuoteNumberPattern"));
     rows.add(QStringLiteral("lblDocumentsGap"), QString(), new QWidget, fullWidth);
 
     // Where the printed invoices and the other documents go: a place on this computer, kept

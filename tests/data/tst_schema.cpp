@@ -37,7 +37,7 @@ void TestSchema::sixteenTablesWithPositionalColumnOrder()
                            "InvoiceText",   "Invoice",     "InvoiceLine",   "Licence",
                            "MassMail",      "CodeSnippet", "CodeType",      "Passwords",
                            "NotebookKey",   "ExtraField",  "IssuedInvoice", "InvoiceReminder",
-                           "InvoicePayment" }));
+                           "InvoicePayment", "Quote",     "QuoteLine" }));
     auto names = [&](const QString &table) {
         QStringList result;
         for (const FieldInfo &field : database->fieldsOf(table)) {
