@@ -422,6 +422,35 @@ Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehand
     </message>
 </context>
 <context>
+    <name>PdfCopy</name>
+    <message>
+        <source>The %1 was written to
+%2
+
+No PDF copy was made: %3 Install LibreOffice Writer to get a PDF copy beside every %1.</source>
+        <translation>Dokumentet (%1) blev skrevet til
+%2
+
+Der blev ikke lavet nogen PDF-kopi: %3 Installer LibreOffice Writer for at få en PDF-kopi ved siden af hvert dokument (%1).</translation>
+    </message>
+    <message>
+        <source>Making a PDF copy of the %1…</source>
+        <translation>Laver en PDF-kopi (%1)…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>The %1 was written to %2; no PDF copy was made: %3</source>
+        <translation>Dokumentet (%1) blev skrevet til %2; der blev ikke lavet nogen PDF-kopi: %3</translation>
+    </message>
+    <message>
+        <source>The %1 was written to %2, its PDF copy to %3.</source>
+        <translation>Dokumentet (%1) blev skrevet til %2, dets PDF-kopi til %3.</translation>
+    </message>
+</context>
+<context>
     <name>PictureCommands</name>
     <message>
         <source>The clipboard holds no picture.</source>

@@ -422,6 +422,35 @@ Kein Programm auf diesem Computer hat es geöffnet. Öffnen Sie es dort mit eine
     </message>
 </context>
 <context>
+    <name>PdfCopy</name>
+    <message>
+        <source>The %1 was written to
+%2
+
+No PDF copy was made: %3 Install LibreOffice Writer to get a PDF copy beside every %1.</source>
+        <translation>Dokument (%1) wurde geschrieben nach
+%2
+
+Es wurde keine PDF-Kopie erstellt: %3 LibreOffice Writer installieren, um neben jedem Dokument (%1) eine PDF-Kopie zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Making a PDF copy of the %1…</source>
+        <translation>PDF-Kopie wird erstellt (%1)…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The %1 was written to %2; no PDF copy was made: %3</source>
+        <translation>Dokument (%1) wurde nach %2 geschrieben; keine PDF-Kopie erstellt: %3</translation>
+    </message>
+    <message>
+        <source>The %1 was written to %2, its PDF copy to %3.</source>
+        <translation>Dokument (%1) wurde nach %2 geschrieben, seine PDF-Kopie nach %3.</translation>
+    </message>
+</context>
+<context>
     <name>PictureCommands</name>
     <message>
         <source>The clipboard holds no picture.</source>

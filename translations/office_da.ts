@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The PDF %1 cannot be read: %2</source>
-        <translation>PDF&apos;en %1 kan ikke læses: %2</translation>
+        <translation>PDF'en %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <source>The e-invoice cannot be embedded in %1: %2</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The PDF %1 cannot be written: %2</source>
-        <translation>PDF&apos;en %1 kan ikke skrives: %2</translation>
+        <translation>PDF'en %1 kan ikke skrives: %2</translation>
     </message>
     <message>
         <source>The e-invoice %1 cannot be read: %2</source>
@@ -63,8 +63,8 @@
         <translation>%1 er ikke et ODF-dokument (%2).</translation>
     </message>
     <message>
-        <source>%1 is not an ODF text document or template (its type is &quot;%2&quot;).</source>
-        <translation>%1 er ikke et ODF-tekstdokument eller en skabelon (dens type er &quot;%2&quot;).</translation>
+        <source>%1 is not an ODF text document or template (its type is "%2").</source>
+        <translation>%1 er ikke et ODF-tekstdokument eller en skabelon (dens type er "%2").</translation>
     </message>
     <message>
         <source>%1 is protected by a password and cannot serve as a template.</source>
@@ -129,7 +129,7 @@
         <translation>LibreOffice er ikke installeret på denne computer.</translation>
     </message>
     <message>
-        <source>No folder for LibreOffice&apos;s settings can be made: %1</source>
+        <source>No folder for LibreOffice's settings can be made: %1</source>
         <translation>Der kan ikke oprettes en mappe til LibreOffices indstillinger: %1</translation>
     </message>
     <message>
@@ -147,6 +147,13 @@
     <message>
         <source>LibreOffice made no PDF: %1</source>
         <translation>LibreOffice lavede ingen PDF: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 af %2</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@
         <translation>%1 ist kein ODF-Dokument (%2).</translation>
     </message>
     <message>
-        <source>%1 is not an ODF text document or template (its type is &quot;%2&quot;).</source>
+        <source>%1 is not an ODF text document or template (its type is "%2").</source>
         <translation>%1 ist kein ODF-Textdokument und keine Vorlage (sein Typ ist „%2“).</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
         <translation>LibreOffice ist auf diesem Computer nicht installiert.</translation>
     </message>
     <message>
-        <source>No folder for LibreOffice&apos;s settings can be made: %1</source>
+        <source>No folder for LibreOffice's settings can be made: %1</source>
         <translation>Es kann kein Ordner für die Einstellungen von LibreOffice angelegt werden: %1</translation>
     </message>
     <message>
@@ -147,6 +147,13 @@
     <message>
         <source>LibreOffice made no PDF: %1</source>
         <translation>LibreOffice hat kein PDF erstellt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>

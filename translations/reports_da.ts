@@ -67,6 +67,22 @@
         <source>Receivables %1</source>
         <translation>Tilgodehavender %1</translation>
     </message>
+    <message>
+        <source>Open amounts per customer by days past the due date</source>
+        <translation>Åbne beløb pr. kunde efter dage over forfaldsdatoen</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Tilgodehavender</translation>
+    </message>
+    <message>
+        <source>Open at the end of %1</source>
+        <translation>Åbent ved udgangen af %1</translation>
+    </message>
+    <message>
+        <source>The open invoices behind the figures</source>
+        <translation>De åbne fakturaer bag beløbene</translation>
+    </message>
 </context>
 <context>
     <name>ReceivablesReport</name>
@@ -229,6 +245,30 @@ betalt</translation>
         <source>Invoice of another period</source>
         <translation>Faktura fra en anden periode</translation>
     </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Omsætning</translation>
+    </message>
+    <message>
+        <source>%1: invoiced net of credit notes, before VAT, and payments received</source>
+        <translation>%1: faktureret fratrukket kreditnotaer, uden moms, og modtagne betalinger</translation>
+    </message>
+    <message>
+        <source>Per month</source>
+        <translation>Pr. måned</translation>
+    </message>
+    <message>
+        <source>Per quarter</source>
+        <translation>Pr. kvartal</translation>
+    </message>
+    <message>
+        <source>Per year</source>
+        <translation>Pr. år</translation>
+    </message>
+    <message>
+        <source>Per customer</source>
+        <translation>Pr. kunde</translation>
+    </message>
 </context>
 <context>
     <name>RevenueReport</name>
@@ -336,6 +376,18 @@ betalt</translation>
         <source>No invoice or licence names the customer of '%1' yet: start its invoice in the invoice window and add the hours there.</source>
         <translation>Ingen faktura eller licens nævner endnu kunden for '%1': start fakturaen i fakturavinduet og tilføj timerne der.</translation>
     </message>
+    <message>
+        <source>Unbilled hours per customer and project</source>
+        <translation>Ufakturerede timer pr. kunde og projekt</translation>
+    </message>
+    <message>
+        <source>Unbilled hours</source>
+        <translation>Ufakturerede timer</translation>
+    </message>
+    <message>
+        <source>Hours registered up to %1 that no invoice bills yet, at %2 an hour</source>
+        <translation>Timer registreret til og med %1, som endnu ingen faktura fakturerer, til %2 i timen</translation>
+    </message>
 </context>
 <context>
     <name>UnbilledHoursReport</name>
@@ -437,6 +489,14 @@ betalt</translation>
     <message>
         <source>VAT %1</source>
         <translation>Moms %1</translation>
+    </message>
+    <message>
+        <source>Taxable amounts and VAT per treatment and rate</source>
+        <translation>Momspligtige beløb og moms pr. behandling og sats</translation>
+    </message>
+    <message>
+        <source>Reverse-charge sales per customer VAT ID (EC sales list)</source>
+        <translation>Salg med omvendt betalingspligt pr. kundens momsnummer (EU-salgsangivelse)</translation>
     </message>
 </context>
 <context>
@@ -579,6 +639,26 @@ betalt</translation>
     <message>
         <source>&amp;Unbilled Hours</source>
         <translation>&amp;Ufakturerede timer</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>U&amp;dskriv</translation>
+    </message>
+    <message>
+        <source>Writes the shown report as a document with its PDF copy in the documents folder</source>
+        <translation>Skriver den viste rapport som dokument med dens PDF-kopi i dokumentmappen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Lavet den %1</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>rapport</translation>
     </message>
 </context>
 </TS>

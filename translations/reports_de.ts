@@ -67,6 +67,22 @@
         <source>Receivables %1</source>
         <translation>Forderungen %1</translation>
     </message>
+    <message>
+        <source>Open amounts per customer by days past the due date</source>
+        <translation>Offene Beträge je Kunde nach Tagen über dem Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Forderungen</translation>
+    </message>
+    <message>
+        <source>Open at the end of %1</source>
+        <translation>Offen am Ende des %1</translation>
+    </message>
+    <message>
+        <source>The open invoices behind the figures</source>
+        <translation>Die offenen Rechnungen hinter den Beträgen</translation>
+    </message>
 </context>
 <context>
     <name>ReceivablesReport</name>
@@ -229,6 +245,30 @@ bezahlt</translation>
         <source>Invoice of another period</source>
         <translation>Rechnung eines anderen Zeitraums</translation>
     </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>%1: invoiced net of credit notes, before VAT, and payments received</source>
+        <translation>%1: berechnet abzüglich Gutschriften, ohne USt., und erhaltene Zahlungen</translation>
+    </message>
+    <message>
+        <source>Per month</source>
+        <translation>Je Monat</translation>
+    </message>
+    <message>
+        <source>Per quarter</source>
+        <translation>Je Quartal</translation>
+    </message>
+    <message>
+        <source>Per year</source>
+        <translation>Je Jahr</translation>
+    </message>
+    <message>
+        <source>Per customer</source>
+        <translation>Je Kunde</translation>
+    </message>
 </context>
 <context>
     <name>RevenueReport</name>
@@ -336,6 +376,18 @@ bezahlt</translation>
         <source>No invoice or licence names the customer of '%1' yet: start its invoice in the invoice window and add the hours there.</source>
         <translation>Noch keine Rechnung und keine Lizenz nennt den Kunden von '%1': die Rechnung im Rechnungsfenster beginnen und die Stunden dort hinzufügen.</translation>
     </message>
+    <message>
+        <source>Unbilled hours per customer and project</source>
+        <translation>Nicht berechnete Stunden je Kunde und Projekt</translation>
+    </message>
+    <message>
+        <source>Unbilled hours</source>
+        <translation>Nicht berechnete Stunden</translation>
+    </message>
+    <message>
+        <source>Hours registered up to %1 that no invoice bills yet, at %2 an hour</source>
+        <translation>Bis %1 erfasste Stunden, die noch keine Rechnung abrechnet, zu %2 je Stunde</translation>
+    </message>
 </context>
 <context>
     <name>UnbilledHoursReport</name>
@@ -437,6 +489,14 @@ bezahlt</translation>
     <message>
         <source>VAT %1</source>
         <translation>USt. %1</translation>
+    </message>
+    <message>
+        <source>Taxable amounts and VAT per treatment and rate</source>
+        <translation>Steuerpflichtige Beträge und USt. je Behandlung und Satz</translation>
+    </message>
+    <message>
+        <source>Reverse-charge sales per customer VAT ID (EC sales list)</source>
+        <translation>Umsätze mit Steuerschuldnerschaft des Leistungsempfängers je USt-IdNr. des Kunden (Zusammenfassende Meldung)</translation>
     </message>
 </context>
 <context>
@@ -579,6 +639,26 @@ bezahlt</translation>
     <message>
         <source>&amp;Unbilled Hours</source>
         <translation>Nicht &amp;berechnete Stunden</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Writes the shown report as a document with its PDF copy in the documents folder</source>
+        <translation>Schreibt den gezeigten Bericht als Dokument mit seiner PDF-Kopie in den Dokumentenordner</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 </TS>

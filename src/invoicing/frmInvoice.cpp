@@ -20,7 +20,7 @@
 #include "invoicing/InvoiceListDialog.h"
 #include "invoicing/InvoiceNumberModel.h"
 #include "invoicing/InvoicePayments.h"
-#include "invoicing/PdfCopy.h"
+#include "app/PdfCopy.h"
 #include "invoicing/QrCode.h"
 #include "invoicing/ReminderDialog.h"
 #include "office/FacturXPdf.h"

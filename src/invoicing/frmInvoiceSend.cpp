@@ -7,7 +7,7 @@
 #include "data/DateText.h"
 #include "data/Money.h"
 #include "data/Schema.h"
-#include "invoicing/PdfCopy.h"
+#include "app/PdfCopy.h"
 
 #include <QFileInfo>
 

@@ -2,6 +2,7 @@
 
 #include "app/ChildWindow.h"
 #include "data/DateText.h"
+#include "data/Money.h"
 #include "reports/ReportStore.h"
 
 #include <QDateEdit>
@@ -40,6 +41,7 @@ ReceivablesPage::ReceivablesPage(QWidget *parent)
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     m_ageTable = reportTable(QStringLiteral("grdReceivables"));
+    m_ageTable->setAccessibleName(tr("Open amounts per customer by days past the due date"));
     m_ageTable->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_ageTable->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(m_ageTable, 2);
@@ -175,4 +177,40 @@ QString ReceivablesPage::fileName() const
 QList<QTableWidget *> ReceivablesPage::tables() const
 {
     return { m_ageTable };
+}
+
+QString ReceivablesPage::reportName() const
+{
+    return tr("Receivables");
+}
+
+QString ReceivablesPage::periodText() const
+{
+    return tr("Open at the end of %1").arg(data::shownDate(m_report.asOf()));
+}
+
+QList<office::ReportTable> ReceivablesPage::printedTables() const
+{
+    QList<office::ReportTable> printed = ReportPage::printedTables();
+    office::ReportTable invoices;
+    invoices.caption = tr("The open invoices behind the figures");
+    invoices.headings = { tr("Customer"), tr("No."),  tr("Date"), tr("Due date"),     tr("Total"),
+                          tr("Credited"), tr("Paid"), tr("Open"), tr("Days past due") };
+    invoices.figures = { false, false, false, false, true, true, true, true, true };
+    const auto money = [&](qint64 cents) {
+        return data::moneyText(cents, minorDigits());
+    };
+    for (int customer = 0; customer < m_report.customers(); ++customer) {
+        for (const ReceivableInvoice &invoice : m_report.invoicesOf(customer)) {
+            invoices.rows.append({ m_report.customerName(customer), QString::number(invoice.number),
+                                   data::shownDate(invoice.date), data::shownDate(invoice.dueDate),
+                                   money(invoice.totalCents), money(invoice.creditedCents),
+                                   money(invoice.paidCents), money(invoice.openCents),
+                                   QString::number(invoice.daysPastDue) });
+        }
+    }
+    invoices.rows.append({ tr("Total"), QString(), QString(), QString(), QString(), QString(),
+                           QString(), money(m_report.totalCents()), QString() });
+    printed.append(invoices);
+    return printed;
 }

@@ -21,6 +21,10 @@ public:
     QString title() const override;
     QString fileName() const override;
     QList<QTableWidget *> tables() const override;
+    QString reportName() const override;
+    QString periodText() const override;
+    // The ageing table, then every open invoice behind it.
+    QList<office::ReportTable> printedTables() const override;
 
     const ReceivablesReport &report() const { return m_report; }
     void setAsOf(const QDate &day);

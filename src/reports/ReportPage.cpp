@@ -43,6 +43,37 @@ QTableWidget *ReportPage::reportTable(const QString &name)
     return table;
 }
 
+QList<office::ReportTable> ReportPage::printedTables() const
+{
+    QList<office::ReportTable> printed;
+    for (const QTableWidget *table : tables()) {
+        office::ReportTable sheet;
+        sheet.caption = table->accessibleName();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *heading = table->horizontalHeaderItem(column);
+            sheet.headings.append(
+                heading ? heading->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString());
+            bool figure = false;
+            for (int row = 0; row < table->rowCount() && !figure; ++row) {
+                if (const QTableWidgetItem *item = table->item(row, column)) {
+                    figure = (item->textAlignment() & Qt::AlignRight) != 0;
+                }
+            }
+            sheet.figures.append(figure);
+        }
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                cells.append(item ? item->text() : QString());
+            }
+            sheet.rows.append(cells);
+        }
+        printed.append(sheet);
+    }
+    return printed;
+}
+
 void ReportPage::setStore(ReportStore *store)
 {
     m_store = store;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "office/ReportDocument.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
@@ -27,8 +29,14 @@ public:
     virtual QString title() const = 0;
     // The name a file of the report is suggested under, without its ending.
     virtual QString fileName() const = 0;
-    // The report's tables, for the printed page.
+    // The report's tables as the page shows them.
     virtual QList<QTableWidget *> tables() const = 0;
+    // What the printed page names the report and its period ("VAT", "Q4 2026").
+    virtual QString reportName() const = 0;
+    virtual QString periodText() const = 0;
+    // The tables of the printed page: by default those shown, each under its accessible name,
+    // a figure flush right as on the screen, the last row as the totals.
+    virtual QList<office::ReportTable> printedTables() const;
 
     // Sets the store the page reads; the currency's decimals are read from it once.
     void setStore(ReportStore *store);

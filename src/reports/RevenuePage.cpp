@@ -329,3 +329,45 @@ QList<QTableWidget *> RevenuePage::tables() const
 {
     return { m_revenueTable };
 }
+
+QString RevenuePage::reportName() const
+{
+    return tr("Revenue");
+}
+
+QString RevenuePage::periodText() const
+{
+    return tr("%1: invoiced net of credit notes, before VAT, and payments received")
+        .arg(m_report.period().text());
+}
+
+QList<office::ReportTable> RevenuePage::printedTables() const
+{
+    const auto money = [&](qint64 cents) {
+        return data::moneyText(cents, minorDigits());
+    };
+    office::ReportTable perStep;
+    perStep.caption = m_report.step() == RevenueStep::Month ? tr("Per month")
+        : m_report.step() == RevenueStep::Quarter           ? tr("Per quarter")
+                                                            : tr("Per year");
+    perStep.headings = { m_stepBox->currentText(), tr("Invoiced before VAT"), tr("Paid") };
+    perStep.figures = { false, true, true };
+    for (int step = 0; step < m_report.steps(); ++step) {
+        perStep.rows.append({ m_report.stepText(step), money(m_report.stepNetCents(step)),
+                              money(m_report.stepPaidCents(step)) });
+    }
+    perStep.rows.append(
+        { tr("Total"), money(m_report.totalNetCents()), money(m_report.totalPaidCents()) });
+    office::ReportTable perCustomer;
+    perCustomer.caption = tr("Per customer");
+    perCustomer.headings = { tr("Customer"), tr("Invoiced before VAT"), tr("Paid") };
+    perCustomer.figures = { false, true, true };
+    for (int customer = 0; customer < m_report.customers(); ++customer) {
+        perCustomer.rows.append({ m_report.customerName(customer),
+                                  money(m_report.customerNetCents(customer)),
+                                  money(m_report.customerPaidCents(customer)) });
+    }
+    perCustomer.rows.append(
+        { tr("Total"), money(m_report.totalNetCents()), money(m_report.totalPaidCents()) });
+    return { perStep, perCustomer };
+}

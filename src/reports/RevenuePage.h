@@ -26,6 +26,11 @@ public:
     QString title() const override;
     QString fileName() const override;
     QList<QTableWidget *> tables() const override;
+    QString reportName() const override;
+    QString periodText() const override;
+    // On paper, what was invoiced and paid per step of time and per customer, as two tables:
+    // the grid of both would not fit a page's width.
+    QList<office::ReportTable> printedTables() const override;
 
     const RevenueReport &report() const { return m_report; }
     // Offers the years from `first` to `last`, latest first, with `chosen` chosen.

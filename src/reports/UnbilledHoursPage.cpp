@@ -37,6 +37,7 @@ UnbilledHoursPage::UnbilledHoursPage(QWidget *parent)
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     m_hoursTable = reportTable(QStringLiteral("grdUnbilled"));
+    m_hoursTable->setAccessibleName(tr("Unbilled hours per customer and project"));
     m_hoursTable->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(m_hoursTable, 1);
     auto *buttons = new QHBoxLayout;
@@ -165,4 +166,18 @@ QString UnbilledHoursPage::fileName() const
 QList<QTableWidget *> UnbilledHoursPage::tables() const
 {
     return { m_hoursTable };
+}
+
+QString UnbilledHoursPage::reportName() const
+{
+    return tr("Unbilled hours");
+}
+
+QString UnbilledHoursPage::periodText() const
+{
+    const QDate today = m_services ? m_services->today() : QDate::currentDate();
+    return tr("Hours registered up to %1 that no invoice bills yet, at %2 an hour")
+        .arg(data::shownDate(today),
+             data::moneyText(data::decimalUnits(m_report.hourlyRate(), minorDigits()).value_or(0),
+                             minorDigits()));
 }

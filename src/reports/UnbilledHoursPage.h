@@ -22,6 +22,8 @@ public:
     QString title() const override;
     QString fileName() const override;
     QList<QTableWidget *> tables() const override;
+    QString reportName() const override;
+    QString periodText() const override;
 
     const UnbilledHoursReport &report() const { return m_report; }
     // The services the new invoice is asked for through.

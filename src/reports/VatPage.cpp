@@ -29,12 +29,15 @@ VatPage::VatPage(QWidget *parent)
     ratesLabel->setWordWrap(true);
     layout->addWidget(ratesLabel);
     m_ratesTable = reportTable(QStringLiteral("grdRates"));
+    m_ratesTable->setAccessibleName(tr("Taxable amounts and VAT per treatment and rate"));
     layout->addWidget(m_ratesTable, 1);
     m_salesListLabel = new QLabel(tr("Reverse-charge sales per customer VAT ID (EC sales list):"));
     m_salesListLabel->setObjectName(QStringLiteral("lblSalesList"));
     m_salesListLabel->setWordWrap(true);
     layout->addWidget(m_salesListLabel);
     m_salesListTable = reportTable(QStringLiteral("grdSalesList"));
+    m_salesListTable->setAccessibleName(tr("Reverse-charge sales per customer VAT ID (EC sales "
+                                           "list)"));
     layout->addWidget(m_salesListTable, 1);
 
     connect(m_periodBox, &QComboBox::currentIndexChanged, this,
@@ -169,4 +172,14 @@ QString VatPage::fileName() const
 QList<QTableWidget *> VatPage::tables() const
 {
     return { m_ratesTable, m_salesListTable };
+}
+
+QString VatPage::reportName() const
+{
+    return tr("VAT");
+}
+
+QString VatPage::periodText() const
+{
+    return m_report.period().text();
 }

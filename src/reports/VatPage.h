@@ -20,6 +20,8 @@ public:
     QString title() const override;
     QString fileName() const override;
     QList<QTableWidget *> tables() const override;
+    QString reportName() const override;
+    QString periodText() const override;
 
     const VatReport &report() const { return m_report; }
     // Offers the quarters and months from `first` to `last`, latest first; chosen is the

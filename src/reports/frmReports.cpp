@@ -1,8 +1,12 @@
 #include "reports/frmReports.h"
 
 #include "app/ChartPicture.h"
+#include "app/DocumentFolder.h"
 #include "app/ErrorBox.h"
+#include "app/PdfCopy.h"
 #include "app/Services.h"
+#include "data/DateText.h"
+#include "office/ReportDocument.h"
 #include "reports/ReceivablesPage.h"
 #include "reports/ReportStore.h"
 #include "reports/RevenuePage.h"
@@ -79,16 +83,25 @@ frmReports::frmReports(Services &services, QWidget *parent)
     exportButton->setToolTip(tr("Writes the shown report as a CSV table, or its chart as a PNG "
                                 "picture or an SVG drawing"));
     m_exportButton = exportButton;
+    auto *printButton = new QPushButton(tr("&Print"));
+    printButton->setObjectName(QStringLiteral("btnPrint"));
+    printButton->setToolTip(tr("Writes the shown report as a document with its PDF copy in the "
+                               "documents folder"));
+    m_printButton = printButton;
+    m_pdfCopy = new PdfCopy(services, this, tr("Print"));
     auto *closeButton = new QPushButton(tr("&Close"));
     closeButton->setObjectName(QStringLiteral("btnClose"));
     m_closeButton = closeButton;
     buttons->addStretch();
+    buttons->addWidget(printButton);
     buttons->addWidget(exportButton);
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 
     connect(exportButton, &QPushButton::clicked, this,
             [this] { reportFailures([this] { onBtnExportClick(); }); });
+    connect(printButton, &QPushButton::clicked, this,
+            [this] { reportFailures([this] { onBtnPrintClick(); }); });
     connect(closeButton, &QPushButton::clicked, this, &frmReports::closeRequested);
     connect(m_pages, &QTabWidget::currentChanged, this, [this] {
         m_exportButton->setToolTip(shownPage()->chart()
@@ -195,6 +208,34 @@ void frmReports::onBtnExportClick()
     }
     services().showStatus(tr("The report was written to %1.").arg(QDir::toNativeSeparators(file)),
                           QFileInfo(file).absolutePath());
+}
+
+void frmReports::onBtnPrintClick()
+{
+    printShown();
+}
+
+QString frmReports::printShown()
+{
+    ReportPage *page = shownPage();
+    office::ReportContent content;
+    content.company = m_store ? m_store->companyName() : QString();
+    content.title = page->reportName();
+    content.period = page->periodText();
+    content.madeOn = tr("Made on %1").arg(data::shownDate(services().today()));
+    content.tables = page->printedTables();
+    const QString document
+        = documents::newDocumentBase(services(), documents::Kind::Other, page->fileName(),
+                                     { QStringLiteral(".odt"), QStringLiteral(".pdf") })
+        + QStringLiteral(".odt");
+    QDir().mkpath(QFileInfo(document).absolutePath());
+    QString error;
+    if (!office::writeReportDocument(document, content, &error)) {
+        showFailure(services(), window(), tr("Print"), notWritten(document, error));
+        return QString();
+    }
+    m_pdfCopy->make(document, tr("report"));
+    return document;
 }
 
 QString frmReports::exportTo(const QString &file)

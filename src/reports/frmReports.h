@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class PdfCopy;
 class QAbstractButton;
 class QTabWidget;
 class ReceivablesPage;
@@ -35,6 +36,11 @@ public:
     // Writes the shown report into the file, by its ending (.csv, .png, .svg); an empty text
     // when it was written, else why not.
     QString exportTo(const QString &file);
+    // Writes the shown report as an ODF document in the documents folder and starts its PDF
+    // copy; returns the document's path, or empty when it could not be written (the reason
+    // was shown).
+    QString printShown();
+    PdfCopy &pdfCopy() const { return *m_pdfCopy; }
 
 protected:
     void loadData() override;
@@ -43,6 +49,7 @@ protected:
 
 private:
     void onBtnExportClick();
+    void onBtnPrintClick();
     QString writeChartPicture(const QString &file, bool vector);
     QList<ReportPage *> pages() const;
 
@@ -54,5 +61,7 @@ private:
     ReceivablesPage *m_receivablesPage = nullptr;
     UnbilledHoursPage *m_unbilledHoursPage = nullptr;
     QAbstractButton *m_exportButton = nullptr; // btnExport
+    QAbstractButton *m_printButton = nullptr; // btnPrint
+    PdfCopy *m_pdfCopy = nullptr;
     QAbstractButton *m_closeButton = nullptr; // btnClose
 };

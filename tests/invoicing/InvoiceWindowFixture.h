@@ -2,7 +2,7 @@
 
 #include "MdiFixture.h"
 
-#include "invoicing/PdfCopy.h"
+#include "app/PdfCopy.h"
 #include "data/Database.h"
 #include "invoicing/frmInvoice.h"
 

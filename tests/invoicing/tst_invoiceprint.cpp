@@ -6,7 +6,7 @@
 #include "data/Money.h"
 #include "invoicing/EpcPayment.h"
 #include "invoicing/InvoicePrint.h"
-#include "invoicing/PdfCopy.h"
+#include "app/PdfCopy.h"
 #include "office/PdfConversion.h"
 
 #include <algorithm>

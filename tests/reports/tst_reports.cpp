@@ -1,6 +1,8 @@
 #include "MdiFixture.h"
+#include "PrintedPdf.h"
 #include "SmtpPeer.h"
 
+#include "app/PdfCopy.h"
 #include "reports/ReceivablesPage.h"
 #include "reports/ReportStore.h"
 #include "reports/RevenuePage.h"
@@ -11,8 +13,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +40,8 @@ private slots:
     void totalsAreTheSumsOfTheDocumentsShown();
     void windowShowsAndExports();
     void newInvoiceOfUnbilledHours();
+    void printedPage_data();
+    void printedPage();
 
 private:
     // The arranged file: customers, issued invoices and credit notes, a draft.
@@ -582,6 +589,68 @@ void TestReports::newInvoiceOfUnbilledHours()
     const UnbilledHoursReport &report = again->unbilledHoursPage()->report();
     QCOMPARE(report.rows().size(), 2);
     QCOMPARE(report.rows().constFirst().project, QStringLiteral("Beta"));
+}
+
+void TestReports::printedPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("revenue") << 0
+                             << QStringList { "Revenue", "Per month", "Mar 2026 600.00 0.00",
+                                              "A Consulting 1,309.99 750.00",
+                                              "Total 2,709.99 1,700.00" };
+    QTest::newRow("VAT") << 1
+                         << QStringList { "VAT", "Q1 2026", "Standard 25% 809.99 202.50 3",
+                                          "DE123456789 DE B GmbH 1,000.00 2",
+                                          "Total 2,209.99 202.50" };
+    QTest::newRow("receivables") << 2
+                                 << QStringList {
+                                        "Open at the end of 15.04.2026",
+                                        "A Consulting 625.00 0.00 262.49 0.00 0.00 887.49",
+                                        "The open invoices behind the figures", "Total 1,387.49"
+                                    };
+    QTest::newRow("unbilled hours")
+        << 3
+        << QStringList { "Unbilled hours", "at 95.00 an hour",
+                         "A Consulting Alpha 2.33 221.67 10.01.2026 4", "Total 4.83 459.17" };
+}
+
+void TestReports::printedPage()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, texts);
+    MdiFixture fixture(false);
+    arrange(fixture.database);
+    arrangeHours(fixture.database);
+    fixture.database.exec(QStringLiteral("UPDATE User SET CompanyName = 'Fjeldsted Data ApS'"));
+    fixture.services.clock = QDateTime(QDate(2026, 4, 15), QTime(9, 0));
+    QVERIFY(fixture.load());
+    auto *window = qobject_cast<frmReports *>(fixture.choose(2, 11));
+    QVERIFY(window);
+    findControl<QTabWidget>(window, QStringLiteral("tabReports"))->setCurrentIndex(page);
+    const QString document = window->printShown();
+    QVERIFY2(!document.isEmpty(), qPrintable(fixture.services.messages.value(0).text));
+    QVERIFY(QFileInfo::exists(document));
+    if (window->pdfCopy().isRunning()) {
+        QSignalSpy done(&window->pdfCopy(), &PdfCopy::done);
+        done.wait(180000);
+    }
+    const QString pdfFile = window->pdfCopy().lastPdf();
+    const PrintedPdf pdf(pdfFile);
+    QVERIFY2(pdf.isValid(), qPrintable(fixture.services.lastStatus()));
+    QCOMPARE(pdf.pages().size(), 1);
+    // Every page names the company, the day it was made and its number; the rows of the
+    // tables read back, laid out as printed, as the figures the window shows.
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 { QStringLiteral("-layout"), pdfFile, QStringLiteral("-") });
+    QVERIFY(reader.waitForFinished(60000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const QString &expected :
+         QStringList { "Fjeldsted Data ApS", "Made on 15.04.2026", "Page 1 of 1" } + texts) {
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
+    }
+    QVERIFY(fixture.services.lastStatus().contains(QFileInfo(document).fileName()));
 }
 
 QTEST_MAIN(TestReports)

@@ -1,4 +1,4 @@
-#include "invoicing/PdfCopy.h"
+#include "app/PdfCopy.h"
 
 #include "app/Services.h"
 #include "office/PdfConversion.h"
@@ -51,17 +51,16 @@ void PdfCopy::make(const Request &request)
         const QString shown = QDir::toNativeSeparators(request.documentPath);
         m_services.messageBox(
             m_window, m_title,
-            QStringLiteral("The %1 was written to\n%2\n\nNo PDF copy was made: %3 Install "
-                           "LibreOffice Writer to get a PDF copy beside every %1.")
+            tr("The %1 was written to\n%2\n\nNo PDF copy was made: %3 Install LibreOffice "
+               "Writer to get a PDF copy beside every %1.")
                 .arg(request.what, shown, m_conversion->lastError()),
             QMessageBox::Information);
         finish(QString(), m_conversion->lastError());
         return;
     }
     delete m_progress;
-    m_progress
-        = new QProgressDialog(QStringLiteral("Making a PDF copy of the %1…").arg(request.what),
-                              QStringLiteral("Cancel"), 0, 0, m_window);
+    m_progress = new QProgressDialog(tr("Making a PDF copy of the %1…").arg(request.what),
+                                     tr("Cancel"), 0, 0, m_window);
     m_progress->setWindowTitle(m_title);
     m_progress->setWindowModality(Qt::NonModal);
     m_progress->setMinimumDuration(0);
@@ -82,9 +81,9 @@ void PdfCopy::finish(const QString &pdfPath, const QString &note)
     m_lastPdf = pdfPath;
     const QString document = QDir::toNativeSeparators(m_request.documentPath);
     QString status = pdfPath.isEmpty()
-        ? QStringLiteral("The %1 was written to %2; no PDF copy was made: %3")
+        ? tr("The %1 was written to %2; no PDF copy was made: %3")
               .arg(m_request.what, document, note)
-        : QStringLiteral("The %1 was written to %2, its PDF copy to %3.")
+        : tr("The %1 was written to %2, its PDF copy to %3.")
               .arg(m_request.what, document, QDir::toNativeSeparators(pdfPath));
     // What followed leads, so that the narrow status line shows it before the paths.
     if (!after.isEmpty()) {
