@@ -276,6 +276,38 @@ const QList<TableDefinition> &codeworkSchema()
             { "LineCurrency", Text, Free },
             { "Quantity", Double },
             { "InvoiceNo", Long } } },
+        // Recurring plans (version 9): a customer billed the same lines every month, quarter or year from
+        // the first date on, until an end (never, after EndCount invoices, or the last period
+        // starting by EndDate); PeriodsMade periods are billed, the next starts on NextDate
+        // (empty once the plan has ended). LicenceRow is the licence whose renewal it bills.
+        { "RecurringPlan",
+          { { "PlanID", Long, 0, true, true },
+            { "CustomerAutoLineNo", Long },
+            { "CustomerName", Text, Free },
+            { "Title", Text, Free },
+            { "Period", Text, 10 },
+            { "FirstDate", Date },
+            { "EndKind", Text, 10 },
+            { "EndCount", Long },
+            { "EndDate", Date },
+            { "IssueAndSend", Boolean },
+            { "PeriodsMade", Long },
+            { "NextDate", Date },
+            { "LicenceRow", Long } } },
+        { "RecurringPlanLine",
+          { { "PlanID", Long },
+            { "LineNo", Integer },
+            { "ItemID", Text, Free },
+            { "ItemText", Text, Free },
+            { "ItemPrice", Currency },
+            { "Quantity", Double } } },
+        // Each period a plan billed, with the invoice that bills it; a period is billed once.
+        { "RecurringInvoice",
+          { { "PlanID", Long },
+            { "PeriodStart", Date },
+            { "PeriodEnd", Date },
+            { "InvoiceNo", Long },
+            { "MadeDate", Date } } },
     };
     return schema;
 }
@@ -328,6 +360,17 @@ void createPaymentIndexes(Database &database)
         QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
             .arg(dialect.quoteIdentifier(QStringLiteral("InvoicePaymentByBankReference")),
                  payments, dialect.quoteIdentifier(QStringLiteral("BankReference"))));
+}
+
+void createRecurringPlanIndexes(Database &database)
+{
+    const Dialect &dialect = database.dialect();
+    // No period of a plan is billed twice, whichever program makes its invoice.
+    database.execute(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3, %4)")
+                         .arg(dialect.quoteIdentifier(QStringLiteral("RecurringInvoiceByPeriod")),
+                              dialect.quoteIdentifier(QStringLiteral("RecurringInvoice")),
+                              dialect.quoteIdentifier(QStringLiteral("PlanID")),
+                              dialect.quoteIdentifier(QStringLiteral("PeriodStart"))));
 }
 
 TableDef tableDefOf(const TableDefinition &definition)
@@ -413,6 +456,7 @@ void createSchema(Database &database)
                               dialect.quoteIdentifier(QStringLiteral("InvoiceNo"))));
     createPaymentIndexes(database);
     createQuoteIndexes(database);
+    createRecurringPlanIndexes(database);
     // A new file holds the newest schema: no step has anything left to do.
     database.dialect().setSchemaVersion(*database.connection(), currentSchemaVersion());
 }
@@ -681,6 +725,16 @@ void insertDemoRows(Database &database, const QDate &today)
           { "Shop Till", 2, "Bakery Brot & Co", 3.0, 450.0, "EUR", day(90), "2.0", day(15) },
           { "Harbour Booking", 3, "Fjord Sailing Club", 1.0, 1200.0, "EUR", day(30), "1.2",
             QVariant() } });
+    // The first licence's yearly update fee, billed from a year after its purchase on.
+    const QDate renewal = today.addDays(-60).addYears(1);
+    addRows(database, "RecurringPlan",
+            { "CustomerAutoLineNo", "CustomerName", "Title", "Period", "FirstDate", "EndKind",
+              "IssueAndSend", "PeriodsMade", "NextDate", "LicenceRow" },
+            { { 1, "Aarhus Marina", "Yearly update Harbour Booking", "year", renewal, "never",
+                false, 0, renewal, 1 } });
+    addRows(database, "RecurringPlanLine",
+            { "PlanID", "LineNo", "ItemID", "ItemText", "ItemPrice", "Quantity" },
+            { { 1, 1, "UPD-HB", "Yearly update fee, Harbour Booking", 240.0, 1.0 } });
     addRows(database, "Invoice",
             { "InvoiceNo", "InvoiceDate", "CustomerAutoLineNo", "CustomerName",
               "CustmerDeliveryAddress1", "CustmerDeliveryAddress2", "CustmerDeliveryAddress3",

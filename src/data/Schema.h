@@ -30,8 +30,9 @@ struct TableDefinition
 };
 
 // The sixteen tables of the business's database, the notebook's key table, the table of
-// extra fields, the issued invoices with their reminders and the payments of invoices, in
-// creation order, with their columns in the order that the windows address by position.
+// extra fields, the issued invoices with their reminders, the payments of invoices and the
+// recurring plans with the invoices they made, in creation order, with their columns in the
+// order that the windows address by position.
 const QList<TableDefinition> &codeworkSchema();
 
 // The engine's description of a table of the schema, as createSchema makes it.
@@ -46,6 +47,8 @@ void addColumns(Database &database, const QString &table, const QStringList &col
 void createSchema(Database &database);
 // The indexes of the payments table: by invoice, and the bank references, each at most once.
 void createPaymentIndexes(Database &database);
+// The index that keeps a recurring plan from billing one period twice.
+void createRecurringPlanIndexes(Database &database);
 
 // The indexes of the quotes: their numbers, each at most once, and their lines by quote and by
 // the invoice that bills them.

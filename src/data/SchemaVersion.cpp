@@ -190,6 +190,16 @@ const QList<SchemaStep> &schemaSteps()
                       .arg(database.dialect().quoteIdentifier(user)),
                   { defaultQuoteNumberPattern() });
           } },
+        // Invoices that come back every period: the recurring plans, their lines and the
+        // periods they billed.
+        { 9, QStringLiteral("the recurring plans"),
+          [](Database &database) {
+              for (const char *table :
+                   { "RecurringPlan", "RecurringPlanLine", "RecurringInvoice" }) {
+                  createTable(database, QString::fromLatin1(table));
+              }
+              createRecurringPlanIndexes(database);
+          } },
     };
     return steps;
 }

@@ -302,7 +302,14 @@ void InvoiceStore::giveBackNumber(int number)
 IssuedRecord InvoiceStore::issue(data::Bookmark row, const QDate &today)
 {
     IssuedRecord record;
-    m_database->transaction([&] {
+    m_database->transaction([&] { record = issueInTransaction(row, today); });
+    return record;
+}
+
+IssuedRecord InvoiceStore::issueInTransaction(data::Bookmark row, const QDate &today)
+{
+    IssuedRecord record;
+    {
         // Read inside the transaction: what is kept is what the file holds at this instant.
         const Invoice invoice = load(row, Lines::With);
         refuseWhenIssued(invoice.number, QStringLiteral("it cannot be issued again"));
@@ -324,8 +331,77 @@ IssuedRecord InvoiceStore::issue(data::Bookmark row, const QDate &today)
         record.electronicAddress = extras.buyerElectronicAddress.id;
         record.addressScheme = extras.buyerElectronicAddress.scheme;
         writeIssued(*m_database, record);
-    });
+    }
     return record;
+}
+
+Invoice InvoiceStore::invoiceFor(const QVariant &customerNo) const
+{
+    const auto customer = m_database->OpenRecordset(data::RecordSource {
+        QStringLiteral("Customer"), QStringLiteral("AutoLine = ?"), { customerNo }, {} });
+    if (customerNo.isNull() || !customer->hasCurrentRecord()) {
+        throw EngineError(QStringLiteral("The customer is no longer in the customer register, "
+                                         "so no invoice can be addressed to it."));
+    }
+    const auto text = [&](const char *column) {
+        return customer->value(QString::fromLatin1(column)).toString().trimmed();
+    };
+    // What choosing the customer in the invoice window fills in.
+    Invoice invoice;
+    invoice.customerNo = customerNo;
+    invoice.customerName = text("CustomerName");
+    invoice.deliveryAddress1 = text("CustomerAdress1");
+    invoice.deliveryAddress2 = text("CustomerAdress2");
+    invoice.deliveryZip = text("CustomerZip");
+    invoice.deliveryTown = text("CustomerTown");
+    invoice.deliveryCountry = text("CustomerCountry");
+    invoice.language = text("Language");
+    // A customer whose VAT choice was never made is charged VAT, as the company's default.
+    const QVariant vat = customer->value(QStringLiteral("CustomerVAT"));
+    invoice.calcVat = vat.isNull() || vat.toBool();
+    invoice.payment = text("Payment");
+    std::optional<int> days;
+    if (!invoice.payment.isEmpty()) {
+        days = paymentDaysOf(invoice.payment);
+    }
+    if (invoice.payment.isEmpty() || !days) {
+        // The company's own terms stand in for a customer without terms of its own.
+        const auto user = companyRecord();
+        if (invoice.payment.isEmpty()) {
+            invoice.payment = user->value(QStringLiteral("CompanyPayment")).toString().trimmed();
+        }
+        const QVariant companyDays = user->value(QStringLiteral("CompanyPaymentDays"));
+        if (!companyDays.isNull()) {
+            days = companyDays.toInt();
+        }
+    }
+    if (days) {
+        invoice.paymentDays = *days;
+    }
+    return invoice;
+}
+
+std::optional<int>
+InvoiceStore::createInvoice(const std::function<std::optional<NewInvoice>(data::Database &)> &make,
+                            const std::function<void(data::Database &, const Invoice &)> &made,
+                            const QDate &today)
+{
+    std::optional<int> number;
+    m_database->transaction([&] {
+        std::optional<NewInvoice> wanted = make(*m_database);
+        if (!wanted) {
+            return;
+        }
+        Invoice *invoice = &wanted->invoice;
+        invoice->number = takeNumber();
+        invoice->row = insertWhole(*invoice);
+        if (wanted->issue) {
+            issueInTransaction(invoice->row, today);
+        }
+        made(*m_database, *invoice);
+        number = invoice->number;
+    });
+    return number;
 }
 
 QString InvoiceStore::customerMailAddress(const QVariant &customerNo) const
@@ -450,6 +526,27 @@ HoursBilled InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours,
         billed.rows = int(rows.size());
     });
     return billed;
+}
+
+data::Bookmark InvoiceStore::insertWhole(const Invoice &invoice)
+{
+    m_database->execute(
+        QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerAutoLineNo, "
+                       "CustomerName, CustmerDeliveryAddress1, CustmerDeliveryAddress2, "
+                       "CustmerDeliveryAddress3, CustmerDeliveryZip, CustmerDeliveryTown, "
+                       "CustmerDeliveryCountry, Language, PaymentDays, Payment, CalcVAT) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { invoice.number, invoice.date, invoice.customerNo, invoice.customerName,
+          blankWhenEmpty(invoice.deliveryAddress1), blankWhenEmpty(invoice.deliveryAddress2),
+          blankWhenEmpty(invoice.deliveryAddress3), blankWhenEmpty(invoice.deliveryZip),
+          blankWhenEmpty(invoice.deliveryTown), blankWhenEmpty(invoice.deliveryCountry),
+          blankWhenEmpty(invoice.language), invoice.paymentDays, blankWhenEmpty(invoice.payment),
+          invoice.calcVat });
+    const data::Bookmark row
+        = m_database->connection()->dialect().lastInsertId(*m_database->connection());
+    insertLines(invoice.number, 1, invoice.lines);
+    ::keepServicePeriod(*m_database, QString::number(invoice.number), invoice.period);
+    return row;
 }
 
 void InvoiceStore::insertLines(int invoiceNo, int firstLineNo, const QList<InvoiceLine> &lines)
@@ -736,21 +833,8 @@ data::Bookmark InvoiceStore::createCreditNote(data::Bookmark invoiceRow,
                                              "and amounts to credit."));
         }
         credit.number = takeNumber();
-        m_database->execute(
-            QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerAutoLineNo, "
-                           "CustomerName, CustmerDeliveryAddress1, CustmerDeliveryAddress2, "
-                           "CustmerDeliveryAddress3, CustmerDeliveryZip, CustmerDeliveryTown, "
-                           "CustmerDeliveryCountry, Language, PaymentDays, Payment, CalcVAT) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { credit.number, credit.date, credit.customerNo, credit.customerName,
-              blankWhenEmpty(credit.deliveryAddress1), blankWhenEmpty(credit.deliveryAddress2),
-              blankWhenEmpty(credit.deliveryAddress3), blankWhenEmpty(credit.deliveryZip),
-              blankWhenEmpty(credit.deliveryTown), blankWhenEmpty(credit.deliveryCountry),
-              blankWhenEmpty(credit.language), 0, blankWhenEmpty(credit.payment), credit.calcVat });
-        row = m_database->connection()->dialect().lastInsertId(*m_database->connection());
-        insertLines(credit.number, 1, credit.lines);
         // What was delivered is what the invoice delivered.
-        ::keepServicePeriod(*m_database, QString::number(credit.number), invoice.period);
+        row = insertWhole(credit);
         IssuedRecord record = *issued;
         record.invoiceNo = credit.number;
         record.issuedDate = today;

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -114,6 +115,28 @@ public:
     // customer's identifiers as they stand today, in one transaction; from then on the
     // invoice is locked. Refuses an invoice issued already.
     IssuedRecord issue(data::Bookmark row, const QDate &today);
+    // A new invoice to the customer of that number with the customer's address, language,
+    // VAT choice and payment terms (the company's where the customer has none), as choosing the
+    // customer in the invoice window fills them in; no number, date or lines yet. Throws when
+    // the customer is not in the file.
+    Invoice invoiceFor(const QVariant &customerNo) const;
+    // A whole invoice made at once: its header, lines and service period (the number is taken
+    // from the counter), and whether it is issued at once.
+    struct NewInvoice
+    {
+        Invoice invoice;
+        bool issue = false;
+    };
+    // Makes a whole invoice in one transaction: `make`, run inside it on the store's
+    // connection, says what to make (nothing: nothing is made); the invoice takes the next
+    // number of the counter and is written with its lines and service period, issued on
+    // `today` when asked, and `made` runs in the same transaction with the invoice as written,
+    // for what belongs with it. When anything fails, nothing of it is written and the number
+    // stays untaken. Returns the new invoice's number.
+    std::optional<int>
+    createInvoice(const std::function<std::optional<NewInvoice>(data::Database &)> &make,
+                  const std::function<void(data::Database &, const Invoice &)> &made,
+                  const QDate &today);
     // What the invoice was issued with; nothing for a draft.
     std::optional<IssuedRecord> issued(int invoiceNo) const;
     // Where the invoice stands; a draft's total is computed from its lines.
@@ -178,12 +201,17 @@ public:
 
 private:
     std::unique_ptr<data::Recordset> companyRecord() const;
+    // issue() inside a transaction that is running.
+    IssuedRecord issueInTransaction(data::Bookmark row, const QDate &today);
     void refuseWhenIssued(int invoiceNo, const QString &what) const;
     // The rows of the credit notes for the invoice.
     QList<data::Bookmark> creditNoteRows(int invoiceNo) const;
     // takeNextNumber inside a transaction that is running.
     int takeNumber();
     void insertLines(int invoiceNo, int firstLineNo, const QList<InvoiceLine> &lines);
+    // Writes the numbered invoice's header, its lines from 1 on and its service period, inside
+    // a transaction that is running; returns its row.
+    data::Bookmark insertWhole(const Invoice &invoice);
     // The one row of the table with that row identity.
     data::RecordSource rowOf(const QString &table, data::Bookmark row) const;
 

@@ -32,12 +32,14 @@ void TestSchema::sixteenTablesWithPositionalColumnOrder()
     QStringList tables = database->tableNames();
     tables.removeAll(QStringLiteral("sqlite_sequence"));
     QCOMPARE(tables,
-             QStringList({ "User",          "Projects",    "ProjectTime",   "WishList",
-                           "Customer",      "Country",     "Payment",       "DueDateText",
-                           "InvoiceText",   "Invoice",     "InvoiceLine",   "Licence",
-                           "MassMail",      "CodeSnippet", "CodeType",      "Passwords",
-                           "NotebookKey",   "ExtraField",  "IssuedInvoice", "InvoiceReminder",
-                           "InvoicePayment", "Quote",     "QuoteLine" }));
+             QStringList(
+                 { "User",           "Projects",      "ProjectTime",       "WishList",
+                   "Customer",       "Country",       "Payment",           "DueDateText",
+                   "InvoiceText",    "Invoice",       "InvoiceLine",       "Licence",
+                   "MassMail",       "CodeSnippet",   "CodeType",          "Passwords",
+                   "NotebookKey",    "ExtraField",    "IssuedInvoice",     "InvoiceReminder",
+                   "InvoicePayment", "Quote",         "QuoteLine",         "RecurringPlan",
+                   "RecurringPlanLine", "RecurringInvoice" }));
     auto names = [&](const QString &table) {
         QStringList result;
         for (const FieldInfo &field : database->fieldsOf(table)) {
@@ -137,7 +139,9 @@ void TestSchema::demoRowsFillEveryTable()
         // The sample invoices are drafts, to be tried out: they are issued, reminded and paid
         // only when the user does so.
         if (qstrcmp(table.name, "IssuedInvoice") == 0 || qstrcmp(table.name, "InvoiceReminder") == 0
-            || qstrcmp(table.name, "InvoicePayment") == 0) {
+            || qstrcmp(table.name, "InvoicePayment") == 0
+            // A plan's invoices are made when the program runs on their days.
+            || qstrcmp(table.name, "RecurringInvoice") == 0) {
             continue;
         }
         QVERIFY2(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table.name)).toInt()
