@@ -12,9 +12,8 @@ CustomerEInvoice readCustomerEInvoice(Database &database, const QVariant &custom
         return values;
     }
     Statement statement(*database.connection(),
-                        QStringLiteral("SELECT \"EInvoiceFormat\", \"ElectronicAddress\", "
-                                       "\"ElectronicAddressScheme\" FROM \"Customer\" WHERE "
-                                       "\"AutoLine\" = ?"));
+                        QStringLiteral("SELECT EInvoiceFormat, ElectronicAddress, "
+                                       "ElectronicAddressScheme FROM Customer WHERE AutoLine = ?"));
     statement.bind(1, customerNo);
     if (statement.step()) {
         values.format = statement.column(0).toString().trimmed();
