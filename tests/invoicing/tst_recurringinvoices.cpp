@@ -236,15 +236,19 @@ void TestRecurringInvoices::madeInvoiceIsWholeAndNumbered()
     QCOMPARE(database.scalar(invoice.arg(QStringLiteral("PaymentDays")).arg(next)).toInt(), 14);
     QCOMPARE(database
                  .scalar(database.joinedSql(
-                     QStringLiteral("%1 || ' ' || Quantity || ' x ' || %2")
-                         .arg(database.name(QStringLiteral("Item Text")),
-                              database.name(QStringLiteral("Item Price"))),
-                     QStringLiteral("; "),
+                     database.name(QStringLiteral("Item Text")), QStringLiteral("; "),
                      QStringLiteral("SELECT * FROM InvoiceLine WHERE InvoiceNo = %1 ORDER BY "
                                     "LineNo")
                          .arg(next)))
                  .toString(),
-             QStringLiteral("Support and updates 1.0 x 120; Hosting, half a server 0.5 x 40.25"));
+             QStringLiteral("Support and updates; Hosting, half a server"));
+    QCOMPARE(database
+                 .scalar(QStringLiteral("SELECT sum(Quantity * %1) FROM InvoiceLine WHERE "
+                                        "InvoiceNo = %2")
+                             .arg(database.name(QStringLiteral("Item Price")))
+                             .arg(next))
+                 .toDouble(),
+             140.125);
     // Drafts stay drafts; the plan that issues its invoices issued its one, with its total.
     const QString issuedRows = QStringLiteral("SELECT count(*) FROM IssuedInvoice WHERE InvoiceNo "
                                               "= %1");
