@@ -274,6 +274,13 @@
     </message>
 </context>
 <context>
+    <name>RecurringInvoicing</name>
+    <message>
+        <source>No invoice was made: %1</source>
+        <translation>Der blev ikke lavet nogen faktura: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReminderDialog</name>
     <message>
         <source>Reminder</source>

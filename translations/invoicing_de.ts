@@ -274,6 +274,13 @@
     </message>
 </context>
 <context>
+    <name>RecurringInvoicing</name>
+    <message>
+        <source>No invoice was made: %1</source>
+        <translation>Es wurde keine Rechnung erstellt: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReminderDialog</name>
     <message>
         <source>Reminder</source>
