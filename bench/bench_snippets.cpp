@@ -9,6 +9,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "snippets/SnippetSearch.h"
+#include "snippets/SnippetStore.h"
 #include "snippets/frmSearchCode.h"
 
 #include <QApplication>
@@ -98,7 +99,8 @@ void windowSearch(benchmark::State &state, bool reread)
     QuietServices services(QFileInfo(file).absolutePath());
     data::BoundDataSource rsCodeSnippet;
     rsCodeSnippet.setDatabaseName(file);
-    rsCodeSnippet.setRecordSource(QStringLiteral("CodeSnippet"));
+    // The library's data source as the snippet window opens it.
+    rsCodeSnippet.setRecordSource(SnippetStore::allSnippets());
     rsCodeSnippet.Refresh();
     frmSearchCode search(services, rsCodeSnippet);
     search.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(searchText);

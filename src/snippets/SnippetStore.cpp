@@ -51,7 +51,10 @@ void SnippetStore::close()
 
 data::RecordSource SnippetStore::allSnippets()
 {
-    return data::RecordSource::wholeTable(snippetTable);
+    data::RecordSource snippets = data::RecordSource::wholeTable(snippetTable);
+    // The titles come with the rows: the list and the search read every one of them.
+    snippets.readWithRows = { QStringLiteral("CodeText") };
+    return snippets;
 }
 
 data::RecordSource SnippetStore::snippetsOf(const QString &codeType) const
