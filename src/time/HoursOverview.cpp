@@ -94,7 +94,7 @@ int HoursOverview::projectIndex(const QString &project)
 }
 
 void HoursOverview::add(const QString &project, QStringView dateText, const QString &timeFrom,
-                        const QString &timeTo)
+                        const QString &timeTo, int rows)
 {
     const int month = m_period.indexOf(dateText);
     if (month < 0) {
@@ -103,10 +103,10 @@ void HoursOverview::add(const QString &project, QStringView dateText, const QStr
     const int row = projectIndex(project);
     const std::optional<int> worked = workMinutes(timeFrom, timeTo);
     if (!worked) {
-        ++m_unreadable;
+        m_unreadable += rows;
         return;
     }
-    m_minutes[cell(row, month)] += *worked;
+    m_minutes[cell(row, month)] += *worked * rows;
 }
 
 void HoursOverview::sortProjects()

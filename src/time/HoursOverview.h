@@ -43,10 +43,11 @@ class HoursOverview
 public:
     explicit HoursOverview(const HoursPeriod &period);
 
-    // Counts one row of the named project; a row of a month outside the period is not counted
-    // at all. New projects are listed in the order they are first met until sortProjects.
+    // Counts `rows` rows of the named project that share the date's month and the times; rows
+    // of a month outside the period are not counted at all. New projects are listed in the
+    // order they are first met until sortProjects.
     void add(const QString &project, QStringView dateText, const QString &timeFrom,
-             const QString &timeTo);
+             const QString &timeTo, int rows = 1);
     // Puts the projects in name order (a reader's, ignoring case), as the chart and table list
     // them.
     void sortProjects();

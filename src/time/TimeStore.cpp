@@ -8,7 +8,11 @@
 #include "data/Statement.h"
 #include "data/WorkMinutes.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -127,15 +131,55 @@ HoursOverview TimeStore::overview(const HoursPeriod &period) const
                                   quoted(QStringLiteral("TimeFrom")),
                                   quoted(QStringLiteral("TimeTo")), quoted(hourTable)));
     rows.bindAll({ period.month(0).toString(Qt::ISODate), period.end().toString(Qt::ISODate) });
-    // Texts, as nearly every stored value is, are taken as they are, without a QVariant; any
-    // other value as its QVariant shows it.
-    const auto text = [&rows](int column) {
-        return rows.columnValue(column).kind == data::ColumnKind::Text
-            ? rows.columnText(column)
-            : rows.column(column).toString();
+    // Rows of one project and month with the same times count alike, and a project's days
+    // mostly repeat a few stretches: the rows are grouped by their values as the engine holds
+    // them, without a text or a reading of the times per row, and each group is counted once
+    // with its number of rows. Of a date only its first seven bytes are compared: the month
+    // ("YYYY-MM") is in them when it is anywhere. A group's texts are made from its first row:
+    // texts as they are, any other value as its QVariant shows it. Groups are counted in the
+    // order their first rows come, so that projects are met in the order of the rows.
+    struct Group
+    {
+        QString texts[4];
+        int rows = 0;
     };
+    std::vector<Group> groups;
+    std::unordered_map<std::string, size_t> groupOfKey;
+    constexpr qsizetype monthBytes = 7;
+    std::string key;
+    data::ColumnValue values[4];
     while (rows.step()) {
-        overview.add(text(0), text(1), text(2), text(3));
+        rows.columnValues(0, 4, values);
+        key.clear();
+        for (int column = 0; column < 4; ++column) {
+            // Each value with its kind and its length, so that no two rows' values run together.
+            const data::ColumnValue &value = values[column];
+            key += char(value.kind);
+            if (value.kind == data::ColumnKind::Text || value.kind == data::ColumnKind::Blob) {
+                QByteArrayView bytes = value.bytes;
+                if (column == 1) {
+                    bytes = bytes.first(std::min(bytes.size(), monthBytes));
+                }
+                const quint32 length = quint32(bytes.size());
+                key.append(reinterpret_cast<const char *>(&length), sizeof length);
+                key.append(bytes.data(), size_t(bytes.size()));
+            } else if (value.kind != data::ColumnKind::Null) {
+                key.append(reinterpret_cast<const char *>(&value.integer), sizeof value.integer);
+            }
+        }
+        const auto [found, isNew] = groupOfKey.try_emplace(key, groups.size());
+        if (isNew) {
+            Group &group = groups.emplace_back();
+            for (int column = 0; column < 4; ++column) {
+                group.texts[column] = values[column].kind == data::ColumnKind::Text
+                    ? rows.columnText(column)
+                    : rows.column(column).toString();
+            }
+        }
+        ++groups[found->second].rows;
+    }
+    for (const Group &group : groups) {
+        overview.add(group.texts[0], group.texts[1], group.texts[2], group.texts[3], group.rows);
     }
     overview.sortProjects();
     return overview;

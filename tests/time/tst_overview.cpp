@@ -131,6 +131,13 @@ void TestOverview::figuresOfArrangedRows_data()
         << Rows { { "Alpha", "2026-06-10", "23:00", "01:00" },
                   { "Alpha", "2026-06-11", "08:00", "10:00" } }
         << Cells { { "Alpha", 5, -1320 + 120 } } << 0;
+    QTest::newRow("alike rows each count, readable or not")
+        << Rows { { "Alpha", "2026-07-01", "08:00", "12:00" },
+                  { "Alpha", "2026-07-01", "08:00", "12:00" },
+                  { "Alpha", "2026-07-20", "08:00", "12:00" },
+                  { "Alpha", "2026-07-21", "08:00", "16:__" },
+                  { "Alpha", "2026-07-21", "08:00", "16:__" } }
+        << Cells { { "Alpha", 6, 3 * 240 } } << 2;
     QTest::newRow("unreadable times add nothing and are counted")
         << Rows { { "Alpha", "2026-04-01", "08:00", "16:__" },
                   { "Alpha", "2026-04-02", "25:99", "26:00" },
