@@ -3,6 +3,8 @@
 #include "data/XmlCharacters.h"
 
 #include <QByteArrayView>
+#include <QMutex>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <cstring>
@@ -83,7 +85,64 @@ QString partProblem(const pugi::xml_document &part, int maxDepth, int maxBlanks)
     return QString();
 }
 
+namespace {
+
+// The parts last found sound, kept whole: a template is read for every print, and its parts
+// are the same bytes each time. Only the very same bytes count as checked; the cache holds a
+// few template-sized parts at most.
+class SoundParts
+{
+public:
+    static constexpr qsizetype largestPart = 1024 * 1024;
+    static constexpr qsizetype mostParts = 32;
+
+    bool contains(const QByteArray &part)
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_parts.contains(part);
+    }
+    void add(const QByteArray &part)
+    {
+        if (part.size() > largestPart) {
+            return;
+        }
+        const QMutexLocker lock(&m_mutex);
+        if (m_parts.size() >= mostParts) {
+            m_parts.clear();
+        }
+        m_parts.insert(part);
+    }
+
+private:
+    QMutex m_mutex;
+    QSet<QByteArray> m_parts;
+};
+
+SoundParts &soundParts()
+{
+    static SoundParts parts;
+    return parts;
+}
+
+QString readingProblem(const QByteArray &part);
+
+} // namespace
+
 QString xmlSyntaxProblem(const QByteArray &part)
+{
+    if (part.size() <= SoundParts::largestPart && soundParts().contains(part)) {
+        return QString();
+    }
+    QString problem = readingProblem(part);
+    if (problem.isEmpty()) {
+        soundParts().add(part);
+    }
+    return problem;
+}
+
+namespace {
+
+QString readingProblem(const QByteArray &part)
 {
     // A byte order mark of UTF-16 or UTF-32 (UTF-8's own mark is allowed).
     if (part.startsWith("\xFF\xFE") || part.startsWith("\xFE\xFF")
@@ -123,5 +182,7 @@ QString xmlSyntaxProblem(const QByteArray &part)
     }
     return QString();
 }
+
+} // namespace
 
 } // namespace office
