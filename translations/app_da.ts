@@ -342,6 +342,10 @@ Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehand
         <source>Reports</source>
         <translation>Rapporter</translation>
     </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Tilbud</translation>
+    </message>
 </context>
 <context>
     <name>NumberBox</name>

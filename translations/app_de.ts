@@ -342,6 +342,10 @@ Kein Programm auf diesem Computer hat es geöffnet. Öffnen Sie es dort mit eine
         <source>Reports</source>
         <translation>Berichte</translation>
     </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Angebote</translation>
+    </message>
 </context>
 <context>
     <name>NumberBox</name>

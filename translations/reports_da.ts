@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month's name and its year</comment>
+        <comment>a month&apos;s name and its year</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -154,7 +154,7 @@
         <translation>År</translation>
     </message>
     <message>
-        <source>Click a customer's bar or row to list the invoices behind the figure.</source>
+        <source>Click a customer&apos;s bar or row to list the invoices behind the figure.</source>
         <translation>Klik på en kundes søjle eller række for at se fakturaerne bag beløbet.</translation>
     </message>
     <message>
@@ -282,7 +282,7 @@ betalt</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month's short name and its year</comment>
+        <comment>a month&apos;s short name and its year</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -305,7 +305,7 @@ betalt</translation>
 <context>
     <name>UnbilledHoursPage</name>
     <message>
-        <source>The hours registered on each project that no invoice bills yet, and their value at the company's hourly rate:</source>
+        <source>The hours registered on each project that no invoice bills yet, and their value at the company&apos;s hourly rate:</source>
         <translation>De timer registreret på hvert projekt, som endnu ingen faktura fakturerer, og deres værdi til virksomhedens timesats:</translation>
     </message>
     <message>
@@ -373,8 +373,8 @@ betalt</translation>
         <translation>Ufakturerede timer %1</translation>
     </message>
     <message>
-        <source>No invoice or licence names the customer of '%1' yet: start its invoice in the invoice window and add the hours there.</source>
-        <translation>Ingen faktura eller licens nævner endnu kunden for '%1': start fakturaen i fakturavinduet og tilføj timerne der.</translation>
+        <source>No invoice or licence names the customer of &apos;%1&apos; yet: start its invoice in the invoice window and add the hours there.</source>
+        <translation>Ingen faktura eller licens nævner endnu kunden for &apos;%1&apos;: start fakturaen i fakturavinduet og tilføj timerne der.</translation>
     </message>
     <message>
         <source>Unbilled hours per customer and project</source>
@@ -621,12 +621,12 @@ betalt</translation>
         <translation>Rapporten blev skrevet til %1.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
-        <translation>Tabellen skrives som .csv-fil og diagrammet som .png- eller .svg-fil; "%1" har ingen af disse endelser.</translation>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; &quot;%1&quot; has none of these endings.</source>
+        <translation>Tabellen skrives som .csv-fil og diagrammet som .png- eller .svg-fil; &quot;%1&quot; har ingen af disse endelser.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file; "%1" has another ending.</source>
-        <translation>Tabellen skrives som .csv-fil; "%1" har en anden endelse.</translation>
+        <source>The table is written as a .csv file; &quot;%1&quot; has another ending.</source>
+        <translation>Tabellen skrives som .csv-fil; &quot;%1&quot; har en anden endelse.</translation>
     </message>
     <message>
         <source>%1: %2</source>

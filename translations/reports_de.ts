@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month's name and its year</comment>
+        <comment>a month&apos;s name and its year</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -154,7 +154,7 @@
         <translation>Jahr</translation>
     </message>
     <message>
-        <source>Click a customer's bar or row to list the invoices behind the figure.</source>
+        <source>Click a customer&apos;s bar or row to list the invoices behind the figure.</source>
         <translation>Klicken Sie auf den Balken oder die Zeile eines Kunden, um die Rechnungen hinter dem Betrag aufzulisten.</translation>
     </message>
     <message>
@@ -282,7 +282,7 @@ bezahlt</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a month's short name and its year</comment>
+        <comment>a month&apos;s short name and its year</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -305,7 +305,7 @@ bezahlt</translation>
 <context>
     <name>UnbilledHoursPage</name>
     <message>
-        <source>The hours registered on each project that no invoice bills yet, and their value at the company's hourly rate:</source>
+        <source>The hours registered on each project that no invoice bills yet, and their value at the company&apos;s hourly rate:</source>
         <translation>Die auf jedem Projekt erfassten Stunden, die noch keine Rechnung abrechnet, und ihr Wert zum Stundensatz der Firma:</translation>
     </message>
     <message>
@@ -373,8 +373,8 @@ bezahlt</translation>
         <translation>Nicht berechnete Stunden %1</translation>
     </message>
     <message>
-        <source>No invoice or licence names the customer of '%1' yet: start its invoice in the invoice window and add the hours there.</source>
-        <translation>Noch keine Rechnung und keine Lizenz nennt den Kunden von '%1': die Rechnung im Rechnungsfenster beginnen und die Stunden dort hinzufügen.</translation>
+        <source>No invoice or licence names the customer of &apos;%1&apos; yet: start its invoice in the invoice window and add the hours there.</source>
+        <translation>Noch keine Rechnung und keine Lizenz nennt den Kunden von &apos;%1&apos;: die Rechnung im Rechnungsfenster beginnen und die Stunden dort hinzufügen.</translation>
     </message>
     <message>
         <source>Unbilled hours per customer and project</source>
@@ -621,11 +621,11 @@ bezahlt</translation>
         <translation>Der Bericht wurde nach %1 geschrieben.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file and the chart as a .png or .svg file; "%1" has none of these endings.</source>
+        <source>The table is written as a .csv file and the chart as a .png or .svg file; &quot;%1&quot; has none of these endings.</source>
         <translation>Die Tabelle wird als .csv-Datei geschrieben, das Diagramm als .png- oder .svg-Datei; „%1“ hat keine dieser Endungen.</translation>
     </message>
     <message>
-        <source>The table is written as a .csv file; "%1" has another ending.</source>
+        <source>The table is written as a .csv file; &quot;%1&quot; has another ending.</source>
         <translation>Die Tabelle wird als .csv-Datei geschrieben; „%1“ hat eine andere Endung.</translation>
     </message>
     <message>

@@ -31,6 +31,8 @@ const QList<NavigationEntry> &navigationTable()
           QT_TRANSLATE_NOOP("Navigation", "Country"), 112, "frmCountry" },
         { 2, QT_TRANSLATE_NOOP("Navigation", "Codework"), 11,
           QT_TRANSLATE_NOOP("Navigation", "Reports"), 116, "frmReports" },
+        { 2, QT_TRANSLATE_NOOP("Navigation", "Codework"), 12,
+          QT_TRANSLATE_NOOP("Navigation", "Quotes"), 117, "frmQuote" },
         { 3, QT_TRANSLATE_NOOP("Navigation", "Database"), 1,
           QT_TRANSLATE_NOOP("Navigation", "Passwords"), 113, "frmPasswords" },
         { 3, QT_TRANSLATE_NOOP("Navigation", "Database"), 2,

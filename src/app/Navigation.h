@@ -16,7 +16,7 @@ struct NavigationEntry
     const char *window;
 };
 
-// The three groups and sixteen entries, in the order the bar shows them.
+// The three groups and seventeen entries, in the order the bar shows them.
 const QList<NavigationEntry> &navigationTable();
 // The window of (group, item), or an empty string for a pair that is not in the table.
 QString navigationWindow(int group, int item);

@@ -60,6 +60,26 @@ std::optional<double> numberOf(const QVariant &value)
     return number;
 }
 
+std::optional<QString> printedPrice(const std::optional<double> &price, int minorDigits)
+{
+    const std::optional<qint64> units
+        = price ? data::decimalUnits(*price, data::PriceDecimals) : std::nullopt;
+    if (!units) {
+        return std::nullopt;
+    }
+    return data::moneyText(*units, data::PriceDecimals, minorDigits);
+}
+
+std::optional<QString> printedQuantity(const std::optional<double> &quantity)
+{
+    const std::optional<qint64> units
+        = quantity ? data::decimalUnits(*quantity, data::QuantityDecimals) : std::nullopt;
+    if (!units) {
+        return std::nullopt;
+    }
+    return data::moneyText(*units, data::QuantityDecimals, 0);
+}
+
 namespace {
 
 // The text of a value for a statement that types it alone; nothing for a null value, whose
@@ -286,28 +306,6 @@ void WriteHeader(WordApplication &word, const QString &programFolder,
     word.setVariable(QStringLiteral("Currency"), company.currency.toString().trimmed());
 }
 
-// A price in the money format, with up to the four decimals a price holds where it has them.
-std::optional<QString> priceText(const std::optional<double> &price, int minorDigits)
-{
-    const std::optional<qint64> units
-        = price ? data::decimalUnits(*price, data::PriceDecimals) : std::nullopt;
-    if (!units) {
-        return std::nullopt;
-    }
-    return data::moneyText(*units, data::PriceDecimals, minorDigits);
-}
-
-// A quantity with the decimals it has, in the system's decimal separator: 1.5 stays 1.5.
-std::optional<QString> quantityText(const std::optional<double> &quantity)
-{
-    const std::optional<qint64> units
-        = quantity ? data::decimalUnits(*quantity, data::QuantityDecimals) : std::nullopt;
-    if (!units) {
-        return std::nullopt;
-    }
-    return data::moneyText(*units, data::QuantityDecimals, 0);
-}
-
 // One row of the line table: six cells, each typed and left by a move to the next.
 void typeRow(WordApplication &word, const std::array<std::optional<QString>, 6> &cells)
 {
@@ -322,7 +320,7 @@ void WriteLineRow(WordApplication &word, const InvoicePrintLine &line,
     const PricedLine &priced = amounts.lines.constLast();
     typeRow(word,
             { textOf(line.itemId), line.itemText.isNull() ? QString() : line.itemText.toString(),
-              priceText(priced.price, amounts.minorDigits), quantityText(priced.quantity),
+              printedPrice(priced.price, amounts.minorDigits), printedQuantity(priced.quantity),
               std::nullopt, moneyText(amounts, amounts.lineAmount) });
 }
 

@@ -121,6 +121,11 @@ std::optional<int> roundToWhole(double value);
 // A price or quantity as a line holds it (a number, or a number typed as text); nothing for an
 // empty value or one that is no number.
 std::optional<double> numberOf(const QVariant &value);
+// A price as the line table prints it: the money format, with up to the four decimals a price
+// holds where it has them; nothing for no price.
+std::optional<QString> printedPrice(const std::optional<double> &price, int minorDigits);
+// A quantity as printed, with the decimals it has: 1.5 stays 1.5.
+std::optional<QString> printedQuantity(const std::optional<double> &quantity);
 // An amount of the invoice in the money format: 131200 cents is "1,312.00", 50 is "0.50".
 QString moneyText(const InvoiceAmounts &amounts, qint64 amount);
 // The invoice's amounts as the print computes them, without writing anything: the payment

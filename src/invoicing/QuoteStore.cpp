@@ -456,16 +456,22 @@ void refuseWithoutLines(const Quote &quote, QuoteStep step)
 
 } // namespace
 
+void QuoteStore::checkMaySend(qint64 id) const
+{
+    const Quote quote = loadIn(id);
+    refuseWithoutLines(quote, QuoteStep::Send);
+    if (quote.storedState == declinedCode) {
+        throw EngineError(QCoreApplication::translate(
+                              "QuoteStore", "Quote %1 was declined; it is not sent again.")
+                              .arg(quote.number));
+    }
+}
+
 void QuoteStore::markSent(qint64 id, const QDate &date)
 {
     m_database->transaction([&] {
+        checkMaySend(id);
         const Quote quote = loadIn(id);
-        refuseWithoutLines(quote, QuoteStep::Send);
-        if (quote.storedState == declinedCode) {
-            throw EngineError(QCoreApplication::translate(
-                                  "QuoteStore", "Quote %1 was declined; it is not sent again.")
-                                  .arg(quote.number));
-        }
         // An answered quote keeps its answer; sending it again only records the day.
         const QString state = quote.storedState == draftCode ? sentCode : quote.storedState;
         m_database->execute(

@@ -135,6 +135,8 @@ public:
     // Records that the quote was sent on the day: a draft becomes sent. Refuses a quote
     // without lines or customer, and one declined.
     void markSent(qint64 id, const QDate &date);
+    // What markSent refuses, without writing: called before the mail is made.
+    void checkMaySend(qint64 id) const;
     // The customer accepted the quote (with an order reference of their own, or none). Refuses
     // a quote without lines, one answered already, and, unless confirmed, one past its validity
     // date (QuoteAcceptedLate).

@@ -36,7 +36,7 @@ private slots:
     void accessDatabaseIsImportedWhenAsked();
     void accessImportThatEndsEarlyKeepsTheFile_data();
     void accessImportThatEndsEarlyKeepsTheFile();
-    void navigationTableHasSixteenEntries();
+    void navigationTableHasSeventeenEntries();
     void menuBarAndStatusBar();
     void choosingAnEntryClosesTheOpenChild();
     void pairsOutsideTheTableOpenNothing();
@@ -237,9 +237,10 @@ void TestMainWindow::accessImportThatEndsEarlyKeepsTheFile()
              QStringList { QStringLiteral("Codework.mdb") });
 }
 
-void TestMainWindow::navigationTableHasSixteenEntries()
+void TestMainWindow::navigationTableHasSeventeenEntries()
 {
-    QCOMPARE(navigationTable().size(), 16);
+    QCOMPARE(navigationTable().size(), 17);
+    QCOMPARE(navigationWindow(2, 12), QStringLiteral("frmQuote"));
     QCOMPARE(navigationWindow(2, 11), QStringLiteral("frmReports"));
     QCOMPARE(navigationWindow(2, 2), QStringLiteral("frmProjects"));
     QCOMPARE(navigationWindow(3, 3), QStringLiteral("frmMaint"));
@@ -295,7 +296,7 @@ void TestMainWindow::pairsOutsideTheTableOpenNothing()
     QVERIFY(fixture.load());
     QPointer<ChildWindow> projects = fixture.choose(2, 2);
     QVERIFY(projects);
-    QVERIFY(!fixture.choose(2, 12));
+    QVERIFY(!fixture.choose(2, 13));
     QVERIFY(!projects); // the other windows are still closed
     QVERIFY(fixture.main->mdiArea()->subWindowList().isEmpty());
 }
@@ -343,7 +344,7 @@ void TestMainWindow::navigationBarShowsGroupsAndOpensEntryOnClick()
         entries += menu->menu(group)->MenuItemCount();
     }
     QCOMPARE(captions, QStringList({ "Code", "Codework", "Database" }));
-    QCOMPARE(entries, 16);
+    QCOMPARE(entries, 17);
 
     // Open the "Codework" group with its button, then click "Projects".
     const QRect codework = menu->menu(2)->buttonRect();

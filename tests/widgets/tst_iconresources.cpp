@@ -12,7 +12,7 @@ private slots:
     void navigationIconsAreThere()
     {
         QSet<QByteArray> seen;
-        for (int number = 101; number <= 116; ++number) {
+        for (int number = 101; number <= 117; ++number) {
             const QPixmap icon = loadIconResource(number);
             QVERIFY2(!icon.isNull(), qPrintable(QString::number(number)));
             QCOMPARE(icon.size(), QSize(32, 32));
@@ -20,14 +20,14 @@ private slots:
             seen.insert(
                 QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
         }
-        QCOMPARE(seen.size(), 16); // sixteen different pictures
+        QCOMPARE(seen.size(), 17); // seventeen different pictures
     }
 
     void unknownNumbersGiveNoPicture_data()
     {
         QTest::addColumn<int>("number");
         QTest::newRow("below") << 100;
-        QTest::newRow("above") << 117;
+        QTest::newRow("above") << 118;
         QTest::newRow("zero") << 0;
         QTest::newRow("negative") << -101;
     }
