@@ -65,7 +65,8 @@ QVariant typedNumber(const QString &text)
 QString numberShown(const QVariant &value)
 {
     const std::optional<double> number = numberOf(value);
-    return number ? QString::number(*number, 'f', -1) : value.toString().trimmed();
+    return number ? QString::number(*number, 'f', QLocale::FloatingPointShortest)
+                  : value.toString().trimmed();
 }
 
 } // namespace
