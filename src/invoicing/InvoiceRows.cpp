@@ -5,6 +5,7 @@
 #include "data/Dialect.h"
 #include "data/EngineError.h"
 #include "data/Recordset.h"
+#include "invoicing/InvoiceStore.h"
 
 #include <QStringList>
 
@@ -66,4 +67,21 @@ void insertInvoiceLines(data::Database &database, int invoiceNo, int firstLineNo
                          { invoiceNo, lineNo++, line.itemId, line.itemText, line.price,
                            line.currency, line.quantity });
     }
+}
+
+qint64 insertInvoiceHeader(data::Database &database, const Invoice &invoice)
+{
+    database.execute(
+        QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerAutoLineNo, "
+                       "CustomerName, CustmerDeliveryAddress1, CustmerDeliveryAddress2, "
+                       "CustmerDeliveryAddress3, CustmerDeliveryZip, CustmerDeliveryTown, "
+                       "CustmerDeliveryCountry, Language, PaymentDays, Payment, CalcVAT) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { invoice.number, invoice.date, invoice.customerNo, invoice.customerName,
+          blankWhenEmpty(invoice.deliveryAddress1), blankWhenEmpty(invoice.deliveryAddress2),
+          blankWhenEmpty(invoice.deliveryAddress3), blankWhenEmpty(invoice.deliveryZip),
+          blankWhenEmpty(invoice.deliveryTown), blankWhenEmpty(invoice.deliveryCountry),
+          blankWhenEmpty(invoice.language), invoice.paymentDays, blankWhenEmpty(invoice.payment),
+          invoice.calcVat });
+    return database.connection()->dialect().lastInsertId(*database.connection());
 }

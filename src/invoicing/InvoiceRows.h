@@ -8,6 +8,8 @@ namespace data {
 class Database;
 }
 
+struct Invoice;
+
 // One line of an invoice as the file holds it.
 struct InvoiceLine
 {
@@ -28,6 +30,9 @@ QString blankWhenEmpty(const QString &text);
 // the running transaction, so that no other writer takes the same number between the read and
 // the raise.
 int takeInvoiceNumber(data::Database &database);
+// Writes a new invoice's header row (its number, date, customer, address, language, terms and
+// VAT choice) and gives the new row's identity.
+qint64 insertInvoiceHeader(data::Database &database, const Invoice &invoice);
 // Writes the lines for the invoice, numbered from firstLineNo, into InvoiceLine by the columns'
 // positions (older files name them differently).
 void insertInvoiceLines(data::Database &database, int invoiceNo, int firstLineNo,

@@ -530,20 +530,7 @@ HoursBilled InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours,
 
 data::Bookmark InvoiceStore::insertWhole(const Invoice &invoice)
 {
-    m_database->execute(
-        QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerAutoLineNo, "
-                       "CustomerName, CustmerDeliveryAddress1, CustmerDeliveryAddress2, "
-                       "CustmerDeliveryAddress3, CustmerDeliveryZip, CustmerDeliveryTown, "
-                       "CustmerDeliveryCountry, Language, PaymentDays, Payment, CalcVAT) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { invoice.number, invoice.date, invoice.customerNo, invoice.customerName,
-          blankWhenEmpty(invoice.deliveryAddress1), blankWhenEmpty(invoice.deliveryAddress2),
-          blankWhenEmpty(invoice.deliveryAddress3), blankWhenEmpty(invoice.deliveryZip),
-          blankWhenEmpty(invoice.deliveryTown), blankWhenEmpty(invoice.deliveryCountry),
-          blankWhenEmpty(invoice.language), invoice.paymentDays, blankWhenEmpty(invoice.payment),
-          invoice.calcVat });
-    const data::Bookmark row
-        = m_database->connection()->dialect().lastInsertId(*m_database->connection());
+    const data::Bookmark row = insertInvoiceHeader(*m_database, invoice);
     insertLines(invoice.number, 1, invoice.lines);
     ::keepServicePeriod(*m_database, QString::number(invoice.number), invoice.period);
     return row;

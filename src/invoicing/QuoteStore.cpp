@@ -8,6 +8,7 @@
 #include "data/Schema.h"
 #include "data/Statement.h"
 #include "invoicing/InvoiceRows.h"
+#include "invoicing/InvoiceStore.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -616,19 +617,21 @@ InvoiceFromQuote QuoteStore::createInvoice(qint64 id, const QList<int> &lineNumb
         }
 
         const int invoiceNo = takeInvoiceNumber(*m_database);
-        m_database->execute(
-            QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceDate, CustomerAutoLineNo, "
-                           "CustomerName, CustmerDeliveryAddress1, CustmerDeliveryAddress2, "
-                           "CustmerDeliveryAddress3, CustmerDeliveryZip, CustmerDeliveryTown, "
-                           "CustmerDeliveryCountry, Language, PaymentDays, Payment, CalcVAT) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { invoiceNo, today, quote.customerNo, quote.customerName.trimmed(),
-              blankWhenEmpty(quote.address1.trimmed()), blankWhenEmpty(quote.address2.trimmed()),
-              blankWhenEmpty(QString()), blankWhenEmpty(quote.zip.trimmed()),
-              blankWhenEmpty(quote.town.trimmed()), blankWhenEmpty(quote.country.trimmed()),
-              blankWhenEmpty(quote.language.trimmed()), days, blankWhenEmpty(terms),
-              quote.calcVat });
-        made.invoiceRow = m_database->dialect().lastInsertId(*m_database->connection());
+        Invoice invoice;
+        invoice.number = invoiceNo;
+        invoice.date = today;
+        invoice.customerNo = quote.customerNo;
+        invoice.customerName = quote.customerName.trimmed();
+        invoice.deliveryAddress1 = quote.address1.trimmed();
+        invoice.deliveryAddress2 = quote.address2.trimmed();
+        invoice.deliveryZip = quote.zip.trimmed();
+        invoice.deliveryTown = quote.town.trimmed();
+        invoice.deliveryCountry = quote.country.trimmed();
+        invoice.language = quote.language.trimmed();
+        invoice.paymentDays = days;
+        invoice.payment = terms;
+        invoice.calcVat = quote.calcVat;
+        made.invoiceRow = insertInvoiceHeader(*m_database, invoice);
         made.invoiceNo = invoiceNo;
         QList<InvoiceLine> lines;
         for (const QuoteLine &line : std::as_const(chosen)) {

@@ -23,6 +23,7 @@
 #include "app/PdfCopy.h"
 #include "invoicing/QrCode.h"
 #include "invoicing/ReminderDialog.h"
+#include "invoicing/WrittenDocument.h"
 #include "office/FacturXPdf.h"
 #include "office/PdfConversion.h"
 
@@ -1496,19 +1497,10 @@ QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
         = documents::newDocumentBase(services(), documents::Kind::Invoice,
                                      QStringLiteral("Reminder %1-%2").arg(invoiceNo).arg(level),
                                      { QStringLiteral(".odt"), QStringLiteral(".pdf") });
-    QString written;
-    QString wordFailure;
-    {
-        office::WordApplication word([&written](const QString &path) {
-            written = path;
-            return true;
-        });
-        word.setOutputFile(base + QStringLiteral(".odt"));
-        printReminder(word, services().programFolder(), letter);
-        if (!word.release()) {
-            wordFailure = word.lastError();
-        }
-    }
+    const auto [written, wordFailure]
+        = writeDocument(base + QStringLiteral(".odt"), [&](office::WordApplication &word) {
+              printReminder(word, services().programFolder(), letter);
+          });
     if (written.isEmpty()) {
         return wordFailure.isEmpty()
             ? QStringLiteral("No reminder was written: the template Reminder.ott in %1 is missing "

@@ -12,6 +12,7 @@
 #include "data/Money.h"
 #include "invoicing/QuoteInvoiceDialog.h"
 #include "invoicing/QuotePrint.h"
+#include "invoicing/WrittenDocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -817,19 +818,10 @@ QString frmQuote::printShownQuote(bool handOver)
     const QString base = documents::newDocumentBase(
         services(), documents::Kind::Invoice, QStringLiteral("Quote %1").arg(m_shown.number),
         { QStringLiteral(".odt"), QStringLiteral(".pdf") });
-    QString written;
-    QString wordFailure;
-    {
-        office::WordApplication word([&written](const QString &path) {
-            written = path;
-            return true;
-        });
-        word.setOutputFile(base + QStringLiteral(".odt"));
-        printQuote(word, services().programFolder(), printout);
-        if (!word.release()) {
-            wordFailure = word.lastError();
-        }
-    }
+    const auto [written, wordFailure]
+        = writeDocument(base + QStringLiteral(".odt"), [&](office::WordApplication &word) {
+              printQuote(word, services().programFolder(), printout);
+          });
     if (written.isEmpty()) {
         showFailure(services(), this, title,
                     wordFailure.isEmpty()
