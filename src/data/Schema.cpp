@@ -819,6 +819,79 @@ void insertDemoRows(Database &database, const QDate &today)
               { "Bank", "customer no. 123456\nkey card in the safe" } });
 }
 
+void insertDemoHistory(Database &database, const QDate &today)
+{
+    auto day = [&](int daysBack) {
+        return QVariant(today.addDays(-daysBack));
+    };
+    addRows(database, "Invoice",
+            { "InvoiceNo", "InvoiceDate", "CustomerAutoLineNo", "CustomerName",
+              "CustmerDeliveryAddress1", "CustmerDeliveryAddress2", "CustmerDeliveryAddress3",
+              "CustmerDeliveryZip", "CustmerDeliveryTown", "CustmerDeliveryCountry", "Language",
+              "PaymentDays", "Payment", "CalcVAT" },
+            { { 901, day(130), 1, "Aarhus Marina", "Marinavej 4", " ", " ", "8000", "Aarhus",
+                "Denmark", "ENG", 14, "Net 14 days", true },
+              { 902, day(100), 2, "Bakery Brot & Co", "Hauptstrasse 9", " ", " ", "20095",
+                "Hamburg", "Germany", "ENG", 30, "Net 30 days", false },
+              { 903, day(75), 3, "Fjord Sailing Club", "Bryggen 2", " ", " ", "5003", "Bergen",
+                "Norway", "ENG", 8, "Net 8 days", false },
+              { 904, day(60), 1, "Aarhus Marina", "Marinavej 4", " ", " ", "8000", "Aarhus",
+                "Denmark", "ENG", 14, "Net 14 days", true },
+              { 905, day(45), 1, "Aarhus Marina", "Marinavej 4", " ", " ", "8000", "Aarhus",
+                "Denmark", "ENG", 14, "Net 14 days", true },
+              { 906, day(20), 1, "Aarhus Marina", "Marinavej 4", " ", " ", "8000", "Aarhus",
+                "Denmark", "ENG", 14, "Net 14 days", true },
+              { 907, day(10), 2, "Bakery Brot & Co", "Hauptstrasse 9", " ", " ", "20095",
+                "Hamburg", "Germany", "ENG", 30, "Net 30 days", false } });
+    addRows(
+        database, "InvoiceLine",
+        { "InvoiceNo", "LineNo", "Item ID", "Item Text", "Item Price", "LineCurrency", "Quantity" },
+        { { 901, 1, "HB-LIC", "Harbour Booking licence", 1200.0, "EUR", 1 },
+          { 901, 2, "HOUR", "Installation and training, hours", 95.0, "EUR", 8 },
+          { 902, 1, "ST-LIC", "Shop Till licence", 450.0, "EUR", 2 },
+          { 903, 1, "HB-UPD", "Update service, one year", 180.0, "EUR", 1 },
+          { 903, 2, "HOUR", "Set-up of the booking calendar, hours", 95.0, "EUR", 6 },
+          { 904, 1, "HOUR", "Berth map, hours", 95.0, "EUR", 10 },
+          // The credit note for two of those hours, not worked after all.
+          { 905, 1, "HOUR", "Berth map, hours", 95.0, "EUR", 2 },
+          { 906, 1, "HB-UPD", "Update service, one year", 180.0, "EUR", 1 },
+          { 907, 1, "HOUR", "Receipt layout, hours", 95.0, "EUR", 4 } });
+    // What each was issued with: the customer's VAT treatment, identifiers and e-invoice as
+    // the customer window holds them.
+    const QVariantList aarhus = { "DK87654321", "DK", "S", QVariant(), "HARBOUR-OFFICE",
+                                  QVariant(), "87654321", "0184" };
+    const QVariantList bakery = { "DE123456789", "DE", "AE",
+                                  "Reverse charge: the recipient accounts for the VAT",
+                                  "BROT-EINKAUF-7", QVariant(), "DE123456789", "9930" };
+    const QVariantList fjord = { QVariant(), "NO", "O",
+                                 "Not subject to VAT: service supplied outside the EU",
+                                 "FSC-STYRET", "PEPPOL-UBL", "974760673", "0192" };
+    const auto issued = [](int number, const QVariant &date, const QVariant &due, qint64 cents,
+                           double vatRate, const QVariant &sent, const QVariant &creditFor,
+                           const QVariantList &buyer) {
+        return QVariantList { number, date, due, cents, vatRate, "EUR", sent, creditFor } + buyer;
+    };
+    addRows(database, "IssuedInvoice",
+            { "InvoiceNo", "IssuedDate", "DueDate", "TotalCents", "VatRate", "Currency",
+              "SentDate", "CreditFor", "BuyerVatId", "BuyerCountryCode", "VatCategory",
+              "ExemptionText", "BuyerReference", "EInvoiceFormat", "ElectronicAddress",
+              "ElectronicAddressScheme" },
+            { issued(901, day(130), day(116), 245000, 25.0, day(130), QVariant(), aarhus),
+              issued(902, day(100), day(70), 90000, 25.0, day(100), QVariant(), bakery),
+              issued(903, day(75), day(67), 75000, 25.0, day(75), QVariant(), fjord),
+              issued(904, day(60), day(46), 118750, 25.0, day(60), QVariant(), aarhus),
+              issued(905, day(45), day(45), 23750, 25.0, day(45), 904, aarhus),
+              issued(906, day(20), day(6), 22500, 25.0, day(20), QVariant(), aarhus),
+              issued(907, day(10), day(-20), 38000, 25.0, day(10), QVariant(), bakery) });
+    // 901 paid whole, 902 and 904 in part; 903, 906 and 907 are open.
+    addRows(database, "InvoicePayment",
+            { "InvoiceNo", "PaymentDate", "AmountCents", "PaidBy", "Note" },
+            { { 901, day(112), 245000, "Bank transfer", QVariant() },
+              { 902, day(70), 50000, "Bank transfer", "First part" },
+              { 904, day(30), 60000, "Bank transfer", QVariant() } });
+}
+
+
 void writeNewDatabase(const QString &file, bool demo, const QDate &today, const QString &partial)
 {
     if (QFileInfo::exists(file)) {

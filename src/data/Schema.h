@@ -76,6 +76,11 @@ void insertReferenceRows(Database &database, const QStringList &tables);
 // Sample projects, hours, wishes, customers, licences, invoices, mails, snippets and site
 // notes, so that every window has something to show. Dates are counted back from `today`.
 void insertDemoRows(Database &database, const QDate &today);
+// The sample business's earlier months for the reports: issued invoices numbered below the
+// sample drafts, with payments in full and in part, one open past its due date and a credit
+// note, of each customer's VAT treatment. For the sample file the program makes
+// (codework-newdb --demo), inside the caller's transaction.
+void insertDemoHistory(Database &database, const QDate &today);
 
 // Writes a new database file with the schema and the reference rows (and the demo rows when
 // asked). Refuses to overwrite an existing file. The rows are written into `partial` (by

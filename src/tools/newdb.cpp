@@ -5,6 +5,7 @@
 
 #include "DemoFlags.h"
 #include "data/AccessImport.h"
+#include "data/Database.h"
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 #include "data/Schema.h"
@@ -168,6 +169,9 @@ int main(int argc, char *argv[])
         data::writeNewDatabase(file, demo, QDate::currentDate(), partial);
         if (demo) {
             addCustomerDemoRows(file);
+            const auto database = data::Database::OpenDatabase(file);
+            database->transaction(
+                [&] { data::insertDemoHistory(*database, QDate::currentDate()); });
         }
     } catch (const data::EngineError &error) {
         err << "codework-newdb: " << error.description() << '\n';

@@ -3,6 +3,8 @@
 #include "SmtpPeer.h"
 
 #include "app/PdfCopy.h"
+#include "data/Database.h"
+#include "data/Schema.h"
 #include "reports/ReceivablesPage.h"
 #include "reports/ReportStore.h"
 #include "reports/RevenuePage.h"
@@ -38,6 +40,7 @@ private slots:
     void receivablesByAge();
     void unbilledHoursPerCustomerAndProject();
     void totalsAreTheSumsOfTheDocumentsShown();
+    void sampleBusinessShowsEveryReport();
     void windowShowsAndExports();
     void newInvoiceOfUnbilledHours();
     void printedPage_data();
@@ -369,6 +372,41 @@ void TestReports::unbilledHoursPerCustomerAndProject()
                             "B GmbH/Beta/90/14250/2026-03-05/2", "?/Gamma/60/9500/2026-02-01/1" }));
     QCOMPARE(report.totalValueCents(), 45917);
     QCOMPARE(report.totalMinutes(), 290);
+}
+
+void TestReports::sampleBusinessShowsEveryReport()
+{
+    // The sample file the program makes: its drafts, and the earlier months' issued invoices,
+    // payments and credit note.
+    TempDatabase database(true);
+    const QDate today(2026, 12, 22);
+    {
+        const auto file = data::Database::OpenDatabase(database.file());
+        file->transaction([&] { data::insertDemoHistory(*file, today); });
+    }
+    const ReportStore store(database.file());
+    const RevenueReport revenue = store.revenue(ReportPeriod::year(2026), RevenueStep::Quarter);
+    QCOMPARE(revenue.customers(), 3);
+    QCOMPARE(revenue.totalNetCents(), 493000);
+    QCOMPARE(revenue.totalPaidCents(), 355000);
+    const VatReport vat = store.vat(ReportPeriod::year(2026));
+    QStringList rates;
+    for (const VatReport::RateRow &row : vat.rates()) {
+        rates.append(QStringLiteral("%1/%2/%3")
+                         .arg(vatKindName(row.kind))
+                         .arg(row.taxableCents)
+                         .arg(row.vatCents));
+    }
+    QCOMPARE(rates,
+             (QStringList { "Standard/290000/72500", "Reverse charge/128000/0",
+                            "Outside the scope of VAT/75000/0" }));
+    const ReceivablesReport receivables = store.receivables(today);
+    QCOMPARE(receivables.totalCents(), 210500);
+    QCOMPARE(receivables.ageCents(Age::UpTo90), 115000);
+    const UnbilledHoursReport hours = store.unbilledHours();
+    QCOMPARE(hours.rows().size(), 3);
+    QCOMPARE(hours.rows().constFirst().customer, QStringLiteral("Aarhus Marina"));
+    QCOMPARE(hours.rows().constFirst().valueCents, 180500);
 }
 
 void TestReports::totalsAreTheSumsOfTheDocumentsShown()
