@@ -49,13 +49,13 @@ void ReceivablesReport::add(const InvoiceStanding &standing, ReceivableInvoice i
     invoice.dueDate = standing.dueDate;
     invoice.daysPastDue = daysOverdue(standing, m_asOf);
     invoice.age = ageOf(invoice.daysPastDue);
-    const QString key = reportCustomerKey(invoice.customerNo, invoice.customer);
-    auto found = m_customerIndex.constFind(key);
-    if (found == m_customerIndex.cend()) {
-        found = m_customerIndex.insert(key, int(m_customers.size()));
+    int place = m_customerIndex.find(invoice.customerNo, invoice.customer);
+    if (place < 0) {
+        place = int(m_customers.size());
+        m_customerIndex.insert(invoice.customerNo, invoice.customer, place);
         m_customers.append({ invoice.customerNo, invoice.customer, {} });
     }
-    m_customers[*found].cents[int(invoice.age)] += invoice.openCents;
+    m_customers[place].cents[int(invoice.age)] += invoice.openCents;
     m_invoices.append(invoice);
 }
 
@@ -97,8 +97,8 @@ qint64 ReceivablesReport::totalCents() const
 
 bool ReceivablesReport::isCustomer(int customer, const ReceivableInvoice &invoice) const
 {
-    return reportCustomerKey(invoice.customerNo, invoice.customer)
-        == reportCustomerKey(m_customers[customer].number, m_customers[customer].name);
+    return CustomerIndex::same(m_customers[customer].number, m_customers[customer].name,
+                               invoice.customerNo, invoice.customer);
 }
 
 QList<ReceivableInvoice> ReceivablesReport::invoicesOf(int customer, std::optional<Age> age) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/InvoiceStanding.h"
+#include "reports/ReportFigures.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -80,6 +81,6 @@ private:
 
     QDate m_asOf;
     QList<Customer> m_customers;
-    QMap<QString, int> m_customerIndex;
+    CustomerIndex m_customerIndex;
     QList<ReceivableInvoice> m_invoices;
 };

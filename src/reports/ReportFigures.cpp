@@ -149,27 +149,22 @@ QString RevenueReport::stepText(int step) const
     return QString();
 }
 
-QString reportCustomerKey(int customerNo, const QString &name)
-{
-    return customerNo > 0 ? QStringLiteral("#%1").arg(customerNo) : name.trimmed();
-}
-
 RevenueReport::Customer &RevenueReport::customerFor(int number, const QString &name)
 {
-    const QString key = reportCustomerKey(number, name);
-    auto found = m_customerIndex.constFind(key);
-    if (found == m_customerIndex.cend()) {
-        found = m_customerIndex.insert(key, int(m_customers.size()));
+    int place = m_customerIndex.find(number, name);
+    if (place < 0) {
+        place = int(m_customers.size());
+        m_customerIndex.insert(number, name, place);
         m_customers.append({ number, name, QList<qint64>(m_stepStarts.size(), 0), 0,
                              QList<qint64>(m_stepStarts.size(), 0), 0 });
     }
-    return m_customers[*found];
+    return m_customers[place];
 }
 
 bool RevenueReport::isCustomer(int customer, int number, const QString &name) const
 {
-    return reportCustomerKey(number, name)
-        == reportCustomerKey(m_customers[customer].number, m_customers[customer].name);
+    return CustomerIndex::same(m_customers[customer].number, m_customers[customer].name, number,
+                               name);
 }
 
 void RevenueReport::add(const IssuedDocument &document)
@@ -200,12 +195,9 @@ void RevenueReport::add(const ReceivedPayment &payment)
 
 void RevenueReport::finish()
 {
+    // The documents and payments are ordered when a customer's are asked for, not all of
+    // them here: most are never listed.
     sortCustomers(m_customers, m_customerIndex);
-    std::sort(m_documents.begin(), m_documents.end(), byDateAndNumber);
-    std::sort(m_payments.begin(), m_payments.end(),
-              [](const ReceivedPayment &a, const ReceivedPayment &b) {
-                  return a.date != b.date ? a.date < b.date : a.invoiceNo < b.invoiceNo;
-              });
 }
 
 qint64 RevenueReport::netCents(int customer, int step) const
@@ -282,6 +274,7 @@ QList<IssuedDocument> RevenueReport::documentsOf(int customer) const
             found.append(document);
         }
     }
+    std::sort(found.begin(), found.end(), byDateAndNumber);
     return found;
 }
 
@@ -293,6 +286,9 @@ QList<ReceivedPayment> RevenueReport::paymentsOf(int customer) const
             found.append(payment);
         }
     }
+    std::sort(found.begin(), found.end(), [](const ReceivedPayment &a, const ReceivedPayment &b) {
+        return a.date != b.date ? a.date < b.date : a.invoiceNo < b.invoiceNo;
+    });
     return found;
 }
 
@@ -366,7 +362,6 @@ void VatReport::finish()
     });
     std::sort(m_salesList.begin(), m_salesList.end(),
               [](const SalesListRow &a, const SalesListRow &b) { return a.vatId < b.vatId; });
-    std::sort(m_documents.begin(), m_documents.end(), byDateAndNumber);
 }
 
 qint64 VatReport::totalTaxableCents() const

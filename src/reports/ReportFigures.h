@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -10,6 +11,54 @@
 
 #include <algorithm>
 #include <optional>
+
+// Where each customer of a report stands: by its number, so that a renamed customer is one; a
+// document without a customer number by the name it carries.
+class CustomerIndex
+{
+public:
+    // The customer's place, or -1 when it has none yet.
+    int find(int customerNo, const QString &name) const
+    {
+        return customerNo > 0 ? m_byNumber.value(customerNo, -1)
+                              : m_byName.value(name.trimmed(), -1);
+    }
+    void insert(int customerNo, const QString &name, int place)
+    {
+        if (customerNo > 0) {
+            m_byNumber.insert(customerNo, place);
+        } else {
+            m_byName.insert(name.trimmed(), place);
+        }
+    }
+    void clear()
+    {
+        m_byNumber.clear();
+        m_byName.clear();
+    }
+    static bool same(int customerNo, const QString &name, int otherNo, const QString &otherName)
+    {
+        return customerNo > 0 ? customerNo == otherNo
+                              : otherNo <= 0 && name.trimmed() == otherName.trimmed();
+    }
+
+private:
+    QHash<int, int> m_byNumber;
+    QHash<QString, int> m_byName;
+};
+
+// Orders a report's customers (each with a number and a name) by name as a person reads them,
+// and points the index at their new places.
+template<typename Customer> void sortCustomers(QList<Customer> &customers, CustomerIndex &index)
+{
+    std::sort(customers.begin(), customers.end(), [](const Customer &a, const Customer &b) {
+        return QString::localeAwareCompare(a.name, b.name) < 0;
+    });
+    index.clear();
+    for (int place = 0; place < customers.size(); ++place) {
+        index.insert(customers[place].number, customers[place].name, place);
+    }
+}
 
 // The figures of the reports, computed from the issued documents of a period as the report
 // store reads them. Amounts are minor units of the company's currency; a credit note counts
@@ -117,9 +166,11 @@ public:
     qint64 totalPaidCents() const;
     // The documents of a customer, in order of date and number.
     QList<IssuedDocument> documentsOf(int customer) const;
+    // Every document, in no particular order.
     const QList<IssuedDocument> &documents() const { return m_documents; }
     // The payments of a customer received in the period, in order of the day and invoice.
     QList<ReceivedPayment> paymentsOf(int customer) const;
+    // Every payment, in no particular order.
     const QList<ReceivedPayment> &payments() const { return m_payments; }
 
     // The table as CSV (RFC 4180, UTF-8, CRLF, amounts with a decimal point): a row per
@@ -146,7 +197,7 @@ private:
     QList<QDate> m_stepStarts;
     QList<Customer> m_customers;
     // The customer's number (or, for a document without one, its name) → index.
-    QMap<QString, int> m_customerIndex;
+    CustomerIndex m_customerIndex;
     QList<IssuedDocument> m_documents;
     QList<ReceivedPayment> m_payments;
     qint64 m_vat = 0;
@@ -192,6 +243,7 @@ public:
     qint64 totalTaxableCents() const;
     qint64 totalVatCents() const;
     qint64 salesListCents() const;
+    // Every document, in no particular order.
     const QList<IssuedDocument> &documents() const { return m_documents; }
     // "25%", "7.5%".
     static QString rateText(qint64 rateUnits);
@@ -205,24 +257,6 @@ private:
     QList<SalesListRow> m_salesList;
     QList<IssuedDocument> m_documents;
 };
-
-// The key a customer stands under in a report: its number, so that a renamed customer is one;
-// for a document without a customer number, the name it carries.
-QString reportCustomerKey(int customerNo, const QString &name);
-
-// Orders a report's customers (each with a number and a name) by name as a person reads them,
-// and points the index from each customer's key to its new place.
-template<typename Customer>
-void sortCustomers(QList<Customer> &customers, QMap<QString, int> &index)
-{
-    std::sort(customers.begin(), customers.end(), [](const Customer &a, const Customer &b) {
-        return QString::localeAwareCompare(a.name, b.name) < 0;
-    });
-    index.clear();
-    for (int place = 0; place < customers.size(); ++place) {
-        index.insert(reportCustomerKey(customers[place].number, customers[place].name), place);
-    }
-}
 
 // A field of a CSV row: quoted when it holds a separator, a quote or a line end.
 QByteArray csvField(const QString &text);
