@@ -545,6 +545,61 @@ Der blev ikke lavet nogen PDF-kopi: %3 Installer LibreOffice Writer for at få e
     </message>
 </context>
 <context>
+    <name>frmEmail</name>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelelse</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Send this mail</source>
+        <translation>Send denne e-mail</translation>
+    </message>
+    <message>
+        <source>To :</source>
+        <translation>Til:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Emne:</translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Filer: %1</translation>
+    </message>
+    <message>
+        <source>Close the mail without sending it? What was typed into it is lost.</source>
+        <translation>Luk e-mailen uden at sende den? Det, der er skrevet i den, går tabt.</translation>
+    </message>
+    <message>
+        <source>Send Mail</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>The signature cannot be read from the company record: %1</source>
+        <translation>Signaturen kan ikke læses fra virksomhedens oplysninger: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2): the mail was not sent.</source>
+        <translation>Filen %1 kan ikke læses (%2): e-mailen blev ikke sendt.</translation>
+    </message>
+    <message>
+        <source>The mail was sent, but it could not be written to the mail log: %1</source>
+        <translation>E-mailen blev sendt, men kunne ikke skrives i e-mailloggen: %1</translation>
+    </message>
+    <message>
+        <source>Mail sent to %1</source>
+        <translation>E-mail sendt til %1</translation>
+    </message>
+</context>
+<context>
     <name>frmMDI</name>
     <message>
         <source>Resource with identifier '%1' not found.</source>

@@ -545,6 +545,61 @@ Es wurde keine PDF-Kopie erstellt: %3 LibreOffice Writer installieren, um neben 
     </message>
 </context>
 <context>
+    <name>frmEmail</name>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Send this mail</source>
+        <translation>Diese E-Mail senden</translation>
+    </message>
+    <message>
+        <source>To :</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Close the mail without sending it? What was typed into it is lost.</source>
+        <translation>Die E-Mail schließen, ohne sie zu senden? Was darin geschrieben wurde, geht verloren.</translation>
+    </message>
+    <message>
+        <source>Send Mail</source>
+        <translation>E-Mail senden</translation>
+    </message>
+    <message>
+        <source>The signature cannot be read from the company record: %1</source>
+        <translation>Die Signatur kann nicht aus den Firmendaten gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2): the mail was not sent.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden (%2): Die E-Mail wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The mail was sent, but it could not be written to the mail log: %1</source>
+        <translation>Die E-Mail wurde gesendet, konnte aber nicht ins E-Mail-Protokoll geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Mail sent to %1</source>
+        <translation>E-Mail an %1 gesendet</translation>
+    </message>
+</context>
+<context>
     <name>frmMDI</name>
     <message>
         <source>Resource with identifier '%1' not found.</source>

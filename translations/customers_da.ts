@@ -392,5 +392,13 @@
         <source>Invoice Text</source>
         <translation>Fakturatekster</translation>
     </message>
+    <message>
+        <source>The new texts have no language: type its code in the Language column (such as DAN).</source>
+        <translation>De nye tekster har intet sprog: skriv sprogets kode i kolonnen Sprog (f.eks. DAN).</translation>
+    </message>
+    <message>
+        <source>The language %1 has its texts already, in another row: change them there.</source>
+        <translation>Sproget %1 har allerede sine tekster i en anden række: ret dem der.</translation>
+    </message>
 </context>
 </TS>

@@ -392,5 +392,13 @@
         <source>Invoice Text</source>
         <translation>Rechnungstexte</translation>
     </message>
+    <message>
+        <source>The new texts have no language: type its code in the Language column (such as DAN).</source>
+        <translation>Die neuen Texte haben keine Sprache: Geben Sie deren Kürzel in der Spalte „Sprache“ ein (etwa DAN).</translation>
+    </message>
+    <message>
+        <source>The language %1 has its texts already, in another row: change them there.</source>
+        <translation>Die Sprache %1 hat ihre Texte bereits in einer anderen Zeile: Ändern Sie sie dort.</translation>
+    </message>
 </context>
 </TS>

@@ -22,18 +22,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString sendTitle = QStringLiteral("Send Mail");
-
-} // namespace
-
 frmEmail::frmEmail(Services &services, QWidget *parent)
     : QDialog(parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmEmail"));
-    setWindowTitle(QStringLiteral("E-mail"));
+    setWindowTitle(tr("E-mail"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -49,7 +43,7 @@ void frmEmail::createControls()
 {
     m_to = newMultiLineBox(QStringLiteral("Text1(0)"), 2);
     m_subject = newMultiLineBox(QStringLiteral("Text1(1)"), 2);
-    auto *frame = new QGroupBox(QStringLiteral("Message"));
+    auto *frame = new QGroupBox(tr("Message"));
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
     m_messageBox = new QTextEdit;
@@ -60,10 +54,10 @@ void frmEmail::createControls()
 
     auto *send = new QToolButton;
     send->setObjectName(QStringLiteral("btnSend"));
-    send->setText(QStringLiteral("&Send"));
+    send->setText(tr("&Send"));
     send->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     send->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    send->setToolTip(QStringLiteral("Send this mail"));
+    send->setToolTip(tr("Send this mail"));
     send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     send->setMinimumHeight(36);
     m_btnSend = send;
@@ -74,10 +68,10 @@ void frmEmail::createControls()
     m_filesLabel->hide();
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(newWhiteLabel(QStringLiteral("Label1"), QStringLiteral("To :")), 0, 0,
+    grid->addWidget(newWhiteLabel(QStringLiteral("Label1"), tr("To :")), 0, 0,
                     Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(m_to, 0, 1);
-    grid->addWidget(newWhiteLabel(QStringLiteral("Label2"), QStringLiteral("Subject:")), 1, 0,
+    grid->addWidget(newWhiteLabel(QStringLiteral("Label2"), tr("Subject:")), 1, 0,
                     Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(m_subject, 1, 1);
     grid->addWidget(frame, 2, 0, 1, 2);
@@ -100,7 +94,9 @@ void frmEmail::paintEvent(QPaintEvent *)
 
 bool frmEmail::load()
 {
-    const QString file = QDir(m_services.programFolder()).filePath(QStringLiteral("Codework.mdb"));
+    // The mail log and the signature are in the program's database, wherever that is (the
+    // templates' folder holds it only when the program runs from its own folder).
+    const QString file = m_services.databaseFile();
     const QString failure = attempt([&] { m_mailLog = std::make_unique<mail::MailLog>(file); });
     if (failure.isEmpty()) {
         return true;
@@ -138,7 +134,7 @@ void frmEmail::setDraft(const Draft &draft)
         }
         names.append(file.name);
     }
-    m_filesLabel->setText(QStringLiteral("Files: ") + names.join(QStringLiteral("; ")));
+    m_filesLabel->setText(tr("Files: %1").arg(names.join(QStringLiteral("; "))));
     m_filesLabel->setVisible(!m_files.isEmpty());
 }
 
@@ -153,8 +149,8 @@ void frmEmail::reject()
 {
     if (!m_sent && somethingTyped()) {
         const QMessageBox::StandardButton answer = m_services.question(
-            this, QStringLiteral("E-mail"),
-            QStringLiteral("Close the mail without sending it? What was typed into it is lost."),
+            this, tr("E-mail"),
+            tr("Close the mail without sending it? What was typed into it is lost."),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             return;
@@ -183,9 +179,8 @@ void frmEmail::showSignature()
     });
     if (!failure.isEmpty()) {
         // A mail must not leave without its signature unnoticed: the user is told why.
-        showFailure(m_services, this, sendTitle,
-                    QStringLiteral("The signature cannot be read from the company record: ")
-                        + failure,
+        showFailure(m_services, this, tr("Send Mail"),
+                    tr("The signature cannot be read from the company record: %1").arg(failure),
                     QMessageBox::Warning);
     }
     m_messageBox->setPlainText(m_givenText.isEmpty()
@@ -215,8 +210,8 @@ void frmEmail::onBtnSendClick()
     for (const File &given : std::as_const(m_files)) {
         QFile file(given.path);
         if (!file.open(QIODevice::ReadOnly)) {
-            showFailure(m_services, this, sendTitle,
-                        QStringLiteral("The file %1 cannot be read (%2): the mail was not sent.")
+            showFailure(m_services, this, tr("Send Mail"),
+                        tr("The file %1 cannot be read (%2): the mail was not sent.")
                             .arg(QDir::toNativeSeparators(given.path), file.errorString()),
                         QMessageBox::Warning);
             return;
@@ -235,7 +230,7 @@ void frmEmail::onBtnSendClick()
     m_sent = result.sent;
     if (!result.sent) {
         // Everything typed stays, so the user can mend it and send again.
-        showFailure(m_services, this, sendTitle, result.reason, QMessageBox::Warning);
+        showFailure(m_services, this, tr("Send Mail"), result.reason, QMessageBox::Warning);
         return;
     }
     if (m_mailLog) {
@@ -245,14 +240,14 @@ void frmEmail::onBtnSendClick()
             [&] { m_mailLog->append(sentAt, to, m_subject->toPlainText(), contents, names); });
         if (!failure.isEmpty()) {
             // The mail has left; only its log row is missing, and the user should know.
-            showFailure(m_services, this, sendTitle,
-                        QStringLiteral("The mail was sent, but it could not be written to the "
-                                       "mail log: %1")
+            showFailure(m_services, this, tr("Send Mail"),
+                        tr("The mail was sent, but it could not be written to the "
+                           "mail log: %1")
                             .arg(failure),
                         QMessageBox::Warning);
         }
     }
-    m_services.showStatus(QStringLiteral("Mail sent to %1").arg(to.trimmed()));
+    m_services.showStatus(tr("Mail sent to %1").arg(to.trimmed()));
     accept();
 }
 

@@ -31,8 +31,9 @@ void refuseSecondRowOfALanguage(data::Recordset &texts, const QVariantList &befo
     const QString code = after.value(language).toString().trimmed();
     if (code.isEmpty()) {
         if (before.isEmpty()) {
-            throw data::EngineError(QStringLiteral("The new texts have no language: type its "
-                                                   "code in the Language column (such as DAN)."));
+            throw data::EngineError(frmScreenLanguage::tr(
+                "The new texts have no language: type its code in the Language column (such as "
+                "DAN)."));
         }
         return;
     }
@@ -41,8 +42,9 @@ void refuseSecondRowOfALanguage(data::Recordset &texts, const QVariantList &befo
     }
     for (int row = 0; row < texts.rowCount(); ++row) {
         if (texts.valueAt(row, language).toString().trimmed() == code) {
-            throw data::EngineError(QStringLiteral("The language %1 has its texts already, in "
-                                                   "another row: change them there.")
+            throw data::EngineError(frmScreenLanguage::tr("The language %1 has its texts "
+                                                          "already, in another row: change them "
+                                                          "there.")
                                         .arg(code));
         }
     }

@@ -9,6 +9,7 @@
 #include "data/Statement.h"
 #include "data/TableCatalogue.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -335,11 +336,13 @@ void checkWholePages(const QString &file)
     const QByteArray head = probe.read(21);
     const qint64 pageSize = head.size() > 20 && head.at(20) == 0 ? 2048 : 4096;
     if (probe.size() < pageSize || probe.size() % pageSize != 0) {
-        throw EngineError(QStringLiteral("The Access file '%1' is damaged: it is cut off "
-                                         "(%2 bytes, not whole pages of %3 bytes).")
-                              .arg(shown(file))
-                              .arg(probe.size())
-                              .arg(pageSize));
+        throw EngineError(
+            QCoreApplication::translate("AccessImport",
+                                        "The Access file '%1' is damaged: it is cut off "
+                                        "(%2 bytes, not whole pages of %3 bytes).")
+                .arg(shown(file))
+                .arg(probe.size())
+                .arg(pageSize));
     }
 }
 
@@ -349,7 +352,8 @@ void syncToDisk(const QString &partial, const QString &file)
     QFile written(partial);
     if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) {
         throw EngineError(
-            QStringLiteral("'%1' could not be written to the disk.").arg(shown(file)));
+            QCoreApplication::translate("AccessImport", "'%1' could not be written to the disk.")
+                .arg(shown(file)));
     }
 }
 
@@ -391,19 +395,25 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
                                   const std::atomic_bool *cancel)
 {
     if (QFileInfo::exists(newFile)) {
-        throw EngineError(QStringLiteral("'%1' exists already; a new database is never written "
-                                         "over an existing file.")
-                              .arg(shown(newFile)));
+        throw EngineError(
+            QCoreApplication::translate("AccessImport",
+                                        "'%1' exists already; a new database is never written "
+                                        "over an existing file.")
+                .arg(shown(newFile)));
     }
     if (!QFileInfo(accessFile).isFile()) {
-        throw EngineError(
-            QFileInfo::exists(accessFile)
-                ? QStringLiteral("'%1' is a folder, not an Access file.").arg(shown(accessFile))
-                : QStringLiteral("The Access file '%1' does not exist.").arg(shown(accessFile)));
+        throw EngineError(QFileInfo::exists(accessFile)
+                              ? QCoreApplication::translate("AccessImport",
+                                                            "'%1' is a folder, not an Access file.")
+                                    .arg(shown(accessFile))
+                              : QCoreApplication::translate("AccessImport",
+                                                            "The Access file '%1' does not exist.")
+                                    .arg(shown(accessFile)));
     }
     if (!isAccessFile(accessFile)) {
         throw EngineError(
-            QStringLiteral("The file '%1' is no Access database.").arg(shown(accessFile)));
+            QCoreApplication::translate("AccessImport", "The file '%1' is no Access database.")
+                .arg(shown(accessFile)));
     }
     checkFolderForNewFile(newFile);
     checkWholePages(accessFile);
@@ -434,8 +444,9 @@ ImportReport importAccessDatabase(const QString &accessFile, const QString &newF
             Importer importer(*database, report, toPng);
             for (qsizetype i = 0; i < tables.size(); ++i) {
                 if (cancel && cancel->load()) {
-                    throw EngineError(
-                        QStringLiteral("The import of '%1' was cancelled.").arg(shown(accessFile)));
+                    throw EngineError(QCoreApplication::translate(
+                                          "AccessImport", "The import of '%1' was cancelled.")
+                                          .arg(shown(accessFile)));
                 }
                 if (progress) {
                     progress(int(i), int(tables.size()), names.at(i));

@@ -3,6 +3,7 @@
 #include "data/EngineError.h"
 #include "data/NewFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ ConnectionHandle openConnection(const QString &file, int flags)
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
     ConnectionHandle handle(db);
     if (rc != SQLITE_OK) {
-        throw EngineError(QStringLiteral("'%1' could not be opened: %2")
+        throw EngineError(QCoreApplication::translate("Backup", "'%1' could not be opened: %2")
                               .arg(shown(file), QString::fromUtf8(sqlite3_errstr(rc))),
                           rc);
     }
@@ -131,7 +132,7 @@ void writeCopy(const QString &sourceFile, const QString &target, Check check)
             sound = check == Check::Later || isSound(copy.get());
         }
         if (!sound) {
-            throw EngineError(QStringLiteral("the copy is damaged"));
+            throw EngineError(QCoreApplication::translate("Backup", "the copy is damaged"));
         }
         moveIntoPlace(partial, target);
     } catch (const EngineError &) {
@@ -184,9 +185,10 @@ void restoreCopy(const QString &copy, const QString &databaseFile)
     try {
         writeCopy(copy, databaseFile, Check::Required);
     } catch (const EngineError &error) {
-        throw EngineError(QStringLiteral("'%1' could not be restored from '%2': %3")
-                              .arg(shown(databaseFile), shown(copy), error.description()),
-                          error.code());
+        throw EngineError(
+            QCoreApplication::translate("Backup", "'%1' could not be restored from '%2': %3")
+                .arg(shown(databaseFile), shown(copy), error.description()),
+            error.code());
     }
 }
 
@@ -203,18 +205,21 @@ DailyCopy copyDatabase(const QString &databaseFile, const QString &backupFolder,
         return { target, false };
     }
     if (!QFileInfo::exists(databaseFile)) {
-        throw EngineError(QStringLiteral("'%1' does not exist.").arg(shown(databaseFile)));
+        throw EngineError(
+            QCoreApplication::translate("Backup", "'%1' does not exist.").arg(shown(databaseFile)));
     }
     if (!QDir().mkpath(backupFolder)) {
-        throw EngineError(QStringLiteral("The backup folder '%1' could not be created.")
-                              .arg(shown(backupFolder)));
+        throw EngineError(
+            QCoreApplication::translate("Backup", "The backup folder '%1' could not be created.")
+                .arg(shown(backupFolder)));
     }
     try {
         writeCopy(databaseFile, target, Check::Later);
     } catch (const EngineError &error) {
-        throw EngineError(QStringLiteral("The backup of '%1' into '%2' failed: %3")
-                              .arg(shown(databaseFile), shown(backupFolder), error.description()),
-                          error.code());
+        throw EngineError(
+            QCoreApplication::translate("Backup", "The backup of '%1' into '%2' failed: %3")
+                .arg(shown(databaseFile), shown(backupFolder), error.description()),
+            error.code());
     }
     return { target, true };
 }

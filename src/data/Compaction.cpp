@@ -4,6 +4,7 @@
 #include "data/FileHolders.h"
 #include "data/NewFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,8 +75,10 @@ void giveModeOf(const QString &file, const QString &copy)
     };
     if (::stat(QFile::encodeName(file).constData(), &original) != 0
         || ::chmod(QFile::encodeName(copy).constData(), original.st_mode & 07777) != 0) {
-        throw EngineError(QStringLiteral("The compacted copy cannot be given the mode of '%1': %2")
-                              .arg(QFileInfo(file).fileName(), errnoText()));
+        throw EngineError(
+            QCoreApplication::translate("Compaction",
+                                        "The compacted copy cannot be given the mode of '%1': %2")
+                .arg(QFileInfo(file).fileName(), errnoText()));
     }
 }
 
@@ -128,15 +131,18 @@ void refuseAccessFile(const QString &file)
 {
     QFile probe(file);
     if (!probe.open(QIODevice::ReadOnly)) {
-        throw EngineError(QStringLiteral("The file '%1' cannot be opened: %2")
-                              .arg(shown(file), probe.errorString()));
+        throw EngineError(
+            QCoreApplication::translate("Compaction", "The file '%1' cannot be opened: %2")
+                .arg(shown(file), probe.errorString()));
     }
     const QByteArray signature = probe.read(19).mid(4);
     if (signature == QByteArrayLiteral("Standard Jet DB")
         || signature == QByteArrayLiteral("Standard ACE DB")) {
-        throw EngineError(QStringLiteral("'%1' is an Access file: Codework reads Access files but "
-                                         "does not write them, so it cannot compact it.")
-                              .arg(QFileInfo(file).fileName()));
+        throw EngineError(
+            QCoreApplication::translate("Compaction",
+                                        "'%1' is an Access file: Codework reads Access files but "
+                                        "does not write them, so it cannot compact it.")
+                .arg(QFileInfo(file).fileName()));
     }
 }
 
@@ -193,7 +199,8 @@ void flushToDisk(const QString &file)
     QFile copy(file);
     // Read-only suffices for fsync, and the copy may have the mode of a read-only file by now.
     if (!copy.open(QIODevice::ReadOnly) || ::fsync(copy.handle()) != 0) {
-        throw EngineError(QStringLiteral("The compacted copy cannot be written to disk: %1")
+        throw EngineError(QCoreApplication::translate(
+                              "Compaction", "The compacted copy cannot be written to disk: %1")
                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
 }
@@ -203,10 +210,12 @@ void refuseLeftJournal(const QString &file)
     for (const char *suffix : { "-wal", "-journal" }) {
         const QString journal = file + QLatin1String(suffix);
         if (QFileInfo::exists(journal)) {
-            throw EngineError(QStringLiteral("'%1' has changes in its journal '%2' that are not "
-                                             "yet in the file; open it once in Codework and "
-                                             "compact it again.")
-                                  .arg(QFileInfo(file).fileName(), QFileInfo(journal).fileName()));
+            throw EngineError(
+                QCoreApplication::translate("Compaction",
+                                            "'%1' has changes in its journal '%2' that are not "
+                                            "yet in the file; open it once in Codework and "
+                                            "compact it again.")
+                    .arg(QFileInfo(file).fileName(), QFileInfo(journal).fileName()));
         }
     }
 }
@@ -227,9 +236,10 @@ void compactDatabase(const QString &file, const QString &backup, const Compactio
     refuseAccessFile(file);
     const QStringList holders = processesHoldingOpen(file);
     if (!holders.isEmpty()) {
-        throw EngineError(QStringLiteral("%1: database is locked (held open by %2)")
-                              .arg(QFileInfo(file).fileName(), holders.join(QStringLiteral(", "))),
-                          SQLITE_BUSY);
+        throw EngineError(
+            QCoreApplication::translate("Compaction", "%1: database is locked (held open by %2)")
+                .arg(QFileInfo(file).fileName(), holders.join(QStringLiteral(", "))),
+            SQLITE_BUSY);
     }
     const QString folder = QFileInfo(file).absolutePath();
     removeLeftWorkFiles(folder);
@@ -254,7 +264,7 @@ void compactDatabase(const QString &file, const QString &backup, const Compactio
         const QString reason = errnoText();
         QFile::remove(work);
         throw EngineError(
-            QStringLiteral("'%1' cannot be kept as its backup '%2': %3")
+            QCoreApplication::translate("Compaction", "'%1' cannot be kept as its backup '%2': %3")
                 .arg(QFileInfo(file).fileName(), QFileInfo(backup).fileName(), reason));
     }
     if (!rename(second, backup)) {
@@ -262,7 +272,8 @@ void compactDatabase(const QString &file, const QString &backup, const Compactio
         QFile::remove(second);
         QFile::remove(work);
         throw EngineError(
-            QStringLiteral("'%1' cannot be renamed to its backup '%2': %3")
+            QCoreApplication::translate("Compaction",
+                                        "'%1' cannot be renamed to its backup '%2': %3")
                 .arg(QFileInfo(file).fileName(), QFileInfo(backup).fileName(), reason));
     }
     // A backup that is the file already (a compaction killed before its last step) is left as
@@ -271,9 +282,11 @@ void compactDatabase(const QString &file, const QString &backup, const Compactio
     if (!rename(work, file)) {
         const QString reason = errnoText();
         QFile::remove(work);
-        throw EngineError(QStringLiteral("The compacted copy cannot take the name '%1': %2. "
-                                         "The database is unchanged.")
-                              .arg(QFileInfo(file).fileName(), reason));
+        throw EngineError(
+            QCoreApplication::translate("Compaction",
+                                        "The compacted copy cannot take the name '%1': %2. "
+                                        "The database is unchanged.")
+                .arg(QFileInfo(file).fileName(), reason));
     }
     syncFolder(folder);
 }

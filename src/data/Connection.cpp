@@ -7,6 +7,7 @@
 #include "data/ServerEngine.h"
 #include "data/SqliteDialect.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,8 @@ Connection::Connection(const QString &file, Access access)
         const QString message
             = asSentence(QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close_v2(db);
-        throw EngineError(QStringLiteral("The database file '%1' could not be opened: %2")
+        throw EngineError(QCoreApplication::translate(
+                              "Connection", "The database file '%1' could not be opened: %2")
                               .arg(QDir::toNativeSeparators(m_file), message));
     }
     m_handle = db;

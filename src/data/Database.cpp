@@ -6,6 +6,7 @@
 #include "data/ServerEngine.h"
 #include "data/Statement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,12 +27,16 @@ QString shown(const QString &file)
 QString inUseMessage(const QString &file)
 {
     const QStringList holders = processesHoldingOpen(file, false);
-    const QString which = holders.isEmpty()
-        ? QStringLiteral("another program")
-        : QStringLiteral("another program: %1").arg(holders.join(QStringLiteral(", ")));
-    return QStringLiteral("The database file '%1' is in use by %2. Close the file there and "
-                          "start Codework again.")
-        .arg(shown(file), which);
+    if (holders.isEmpty()) {
+        return QCoreApplication::translate("Database",
+                                           "The database file '%1' is in use by another program. "
+                                           "Close the file there and start Codework again.")
+            .arg(shown(file));
+    }
+    return QCoreApplication::translate("Database",
+                                       "The database file '%1' is in use by another program: %2. "
+                                       "Close the file there and start Codework again.")
+        .arg(shown(file), holders.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -53,37 +58,45 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString &file, Mode mode)
     }
     const QFileInfo info(file);
     if (!info.exists()) {
-        throw EngineError(QStringLiteral("The database file '%1' was not found. Put the "
-                                         "business's database there, or create a new one with "
-                                         "codework-newdb.")
-                              .arg(shown(file)));
+        throw EngineError(
+            QCoreApplication::translate("Database",
+                                        "The database file '%1' was not found. Put the "
+                                        "business's database there, or create a new one with "
+                                        "codework-newdb.")
+                .arg(shown(file)));
     }
     if (!info.isFile()) {
-        throw EngineError(QStringLiteral("'%1' is not a file.").arg(shown(file)));
+        throw EngineError(
+            QCoreApplication::translate("Database", "'%1' is not a file.").arg(shown(file)));
     }
     if (info.size() == 0) {
-        throw EngineError(QStringLiteral("The database file '%1' is empty: it holds no tables. "
-                                         "Restore it from a backup or create a new one with "
-                                         "codework-newdb.")
-                              .arg(shown(file)));
+        throw EngineError(
+            QCoreApplication::translate("Database",
+                                        "The database file '%1' is empty: it holds no tables. "
+                                        "Restore it from a backup or create a new one with "
+                                        "codework-newdb.")
+                .arg(shown(file)));
     }
     const bool writable = mode == Mode::ReadWrite;
     // The owner's write bit decides, also for a user (such as root) whom the file system
     // would let write anyway: a write-protected file is not written behind its owner's back.
     if (writable && (!info.isWritable() || !info.permission(QFile::WriteOwner))) {
-        throw EngineError(QStringLiteral("The database file '%1' is read-only. Codework writes "
-                                         "to it: make it writable and start again.")
-                              .arg(shown(file)));
+        throw EngineError(
+            QCoreApplication::translate("Database",
+                                        "The database file '%1' is read-only. Codework writes "
+                                        "to it: make it writable and start again.")
+                .arg(shown(file)));
     }
     // The engine keeps the journal of every change beside the file: in a read-only folder no
     // change could be saved, though the file itself may be written.
     const QFileInfo folder(info.absolutePath());
     if (writable && (!folder.isWritable() || !folder.permission(QFile::WriteOwner))) {
         throw EngineError(
-            QStringLiteral("The folder '%1' that holds the database file '%2' is "
-                           "read-only. Codework keeps the journal of each change "
-                           "beside the file: make the folder writable (the file "
-                           "itself is) and start again.")
+            QCoreApplication::translate("Database",
+                                        "The folder '%1' that holds the database file '%2' is "
+                                        "read-only. Codework keeps the journal of each change "
+                                        "beside the file: make the folder writable (the file "
+                                        "itself is) and start again.")
                 .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), info.fileName()));
     }
     auto connection = std::make_shared<Connection>(
@@ -96,13 +109,16 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString &file, Mode mode)
         if (failureKind(error) == Failure::Busy) {
             throw EngineError(inUseMessage(file), error.code());
         }
-        throw EngineError(QStringLiteral("The file '%1' cannot be read as a database: %2")
+        throw EngineError(QCoreApplication::translate(
+                              "Database", "The file '%1' cannot be read as a database: %2")
                               .arg(shown(file), error.description()));
     }
     if (writable && !connection->mayWrite()) {
-        throw EngineError(QStringLiteral("The database file '%1' can only be read, not "
-                                         "written. Make it writable and start again.")
-                              .arg(shown(file)));
+        throw EngineError(
+            QCoreApplication::translate("Database",
+                                        "The database file '%1' can only be read, not "
+                                        "written. Make it writable and start again.")
+                .arg(shown(file)));
     }
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
@@ -150,11 +166,13 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString &file)
     if (!newFile.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (QFileInfo::exists(file)) {
-            throw EngineError(QStringLiteral("'%1' exists already; a new database is never "
-                                             "written over an existing file.")
-                                  .arg(shown(file)));
+            throw EngineError(
+                QCoreApplication::translate("Database",
+                                            "'%1' exists already; a new database is never "
+                                            "written over an existing file.")
+                    .arg(shown(file)));
         }
-        throw EngineError(QStringLiteral("'%1' could not be created: %2")
+        throw EngineError(QCoreApplication::translate("Database", "'%1' could not be created: %2")
                               .arg(shown(file), newFile.errorString()));
     }
     newFile.close();

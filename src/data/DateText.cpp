@@ -3,6 +3,7 @@
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace data {
@@ -92,8 +93,9 @@ QDate dateFromMaskedText(const QString &text)
 {
     const QDate date = dateFromShownText(text);
     if (!date.isValid()) {
-        throw EngineError(
-            QStringLiteral("Type mismatch: '%1' is not a valid date (dd.mm.yyyy).").arg(text));
+        throw EngineError(QCoreApplication::translate(
+                              "DateText", "Type mismatch: '%1' is not a valid date (dd.mm.yyyy).")
+                              .arg(text));
     }
     return date;
 }

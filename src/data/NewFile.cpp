@@ -4,6 +4,7 @@
 #include "data/EngineError.h"
 #include "data/FileHolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ void createPrivateFile(const QString &path)
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
-        throw EngineError(QStringLiteral("'%1' could not be created: %2")
+        throw EngineError(QCoreApplication::translate("NewFile", "'%1' could not be created: %2")
                               .arg(shown(path), QString::fromLocal8Bit(std::strerror(errno))));
     }
     ::close(fd);
@@ -66,17 +67,21 @@ void checkFolderForNewFile(const QString &file)
 {
     const QFileInfo folder(QFileInfo(file).absolutePath());
     if (!folder.isDir()) {
-        throw EngineError(QStringLiteral("The folder '%1' does not exist, so '%2' cannot be "
-                                         "written there.")
-                              .arg(QDir::toNativeSeparators(folder.absoluteFilePath()),
-                                   QFileInfo(file).fileName()));
+        throw EngineError(
+            QCoreApplication::translate("NewFile",
+                                        "The folder '%1' does not exist, so '%2' cannot be "
+                                        "written there.")
+                .arg(QDir::toNativeSeparators(folder.absoluteFilePath()),
+                     QFileInfo(file).fileName()));
     }
     if (!folder.isWritable() || !folder.permission(QFile::WriteOwner)) {
-        throw EngineError(QStringLiteral("The folder '%1' is read-only, so '%2' cannot be "
-                                         "written there. Make the folder writable, or choose "
-                                         "another.")
-                              .arg(QDir::toNativeSeparators(folder.absoluteFilePath()),
-                                   QFileInfo(file).fileName()));
+        throw EngineError(
+            QCoreApplication::translate("NewFile",
+                                        "The folder '%1' is read-only, so '%2' cannot be "
+                                        "written there. Make the folder writable, or choose "
+                                        "another.")
+                .arg(QDir::toNativeSeparators(folder.absoluteFilePath()),
+                     QFileInfo(file).fileName()));
     }
 }
 
@@ -101,12 +106,15 @@ void moveIntoPlace(const QString &partial, const QString &file)
         const int error = errno;
         QFile::remove(partial);
         if (error == EEXIST) {
-            throw EngineError(QStringLiteral("'%1' exists already; a new database is never "
-                                             "written over an existing file.")
-                                  .arg(shown(file)));
+            throw EngineError(
+                QCoreApplication::translate("NewFile",
+                                            "'%1' exists already; a new database is never "
+                                            "written over an existing file.")
+                    .arg(shown(file)));
         }
-        throw EngineError(QStringLiteral("'%1' could not be given its name: %2")
-                              .arg(shown(file), QString::fromLocal8Bit(std::strerror(error))));
+        throw EngineError(
+            QCoreApplication::translate("NewFile", "'%1' could not be given its name: %2")
+                .arg(shown(file), QString::fromLocal8Bit(std::strerror(error))));
     }
     QFile::remove(partial);
 }

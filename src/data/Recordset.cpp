@@ -5,6 +5,7 @@
 #include "data/EngineError.h"
 #include "data/Statement.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -13,7 +14,10 @@ namespace data {
 
 namespace {
 
-const QString noCurrentRecord = QStringLiteral("No current record.");
+QString noCurrentRecord()
+{
+    return QCoreApplication::translate("Recordset", "No current record.");
+}
 
 } // namespace
 
@@ -116,7 +120,8 @@ void Recordset::load()
         Statement probe(*m_connection, selectSql(QStringLiteral("*")) + QStringLiteral(" LIMIT 0"));
         probe.bindAll(m_source.parameters);
         if (probe.columnCount() != m_fields.size() + m_connection->dialect().hiddenColumnCount()) {
-            throw EngineError(QStringLiteral("The table '%1' changed while it was being read.")
+            throw EngineError(QCoreApplication::translate(
+                                  "Recordset", "The table '%1' changed while it was being read.")
                                   .arg(m_source.table));
         }
     }
@@ -205,7 +210,7 @@ void Recordset::requireCurrent() const
 {
     ensureOpen();
     if (m_position < 0 || m_position >= m_rows.size()) {
-        throw EngineError(noCurrentRecord);
+        throw EngineError(noCurrentRecord());
     }
     if (m_rows.isDeleted(m_position)) {
         throw EngineError(QStringLiteral("The current record was deleted."));
@@ -381,7 +386,7 @@ void Recordset::MoveFirst()
 {
     ensureOpen();
     if (rowCount() == 0) {
-        throw EngineError(noCurrentRecord);
+        throw EngineError(noCurrentRecord());
     }
     moveTo(m_rows.liveRows().positionOf(0));
 }
@@ -390,7 +395,7 @@ void Recordset::MoveLast()
 {
     ensureOpen();
     if (rowCount() == 0) {
-        throw EngineError(noCurrentRecord);
+        throw EngineError(noCurrentRecord());
     }
     moveTo(m_rows.liveRows().positionOf(rowCount() - 1));
 }
@@ -399,7 +404,7 @@ void Recordset::MoveNext()
 {
     ensureOpen();
     if (atEOF()) {
-        throw EngineError(noCurrentRecord);
+        throw EngineError(noCurrentRecord());
     }
     // The current row may have been deleted; the next one is the first live row after it.
     const qsizetype passed = m_rows.liveRows().rankOf(m_position + 1);
@@ -410,7 +415,7 @@ void Recordset::MovePrevious()
 {
     ensureOpen();
     if (atBOF()) {
-        throw EngineError(noCurrentRecord);
+        throw EngineError(noCurrentRecord());
     }
     const qsizetype before = m_rows.liveRows().rankOf(m_position);
     moveTo(before > 0 ? m_rows.liveRows().positionOf(before - 1) : -1);
@@ -535,7 +540,8 @@ void Recordset::Update()
     }
     Connection &db = *m_connection;
     if (m_connection->isReadOnly()) {
-        throw EngineError(QStringLiteral("The database is open read-only; nothing can be saved."));
+        throw EngineError(QCoreApplication::translate(
+            "Recordset", "The database is open read-only; nothing can be saved."));
     }
     QStringList columns;
     QVariantList values;
@@ -600,8 +606,8 @@ void Recordset::CancelUpdate()
 void Recordset::requireWritable() const
 {
     if (m_connection->isReadOnly()) {
-        throw EngineError(
-            QStringLiteral("The database is open read-only; nothing can be deleted."));
+        throw EngineError(QCoreApplication::translate(
+            "Recordset", "The database is open read-only; nothing can be deleted."));
     }
 }
 
@@ -629,7 +635,7 @@ std::vector<int> Recordset::deleteRows(const std::vector<int> &rows)
     std::vector<char> chosen(size_t(count), 0);
     for (const int row : rows) {
         if (row < 0 || row >= count) {
-            throw EngineError(noCurrentRecord);
+            throw EngineError(noCurrentRecord());
         }
         chosen[size_t(row)] = 1;
     }
@@ -735,7 +741,7 @@ int Recordset::rowCount() const
 qsizetype Recordset::positionOfRow(int row) const
 {
     if (row < 0 || row >= rowCount()) {
-        throw EngineError(noCurrentRecord);
+        throw EngineError(noCurrentRecord());
     }
     return m_rows.liveRows().positionOf(row);
 }

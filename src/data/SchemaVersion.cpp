@@ -7,6 +7,7 @@
 #include "data/FieldTypes.h"
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -37,11 +38,13 @@ void checkProgramTables(Database &database)
         }
     }
     if (!missing.isEmpty()) {
-        throw EngineError(QStringLiteral("The file '%1' is no Codework database: it lacks the "
-                                         "tables %2. It is left as it is; start Codework with "
-                                         "its own database, or make a new one with "
-                                         "codework-newdb.")
-                              .arg(shown(database.Name()), missing.join(QStringLiteral(", "))));
+        throw EngineError(
+            QCoreApplication::translate("SchemaVersion",
+                                        "The file '%1' is no Codework database: it lacks the "
+                                        "tables %2. It is left as it is; start Codework with "
+                                        "its own database, or make a new one with "
+                                        "codework-newdb.")
+                .arg(shown(database.Name()), missing.join(QStringLiteral(", "))));
     }
 }
 
@@ -222,10 +225,12 @@ void upgradeSchema(Database &database, const QList<SchemaStep> &steps)
     const auto refuseNewer = [&](int version) {
         if (version > known) {
             throw EngineError(
-                QStringLiteral("The database file '%1' was written by a newer Codework: its "
-                               "schema is version %2, and this program knows versions up to %3. "
-                               "The file is left as it is. Start the newer Codework, or restore "
-                               "a copy that this version wrote from the backups beside the file.")
+                QCoreApplication::translate(
+                    "SchemaVersion",
+                    "The database file '%1' was written by a newer Codework: its "
+                    "schema is version %2, and this program knows versions up to %3. "
+                    "The file is left as it is. Start the newer Codework, or restore "
+                    "a copy that this version wrote from the backups beside the file.")
                     .arg(shown(database.Name()))
                     .arg(version)
                     .arg(known));
@@ -261,14 +266,16 @@ void upgradeSchema(Database &database, const QList<SchemaStep> &steps)
         if (!running) {
             throw;
         }
-        throw EngineError(QStringLiteral("The database file '%1' could not be brought up to the "
-                                         "schema of this program (version %2): step %3, %4, "
-                                         "failed. The file is left as it was. %5")
-                              .arg(shown(database.Name()))
-                              .arg(known)
-                              .arg(running->version)
-                              .arg(running->what, error.description()),
-                          error.code(), error.column());
+        throw EngineError(
+            QCoreApplication::translate("SchemaVersion",
+                                        "The database file '%1' could not be brought up to the "
+                                        "schema of this program (version %2): step %3, %4, "
+                                        "failed. The file is left as it was. %5")
+                .arg(shown(database.Name()))
+                .arg(known)
+                .arg(running->version)
+                .arg(running->what, error.description()),
+            error.code(), error.column());
     } catch (...) {
         connection.fieldCache().clear();
         throw;

@@ -4,6 +4,7 @@
 #include "data/EngineMessages.h"
 #include "data/ServerDialect.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
@@ -154,7 +155,8 @@ QString constraintText(const PGresult *failed, int code, const QString &message)
         message = serverText(PQerrorMessage(native(connection)));
     }
     if (code == SQLITE_IOERR) {
-        throw EngineError(QStringLiteral("The connection to the database server failed: %1")
+        throw EngineError(QCoreApplication::translate(
+                              "ServerEngine", "The connection to the database server failed: %1")
                               .arg(asSentence(message)),
                           code);
     }
@@ -173,8 +175,10 @@ QString constraintText(const PGresult *failed, int code, const QString &message)
                                                              : Failure::Other;
     QString described = describeFailure(failure, text, written);
     if (failure == Failure::Busy) {
-        described = QStringLiteral("Another user of the database server holds what this change "
-                                   "needs; the change was not saved. Try again in a moment.");
+        described = QCoreApplication::translate(
+            "ServerEngine",
+            "Another user of the database server holds what this change "
+            "needs; the change was not saved. Try again in a moment.");
     }
     throw EngineError(described, code, refusedColumn(failure, text));
 }
@@ -259,12 +263,14 @@ ServerSession::ServerSession(const QString &uri, bool readOnly)
         const QString reason = asSentence(serverText(PQerrorMessage(connection)));
         const bool needsPassword = PQconnectionNeedsPassword(connection);
         PQfinish(connection);
-        throw EngineError(QStringLiteral("The database server '%1' could not be reached: %2%3")
+        throw EngineError(QCoreApplication::translate(
+                              "ServerEngine", "The database server '%1' could not be reached: %2%3")
                               .arg(m_shownName, reason,
-                                   needsPassword
-                                       ? QStringLiteral(" Put its password into ~/.pgpass, or give "
-                                                        "it when Codework asks.")
-                                       : QString()),
+                                   needsPassword ? QCoreApplication::translate(
+                                       "ServerEngine",
+                                       " Put its password into ~/.pgpass, or give "
+                                       "it when Codework asks.")
+                                                 : QString()),
                           SQLITE_CANTOPEN);
     }
     m_handle = connection;

@@ -44,8 +44,9 @@ FileKind kindOfFile(const QString &file)
 {
     QFile probe(file);
     if (!probe.open(QIODevice::ReadOnly)) {
-        throw EngineError(QStringLiteral("The file '%1' cannot be opened: %2")
-                              .arg(QDir::toNativeSeparators(file), probe.errorString()));
+        throw EngineError(
+            QCoreApplication::translate("TableCatalogue", "The file '%1' cannot be opened: %2")
+                .arg(QDir::toNativeSeparators(file), probe.errorString()));
     }
     const QByteArray head = probe.read(32);
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
@@ -81,7 +82,8 @@ QJsonObject runReader(const QString &file, const QStringList &extra, const std::
     reader.start(accessReaderProgram(), QStringList { file } + extra);
     const QString shown = QDir::toNativeSeparators(file);
     if (!reader.waitForStarted()) {
-        throw EngineError(QStringLiteral("The Access reader '%1' cannot be started: %2")
+        throw EngineError(QCoreApplication::translate(
+                              "TableCatalogue", "The Access reader '%1' cannot be started: %2")
                               .arg(accessReaderProgram(), reader.errorString()));
     }
     const qint64 outputLimit = readerOutputLimit(file);
@@ -110,33 +112,43 @@ QJsonObject runReader(const QString &file, const QStringList &extra, const std::
         }
         if (cancel && cancel->load()) {
             stop();
-            throw EngineError(
-                QStringLiteral("Reading the Access file '%1' was cancelled.").arg(shown));
+            throw EngineError(QCoreApplication::translate(
+                                  "TableCatalogue", "Reading the Access file '%1' was cancelled.")
+                                  .arg(shown));
         }
         if (notesWritten > ReaderNotesLimit || output.size() > outputLimit) {
             stop();
-            throw EngineError(QStringLiteral("The Access file '%1' is damaged: reading it went "
-                                             "round in circles (the reader reports \"%2\").")
-                                  .arg(shown, firstNote(notes)));
+            throw EngineError(
+                QCoreApplication::translate("TableCatalogue",
+                                            "The Access file '%1' is damaged: reading it went "
+                                            "round in circles (the reader reports \"%2\").")
+                    .arg(shown, firstNote(notes)));
         }
         if (clock.elapsed() > ReaderTimeoutMs) {
             stop();
             throw EngineError(
-                QStringLiteral("The Access file '%1' cannot be read: it is damaged.").arg(shown));
+                QCoreApplication::translate("TableCatalogue",
+                                            "The Access file '%1' cannot be read: it is damaged.")
+                    .arg(shown));
         }
     }
     take();
     if (reader.exitStatus() != QProcess::NormalExit) {
         throw EngineError(
-            QStringLiteral("The Access file '%1' is damaged: reading it failed.").arg(shown));
+            QCoreApplication::translate("TableCatalogue",
+                                        "The Access file '%1' is damaged: reading it failed.")
+                .arg(shown));
     }
     if (reader.exitCode() != 0) {
         // libmdb writes its own notes first; the reader's reason is the last line.
         const QString reason
             = QString::fromUtf8(lastNotes).trimmed().split(u'\n').constLast().trimmed();
         throw EngineError(
-            QStringLiteral("The Access file '%1' cannot be read: %2")
-                .arg(shown, reason.isEmpty() ? QStringLiteral("it is damaged.") : reason));
+            QCoreApplication::translate("TableCatalogue", "The Access file '%1' cannot be read: %2")
+                .arg(shown,
+                     reason.isEmpty()
+                         ? QCoreApplication::translate("TableCatalogue", "it is damaged.")
+                         : reason));
     }
     if (notesWritten > 0) {
         // libmdb goes past a page it cannot read with a warning, and reads on as if the page

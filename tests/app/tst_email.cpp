@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@ private slots:
     void closingWithSomethingTypedAsks();
     void windowIsBusyWhileTheMailLeaves();
     void missingDatabaseReportsLoadForm();
+    void installedProgramReadsItsOwnDatabase();
 
 private:
     std::unique_ptr<frmEmail> openWindow(const QString &recipients);
@@ -274,6 +277,24 @@ void TestEmail::missingDatabaseReportsLoadForm()
     QVERIFY(!window.load());
     QCOMPARE(m_services.messageTitles(), QStringList { "LoadForm" });
     QCOMPARE(m_services.messages.first().icon, QMessageBox::Critical);
+}
+
+// An installed program keeps its templates apart from the database in the user's data folder:
+// the signature is read from that database and the mail is logged there.
+void TestEmail::installedProgramReadsItsOwnDatabase()
+{
+    QTemporaryDir templates;
+    m_services.location = DataLocation { m_database->file(), templates.path(), true };
+    const auto window = openWindow(QStringLiteral("a@one.example"));
+    QVERIFY2(window, qPrintable(m_services.messageTitles().join(u',')));
+    QVERIFY(window->RichText1()->toPlainText().endsWith(
+        QStringLiteral("Nordlys Software\nhttps://nordlys.example")));
+    const int before = loggedMails();
+    window->Text1(1)->setPlainText(QStringLiteral("Nyhed"));
+    window->findChild<QAbstractButton *>(QStringLiteral("btnSend"))->click();
+    QVERIFY2(window->mailSent(), qPrintable(m_services.messageTitles().join(u',')));
+    QCOMPARE(loggedMails(), before + 1);
+    QVERIFY(!QFileInfo::exists(QDir(templates.path()).filePath(QStringLiteral("Codework.mdb"))));
 }
 
 QTEST_MAIN(TestEmail)
