@@ -60,6 +60,33 @@
     </message>
 </context>
 <context>
+    <name>BankAccount</name>
+    <message>
+        <source>%1 "%2" is no IBAN: an IBAN begins with the two letters of its country and two check digits, followed by letters and digits only (DK50 0040 0440 1162 43).</source>
+        <translation>%1 »%2« er ikke en IBAN: en IBAN begynder med landets to bogstaver og to kontrolcifre, efterfulgt udelukkende af bogstaver og cifre (DK50 0040 0440 1162 43).</translation>
+    </message>
+    <message>
+        <source>%1 "%2" has %3 letters and digits; an IBAN of %4 has %5.</source>
+        <translation>%1 »%2« har %3 bogstaver og cifre; en IBAN fra %4 har %5.</translation>
+    </message>
+    <message>
+        <source>%1 "%2" has %3 letters and digits; an IBAN has 15 to 34.</source>
+        <translation>%1 »%2« har %3 bogstaver og cifre; en IBAN har 15 til 34.</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is no IBAN: its check digits do not hold, so a character is mistyped or two are swapped.</source>
+        <translation>%1 »%2« er ikke en IBAN: kontrolcifrene passer ikke, så et tegn er tastet forkert, eller to er byttet om.</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is no BIC: a BIC has 8 or 11 letters and digits, the bank's four letters, the country's two, two for the place and the branch's three where given (DABADKKK, COBADEFFXXX).</source>
+        <translation>%1 »%2« er ikke en BIC: en BIC har 8 eller 11 bogstaver og cifre, bankens fire bogstaver, landets to, to for stedet og filialens tre, hvis de er angivet (DABADKKK, COBADEFFXXX).</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is no currency's ISO 4217 code; give the three letters of one, such as EUR, DKK or USD.</source>
+        <translation>%1 »%2« er ikke en valutas ISO 4217-kode; angiv dens tre bogstaver, f.eks. EUR, DKK eller USD.</translation>
+    </message>
+</context>
+<context>
     <name>Compaction</name>
     <message>
         <source>The compacted copy cannot be given the mode of '%1': %2</source>
@@ -341,6 +368,13 @@
     <message>
         <source>it is damaged.</source>
         <translation>den er beskadiget.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumber</name>
+    <message>
+        <source>Numbers are typed here with "%1" before the decimals and without thousands separators, e.g. 1500 or %2.</source>
+        <translation>Tal skrives her med »%1« før decimalerne og uden tusindtalsseparatorer, f.eks. 1500 eller %2.</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,33 @@
     </message>
 </context>
 <context>
+    <name>BankAccount</name>
+    <message>
+        <source>%1 "%2" is no IBAN: an IBAN begins with the two letters of its country and two check digits, followed by letters and digits only (DK50 0040 0440 1162 43).</source>
+        <translation>%1 „%2“ ist keine IBAN: Eine IBAN beginnt mit den zwei Buchstaben ihres Landes und zwei Prüfziffern, gefolgt nur von Buchstaben und Ziffern (DE89 3704 0044 0532 0130 00).</translation>
+    </message>
+    <message>
+        <source>%1 "%2" has %3 letters and digits; an IBAN of %4 has %5.</source>
+        <translation>%1 „%2“ hat %3 Buchstaben und Ziffern; eine IBAN aus %4 hat %5.</translation>
+    </message>
+    <message>
+        <source>%1 "%2" has %3 letters and digits; an IBAN has 15 to 34.</source>
+        <translation>%1 „%2“ hat %3 Buchstaben und Ziffern; eine IBAN hat 15 bis 34.</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is no IBAN: its check digits do not hold, so a character is mistyped or two are swapped.</source>
+        <translation>%1 „%2“ ist keine IBAN: Ihre Prüfziffern stimmen nicht, also ist ein Zeichen falsch getippt oder zwei sind vertauscht.</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is no BIC: a BIC has 8 or 11 letters and digits, the bank's four letters, the country's two, two for the place and the branch's three where given (DABADKKK, COBADEFFXXX).</source>
+        <translation>%1 „%2“ ist keine BIC: Eine BIC hat 8 oder 11 Buchstaben und Ziffern, die vier Buchstaben der Bank, die zwei des Landes, zwei für den Ort und, falls angegeben, drei für die Filiale (DABADKKK, COBADEFFXXX).</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is no currency's ISO 4217 code; give the three letters of one, such as EUR, DKK or USD.</source>
+        <translation>%1 „%2“ ist kein ISO-4217-Code einer Währung; geben Sie deren drei Buchstaben an, etwa EUR, DKK oder USD.</translation>
+    </message>
+</context>
+<context>
     <name>Compaction</name>
     <message>
         <source>The compacted copy cannot be given the mode of '%1': %2</source>
@@ -341,6 +368,13 @@
     <message>
         <source>it is damaged.</source>
         <translation>Sie ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumber</name>
+    <message>
+        <source>Numbers are typed here with "%1" before the decimals and without thousands separators, e.g. 1500 or %2.</source>
+        <translation>Zahlen werden hier mit „%1“ vor den Nachkommastellen und ohne Tausendertrennzeichen eingegeben, z. B. 1500 oder %2.</translation>
     </message>
 </context>
 </TS>

@@ -251,7 +251,7 @@
         <translation>Kunde: vælg den kunde, tilbuddet er til.</translation>
     </message>
     <message>
-        <source>Quote Date: type the quote's date as dd.mm.yyyy.</source>
+        <source>Quote Date: type the quote&apos;s date as dd.mm.yyyy.</source>
         <translation>Tilbudsdato: skriv tilbuddets dato som dd.mm.åååå.</translation>
     </message>
     <message>
@@ -259,16 +259,16 @@
         <translation>Gyldig til: skriv den sidste dag, tilbuddet gælder, som dd.mm.åååå.</translation>
     </message>
     <message>
-        <source>Valid Until: %1 is before the quote's date %2; a quote holds from its date on.</source>
+        <source>Valid Until: %1 is before the quote&apos;s date %2; a quote holds from its date on.</source>
         <translation>Gyldig til: %1 er før tilbuddets dato %2; et tilbud gælder fra sin dato.</translation>
     </message>
     <message>
-        <source>Line %1: the price '%2' is no number.</source>
-        <translation>Linje %1: prisen '%2' er ikke et tal.</translation>
+        <source>Line %1: the price &apos;%2&apos; is no number.</source>
+        <translation>Linje %1: prisen &apos;%2&apos; er ikke et tal.</translation>
     </message>
     <message>
-        <source>Line %1: the quantity '%2' is no number.</source>
-        <translation>Linje %1: antallet '%2' er ikke et tal.</translation>
+        <source>Line %1: the quantity &apos;%2&apos; is no number.</source>
+        <translation>Linje %1: antallet &apos;%2&apos; er ikke et tal.</translation>
     </message>
     <message>
         <source>The quote counter has no number left.</source>
@@ -319,7 +319,7 @@
         <translation>Ingen linje i tilbud %1 er valgt, så fakturaen ville ikke fakturere noget. Vælg de linjer, der skal faktureres.</translation>
     </message>
     <message>
-        <source>There is no company record. Enter the company's settings first.</source>
+        <source>There is no company record. Enter the company&apos;s settings first.</source>
         <translation>Der er ingen virksomhedspost. Indtast først virksomhedens indstillinger.</translation>
     </message>
     <message>
@@ -327,7 +327,7 @@
         <translation>Kunden findes ikke længere i filen.</translation>
     </message>
     <message>
-        <source>There is no company record, so the quote cannot be numbered: the quote numbers are kept with the company's settings. Enter them first.</source>
+        <source>There is no company record, so the quote cannot be numbered: the quote numbers are kept with the company&apos;s settings. Enter them first.</source>
         <translation>Der er ingen virksomhedspost, så tilbuddet kan ikke nummereres: tilbudsnumrene gemmes med virksomhedens indstillinger. Indtast dem først.</translation>
     </message>
     <message>

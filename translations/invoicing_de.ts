@@ -251,7 +251,7 @@
         <translation>Kunde: Wählen Sie den Kunden, für den das Angebot ist.</translation>
     </message>
     <message>
-        <source>Quote Date: type the quote's date as dd.mm.yyyy.</source>
+        <source>Quote Date: type the quote&apos;s date as dd.mm.yyyy.</source>
         <translation>Angebotsdatum: Geben Sie das Datum des Angebots als tt.mm.jjjj ein.</translation>
     </message>
     <message>
@@ -259,16 +259,16 @@
         <translation>Gültig bis: Geben Sie den letzten Tag, an dem das Angebot gilt, als tt.mm.jjjj ein.</translation>
     </message>
     <message>
-        <source>Valid Until: %1 is before the quote's date %2; a quote holds from its date on.</source>
+        <source>Valid Until: %1 is before the quote&apos;s date %2; a quote holds from its date on.</source>
         <translation>Gültig bis: %1 liegt vor dem Angebotsdatum %2; ein Angebot gilt ab seinem Datum.</translation>
     </message>
     <message>
-        <source>Line %1: the price '%2' is no number.</source>
-        <translation>Zeile %1: Der Preis '%2' ist keine Zahl.</translation>
+        <source>Line %1: the price &apos;%2&apos; is no number.</source>
+        <translation>Zeile %1: Der Preis &apos;%2&apos; ist keine Zahl.</translation>
     </message>
     <message>
-        <source>Line %1: the quantity '%2' is no number.</source>
-        <translation>Zeile %1: Die Menge '%2' ist keine Zahl.</translation>
+        <source>Line %1: the quantity &apos;%2&apos; is no number.</source>
+        <translation>Zeile %1: Die Menge &apos;%2&apos; ist keine Zahl.</translation>
     </message>
     <message>
         <source>The quote counter has no number left.</source>
@@ -319,7 +319,7 @@
         <translation>Keine Zeile von Angebot %1 ist gewählt, die Rechnung würde also nichts berechnen. Wählen Sie die abzurechnenden Zeilen.</translation>
     </message>
     <message>
-        <source>There is no company record. Enter the company's settings first.</source>
+        <source>There is no company record. Enter the company&apos;s settings first.</source>
         <translation>Es gibt keinen Firmendatensatz. Geben Sie zuerst die Firmeneinstellungen ein.</translation>
     </message>
     <message>
@@ -327,7 +327,7 @@
         <translation>Der Kunde ist nicht mehr in der Datei.</translation>
     </message>
     <message>
-        <source>There is no company record, so the quote cannot be numbered: the quote numbers are kept with the company's settings. Enter them first.</source>
+        <source>There is no company record, so the quote cannot be numbered: the quote numbers are kept with the company&apos;s settings. Enter them first.</source>
         <translation>Es gibt keinen Firmendatensatz, daher kann das Angebot nicht nummeriert werden: Die Angebotsnummern werden bei den Firmeneinstellungen geführt. Geben Sie diese zuerst ein.</translation>
     </message>
     <message>

@@ -1,5 +1,6 @@
 #include "data/BankAccount.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -82,27 +83,33 @@ QString ibanProblem(const QString &typed, const QString &label)
     const QString shown = typed.trimmed();
     static const QRegularExpression form(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]+$"));
     if (!form.match(iban).hasMatch()) {
-        return QStringLiteral("%1 \"%2\" is no IBAN: an IBAN begins with the two letters of its "
-                              "country and two check digits, followed by letters and digits "
-                              "only (DK50 0040 0440 1162 43).")
+        return QCoreApplication::translate(
+                   "BankAccount",
+                   "%1 \"%2\" is no IBAN: an IBAN begins with the two letters of its "
+                   "country and two check digits, followed by letters and digits "
+                   "only (DK50 0040 0440 1162 43).")
             .arg(label, shown);
     }
     const int length = ibanLength(iban.left(2));
     if (length > 0 && iban.size() != length) {
-        return QStringLiteral("%1 \"%2\" has %3 letters and digits; an IBAN of %4 has %5.")
+        return QCoreApplication::translate(
+                   "BankAccount", "%1 \"%2\" has %3 letters and digits; an IBAN of %4 has %5.")
             .arg(label, shown)
             .arg(iban.size())
             .arg(iban.left(2))
             .arg(length);
     }
     if (length == 0 && (iban.size() < 15 || iban.size() > 34)) {
-        return QStringLiteral("%1 \"%2\" has %3 letters and digits; an IBAN has 15 to 34.")
+        return QCoreApplication::translate(
+                   "BankAccount", "%1 \"%2\" has %3 letters and digits; an IBAN has 15 to 34.")
             .arg(label, shown)
             .arg(iban.size());
     }
     if (!checkDigitsHold(iban)) {
-        return QStringLiteral("%1 \"%2\" is no IBAN: its check digits do not hold, so a "
-                              "character is mistyped or two are swapped.")
+        return QCoreApplication::translate(
+                   "BankAccount",
+                   "%1 \"%2\" is no IBAN: its check digits do not hold, so a "
+                   "character is mistyped or two are swapped.")
             .arg(label, shown);
     }
     return QString();
@@ -124,9 +131,11 @@ QString bicProblem(const QString &typed, const QString &label)
     if (form.match(bicElectronic(typed)).hasMatch()) {
         return QString();
     }
-    return QStringLiteral("%1 \"%2\" is no BIC: a BIC has 8 or 11 letters and digits, the "
-                          "bank's four letters, the country's two, two for the place and the "
-                          "branch's three where given (DABADKKK, COBADEFFXXX).")
+    return QCoreApplication::translate(
+               "BankAccount",
+               "%1 \"%2\" is no BIC: a BIC has 8 or 11 letters and digits, the "
+               "bank's four letters, the country's two, two for the place and the "
+               "branch's three where given (DABADKKK, COBADEFFXXX).")
         .arg(label, typed.trimmed());
 }
 
@@ -201,8 +210,10 @@ QString currencyProblem(const QString &typed, const QString &label)
     if (isCurrencyCode(typed)) {
         return QString();
     }
-    return QStringLiteral("%1 \"%2\" is no currency's ISO 4217 code; give the three letters of "
-                          "one, such as EUR, DKK or USD.")
+    return QCoreApplication::translate(
+               "BankAccount",
+               "%1 \"%2\" is no currency's ISO 4217 code; give the three letters of "
+               "one, such as EUR, DKK or USD.")
         .arg(label, typed.trimmed());
 }
 

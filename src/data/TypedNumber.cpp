@@ -1,5 +1,6 @@
 #include "data/TypedNumber.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -71,9 +72,10 @@ QString decimalSeparatorAdvice(const QString &text)
     if (!text.contains(other)) {
         return QString();
     }
-    const QString example = QStringLiteral("1500 or 1") + decimal + QLatin1Char('5');
-    return QStringLiteral("Numbers are typed here with \"%1\" before the decimals and without "
-                          "thousands separators, e.g. %2.")
+    const QString example = QStringLiteral("1") + decimal + QLatin1Char('5');
+    return QCoreApplication::translate("TypedNumber",
+                                       "Numbers are typed here with \"%1\" before the decimals "
+                                       "and without thousands separators, e.g. 1500 or %2.")
         .arg(decimal)
         .arg(example);
 }

@@ -28,8 +28,6 @@
 
 namespace {
 
-const QString updateTitle = QStringLiteral("Record Update");
-
 // Every page puts its rows in the same columns, in twips.
 constexpr FormRows::Columns pageColumns {
     .labelLeft = 120, .labelWidth = 2040, .boxLeft = 2280, .top = 240, .pitch = 375, .height = 315
@@ -41,10 +39,10 @@ const QSize largestLogo(1024, 1024);
 
 ChildWindow::Settings userSettings()
 {
-    return ChildWindow::Settings::form(QStringLiteral("frmUser"), QStringLiteral("User"),
+    return ChildWindow::Settings::form(QStringLiteral("frmUser"), frmUser::tr("User"),
                                        twipsSize(7680, 7560))
         .onBlue()
-        .editing(QStringLiteral("The company settings"), updateTitle);
+        .editing(frmUser::tr("The company settings"), frmUser::tr("Record Update"));
 }
 
 QLineEdit *newBox(const QString &column)
@@ -79,14 +77,14 @@ void frmUser::createControls()
     first->setObjectName(QStringLiteral("Page1"));
     auto *second = new QWidget;
     second->setObjectName(QStringLiteral("Page2"));
-    m_pages->addTab(first, QStringLiteral("Page 1"));
-    m_pages->addTab(second, QStringLiteral("Page 2"));
+    m_pages->addTab(first, tr("Page 1"));
+    m_pages->addTab(second, tr("Page 2"));
     auto *third = new QWidget;
     third->setObjectName(QStringLiteral("PageEInvoice"));
-    m_pages->addTab(third, QStringLiteral("E-Invoice"));
+    m_pages->addTab(third, tr("E-Invoice"));
     auto *invoices = new QWidget;
     invoices->setObjectName(QStringLiteral("PageInvoices"));
-    m_pages->addTab(invoices, QStringLiteral("Invoices"));
+    m_pages->addTab(invoices, tr("Invoices"));
     createFirstPage(first);
     createSecondPage(second);
     createEInvoicePage(third);
@@ -94,9 +92,9 @@ void frmUser::createControls()
 
     // The window's frame has no close box: Close, Escape and Ctrl+W close it, each through the
     // check that writes the record or asks whether to stay.
-    auto *close = new QPushButton(QStringLiteral("&Close"));
+    auto *close = new QPushButton(tr("&Close"));
     close->setObjectName(QStringLiteral("btnClose"));
-    close->setToolTip(QStringLiteral("Save the company settings and close the window"));
+    close->setToolTip(tr("Save the company settings and close the window"));
     m_pages->setCornerWidget(close, Qt::TopRightCorner);
     connect(close, &QAbstractButton::clicked, this, &ChildWindow::closeRequested);
 }
@@ -124,11 +122,11 @@ void frmUser::createEInvoicePage(QWidget *page)
               extras.add(box, field);
               return box;
           };
-    extraRow(QStringLiteral("VatId"), QStringLiteral("VAT ID:"), 2400,
-             QStringLiteral("The company's VAT identifier with its country's two letters, "
-                            "e.g. DK12345678"));
-    extraRow(QStringLiteral("TaxNumber"), QStringLiteral("Tax Number:"), 2400,
-             QStringLiteral("The company's national tax number"));
+    extraRow(QStringLiteral("VatId"), tr("VAT ID:"), 2400,
+             tr("The company's VAT identifier with its country's two letters, "
+                "e.g. DK12345678"));
+    extraRow(QStringLiteral("TaxNumber"), tr("Tax Number:"), 2400,
+             tr("The company's national tax number"));
 }
 
 QLineEdit *frmUser::checkedBox(const QString &column, const QString &label,
@@ -147,45 +145,43 @@ void frmUser::createInvoicesPage(QWidget *page)
     FormRows rows(page, pageColumns);
     // The bank account the invoices ask to be paid to, and the one currency the print, the
     // payment code and the e-invoice all use.
-    const QString ibanLabel = QStringLiteral("IBAN:");
+    const QString ibanLabel = tr("IBAN:");
     // No box cuts what it holds to a length: a value stored before is shown whole, and a typed
     // one of the wrong length is refused with the reason. An emptied IBAN or BIC box means none.
     QLineEdit *iban = checkedBox(QStringLiteral("CompanyIBAN"), ibanLabel, [](const QString &text) {
-        return text.trimmed().isEmpty() ? QString()
-                                        : data::ibanProblem(text, QStringLiteral("IBAN:"));
+        return text.trimmed().isEmpty() ? QString() : data::ibanProblem(text, tr("IBAN:"));
     });
-    iban->setToolTip(QStringLiteral("The company's IBAN, e.g. DK50 0040 0440 1162 43; it is "
-                                    "shown in groups of four"));
+    iban->setToolTip(tr("The company's IBAN, e.g. DK50 0040 0440 1162 43; it is "
+                        "shown in groups of four"));
     rows.add(QStringLiteral("lblCompanyIBAN"), ibanLabel, iban, fullWidth);
     m_rsUser.bind(boundFormatted(
                       iban, [](const QString &stored) { return data::ibanGrouped(stored); },
                       [](const QString &typed) { return data::ibanElectronic(typed); }),
                   QStringLiteral("CompanyIBAN"));
 
-    const QString bicLabel = QStringLiteral("BIC:");
+    const QString bicLabel = tr("BIC:");
     QLineEdit *bic = checkedBox(QStringLiteral("CompanyBIC"), bicLabel, [](const QString &text) {
-        return text.trimmed().isEmpty() ? QString()
-                                        : data::bicProblem(text, QStringLiteral("BIC:"));
+        return text.trimmed().isEmpty() ? QString() : data::bicProblem(text, tr("BIC:"));
     });
-    bic->setToolTip(QStringLiteral("The bank's BIC (SWIFT code) of 8 or 11 characters, "
-                                   "e.g. DABADKKK"));
+    bic->setToolTip(tr("The bank's BIC (SWIFT code) of 8 or 11 characters, "
+                       "e.g. DABADKKK"));
     rows.add(QStringLiteral("lblCompanyBIC"), bicLabel, bic, 2400);
     m_rsUser.bind(boundFormatted(
                       bic, [](const QString &stored) { return stored; },
                       [](const QString &typed) { return data::bicElectronic(typed); }),
                   QStringLiteral("CompanyBIC"));
 
-    const QString currencyLabel = QStringLiteral("Invoice Currency:");
+    const QString currencyLabel = tr("Invoice Currency:");
     QLineEdit *currency
         = checkedBox(QStringLiteral("CompanyCurrency"), currencyLabel, [](const QString &text) {
               return text.trimmed().isEmpty()
-                  ? QStringLiteral("Invoice Currency: give the invoices' currency as its ISO "
-                                   "4217 code, such as EUR.")
-                  : data::currencyProblem(text, QStringLiteral("Invoice Currency:"));
+                  ? tr("Invoice Currency: give the invoices' currency as its ISO "
+                       "4217 code, such as EUR.")
+                  : data::currencyProblem(text, tr("Invoice Currency:"));
           });
-    currency->setToolTip(QStringLiteral("The invoices' currency as its ISO 4217 code, e.g. EUR; "
-                                        "the printed invoice, its payment code and its "
-                                        "e-invoice all use it"));
+    currency->setToolTip(tr("The invoices' currency as its ISO 4217 code, e.g. EUR; "
+                            "the printed invoice, its payment code and its "
+                            "e-invoice all use it"));
     rows.add(QStringLiteral("lblCompanyCurrency"), currencyLabel, currency, shortWidth);
     m_rsUser.bind(boundFormatted(
                       currency, [](const QString &stored) { return stored; },
@@ -195,10 +191,9 @@ void frmUser::createInvoicesPage(QWidget *page)
     // An account that is no IBAN (a file of the older program may hold one), printed on the
     // giro form when the IBAN box is empty.
     QLineEdit *other = newBox(QStringLiteral("CompanyBankAcount"));
-    other->setToolTip(QStringLiteral("A bank account that is no IBAN, printed on the giro form "
-                                     "when the IBAN box is empty"));
-    rows.add(QStringLiteral("lblCompanyBankAcount"), QStringLiteral("Other Account:"), other,
-             fullWidth);
+    other->setToolTip(tr("A bank account that is no IBAN, printed on the giro form "
+                         "when the IBAN box is empty"));
+    rows.add(QStringLiteral("lblCompanyBankAcount"), tr("Other Account:"), other, fullWidth);
     bindControl(m_rsUser, other, QStringLiteral("CompanyBankAcount"));
 
     // How quotes are numbered; the store refuses a quote numbered by a pattern that cannot be.
@@ -221,21 +216,21 @@ void frmUser::createInvoicesPage(QWidget *page)
     // in the user's settings rather than in the company record.
     m_documentsFolderBox = newBox(QStringLiteral("DocumentsFolder"));
     m_documentsFolderBox->setToolTip(
-        QStringLiteral("The folder the program writes its documents to; invoices go into its "
-                       "folder Invoices"));
-    rows.add(QStringLiteral("lblDocumentsFolder"), QStringLiteral("Documents Folder:"),
-             m_documentsFolderBox, fullWidth - 480);
+        tr("The folder the program writes its documents to; invoices go into its "
+           "folder Invoices"));
+    rows.add(QStringLiteral("lblDocumentsFolder"), tr("Documents Folder:"), m_documentsFolderBox,
+             fullWidth - 480);
     auto *choose = new QPushButton(QStringLiteral("..."));
     choose->setObjectName(QStringLiteral("btnDocumentsFolder"));
-    choose->setToolTip(QStringLiteral("Choose the documents folder"));
-    choose->setAccessibleName(QStringLiteral("Choose the documents folder"));
+    choose->setToolTip(tr("Choose the documents folder"));
+    choose->setAccessibleName(tr("Choose the documents folder"));
     rows.addBeside(QString(), QString(), 0, choose, pageColumns.boxLeft + fullWidth - 420, 420);
     connect(choose, &QAbstractButton::clicked, this, &frmUser::chooseDocumentsFolder);
 }
 
 void frmUser::chooseDocumentsFolder()
 {
-    const QString chosen = services().existingFolder(this, QStringLiteral("Documents Folder"),
+    const QString chosen = services().existingFolder(this, tr("Documents Folder"),
                                                      m_documentsFolderBox->text().trimmed());
     if (!chosen.isEmpty()) {
         m_documentsFolderBox->setText(QDir::toNativeSeparators(chosen));
@@ -260,28 +255,28 @@ void frmUser::createFirstPage(QWidget *page)
         bindControl(m_rsUser, box, column);
         return box;
     };
-    textRow(QStringLiteral("CompanyName"), QStringLiteral("User Name:"), fullWidth);
-    textRow(QStringLiteral("CompanyAddress1"), QStringLiteral("Address:"), fullWidth);
+    textRow(QStringLiteral("CompanyName"), tr("User Name:"), fullWidth);
+    textRow(QStringLiteral("CompanyAddress1"), tr("Address:"), fullWidth);
     textRow(QStringLiteral("CompanyAddress2"), QString(), fullWidth);
-    textRow(QStringLiteral("CompanyZip"), QStringLiteral("Zip Code:"), shortWidth);
-    textRow(QStringLiteral("CompanyTown"), QStringLiteral("Town:"), fullWidth);
-    textRow(QStringLiteral("CompanyCountry"), QStringLiteral("Country:"), fullWidth);
-    textRow(QStringLiteral("CompanyPrefixPhone"), QStringLiteral("Phone Prefix:"), shortWidth);
-    textRow(QStringLiteral("CompanyPhoneNo"), QStringLiteral("Phone Number:"), 2400);
-    textRow(QStringLiteral("CompanyFaxNo"), QStringLiteral("Fax Number:"), 2400);
-    textRow(QStringLiteral("CompanyEMail"), QStringLiteral("E-Mail Address:"), fullWidth);
-    textRow(QStringLiteral("CompanyURL"), QStringLiteral("Internet URL:"), fullWidth);
+    textRow(QStringLiteral("CompanyZip"), tr("Zip Code:"), shortWidth);
+    textRow(QStringLiteral("CompanyTown"), tr("Town:"), fullWidth);
+    textRow(QStringLiteral("CompanyCountry"), tr("Country:"), fullWidth);
+    textRow(QStringLiteral("CompanyPrefixPhone"), tr("Phone Prefix:"), shortWidth);
+    textRow(QStringLiteral("CompanyPhoneNo"), tr("Phone Number:"), 2400);
+    textRow(QStringLiteral("CompanyFaxNo"), tr("Fax Number:"), 2400);
+    textRow(QStringLiteral("CompanyEMail"), tr("E-Mail Address:"), fullWidth);
+    textRow(QStringLiteral("CompanyURL"), tr("Internet URL:"), fullWidth);
 
-    const QString wageLabel = QStringLiteral("Hourly Wage:");
+    const QString wageLabel = tr("Hourly Wage:");
     rows.add(QStringLiteral("lblCompanyHourWage"), wageLabel,
              numberBox(QStringLiteral("CompanyHourWage"), wageLabel, NumberRule::amount()),
              shortWidth);
     QLineEdit *currency = newBox(QStringLiteral("CompanyHourWageDim"));
-    rows.addBeside(QStringLiteral("lblCompanyHourWageDim"), QStringLiteral("Currency:"), 1080,
-                   currency, 3600, shortWidth);
+    rows.addBeside(QStringLiteral("lblCompanyHourWageDim"), tr("Currency:"), 1080, currency, 3600,
+                   shortWidth);
     bindControl(m_rsUser, currency, QStringLiteral("CompanyHourWageDim"));
 
-    const QString invoiceLabel = QStringLiteral("Next free Invoice No.:");
+    const QString invoiceLabel = tr("Next free Invoice No.:");
     QLineEdit *invoiceNo
         = numberBox(QStringLiteral("NextInvoiceNo"), invoiceLabel, NumberRule::invoiceNumber());
     invoiceNo->setAlignment(Qt::AlignCenter);
@@ -291,8 +286,8 @@ void frmUser::createFirstPage(QWidget *page)
     m_signatureBox->setObjectName(QStringLiteral("txtElectronicSign"));
     m_signatureBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_signatureBox->setTabChangesFocus(true);
-    rows.add(QStringLiteral("lblElectronicSign"), QStringLiteral("Electronic Signature:"),
-             m_signatureBox, fullWidth);
+    rows.add(QStringLiteral("lblElectronicSign"), tr("Electronic Signature:"), m_signatureBox,
+             fullWidth);
     m_signatureBox->resize(m_signatureBox->width(), twipsToPixels(1560));
     bindControl(m_rsUser, m_signatureBox, QStringLiteral("ElectronicSign"));
 }
@@ -302,7 +297,7 @@ void frmUser::createSecondPage(QWidget *page)
     FormRows rows(page, pageColumns);
     const int unitLeft = pageColumns.boxLeft + shortWidth + 60;
 
-    const QString vatLabel = QStringLiteral("Country VAT:");
+    const QString vatLabel = tr("Country VAT:");
     rows.add(QStringLiteral("lblCompanyVAT"), vatLabel,
              numberBox(QStringLiteral("CompanyVAT"), vatLabel, NumberRule::percentage()),
              shortWidth);
@@ -310,28 +305,27 @@ void frmUser::createSecondPage(QWidget *page)
 
     QLineEdit *payment = newBox(QStringLiteral("CompanyPayment"));
     payment->setMaxLength(50);
-    rows.add(QStringLiteral("lblCompanyPayment"), QStringLiteral("Payment term:"), payment,
-             fullWidth);
+    rows.add(QStringLiteral("lblCompanyPayment"), tr("Payment term:"), payment, fullWidth);
     bindControl(m_rsUser, payment, QStringLiteral("CompanyPayment"));
 
-    const QString daysLabel = QStringLiteral("Payment days:");
+    const QString daysLabel = tr("Payment days:");
     rows.add(QStringLiteral("lblCompanyPaymentDays"), daysLabel,
              numberBox(QStringLiteral("CompanyPaymentDays"), daysLabel, NumberRule::days()),
              shortWidth);
-    unitLabel(page, rows, QStringLiteral("lblDays"), QStringLiteral("Days"), unitLeft);
+    unitLabel(page, rows, QStringLiteral("lblDays"), tr("Days"), unitLeft);
 
     m_latePaymentBox = new LimitedTextEdit(80);
     m_latePaymentBox->setObjectName(QStringLiteral("txtCompanyLatePayment"));
     m_latePaymentBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_latePaymentBox->setTabChangesFocus(true);
-    rows.add(QStringLiteral("lblCompanyLatePayment"), QStringLiteral("Late payment text:"),
-             m_latePaymentBox, fullWidth);
+    rows.add(QStringLiteral("lblCompanyLatePayment"), tr("Late payment text:"), m_latePaymentBox,
+             fullWidth);
     m_latePaymentBox->resize(m_latePaymentBox->width(), twipsToPixels(900));
     bindControl(m_rsUser, static_cast<QPlainTextEdit *>(m_latePaymentBox),
                 QStringLiteral("CompanyLatePayment"));
 
     QWidget *language = newCaptionedFrame(page, QStringLiteral("fraLanguage"),
-                                          QStringLiteral("Screen Language"), 120, 2520, 7080, 780);
+                                          tr("Screen Language"), 120, 2520, 7080, 780);
     m_languageBox = placed(new QComboBox(language), QStringLiteral("cmbLanguage"),
                            twipsRect(240, 330, 3000, pageColumns.height));
     m_languageBox->setEditable(true);
@@ -347,8 +341,8 @@ void frmUser::createSecondPage(QWidget *page)
 
 void frmUser::createLogoFrame(QWidget *page, int top)
 {
-    QWidget *frame = newCaptionedFrame(page, QStringLiteral("fraLogo"),
-                                       QStringLiteral("Company Logo"), 120, top, 7080, 3300);
+    QWidget *frame = newCaptionedFrame(page, QStringLiteral("fraLogo"), tr("Company Logo"), 120,
+                                       top, 7080, 3300);
     struct Button
     {
         const char *name;
@@ -357,12 +351,13 @@ void frmUser::createLogoFrame(QWidget *page, int top)
         bool (PictureCommands::*command)();
     };
     const Button buttons[] = {
-        { "btnPaste", ButtonPicture::Paste, "Paste picture from the Clipboard",
+        { "btnPaste", ButtonPicture::Paste, QT_TR_NOOP("Paste picture from the Clipboard"),
           &PictureCommands::paste },
-        { "btnCopy", ButtonPicture::Copy, "Copy the picture to the Clipboard",
+        { "btnCopy", ButtonPicture::Copy, QT_TR_NOOP("Copy the picture to the Clipboard"),
           &PictureCommands::copy },
-        { "btnDelete", ButtonPicture::Remove, "Delete this Picture", &PictureCommands::remove },
-        { "btnReadFromFile", ButtonPicture::Open, "Read a picture from a disk file",
+        { "btnDelete", ButtonPicture::Remove, QT_TR_NOOP("Delete this Picture"),
+          &PictureCommands::remove },
+        { "btnReadFromFile", ButtonPicture::Open, QT_TR_NOOP("Read a picture from a disk file"),
           &PictureCommands::readFromFile },
     };
     int buttonTop = 360;
@@ -370,7 +365,7 @@ void frmUser::createLogoFrame(QWidget *page, int top)
         QAbstractButton *made
             = newPictureButton(frame, QString::fromLatin1(button.name), button.picture, QString(),
                                240, buttonTop, 540, 540);
-        made->setToolTip(QString::fromLatin1(button.toolTip));
+        made->setToolTip(tr(button.toolTip));
         const auto command = button.command;
         connect(made, &QAbstractButton::clicked, this,
                 [this, command] { (m_logo.get()->*command)(); });
@@ -384,9 +379,8 @@ void frmUser::createLogoFrame(QWidget *page, int top)
     auto logo = std::make_unique<EditablePicture>(m_logoPicture, largestLogo);
     m_logo = std::make_unique<PictureCommands>(
         services(), this, logo.get(),
-        PictureCommands::Texts { QStringLiteral("Company Logo"),
-                                 QStringLiteral("The logo stays as it was."),
-                                 QStringLiteral("Load Picture from disk"), pictureFileFilter() });
+        PictureCommands::Texts { tr("Company Logo"), tr("The logo stays as it was."),
+                                 tr("Load Picture from disk"), pictureFileFilter() });
     m_rsUser.bind(std::move(logo), QStringLiteral("CompanyLogo"));
 }
 
@@ -448,8 +442,8 @@ QString frmUser::documentsFolderProblem() const
     if (folder.isEmpty() || QDir::isAbsolutePath(QDir::fromNativeSeparators(folder))) {
         return QString();
     }
-    return QStringLiteral("Documents Folder: '%1' is no whole path of a folder; give one that "
-                          "starts with /, such as %2, or leave the box empty for that one.")
+    return tr("Documents Folder: '%1' is no whole path of a folder; give one that "
+              "starts with /, such as %2, or leave the box empty for that one.")
         .arg(folder, QDir::toNativeSeparators(documents::defaultFolder()));
 }
 
