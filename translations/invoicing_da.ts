@@ -2,6 +2,191 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>BankStatementDialog</name>
+    <message>
+        <source>Bank Statement</source>
+        <translation>Kontoudtog</translation>
+    </message>
+    <message>
+        <source>matched by the invoice number</source>
+        <translation>matchet på fakturanummeret</translation>
+    </message>
+    <message>
+        <source>matched by amount and payer</source>
+        <translation>matchet på beløb og betaler</translation>
+    </message>
+    <message>
+        <source>no invoice found: type its number</source>
+        <translation>ingen faktura fundet: skriv dens nummer</translation>
+    </message>
+    <message>
+        <source>recorded already</source>
+        <translation>allerede registreret</translation>
+    </message>
+    <message>
+        <source>no payment</source>
+        <translation>ingen betaling</translation>
+    </message>
+    <message>
+        <source>Bank Statement %1</source>
+        <translation>Kontoudtog %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Payer</source>
+        <translation>Betaler</translation>
+    </message>
+    <message>
+        <source>Remittance</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>&amp;Record Payments</source>
+        <translation>&amp;Registrer betalinger</translation>
+    </message>
+    <message>
+        <source>a reversal: no payment</source>
+        <translation>en tilbageførsel: ingen betaling</translation>
+    </message>
+    <message>
+        <source>a debit: no payment</source>
+        <translation>en hævning: ingen betaling</translation>
+    </message>
+    <message>
+        <source>%1 entries: %2 matched to an invoice, %3 to assign by hand (type the invoice's number), %4 recorded already, %5 debits or reversals, which are no payments.</source>
+        <translation>%1 posteringer: %2 matchet til en faktura, %3 skal tildeles manuelt (skriv fakturaens nummer), %4 allerede registreret, %5 hævninger eller tilbageførsler, som ikke er betalinger.</translation>
+    </message>
+    <message>
+        <source>Row %1 names the invoice '%2', which is no issued invoice. Type the number of an issued invoice, or empty the box to leave the entry unrecorded. Nothing was recorded.</source>
+        <translation>Række %1 nævner fakturaen »%2«, som ikke er en udstedt faktura. Skriv nummeret på en udstedt faktura, eller tøm feltet for ikke at registrere posteringen. Intet blev registreret.</translation>
+    </message>
+    <message>
+        <source>Row %1 is an amount in %2, but invoice %3 is in %4. Nothing was recorded.</source>
+        <translation>Række %1 er et beløb i %2, men faktura %3 er i %4. Intet blev registreret.</translation>
+    </message>
+    <message>
+        <source>Bank transfer</source>
+        <translation>Bankoverførsel</translation>
+    </message>
+    <message>
+        <source>No entry has an invoice to be recorded for. Type an invoice's number into an entry's Invoice box to assign it.</source>
+        <translation>Ingen postering har en faktura at blive registreret på. Skriv en fakturas nummer i en posterings felt Faktura for at tildele den.</translation>
+    </message>
+    <message>
+        <source>Record %1 payments from the statement, together %2 %3?</source>
+        <translation>Registrer %1 betalinger fra kontoudtoget, i alt %2 %3?</translation>
+    </message>
+    <message>
+        <source>%1 payments from the bank statement were recorded; %2 had been recorded already.</source>
+        <translation>%1 betalinger fra kontoudtoget blev registreret; %2 var allerede registreret.</translation>
+    </message>
+    <message>
+        <source>%1 payments from the bank statement were recorded.</source>
+        <translation>%1 betalinger fra kontoudtoget blev registreret.</translation>
+    </message>
+    <message>
+        <source>Entries matched to invoices are not recorded yet. Close without recording them?</source>
+        <translation>Posteringer matchet til fakturaer er endnu ikke registreret. Luk uden at registrere dem?</translation>
+    </message>
+</context>
+<context>
+    <name>CreditNoteDialog</name>
+    <message>
+        <source>Credit Note</source>
+        <translation>Kreditnota</translation>
+    </message>
+    <message>
+        <source>A credit note for invoice No. %1 of %2 (%3 %4). Tick the lines to credit and change the quantity or price of a line credited in part.</source>
+        <translation>En kreditnota for faktura nr. %1 af %2 (%3 %4). Markér de linjer, der skal krediteres, og ret antal eller pris på en linje, der krediteres delvist.</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Krediter</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>Varenr.</translation>
+    </message>
+    <message>
+        <source>Item Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Enhedspris</translation>
+    </message>
+    <message>
+        <source>&amp;Make Credit Note</source>
+        <translation>&amp;Opret kreditnota</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Invoice</source>
+        <translation>&amp;Hele fakturaen</translation>
+    </message>
+    <message>
+        <source>The quantity of line %1 is '%2', which is no number.</source>
+        <translation>Antallet i linje %1 er »%2«, som ikke er et tal.</translation>
+    </message>
+    <message>
+        <source>The price of line %1 is '%2', which is no number.</source>
+        <translation>Prisen i linje %1 er »%2«, som ikke er et tal.</translation>
+    </message>
+</context>
+<context>
+    <name>HoursDialog</name>
+    <message>
+        <source>One line per &amp;day</source>
+        <translation>Én linje pr. &amp;dag</translation>
+    </message>
+    <message>
+        <source>One line for the &amp;whole period</source>
+        <translation>Én linje for &amp;hele perioden</translation>
+    </message>
+    <message>
+        <source>Lines from Hours</source>
+        <translation>Linjer fra timer</translation>
+    </message>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>&amp;Projekt:</translation>
+    </message>
+    <message>
+        <source>&amp;First date:</source>
+        <translation>&amp;Første dato:</translation>
+    </message>
+    <message>
+        <source>&amp;Last date:</source>
+        <translation>&amp;Sidste dato:</translation>
+    </message>
+    <message>
+        <source>Hourly &amp;rate:</source>
+        <translation>Time&amp;pris:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Lines</source>
+        <translation>&amp;Tilføj linjer</translation>
+    </message>
+</context>
+<context>
     <name>InvoiceLife</name>
     <message>
         <source>draft</source>
@@ -131,6 +316,89 @@
     </message>
 </context>
 <context>
+    <name>PaymentDialog</name>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Payment on Invoice %1</source>
+        <translation>Betaling på faktura %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation>Betalingsmåde</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1 (bank entry %2)</source>
+        <translation>%1 (bankpostering %2)</translation>
+    </message>
+    <message>
+        <source>Payments received</source>
+        <translation>Modtagne betalinger</translation>
+    </message>
+    <message>
+        <source>Bank transfer</source>
+        <translation>Bankoverførsel</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dato:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount (%1):</source>
+        <translation>&amp;Beløb (%1):</translation>
+    </message>
+    <message>
+        <source>&amp;How:</source>
+        <translation>Betalings&amp;måde:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Note:</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registrer</translation>
+    </message>
+    <message>
+        <source>Payments &amp;received:</source>
+        <translation>Modtagne &amp;betalinger:</translation>
+    </message>
+    <message>
+        <source>The payment typed is not recorded. Close without recording it?</source>
+        <translation>Den indtastede betaling er ikke registreret. Luk uden at registrere den?</translation>
+    </message>
+</context>
+<context>
     <name>QuoteInvoiceDialog</name>
     <message>
         <source>Invoice from Quote %1</source>
@@ -251,7 +519,7 @@
         <translation>Kunde: vælg den kunde, tilbuddet er til.</translation>
     </message>
     <message>
-        <source>Quote Date: type the quote&apos;s date as dd.mm.yyyy.</source>
+        <source>Quote Date: type the quote's date as dd.mm.yyyy.</source>
         <translation>Tilbudsdato: skriv tilbuddets dato som dd.mm.åååå.</translation>
     </message>
     <message>
@@ -259,16 +527,16 @@
         <translation>Gyldig til: skriv den sidste dag, tilbuddet gælder, som dd.mm.åååå.</translation>
     </message>
     <message>
-        <source>Valid Until: %1 is before the quote&apos;s date %2; a quote holds from its date on.</source>
+        <source>Valid Until: %1 is before the quote's date %2; a quote holds from its date on.</source>
         <translation>Gyldig til: %1 er før tilbuddets dato %2; et tilbud gælder fra sin dato.</translation>
     </message>
     <message>
-        <source>Line %1: the price &apos;%2&apos; is no number.</source>
-        <translation>Linje %1: prisen &apos;%2&apos; er ikke et tal.</translation>
+        <source>Line %1: the price '%2' is no number.</source>
+        <translation>Linje %1: prisen '%2' er ikke et tal.</translation>
     </message>
     <message>
-        <source>Line %1: the quantity &apos;%2&apos; is no number.</source>
-        <translation>Linje %1: antallet &apos;%2&apos; er ikke et tal.</translation>
+        <source>Line %1: the quantity '%2' is no number.</source>
+        <translation>Linje %1: antallet '%2' er ikke et tal.</translation>
     </message>
     <message>
         <source>The quote counter has no number left.</source>
@@ -319,7 +587,7 @@
         <translation>Ingen linje i tilbud %1 er valgt, så fakturaen ville ikke fakturere noget. Vælg de linjer, der skal faktureres.</translation>
     </message>
     <message>
-        <source>There is no company record. Enter the company&apos;s settings first.</source>
+        <source>There is no company record. Enter the company's settings first.</source>
         <translation>Der er ingen virksomhedspost. Indtast først virksomhedens indstillinger.</translation>
     </message>
     <message>
@@ -327,7 +595,7 @@
         <translation>Kunden findes ikke længere i filen.</translation>
     </message>
     <message>
-        <source>There is no company record, so the quote cannot be numbered: the quote numbers are kept with the company&apos;s settings. Enter them first.</source>
+        <source>There is no company record, so the quote cannot be numbered: the quote numbers are kept with the company's settings. Enter them first.</source>
         <translation>Der er ingen virksomhedspost, så tilbuddet kan ikke nummereres: tilbudsnumrene gemmes med virksomhedens indstillinger. Indtast dem først.</translation>
     </message>
     <message>
@@ -450,6 +718,496 @@
     <message>
         <source>Reminders written so far: %1.</source>
         <translation>Rykkere skrevet indtil nu: %1.</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>Ny faktura</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Invoice Lines</source>
+        <translation>Fakturalinjer</translation>
+    </message>
+    <message>
+        <source>Lines from Hours</source>
+        <translation>Linjer fra timer</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Udskrivning</translation>
+    </message>
+    <message>
+        <source>E-Invoice</source>
+        <translation>E-faktura</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Udsted</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>Kreditnota</translation>
+    </message>
+    <message>
+        <source>The %1 box holds '%2', which is no whole number.</source>
+        <translation>Feltet %1 indeholder »%2«, som ikke er et heltal.</translation>
+    </message>
+    <message>
+        <source>The Invoice Date box holds '%1', which is no date. Type the date as dd.mm.yyyy.</source>
+        <translation>Feltet Fakturadato indeholder »%1«, som ikke er en dato. Skriv datoen som dd.mm.åååå.</translation>
+    </message>
+    <message>
+        <source>The invoice is no longer in the file.</source>
+        <translation>Fakturaen findes ikke længere i filen.</translation>
+    </message>
+    <message>
+        <source>No e-invoice was written: %1</source>
+        <translation>Der blev ikke skrevet nogen e-faktura: %1</translation>
+    </message>
+    <message>
+        <source>The PDF copy carries no e-invoice, as none was written: %1</source>
+        <translation>PDF-kopien indeholder ingen e-faktura, da ingen blev skrevet: %1</translation>
+    </message>
+    <message>
+        <source>The e-invoice lies beside the invoice at %1.</source>
+        <translation>E-fakturaen ligger ved siden af fakturaen i %1.</translation>
+    </message>
+    <message>
+        <source>The PDF copy carries the e-invoice as %1 (the XML lies beside it as well).</source>
+        <translation>PDF-kopien indeholder e-fakturaen som %1 (XML-filen ligger også ved siden af).</translation>
+    </message>
+    <message>
+        <source>%1 The e-invoice lies beside it at %2.</source>
+        <translation>%1 E-fakturaen ligger ved siden af i %2.</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Fakturanr.</translation>
+    </message>
+    <message>
+        <source>Invoice No.: %1</source>
+        <translation>Fakturanr.: %1</translation>
+    </message>
+    <message>
+        <source>Delivery Address</source>
+        <translation>Leveringsadresse</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Udskriv</translation>
+    </message>
+    <message>
+        <source>&amp;E-Invoice...</source>
+        <translation>&amp;E-faktura...</translation>
+    </message>
+    <message>
+        <source>Write the invoice as an electronic invoice (EN 16931 CII XML)</source>
+        <translation>Skriv fakturaen som elektronisk faktura (EN 16931 CII XML)</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Invoice No:</source>
+        <translation>Fakturanr.:</translation>
+    </message>
+    <message>
+        <source>Save data to disk</source>
+        <translation>Gem data</translation>
+    </message>
+    <message>
+        <source>Delete shown Invoice</source>
+        <translation>Slet den viste faktura</translation>
+    </message>
+    <message>
+        <source>&amp;Issue</source>
+        <translation>U&amp;dsted</translation>
+    </message>
+    <message>
+        <source>Issue the draft: its boxes and lines are then locked, and a change is made by a credit note</source>
+        <translation>Udsted kladden: dens felter og linjer låses derefter, og en ændring sker med en kreditnota</translation>
+    </message>
+    <message>
+        <source>&amp;Credit Note...</source>
+        <translation>&amp;Kreditnota...</translation>
+    </message>
+    <message>
+        <source>Credit the issued invoice, whole or in part, by a credit note of its own number</source>
+        <translation>Krediter den udstedte faktura helt eller delvist med en kreditnota med eget nummer</translation>
+    </message>
+    <message>
+        <source>Invoice Date:</source>
+        <translation>Fakturadato:</translation>
+    </message>
+    <message>
+        <source>Service Period:</source>
+        <translation>Leveringsperiode:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>The delivery date, or the first and last day of the service period</source>
+        <translation>Leveringsdatoen eller leveringsperiodens første og sidste dag</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprog:</translation>
+    </message>
+    <message>
+        <source>Payment Terms:</source>
+        <translation>Betalingsbetingelse:</translation>
+    </message>
+    <message>
+        <source>Payment Days:</source>
+        <translation>Betalingsfrist:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Postnr.:</translation>
+    </message>
+    <message>
+        <source>Town:</source>
+        <translation>By:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Hours...</source>
+        <translation>Timer...</translation>
+    </message>
+    <message>
+        <source>Add lines for the hours registered on a project</source>
+        <translation>Tilføj linjer for de timer, der er registreret på et projekt</translation>
+    </message>
+    <message>
+        <source>The invoice register is closed.</source>
+        <translation>Fakturaregistret er lukket.</translation>
+    </message>
+    <message>
+        <source>Line No.</source>
+        <translation>Linjenr.</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>Varenr.</translation>
+    </message>
+    <message>
+        <source>Item Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Item Price</source>
+        <translation>Enhedspris</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>%1, reminder %2 of %3</source>
+        <translation>%1, rykker %2 af %3</translation>
+    </message>
+    <message>
+        <source>State: %1</source>
+        <translation>Stadie: %1</translation>
+    </message>
+    <message>
+        <source>No customer is chosen. Choose the invoice's customer from the list.</source>
+        <translation>Der er ikke valgt nogen kunde. Vælg fakturaens kunde på listen.</translation>
+    </message>
+    <message>
+        <source>The customer '%1' is not in the customer list. Choose the invoice's customer from the list; new customers are added in the customer register.</source>
+        <translation>Kunden »%1« er ikke på kundelisten. Vælg fakturaens kunde på listen; nye kunder oprettes i kunderegistret.</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Fakturanr.</translation>
+    </message>
+    <message>
+        <source>No invoice is shown, so there is nothing to save.</source>
+        <translation>Der vises ingen faktura, så der er intet at gemme.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 was saved.</source>
+        <translation>Faktura %1 er gemt.</translation>
+    </message>
+    <message>
+        <source>The new invoice has no customer yet. Choose its customer from the list first.</source>
+        <translation>Den nye faktura har endnu ingen kunde. Vælg først dens kunde på listen.</translation>
+    </message>
+    <message>
+        <source>The Service Period box of the first day holds '%1', which is no date. Type it as dd.mm.yyyy, or leave it empty.</source>
+        <translation>Feltet Leveringsperiode for den første dag indeholder »%1«, som ikke er en dato. Skriv den som dd.mm.åååå, eller lad feltet stå tomt.</translation>
+    </message>
+    <message>
+        <source>The Service Period box of the last day holds '%1', which is no date. Type it as dd.mm.yyyy, or leave it empty.</source>
+        <translation>Feltet Leveringsperiode for den sidste dag indeholder »%1«, som ikke er en dato. Skriv den som dd.mm.åååå, eller lad feltet stå tomt.</translation>
+    </message>
+    <message>
+        <source>The Payment Days box holds '%1', which is no whole number of days (-32768 to 32767).</source>
+        <translation>Feltet Betalingsfrist indeholder »%1«, som ikke er et helt antal dage (-32768 til 32767).</translation>
+    </message>
+    <message>
+        <source>The new invoice is not saved yet: choose its customer first, then add the hours.</source>
+        <translation>Den nye faktura er endnu ikke gemt: vælg først dens kunde, og tilføj derefter timerne.</translation>
+    </message>
+    <message>
+        <source>The first date '%1' is no date. Type it as dd.mm.yyyy.</source>
+        <translation>Den første dato »%1« er ikke en dato. Skriv den som dd.mm.åååå.</translation>
+    </message>
+    <message>
+        <source>The last date '%1' is no date. Type it as dd.mm.yyyy.</source>
+        <translation>Den sidste dato »%1« er ikke en dato. Skriv den som dd.mm.åååå.</translation>
+    </message>
+    <message>
+        <source>The period from %1 to %2 is empty: the last date lies before the first. No lines were added.</source>
+        <translation>Perioden fra %1 til %2 er tom: den sidste dato ligger før den første. Der blev ikke tilføjet nogen linjer.</translation>
+    </message>
+    <message>
+        <source>The hourly rate '%1' is not a number. No lines were added.</source>
+        <translation>Timeprisen »%1« er ikke et tal. Der blev ikke tilføjet nogen linjer.</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 linje</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 linjer</translation>
+    </message>
+    <message>
+        <source>1 hour row</source>
+        <translation>1 timerække</translation>
+    </message>
+    <message>
+        <source>%1 hour rows</source>
+        <translation>%1 timerækker</translation>
+    </message>
+    <message>
+        <source>%1 for %2 were added.</source>
+        <translation>Tilføjet: %1 for %2.</translation>
+    </message>
+    <message>
+        <source>%1 1 hour row of the period was left out: they are billed already (invoice %2).</source>
+        <translation>%1 1 timerække i perioden blev udeladt: den er allerede faktureret (faktura %2).</translation>
+    </message>
+    <message>
+        <source>%1 %2 hour rows of the period were left out: they are billed already (invoice %3).</source>
+        <translation>%1 %2 timerækker i perioden blev udeladt: de er allerede faktureret (faktura %3).</translation>
+    </message>
+    <message>
+        <source>No invoice is shown, so nothing was written. Choose an invoice in the list, or make a new one.</source>
+        <translation>Der vises ingen faktura, så intet blev skrevet. Vælg en faktura på listen, eller opret en ny.</translation>
+    </message>
+    <message>
+        <source>%1 was printed before; this print is kept beside it as %2.</source>
+        <translation>%1 er udskrevet før; denne udskrift gemmes ved siden af som %2.</translation>
+    </message>
+    <message>
+        <source>the invoice template ProgramInvoiceWithGiro.ott in %1 is missing or damaged.</source>
+        <translation>fakturaskabelonen ProgramInvoiceWithGiro.ott i %1 mangler eller er beskadiget.</translation>
+    </message>
+    <message>
+        <source>No invoice was written: %1</source>
+        <translation>Der blev ikke skrevet nogen faktura: %1</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>faktura</translation>
+    </message>
+    <message>
+        <source>The e-invoice was written to %1; the PDF copy will carry it.</source>
+        <translation>E-fakturaen blev skrevet til %1; PDF-kopien kommer til at indeholde den.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Mappen %1 kan ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>No e-invoice was written. Mend these first:
+
+%1</source>
+        <translation>Der blev ikke skrevet nogen e-faktura. Ret først dette:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The e-invoice was written to %1.</source>
+        <translation>E-fakturaen blev skrevet til %1.</translation>
+    </message>
+    <message>
+        <source>The e-invoice was written to
+%1
+
+It is %2 and passes the checks this program makes for it. %3</source>
+        <translation>E-fakturaen blev skrevet til
+%1
+
+Den er i formatet %2 og består de kontroller, dette program foretager. %3</translation>
+    </message>
+    <message>
+        <source>The customer takes this file alone: send it as it is, or hand it to a Peppol access point.</source>
+        <translation>Kunden modtager denne fil alene: send den, som den er, eller aflevér den til et Peppol-adgangspunkt.</translation>
+    </message>
+    <message>
+        <source>This file stands alone; each print of the invoice embeds its e-invoice in the PDF copy as well.</source>
+        <translation>Denne fil står alene; hver udskrift af fakturaen indlejrer også dens e-faktura i PDF-kopien.</translation>
+    </message>
+    <message>
+        <source>Invoice List</source>
+        <translation>Fakturaliste</translation>
+    </message>
+    <message>
+        <source>The Fee box holds '%1', which is no amount of money. Type the fee, or leave the box empty for none.</source>
+        <translation>Feltet Gebyr indeholder »%1«, som ikke er et beløb. Skriv gebyret, eller lad feltet stå tomt for intet gebyr.</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rykker</translation>
+    </message>
+    <message>
+        <source>No reminder was written: the template Reminder.ott in %1 is missing or damaged. Nothing was recorded.</source>
+        <translation>Der blev ikke skrevet nogen rykker: skabelonen Reminder.ott i %1 mangler eller er beskadiget. Intet blev registreret.</translation>
+    </message>
+    <message>
+        <source>No reminder was written: %1 Nothing was recorded.</source>
+        <translation>Der blev ikke skrevet nogen rykker: %1 Intet blev registreret.</translation>
+    </message>
+    <message>
+        <source>reminder</source>
+        <translation>rykker</translation>
+    </message>
+    <message>
+        <source>Reminder %1 for invoice No. %2 was written and recorded.</source>
+        <translation>Rykker %1 for faktura nr. %2 er skrevet og registreret.</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 is a draft: a draft is changed or deleted, not credited.</source>
+        <translation>Faktura nr. %1 er en kladde: en kladde rettes eller slettes, den krediteres ikke.</translation>
+    </message>
+    <message>
+        <source>Credit note No. %1 for invoice No. %2 was made and printed.</source>
+        <translation>Kreditnota nr. %1 for faktura nr. %2 er oprettet og udskrevet.</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 is issued: its boxes and lines are locked; a change is made by a credit note.</source>
+        <translation>Faktura nr. %1 er udstedt: dens felter og linjer er låst; en ændring sker med en kreditnota.</translation>
+    </message>
+    <message>
+        <source>The customer '%1' is not in the customer list, so no invoice was started.</source>
+        <translation>Kunden »%1« er ikke på kundelisten, så der blev ikke påbegyndt nogen faktura.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 for %2 was started with the unbilled hours: lines %3, hour rows %4.</source>
+        <translation>Faktura %1 til %2 er påbegyndt med de ufakturerede timer: linjer %3, timerækker %4.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment...</source>
+        <translation>&amp;Betaling...</translation>
+    </message>
+    <message>
+        <source>Record a payment received on the invoice, and see what is paid and what is open</source>
+        <translation>Registrer en modtaget betaling på fakturaen, og se hvad der er betalt, og hvad der står åbent</translation>
+    </message>
+    <message>
+        <source>&amp;Bank Statement...</source>
+        <translation>&amp;Kontoudtog...</translation>
+    </message>
+    <message>
+        <source>Read the bank's statement (camt.053) and record the payments it holds</source>
+        <translation>Læs bankens kontoudtog (camt.053), og registrer betalingerne i det</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d...</source>
+        <translation>Sen&amp;d...</translation>
+    </message>
+    <message>
+        <source>Send the invoice with its PDF to the customer by mail</source>
+        <translation>Send fakturaen med dens PDF til kunden pr. e-mail</translation>
+    </message>
+    <message>
+        <source>The new invoice is not saved yet: a payment is recorded on an issued invoice.</source>
+        <translation>Den nye faktura er endnu ikke gemt: en betaling registreres på en udstedt faktura.</translation>
+    </message>
+    <message>
+        <source>No. %1 is a credit note, which takes no payment.</source>
+        <translation>Nr. %1 er en kreditnota, som ikke modtager betaling.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 is a draft: a payment is recorded on an issued invoice. Issue it first (Print or Issue).</source>
+        <translation>Faktura %1 er en kladde: en betaling registreres på en udstedt faktura. Udsted den først (Udskriv eller Udsted).</translation>
+    </message>
+    <message>
+        <source>A payment of %1 %2 on invoice %3 was recorded. %4.</source>
+        <translation>En betaling på %1 %2 på faktura %3 er registreret. %4.</translation>
+    </message>
+    <message>
+        <source>Send Invoice</source>
+        <translation>Send faktura</translation>
+    </message>
+    <message>
+        <source>The new invoice is not saved yet: choose its customer first.</source>
+        <translation>Den nye faktura er endnu ikke gemt: vælg først dens kunde.</translation>
+    </message>
+    <message>
+        <source>The invoice was printed, but no PDF copy of it could be made, so it was not sent (the reason is in the status line). Send it once a copy can be made.</source>
+        <translation>Fakturaen blev udskrevet, men der kunne ikke laves en PDF-kopi, så den blev ikke sendt (årsagen står i statuslinjen). Send den, når en kopi kan laves.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 is being made into a PDF; the mail window opens when it is ready.</source>
+        <translation>Faktura %1 laves til PDF; e-mailvinduet åbnes, når den er klar.</translation>
+    </message>
+    <message>
+        <source>The customer %1 has no mail address: type it in the To box.</source>
+        <translation>Kunden %1 har ingen e-mailadresse: skriv den i feltet Til.</translation>
+    </message>
+    <message>
+        <source>The invoice was sent, but it could not be marked as sent: %1</source>
+        <translation>Fakturaen blev sendt, men kunne ikke markeres som sendt: %1</translation>
+    </message>
+    <message>
+        <source>Invoice %1 was sent and is marked sent on %2.</source>
+        <translation>Faktura %1 er sendt og markeret som sendt den %2.</translation>
+    </message>
+    <message>
+        <source>Bank Statement</source>
+        <translation>Kontoudtog</translation>
+    </message>
+    <message>
+        <source>Bank statements, camt.053 (*.xml *.XML);;All files (*)</source>
+        <translation>Kontoudtog, camt.053 (*.xml *.XML);;Alle filer (*)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,191 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BankStatementDialog</name>
+    <message>
+        <source>Bank Statement</source>
+        <translation>Kontoauszug</translation>
+    </message>
+    <message>
+        <source>matched by the invoice number</source>
+        <translation>über die Rechnungsnummer zugeordnet</translation>
+    </message>
+    <message>
+        <source>matched by amount and payer</source>
+        <translation>über Betrag und Zahler zugeordnet</translation>
+    </message>
+    <message>
+        <source>no invoice found: type its number</source>
+        <translation>keine Rechnung gefunden: Nummer eingeben</translation>
+    </message>
+    <message>
+        <source>recorded already</source>
+        <translation>bereits erfasst</translation>
+    </message>
+    <message>
+        <source>no payment</source>
+        <translation>keine Zahlung</translation>
+    </message>
+    <message>
+        <source>Bank Statement %1</source>
+        <translation>Kontoauszug %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Payer</source>
+        <translation>Zahler</translation>
+    </message>
+    <message>
+        <source>Remittance</source>
+        <translation>Verwendungszweck</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>&amp;Record Payments</source>
+        <translation>Zahlungen &amp;erfassen</translation>
+    </message>
+    <message>
+        <source>a reversal: no payment</source>
+        <translation>eine Stornobuchung: keine Zahlung</translation>
+    </message>
+    <message>
+        <source>a debit: no payment</source>
+        <translation>eine Belastung: keine Zahlung</translation>
+    </message>
+    <message>
+        <source>%1 entries: %2 matched to an invoice, %3 to assign by hand (type the invoice's number), %4 recorded already, %5 debits or reversals, which are no payments.</source>
+        <translation>%1 Buchungen: %2 einer Rechnung zugeordnet, %3 von Hand zuzuordnen (Rechnungsnummer eingeben), %4 bereits erfasst, %5 Belastungen oder Stornos, die keine Zahlungen sind.</translation>
+    </message>
+    <message>
+        <source>Row %1 names the invoice '%2', which is no issued invoice. Type the number of an issued invoice, or empty the box to leave the entry unrecorded. Nothing was recorded.</source>
+        <translation>Zeile %1 nennt die Rechnung „%2“, die keine ausgestellte Rechnung ist. Geben Sie die Nummer einer ausgestellten Rechnung ein, oder leeren Sie das Feld, um die Buchung nicht zu erfassen. Es wurde nichts erfasst.</translation>
+    </message>
+    <message>
+        <source>Row %1 is an amount in %2, but invoice %3 is in %4. Nothing was recorded.</source>
+        <translation>Zeile %1 ist ein Betrag in %2, Rechnung %3 lautet aber auf %4. Es wurde nichts erfasst.</translation>
+    </message>
+    <message>
+        <source>Bank transfer</source>
+        <translation>Überweisung</translation>
+    </message>
+    <message>
+        <source>No entry has an invoice to be recorded for. Type an invoice's number into an entry's Invoice box to assign it.</source>
+        <translation>Keine Buchung hat eine Rechnung, für die sie erfasst werden kann. Geben Sie die Nummer einer Rechnung in das Feld Rechnung einer Buchung ein, um sie zuzuordnen.</translation>
+    </message>
+    <message>
+        <source>Record %1 payments from the statement, together %2 %3?</source>
+        <translation>%1 Zahlungen aus dem Kontoauszug erfassen, zusammen %2 %3?</translation>
+    </message>
+    <message>
+        <source>%1 payments from the bank statement were recorded; %2 had been recorded already.</source>
+        <translation>%1 Zahlungen aus dem Kontoauszug wurden erfasst; %2 waren bereits erfasst.</translation>
+    </message>
+    <message>
+        <source>%1 payments from the bank statement were recorded.</source>
+        <translation>%1 Zahlungen aus dem Kontoauszug wurden erfasst.</translation>
+    </message>
+    <message>
+        <source>Entries matched to invoices are not recorded yet. Close without recording them?</source>
+        <translation>Rechnungen zugeordnete Buchungen sind noch nicht erfasst. Schließen, ohne sie zu erfassen?</translation>
+    </message>
+</context>
+<context>
+    <name>CreditNoteDialog</name>
+    <message>
+        <source>Credit Note</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>A credit note for invoice No. %1 of %2 (%3 %4). Tick the lines to credit and change the quantity or price of a line credited in part.</source>
+        <translation>Eine Gutschrift (Rechnungskorrektur) zur Rechnung Nr. %1 vom %2 (%3 %4). Haken Sie die gutzuschreibenden Positionen an und ändern Sie Menge oder Preis einer teilweise gutgeschriebenen Position.</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Gutschreiben</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>Artikelnr.</translation>
+    </message>
+    <message>
+        <source>Item Text</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Einzelpreis</translation>
+    </message>
+    <message>
+        <source>&amp;Make Credit Note</source>
+        <translation>Gutschrift &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Invoice</source>
+        <translation>&amp;Ganze Rechnung</translation>
+    </message>
+    <message>
+        <source>The quantity of line %1 is '%2', which is no number.</source>
+        <translation>Die Menge in Zeile %1 ist „%2“, was keine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>The price of line %1 is '%2', which is no number.</source>
+        <translation>Der Preis in Zeile %1 ist „%2“, was keine Zahl ist.</translation>
+    </message>
+</context>
+<context>
+    <name>HoursDialog</name>
+    <message>
+        <source>One line per &amp;day</source>
+        <translation>Eine Position je &amp;Tag</translation>
+    </message>
+    <message>
+        <source>One line for the &amp;whole period</source>
+        <translation>Eine Position für den &amp;ganzen Zeitraum</translation>
+    </message>
+    <message>
+        <source>Lines from Hours</source>
+        <translation>Positionen aus Stunden</translation>
+    </message>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>&amp;Projekt:</translation>
+    </message>
+    <message>
+        <source>&amp;First date:</source>
+        <translation>&amp;Erster Tag:</translation>
+    </message>
+    <message>
+        <source>&amp;Last date:</source>
+        <translation>&amp;Letzter Tag:</translation>
+    </message>
+    <message>
+        <source>Hourly &amp;rate:</source>
+        <translation>Stunden&amp;satz:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Lines</source>
+        <translation>Positionen &amp;hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>InvoiceLife</name>
     <message>
         <source>draft</source>
@@ -131,6 +316,89 @@
     </message>
 </context>
 <context>
+    <name>PaymentDialog</name>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Payment on Invoice %1</source>
+        <translation>Zahlung zur Rechnung %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation>Zahlungsart</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>%1 (bank entry %2)</source>
+        <translation>%1 (Kontobuchung %2)</translation>
+    </message>
+    <message>
+        <source>Payments received</source>
+        <translation>Eingegangene Zahlungen</translation>
+    </message>
+    <message>
+        <source>Bank transfer</source>
+        <translation>Überweisung</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Scheck</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount (%1):</source>
+        <translation>&amp;Betrag (%1):</translation>
+    </message>
+    <message>
+        <source>&amp;How:</source>
+        <translation>&amp;Zahlungsart:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Erfassen</translation>
+    </message>
+    <message>
+        <source>Payments &amp;received:</source>
+        <translation>Eingegangene &amp;Zahlungen:</translation>
+    </message>
+    <message>
+        <source>The payment typed is not recorded. Close without recording it?</source>
+        <translation>Die eingegebene Zahlung ist nicht erfasst. Schließen, ohne sie zu erfassen?</translation>
+    </message>
+</context>
+<context>
     <name>QuoteInvoiceDialog</name>
     <message>
         <source>Invoice from Quote %1</source>
@@ -251,7 +519,7 @@
         <translation>Kunde: Wählen Sie den Kunden, für den das Angebot ist.</translation>
     </message>
     <message>
-        <source>Quote Date: type the quote&apos;s date as dd.mm.yyyy.</source>
+        <source>Quote Date: type the quote's date as dd.mm.yyyy.</source>
         <translation>Angebotsdatum: Geben Sie das Datum des Angebots als tt.mm.jjjj ein.</translation>
     </message>
     <message>
@@ -259,16 +527,16 @@
         <translation>Gültig bis: Geben Sie den letzten Tag, an dem das Angebot gilt, als tt.mm.jjjj ein.</translation>
     </message>
     <message>
-        <source>Valid Until: %1 is before the quote&apos;s date %2; a quote holds from its date on.</source>
+        <source>Valid Until: %1 is before the quote's date %2; a quote holds from its date on.</source>
         <translation>Gültig bis: %1 liegt vor dem Angebotsdatum %2; ein Angebot gilt ab seinem Datum.</translation>
     </message>
     <message>
-        <source>Line %1: the price &apos;%2&apos; is no number.</source>
-        <translation>Zeile %1: Der Preis &apos;%2&apos; ist keine Zahl.</translation>
+        <source>Line %1: the price '%2' is no number.</source>
+        <translation>Zeile %1: Der Preis '%2' ist keine Zahl.</translation>
     </message>
     <message>
-        <source>Line %1: the quantity &apos;%2&apos; is no number.</source>
-        <translation>Zeile %1: Die Menge &apos;%2&apos; ist keine Zahl.</translation>
+        <source>Line %1: the quantity '%2' is no number.</source>
+        <translation>Zeile %1: Die Menge '%2' ist keine Zahl.</translation>
     </message>
     <message>
         <source>The quote counter has no number left.</source>
@@ -319,7 +587,7 @@
         <translation>Keine Zeile von Angebot %1 ist gewählt, die Rechnung würde also nichts berechnen. Wählen Sie die abzurechnenden Zeilen.</translation>
     </message>
     <message>
-        <source>There is no company record. Enter the company&apos;s settings first.</source>
+        <source>There is no company record. Enter the company's settings first.</source>
         <translation>Es gibt keinen Firmendatensatz. Geben Sie zuerst die Firmeneinstellungen ein.</translation>
     </message>
     <message>
@@ -327,7 +595,7 @@
         <translation>Der Kunde ist nicht mehr in der Datei.</translation>
     </message>
     <message>
-        <source>There is no company record, so the quote cannot be numbered: the quote numbers are kept with the company&apos;s settings. Enter them first.</source>
+        <source>There is no company record, so the quote cannot be numbered: the quote numbers are kept with the company's settings. Enter them first.</source>
         <translation>Es gibt keinen Firmendatensatz, daher kann das Angebot nicht nummeriert werden: Die Angebotsnummern werden bei den Firmeneinstellungen geführt. Geben Sie diese zuerst ein.</translation>
     </message>
     <message>
@@ -450,6 +718,496 @@
     <message>
         <source>Reminders written so far: %1.</source>
         <translation>Bisher geschriebene Mahnungen: %1.</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>Neue Rechnung</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Invoice Lines</source>
+        <translation>Rechnungspositionen</translation>
+    </message>
+    <message>
+        <source>Lines from Hours</source>
+        <translation>Positionen aus Stunden</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>E-Invoice</source>
+        <translation>E-Rechnung</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Ausstellen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>The %1 box holds '%2', which is no whole number.</source>
+        <translation>Das Feld %1 enthält „%2“, was keine ganze Zahl ist.</translation>
+    </message>
+    <message>
+        <source>The Invoice Date box holds '%1', which is no date. Type the date as dd.mm.yyyy.</source>
+        <translation>Das Feld Rechnungsdatum enthält „%1“, was kein Datum ist. Geben Sie das Datum als TT.MM.JJJJ ein.</translation>
+    </message>
+    <message>
+        <source>The invoice is no longer in the file.</source>
+        <translation>Die Rechnung ist nicht mehr in der Datei.</translation>
+    </message>
+    <message>
+        <source>No e-invoice was written: %1</source>
+        <translation>Es wurde keine E-Rechnung geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The PDF copy carries no e-invoice, as none was written: %1</source>
+        <translation>Die PDF-Kopie enthält keine E-Rechnung, da keine geschrieben wurde: %1</translation>
+    </message>
+    <message>
+        <source>The e-invoice lies beside the invoice at %1.</source>
+        <translation>Die E-Rechnung liegt neben der Rechnung unter %1.</translation>
+    </message>
+    <message>
+        <source>The PDF copy carries the e-invoice as %1 (the XML lies beside it as well).</source>
+        <translation>Die PDF-Kopie enthält die E-Rechnung als %1 (die XML-Datei liegt auch daneben).</translation>
+    </message>
+    <message>
+        <source>%1 The e-invoice lies beside it at %2.</source>
+        <translation>%1 Die E-Rechnung liegt daneben unter %2.</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Rechnungsnr.</translation>
+    </message>
+    <message>
+        <source>Invoice No.: %1</source>
+        <translation>Rechnungsnr.: %1</translation>
+    </message>
+    <message>
+        <source>Delivery Address</source>
+        <translation>Lieferanschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;E-Invoice...</source>
+        <translation>&amp;E-Rechnung...</translation>
+    </message>
+    <message>
+        <source>Write the invoice as an electronic invoice (EN 16931 CII XML)</source>
+        <translation>Die Rechnung als elektronische Rechnung schreiben (EN 16931 CII XML)</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>USt.</translation>
+    </message>
+    <message>
+        <source>Invoice No:</source>
+        <translation>Rechnungsnr.:</translation>
+    </message>
+    <message>
+        <source>Save data to disk</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Delete shown Invoice</source>
+        <translation>Angezeigte Rechnung löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Issue</source>
+        <translation>&amp;Ausstellen</translation>
+    </message>
+    <message>
+        <source>Issue the draft: its boxes and lines are then locked, and a change is made by a credit note</source>
+        <translation>Den Entwurf ausstellen: Felder und Positionen sind dann gesperrt, und eine Änderung erfolgt über eine Gutschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Credit Note...</source>
+        <translation>&amp;Gutschrift...</translation>
+    </message>
+    <message>
+        <source>Credit the issued invoice, whole or in part, by a credit note of its own number</source>
+        <translation>Die ausgestellte Rechnung ganz oder teilweise durch eine Gutschrift mit eigener Nummer korrigieren</translation>
+    </message>
+    <message>
+        <source>Invoice Date:</source>
+        <translation>Rechnungsdatum:</translation>
+    </message>
+    <message>
+        <source>Service Period:</source>
+        <translation>Leistungszeitraum:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>The delivery date, or the first and last day of the service period</source>
+        <translation>Das Lieferdatum oder der erste und letzte Tag des Leistungszeitraums</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Payment Terms:</source>
+        <translation>Zahlungsbedingung:</translation>
+    </message>
+    <message>
+        <source>Payment Days:</source>
+        <translation>Zahlungsziel:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Anschrift:</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>PLZ:</translation>
+    </message>
+    <message>
+        <source>Town:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Hours...</source>
+        <translation>Stunden...</translation>
+    </message>
+    <message>
+        <source>Add lines for the hours registered on a project</source>
+        <translation>Positionen für die auf einem Projekt erfassten Stunden hinzufügen</translation>
+    </message>
+    <message>
+        <source>The invoice register is closed.</source>
+        <translation>Die Rechnungskartei ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>Line No.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>Artikelnr.</translation>
+    </message>
+    <message>
+        <source>Item Text</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Item Price</source>
+        <translation>Einzelpreis</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>%1, reminder %2 of %3</source>
+        <translation>%1, %2. Mahnung vom %3</translation>
+    </message>
+    <message>
+        <source>State: %1</source>
+        <translation>Stand: %1</translation>
+    </message>
+    <message>
+        <source>No customer is chosen. Choose the invoice's customer from the list.</source>
+        <translation>Es ist kein Kunde gewählt. Wählen Sie den Kunden der Rechnung aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The customer '%1' is not in the customer list. Choose the invoice's customer from the list; new customers are added in the customer register.</source>
+        <translation>Der Kunde „%1“ steht nicht in der Kundenliste. Wählen Sie den Kunden der Rechnung aus der Liste; neue Kunden werden in der Kundenkartei angelegt.</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Rechnungsnr.</translation>
+    </message>
+    <message>
+        <source>No invoice is shown, so there is nothing to save.</source>
+        <translation>Es wird keine Rechnung angezeigt, daher gibt es nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 was saved.</source>
+        <translation>Rechnung %1 wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The new invoice has no customer yet. Choose its customer from the list first.</source>
+        <translation>Die neue Rechnung hat noch keinen Kunden. Wählen Sie zuerst ihren Kunden aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The Service Period box of the first day holds '%1', which is no date. Type it as dd.mm.yyyy, or leave it empty.</source>
+        <translation>Das Feld Leistungszeitraum für den ersten Tag enthält „%1“, was kein Datum ist. Geben Sie es als TT.MM.JJJJ ein, oder lassen Sie es leer.</translation>
+    </message>
+    <message>
+        <source>The Service Period box of the last day holds '%1', which is no date. Type it as dd.mm.yyyy, or leave it empty.</source>
+        <translation>Das Feld Leistungszeitraum für den letzten Tag enthält „%1“, was kein Datum ist. Geben Sie es als TT.MM.JJJJ ein, oder lassen Sie es leer.</translation>
+    </message>
+    <message>
+        <source>The Payment Days box holds '%1', which is no whole number of days (-32768 to 32767).</source>
+        <translation>Das Feld Zahlungsziel enthält „%1“, was keine ganze Zahl von Tagen ist (-32768 bis 32767).</translation>
+    </message>
+    <message>
+        <source>The new invoice is not saved yet: choose its customer first, then add the hours.</source>
+        <translation>Die neue Rechnung ist noch nicht gespeichert: Wählen Sie zuerst ihren Kunden, dann fügen Sie die Stunden hinzu.</translation>
+    </message>
+    <message>
+        <source>The first date '%1' is no date. Type it as dd.mm.yyyy.</source>
+        <translation>Der erste Tag „%1“ ist kein Datum. Geben Sie ihn als TT.MM.JJJJ ein.</translation>
+    </message>
+    <message>
+        <source>The last date '%1' is no date. Type it as dd.mm.yyyy.</source>
+        <translation>Der letzte Tag „%1“ ist kein Datum. Geben Sie ihn als TT.MM.JJJJ ein.</translation>
+    </message>
+    <message>
+        <source>The period from %1 to %2 is empty: the last date lies before the first. No lines were added.</source>
+        <translation>Der Zeitraum vom %1 bis %2 ist leer: Der letzte Tag liegt vor dem ersten. Es wurden keine Positionen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The hourly rate '%1' is not a number. No lines were added.</source>
+        <translation>Der Stundensatz „%1“ ist keine Zahl. Es wurden keine Positionen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 Position</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Positionen</translation>
+    </message>
+    <message>
+        <source>1 hour row</source>
+        <translation>1 Stundenzeile</translation>
+    </message>
+    <message>
+        <source>%1 hour rows</source>
+        <translation>%1 Stundenzeilen</translation>
+    </message>
+    <message>
+        <source>%1 for %2 were added.</source>
+        <translation>Hinzugefügt: %1 für %2.</translation>
+    </message>
+    <message>
+        <source>%1 1 hour row of the period was left out: they are billed already (invoice %2).</source>
+        <translation>%1 1 Stundenzeile des Zeitraums wurde ausgelassen: Sie ist bereits abgerechnet (Rechnung %2).</translation>
+    </message>
+    <message>
+        <source>%1 %2 hour rows of the period were left out: they are billed already (invoice %3).</source>
+        <translation>%1 %2 Stundenzeilen des Zeitraums wurden ausgelassen: Sie sind bereits abgerechnet (Rechnung %3).</translation>
+    </message>
+    <message>
+        <source>No invoice is shown, so nothing was written. Choose an invoice in the list, or make a new one.</source>
+        <translation>Es wird keine Rechnung angezeigt, daher wurde nichts geschrieben. Wählen Sie eine Rechnung in der Liste, oder legen Sie eine neue an.</translation>
+    </message>
+    <message>
+        <source>%1 was printed before; this print is kept beside it as %2.</source>
+        <translation>%1 wurde schon einmal gedruckt; dieser Druck wird daneben als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>the invoice template ProgramInvoiceWithGiro.ott in %1 is missing or damaged.</source>
+        <translation>Die Rechnungsvorlage ProgramInvoiceWithGiro.ott in %1 fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>No invoice was written: %1</source>
+        <translation>Es wurde keine Rechnung geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>The e-invoice was written to %1; the PDF copy will carry it.</source>
+        <translation>Die E-Rechnung wurde nach %1 geschrieben; die PDF-Kopie wird sie enthalten.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No e-invoice was written. Mend these first:
+
+%1</source>
+        <translation>Es wurde keine E-Rechnung geschrieben. Beheben Sie zuerst Folgendes:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The e-invoice was written to %1.</source>
+        <translation>Die E-Rechnung wurde nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The e-invoice was written to
+%1
+
+It is %2 and passes the checks this program makes for it. %3</source>
+        <translation>Die E-Rechnung wurde geschrieben nach
+%1
+
+Sie ist im Format %2 und besteht die Prüfungen, die dieses Programm für sie vornimmt. %3</translation>
+    </message>
+    <message>
+        <source>The customer takes this file alone: send it as it is, or hand it to a Peppol access point.</source>
+        <translation>Der Kunde erhält diese Datei allein: Senden Sie sie, wie sie ist, oder übergeben Sie sie einem Peppol-Zugangspunkt.</translation>
+    </message>
+    <message>
+        <source>This file stands alone; each print of the invoice embeds its e-invoice in the PDF copy as well.</source>
+        <translation>Diese Datei steht für sich; jeder Druck der Rechnung bettet ihre E-Rechnung auch in die PDF-Kopie ein.</translation>
+    </message>
+    <message>
+        <source>Invoice List</source>
+        <translation>Rechnungsliste</translation>
+    </message>
+    <message>
+        <source>The Fee box holds '%1', which is no amount of money. Type the fee, or leave the box empty for none.</source>
+        <translation>Das Feld Gebühr enthält „%1“, was kein Geldbetrag ist. Geben Sie die Gebühr ein, oder lassen Sie das Feld für keine leer.</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Mahnung</translation>
+    </message>
+    <message>
+        <source>No reminder was written: the template Reminder.ott in %1 is missing or damaged. Nothing was recorded.</source>
+        <translation>Es wurde keine Mahnung geschrieben: Die Vorlage Reminder.ott in %1 fehlt oder ist beschädigt. Es wurde nichts erfasst.</translation>
+    </message>
+    <message>
+        <source>No reminder was written: %1 Nothing was recorded.</source>
+        <translation>Es wurde keine Mahnung geschrieben: %1 Es wurde nichts erfasst.</translation>
+    </message>
+    <message>
+        <source>reminder</source>
+        <translation>Mahnung</translation>
+    </message>
+    <message>
+        <source>Reminder %1 for invoice No. %2 was written and recorded.</source>
+        <translation>Die %1. Mahnung zur Rechnung Nr. %2 wurde geschrieben und erfasst.</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 is a draft: a draft is changed or deleted, not credited.</source>
+        <translation>Rechnung Nr. %1 ist ein Entwurf: Ein Entwurf wird geändert oder gelöscht, nicht gutgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Credit note No. %1 for invoice No. %2 was made and printed.</source>
+        <translation>Gutschrift Nr. %1 zur Rechnung Nr. %2 wurde erstellt und gedruckt.</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 is issued: its boxes and lines are locked; a change is made by a credit note.</source>
+        <translation>Rechnung Nr. %1 ist ausgestellt: Ihre Felder und Positionen sind gesperrt; eine Änderung erfolgt über eine Gutschrift.</translation>
+    </message>
+    <message>
+        <source>The customer '%1' is not in the customer list, so no invoice was started.</source>
+        <translation>Der Kunde „%1“ steht nicht in der Kundenliste, daher wurde keine Rechnung begonnen.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 for %2 was started with the unbilled hours: lines %3, hour rows %4.</source>
+        <translation>Rechnung %1 für %2 wurde mit den nicht abgerechneten Stunden begonnen: Positionen %3, Stundenzeilen %4.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment...</source>
+        <translation>&amp;Zahlung...</translation>
+    </message>
+    <message>
+        <source>Record a payment received on the invoice, and see what is paid and what is open</source>
+        <translation>Eine eingegangene Zahlung zur Rechnung erfassen und sehen, was bezahlt und was offen ist</translation>
+    </message>
+    <message>
+        <source>&amp;Bank Statement...</source>
+        <translation>&amp;Kontoauszug...</translation>
+    </message>
+    <message>
+        <source>Read the bank's statement (camt.053) and record the payments it holds</source>
+        <translation>Den Kontoauszug der Bank (camt.053) lesen und die darin enthaltenen Zahlungen erfassen</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d...</source>
+        <translation>Sen&amp;den...</translation>
+    </message>
+    <message>
+        <source>Send the invoice with its PDF to the customer by mail</source>
+        <translation>Die Rechnung mit ihrem PDF per E-Mail an den Kunden senden</translation>
+    </message>
+    <message>
+        <source>The new invoice is not saved yet: a payment is recorded on an issued invoice.</source>
+        <translation>Die neue Rechnung ist noch nicht gespeichert: Eine Zahlung wird zu einer ausgestellten Rechnung erfasst.</translation>
+    </message>
+    <message>
+        <source>No. %1 is a credit note, which takes no payment.</source>
+        <translation>Nr. %1 ist eine Gutschrift, die keine Zahlung annimmt.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 is a draft: a payment is recorded on an issued invoice. Issue it first (Print or Issue).</source>
+        <translation>Rechnung %1 ist ein Entwurf: Eine Zahlung wird zu einer ausgestellten Rechnung erfasst. Stellen Sie sie zuerst aus (Drucken oder Ausstellen).</translation>
+    </message>
+    <message>
+        <source>A payment of %1 %2 on invoice %3 was recorded. %4.</source>
+        <translation>Eine Zahlung von %1 %2 zur Rechnung %3 wurde erfasst. %4.</translation>
+    </message>
+    <message>
+        <source>Send Invoice</source>
+        <translation>Rechnung senden</translation>
+    </message>
+    <message>
+        <source>The new invoice is not saved yet: choose its customer first.</source>
+        <translation>Die neue Rechnung ist noch nicht gespeichert: Wählen Sie zuerst ihren Kunden.</translation>
+    </message>
+    <message>
+        <source>The invoice was printed, but no PDF copy of it could be made, so it was not sent (the reason is in the status line). Send it once a copy can be made.</source>
+        <translation>Die Rechnung wurde gedruckt, aber es konnte keine PDF-Kopie erstellt werden, daher wurde sie nicht gesendet (der Grund steht in der Statuszeile). Senden Sie sie, sobald eine Kopie erstellt werden kann.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 is being made into a PDF; the mail window opens when it is ready.</source>
+        <translation>Rechnung %1 wird als PDF erstellt; das E-Mail-Fenster öffnet sich, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>The customer %1 has no mail address: type it in the To box.</source>
+        <translation>Der Kunde %1 hat keine E-Mail-Adresse: Geben Sie sie im Feld An ein.</translation>
+    </message>
+    <message>
+        <source>The invoice was sent, but it could not be marked as sent: %1</source>
+        <translation>Die Rechnung wurde gesendet, konnte aber nicht als versandt markiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Invoice %1 was sent and is marked sent on %2.</source>
+        <translation>Rechnung %1 wurde gesendet und ist als am %2 versandt markiert.</translation>
+    </message>
+    <message>
+        <source>Bank Statement</source>
+        <translation>Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Bank statements, camt.053 (*.xml *.XML);;All files (*)</source>
+        <translation>Kontoauszüge, camt.053 (*.xml *.XML);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -16,23 +16,26 @@
 
 namespace {
 
-const QString statementTitle = QStringLiteral("Bank Statement");
+QString statementTitle()
+{
+    return BankStatementDialog::tr("Bank Statement");
+}
 
 QString howText(EntryMatch match)
 {
     switch (match) {
     case EntryMatch::ByNumber:
-        return QStringLiteral("matched by the invoice number");
+        return BankStatementDialog::tr("matched by the invoice number");
     case EntryMatch::ByAmountAndPayer:
-        return QStringLiteral("matched by amount and payer");
+        return BankStatementDialog::tr("matched by amount and payer");
     case EntryMatch::None:
-        return QStringLiteral("no invoice found: type its number");
+        return BankStatementDialog::tr("no invoice found: type its number");
     case EntryMatch::Recorded:
-        return QStringLiteral("recorded already");
+        return BankStatementDialog::tr("recorded already");
     case EntryMatch::NotAPayment:
         break;
     }
-    return QStringLiteral("no payment");
+    return BankStatementDialog::tr("no payment");
 }
 
 QString amountText(const StatementEntry &entry)
@@ -56,16 +59,15 @@ BankStatementDialog::BankStatementDialog(Services &services, const QString &file
     , m_grid(new QTableWidget(int(entries.size()), Columns))
 {
     setObjectName(QStringLiteral("frmBankStatement"));
-    setWindowTitle(QStringLiteral("Bank Statement %1").arg(QFileInfo(fileName).fileName()));
+    setWindowTitle(tr("Bank Statement %1").arg(QFileInfo(fileName).fileName()));
     for (const OpenInvoice &invoice : invoices) {
         m_invoices.insert(invoice.number, invoice);
     }
     m_summary->setObjectName(QStringLiteral("lblSummary"));
     m_summary->setWordWrap(true);
     m_grid->setObjectName(QStringLiteral("grdEntries"));
-    m_grid->setHorizontalHeaderLabels({ QStringLiteral("Date"), QStringLiteral("Amount"),
-                                        QStringLiteral("Payer"), QStringLiteral("Remittance"),
-                                        QStringLiteral("Invoice"), QStringLiteral("How") });
+    m_grid->setHorizontalHeaderLabels(
+        { tr("Date"), tr("Amount"), tr("Payer"), tr("Remittance"), tr("Invoice"), tr("How") });
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_grid->verticalHeader()->setVisible(false);
@@ -78,7 +80,7 @@ BankStatementDialog::BankStatementDialog(Services &services, const QString &file
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton *recordButton
-        = buttons->addButton(QStringLiteral("&Record Payments"), QDialogButtonBox::ActionRole);
+        = buttons->addButton(tr("&Record Payments"), QDialogButtonBox::ActionRole);
     recordButton->setObjectName(QStringLiteral("btnRecordPayments"));
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("btnCloseStatement"));
     connect(recordButton, &QPushButton::clicked, this, &BankStatementDialog::recordPayments);
@@ -122,8 +124,8 @@ void BankStatementDialog::fillRow(int row)
     cell(InvoiceColumn, entry.invoiceNo > 0 ? QString::number(entry.invoiceNo) : QString(),
          open(row));
     cell(How,
-         entry.entry.reversal      ? QStringLiteral("a reversal: no payment")
-             : !entry.entry.credit ? QStringLiteral("a debit: no payment")
+         entry.entry.reversal      ? tr("a reversal: no payment")
+             : !entry.entry.credit ? tr("a debit: no payment")
                                    : howText(entry.match));
 }
 
@@ -150,9 +152,9 @@ void BankStatementDialog::showSummary()
             break;
         }
     }
-    m_summary->setText(QStringLiteral("%1 entries: %2 matched to an invoice, %3 to assign by hand "
-                                      "(type the invoice's number), %4 recorded already, %5 "
-                                      "debits or reversals, which are no payments.")
+    m_summary->setText(tr("%1 entries: %2 matched to an invoice, %3 to assign by hand "
+                          "(type the invoice's number), %4 recorded already, %5 "
+                          "debits or reversals, which are no payments.")
                            .arg(m_entries.size())
                            .arg(matched)
                            .arg(unmatched)
@@ -176,16 +178,16 @@ QList<QPair<int, InvoicePayment>> BankStatementDialog::paymentsToRecord() const
         const int number = typed.toInt(&ok);
         const auto invoice = m_invoices.constFind(number);
         if (!ok || invoice == m_invoices.constEnd()) {
-            throw data::EngineError(QStringLiteral("Row %1 names the invoice '%2', which is no "
-                                                   "issued invoice. Type the number of an issued "
-                                                   "invoice, or empty the box to leave the entry "
-                                                   "unrecorded. Nothing was recorded.")
+            throw data::EngineError(tr("Row %1 names the invoice '%2', which is no "
+                                       "issued invoice. Type the number of an issued "
+                                       "invoice, or empty the box to leave the entry "
+                                       "unrecorded. Nothing was recorded.")
                                         .arg(row + 1)
                                         .arg(typed));
         }
         if (invoice->currency != entry.currency) {
-            throw data::EngineError(QStringLiteral("Row %1 is an amount in %2, but invoice %3 is "
-                                                   "in %4. Nothing was recorded.")
+            throw data::EngineError(tr("Row %1 is an amount in %2, but invoice %3 is "
+                                       "in %4. Nothing was recorded.")
                                         .arg(row + 1)
                                         .arg(entry.currency)
                                         .arg(number)
@@ -195,7 +197,7 @@ QList<QPair<int, InvoicePayment>> BankStatementDialog::paymentsToRecord() const
         payment.invoiceNo = number;
         payment.date = entry.bookingDate;
         payment.amountCents = entry.amountMinor;
-        payment.paidBy = QStringLiteral("Bank transfer");
+        payment.paidBy = tr("Bank transfer");
         payment.note = QStringList { entry.payerName, entry.remittance }
                            .join(QStringLiteral(": "))
                            .left(250);
@@ -212,14 +214,14 @@ void BankStatementDialog::recordPayments()
     try {
         rows = paymentsToRecord();
     } catch (const data::EngineError &error) {
-        showFailure(m_services, this, statementTitle, error.description(), QMessageBox::Warning);
+        showFailure(m_services, this, statementTitle(), error.description(), QMessageBox::Warning);
         return;
     }
     if (rows.isEmpty()) {
-        m_services.messageBox(this, statementTitle,
-                              QStringLiteral("No entry has an invoice to be recorded for. Type "
-                                             "an invoice's number into an entry's Invoice box to "
-                                             "assign it."),
+        m_services.messageBox(this, statementTitle(),
+                              tr("No entry has an invoice to be recorded for. Type "
+                                 "an invoice's number into an entry's Invoice box to "
+                                 "assign it."),
                               QMessageBox::Information);
         return;
     }
@@ -229,9 +231,9 @@ void BankStatementDialog::recordPayments()
     }
     const QString currency = m_entries.at(rows.first().first).entry.currency;
     if (m_services.question(
-            this, statementTitle,
-            QStringLiteral("Record %1 payments from the statement, together %2 "
-                           "%3?")
+            this, statementTitle(),
+            tr("Record %1 payments from the statement, together %2 "
+               "%3?")
                 .arg(rows.size())
                 .arg(data::moneyText(total, data::minorUnitDigits(currency)), currency),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
@@ -246,7 +248,7 @@ void BankStatementDialog::recordPayments()
     try {
         recorded = m_record(payments);
     } catch (const data::EngineError &error) {
-        showFailure(m_services, this, statementTitle, error.description());
+        showFailure(m_services, this, statementTitle(), error.description());
         return;
     }
     QSet<QString> references;
@@ -261,12 +263,13 @@ void BankStatementDialog::recordPayments()
     }
     m_recordedCount += int(recorded.size());
     showSummary();
-    m_services.showStatus(QStringLiteral("%1 payments from the bank statement were recorded%2.")
-                              .arg(recorded.size())
-                              .arg(recorded.size() < rows.size()
-                                       ? QStringLiteral("; %1 had been recorded already")
-                                             .arg(rows.size() - recorded.size())
-                                       : QString()));
+    m_services.showStatus(
+        recorded.size() < rows.size()
+            ? tr("%1 payments from the bank statement were recorded; %2 had been recorded "
+                 "already.")
+                  .arg(recorded.size())
+                  .arg(rows.size() - recorded.size())
+            : tr("%1 payments from the bank statement were recorded.").arg(recorded.size()));
 }
 
 void BankStatementDialog::reject()
@@ -276,9 +279,9 @@ void BankStatementDialog::reject()
         matchedLeft = open(row) && !m_grid->item(row, InvoiceColumn)->text().trimmed().isEmpty();
     }
     if (matchedLeft
-        && m_services.question(this, statementTitle,
-                               QStringLiteral("Entries matched to invoices are not recorded yet. "
-                                              "Close without recording them?"),
+        && m_services.question(this, statementTitle(),
+                               tr("Entries matched to invoices are not recorded yet. "
+                                  "Close without recording them?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
         return;

@@ -24,19 +24,18 @@ CreditNoteDialog::CreditNoteDialog(const Invoice &invoice, const IssuedRecord &i
     , m_problem(new QLabel)
 {
     setObjectName(QStringLiteral("frmCreditNote"));
-    setWindowTitle(QStringLiteral("Credit Note"));
+    setWindowTitle(tr("Credit Note"));
     auto *heading = new QLabel(
-        QStringLiteral("A credit note for invoice No. %1 of %2 (%3 %4). Tick the lines to "
-                       "credit and change the quantity or price of a line credited in part.")
+        tr("A credit note for invoice No. %1 of %2 (%3 %4). Tick the lines to "
+           "credit and change the quantity or price of a line credited in part.")
             .arg(invoice.number)
             .arg(data::shownDate(invoice.date),
                  data::moneyText(issued.totalCents, data::minorUnitDigits(issued.currency)),
                  issued.currency));
     heading->setWordWrap(true);
     m_grid->setObjectName(QStringLiteral("grdCreditLines"));
-    m_grid->setHorizontalHeaderLabels({ QStringLiteral("Credit"), QStringLiteral("Item ID"),
-                                        QStringLiteral("Item Text"), QStringLiteral("Quantity"),
-                                        QStringLiteral("Price") });
+    m_grid->setHorizontalHeaderLabels(
+        { tr("Credit"), tr("Item ID"), tr("Item Text"), tr("Quantity"), tr("Price") });
     m_grid->horizontalHeader()->setSectionResizeMode(ItemText, QHeaderView::Stretch);
     m_grid->verticalHeader()->hide();
     m_grid->setMinimumWidth(640);
@@ -48,9 +47,8 @@ CreditNoteDialog::CreditNoteDialog(const Invoice &invoice, const IssuedRecord &i
     m_problem->hide();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Make Credit Note"));
-    QPushButton *whole
-        = buttons->addButton(QStringLiteral("&Whole Invoice"), QDialogButtonBox::ResetRole);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Make Credit Note"));
+    QPushButton *whole = buttons->addButton(tr("&Whole Invoice"), QDialogButtonBox::ResetRole);
     whole->setObjectName(QStringLiteral("btnWholeInvoice"));
     connect(whole, &QPushButton::clicked, this, &CreditNoteDialog::chooseWholeInvoice);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { makeCreditNote(); });
@@ -92,22 +90,22 @@ QList<CreditLine> CreditNoteDialog::chosenLines() const
         if (m_grid->item(row, Credit)->checkState() != Qt::Checked) {
             continue;
         }
-        const auto number = [&](Column column, const QString &name) {
+        // `refusal` names the column and takes the line and what it holds as %1 and %2.
+        const auto number = [&](Column column, const QString &refusal) {
             const QString typed = m_grid->item(row, column)->text().trimmed();
             const std::optional<double> value
                 = data::typedNumber(typed, data::GroupSeparators::Accepted);
             if (!value) {
-                throw EngineError(QStringLiteral("The %1 of line %2 is '%3', which is no number.")
-                                      .arg(name)
-                                      .arg(row + 1)
-                                      .arg(typed));
+                throw EngineError(refusal.arg(row + 1).arg(typed));
             }
             return *value;
         };
-        const double quantity = number(Quantity, QStringLiteral("quantity"));
+        const double quantity
+            = number(Quantity, tr("The quantity of line %1 is '%2', which is no number."));
         const InvoiceLine &line = m_invoice.lines[row];
-        lines.append(
-            { line.itemId, line.itemText, number(Price, QStringLiteral("price")), quantity });
+        lines.append({ line.itemId, line.itemText,
+                       number(Price, tr("The price of line %1 is '%2', which is no number.")),
+                       quantity });
     }
     return lines;
 }

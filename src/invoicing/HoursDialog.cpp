@@ -29,11 +29,11 @@ HoursDialog::HoursDialog(const QStringList &projects, const HoursRequest &propos
     , m_firstDate(dateBox(QStringLiteral("txtFirstDate"), proposal.firstDate))
     , m_lastDate(dateBox(QStringLiteral("txtLastDate"), proposal.lastDate))
     , m_hourlyRate(new QLineEdit(proposal.hourlyRate))
-    , m_perDay(new QRadioButton(QStringLiteral("One line per &day")))
-    , m_wholePeriod(new QRadioButton(QStringLiteral("One line for the &whole period")))
+    , m_perDay(new QRadioButton(tr("One line per &day")))
+    , m_wholePeriod(new QRadioButton(tr("One line for the &whole period")))
 {
     setObjectName(QStringLiteral("frmInvoiceHours"));
-    setWindowTitle(QStringLiteral("Lines from Hours"));
+    setWindowTitle(tr("Lines from Hours"));
     m_project->setObjectName(QStringLiteral("cmbProject"));
     m_project->addItems(projects);
     // The proposed project, else the first one, so that the dialog never opens on no project.
@@ -47,12 +47,12 @@ HoursDialog::HoursDialog(const QStringList &projects, const HoursRequest &propos
         ->setChecked(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Project:"), m_project);
-    form->addRow(QStringLiteral("&First date:"), m_firstDate);
-    form->addRow(QStringLiteral("&Last date:"), m_lastDate);
-    form->addRow(QStringLiteral("Hourly &rate:"), m_hourlyRate);
+    form->addRow(tr("&Project:"), m_project);
+    form->addRow(tr("&First date:"), m_firstDate);
+    form->addRow(tr("&Last date:"), m_lastDate);
+    form->addRow(tr("Hourly &rate:"), m_hourlyRate);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Add Lines"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Add Lines"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

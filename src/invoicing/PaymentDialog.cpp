@@ -18,7 +18,10 @@
 
 namespace {
 
-const QString paymentTitle = QStringLiteral("Payment");
+QString paymentTitle()
+{
+    return PaymentDialog::tr("Payment");
+}
 
 QLineEdit *namedBox(const QString &name, const QString &text)
 {
@@ -44,7 +47,7 @@ PaymentDialog::PaymentDialog(Services &services, const Shown &shown, Record reco
     , m_note(namedBox(QStringLiteral("txtPaymentNote"), QString()))
 {
     setObjectName(QStringLiteral("frmInvoicePayment"));
-    setWindowTitle(QStringLiteral("Payment on Invoice %1").arg(shown.invoiceNo));
+    setWindowTitle(tr("Payment on Invoice %1").arg(shown.invoiceNo));
     m_standing->setObjectName(QStringLiteral("lblStanding"));
     m_standing->setWordWrap(true);
     if (openCents(shown.standing) < 0) {
@@ -56,40 +59,36 @@ PaymentDialog::PaymentDialog(Services &services, const Shown &shown, Record reco
 
     m_payments->setObjectName(QStringLiteral("lstPayments"));
     m_payments->setRootIsDecorated(false);
-    m_payments->setHeaderLabels({ QStringLiteral("Date"), QStringLiteral("Amount"),
-                                  QStringLiteral("How"), QStringLiteral("Note") });
+    m_payments->setHeaderLabels({ tr("Date"), tr("Amount"), tr("How"), tr("Note") });
     for (const InvoicePayment &payment : shown.payments) {
         auto *row = new QTreeWidgetItem(
             m_payments,
             { data::shownDate(payment.date),
               data::moneyText(payment.amountCents, data::minorUnitDigits(shown.currency)),
               payment.paidBy,
-              payment.bankReference.isEmpty() ? payment.note
-                                              : QStringLiteral("%1 (bank entry %2)")
-                                                    .arg(payment.note, payment.bankReference)
-                                                    .trimmed() });
+              payment.bankReference.isEmpty()
+                  ? payment.note
+                  : tr("%1 (bank entry %2)").arg(payment.note, payment.bankReference).trimmed() });
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     m_payments->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_payments->setAccessibleName(QStringLiteral("Payments received"));
+    m_payments->setAccessibleName(tr("Payments received"));
     m_payments->setFocusPolicy(shown.payments.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 
     m_date->setInputMask(QStringLiteral("99.99.9999;_"));
     m_amount->setAlignment(Qt::AlignRight);
     m_paidBy->setObjectName(QStringLiteral("cmbPaidBy"));
     m_paidBy->setEditable(true);
-    m_paidBy->addItems({ QStringLiteral("Bank transfer"), QStringLiteral("Cash"),
-                         QStringLiteral("Card"), QStringLiteral("Cheque"),
-                         QStringLiteral("Other") });
+    m_paidBy->addItems({ tr("Bank transfer"), tr("Cash"), tr("Card"), tr("Cheque"), tr("Other") });
     m_proposal = typed();
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Date:"), m_date);
-    form->addRow(QStringLiteral("&Amount (%1):").arg(shown.currency), m_amount);
-    form->addRow(QStringLiteral("&How:"), m_paidBy);
-    form->addRow(QStringLiteral("&Note:"), m_note);
+    form->addRow(tr("&Date:"), m_date);
+    form->addRow(tr("&Amount (%1):").arg(shown.currency), m_amount);
+    form->addRow(tr("&How:"), m_paidBy);
+    form->addRow(tr("&Note:"), m_note);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Record"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Record"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnRecordPayment"));
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("btnClosePayment"));
     connect(buttons, &QDialogButtonBox::accepted, this, &PaymentDialog::recordTyped);
@@ -97,7 +96,7 @@ PaymentDialog::PaymentDialog(Services &services, const Shown &shown, Record reco
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_standing);
-    auto *received = new QLabel(QStringLiteral("Payments &received:"));
+    auto *received = new QLabel(tr("Payments &received:"));
     received->setBuddy(m_payments);
     layout->addWidget(received);
     layout->addWidget(m_payments);
@@ -126,19 +125,19 @@ void PaymentDialog::recordTyped()
         m_record(typed());
         accept();
     } catch (const PaymentRefused &refused) {
-        showFailure(m_services, this, paymentTitle, refused.description(), QMessageBox::Warning);
+        showFailure(m_services, this, paymentTitle(), refused.description(), QMessageBox::Warning);
         showBoxAtFault(refused.field() == QLatin1String("Date") ? m_date : m_amount);
     } catch (const data::EngineError &error) {
-        showFailure(m_services, this, paymentTitle, error.description());
+        showFailure(m_services, this, paymentTitle(), error.description());
     }
 }
 
 void PaymentDialog::reject()
 {
     if (typedSinceOpened()
-        && m_services.question(this, paymentTitle,
-                               QStringLiteral("The payment typed is not recorded. Close without "
-                                              "recording it?"),
+        && m_services.question(this, paymentTitle(),
+                               tr("The payment typed is not recorded. Close without "
+                                  "recording it?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
         return;

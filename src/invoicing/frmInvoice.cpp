@@ -46,26 +46,66 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <limits>
 
 using data::EngineError;
 
 namespace {
 
-const QString newInvoiceTitle = QStringLiteral("New Invoice");
-const QString saveTitle = QStringLiteral("Save");
-const QString linesTitle = QStringLiteral("Invoice Lines");
-const QString hoursTitle = QStringLiteral("Lines from Hours");
-const QString printTitle = QStringLiteral("Printing");
-const QString eInvoiceTitle = QStringLiteral("E-Invoice");
-const QString issueTitle = QStringLiteral("Issue");
-const QString deleteTitle = QStringLiteral("Delete");
-const QString invoiceTitle = QStringLiteral("Invoice");
-const QString creditNoteTitle = QStringLiteral("Credit Note");
+QString newInvoiceTitle()
+{
+    return frmInvoice::tr("New Invoice");
+}
+
+QString saveTitle()
+{
+    return frmInvoice::tr("Save");
+}
+
+QString linesTitle()
+{
+    return frmInvoice::tr("Invoice Lines");
+}
+
+QString hoursTitle()
+{
+    return frmInvoice::tr("Lines from Hours");
+}
+
+QString printTitle()
+{
+    return frmInvoice::tr("Printing");
+}
+
+QString eInvoiceTitle()
+{
+    return frmInvoice::tr("E-Invoice");
+}
+
+QString issueTitle()
+{
+    return frmInvoice::tr("Issue");
+}
+
+QString deleteTitle()
+{
+    return frmInvoice::tr("Delete");
+}
+
+QString invoiceTitle()
+{
+    return frmInvoice::tr("Invoice");
+}
+
+QString creditNoteTitle()
+{
+    return frmInvoice::tr("Credit Note");
+}
 
 ChildWindow::Settings invoiceSettings()
 {
-    return ChildWindow::Settings::form(QStringLiteral("frmInvoice"), QStringLiteral("Invoice"),
+    return ChildWindow::Settings::form(QStringLiteral("frmInvoice"), frmInvoice::tr("Invoice"),
                                        twipsSize(12000, 8640))
         .maximisedWhenShown();
 }
@@ -118,7 +158,7 @@ int wholeNumberIn(const QLineEdit *box, const QString &boxName)
     bool ok = false;
     const int number = box->text().trimmed().toInt(&ok);
     if (!ok) {
-        throw EngineError(QStringLiteral("The %1 box holds '%2', which is no whole number.")
+        throw EngineError(frmInvoice::tr("The %1 box holds '%2', which is no whole number.")
                               .arg(boxName, box->text()));
     }
     return number;
@@ -128,35 +168,33 @@ QDate dateIn(const QLineEdit *box)
 {
     const QDate date = data::dateFromShownText(box->displayText());
     if (!date.isValid()) {
-        throw EngineError(QStringLiteral("The Invoice Date box holds '%1', which is no date. "
+        throw EngineError(frmInvoice::tr("The Invoice Date box holds '%1', which is no date. "
                                          "Type the date as dd.mm.yyyy.")
                               .arg(box->displayText()));
     }
     return date;
 }
 
-QDate requestedDate(const QString &text, const QString &which)
+// `refusal` says which date it is and takes the text as %1.
+QDate requestedDate(const QString &text, const QString &refusal)
 {
     const QDate date = data::dateFromShownText(text);
     if (!date.isValid()) {
-        throw EngineError(
-            QStringLiteral("The %1 date '%2' is no date. Type it as dd.mm.yyyy.").arg(which, text));
+        throw EngineError(refusal.arg(text));
     }
     return date;
 }
 
 // A service period box's date as shown, or an empty text when it is empty; throws when it
-// holds what is no date.
-QString periodDateIn(const QLineEdit *box, const QString &which)
+// holds what is no date. `refusal` names the box and takes what it holds as %1.
+QString periodDateIn(const QLineEdit *box, const QString &refusal)
 {
     if (box->text().remove(QLatin1Char('.')).trimmed().isEmpty()) {
         return QString();
     }
     const QDate date = data::dateFromShownText(box->displayText());
     if (!date.isValid()) {
-        throw EngineError(QStringLiteral("The Service Period box of the %1 day holds '%2', which "
-                                         "is no date. Type it as dd.mm.yyyy, or leave it empty.")
-                              .arg(which, box->displayText()));
+        throw EngineError(refusal.arg(box->displayText()));
     }
     return data::shownDate(date);
 }
@@ -165,16 +203,9 @@ QString periodDateIn(const QLineEdit *box, const QString &which)
 int invoiceNoIn(const Invoice *invoice)
 {
     if (!invoice) {
-        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+        throw EngineError(frmInvoice::tr("The invoice is no longer in the file."));
     }
     return invoice->number;
-}
-
-// "1 line", "2 lines".
-QString counted(int count, const QString &thing)
-{
-    return QStringLiteral("%1 %2%3").arg(count).arg(thing,
-                                                    count == 1 ? QString() : QStringLiteral("s"));
 }
 
 QString oneLine(QString text)
@@ -191,20 +222,20 @@ QString embedInCopy(const QString &pdfPath, const QString &xmlPath,
     const QString xml = QDir::toNativeSeparators(xmlPath);
     if (!failure.isEmpty()) {
         return pdfPath.isEmpty()
-            ? QStringLiteral("No e-invoice was written: %1").arg(failure)
-            : QStringLiteral("The PDF copy carries no e-invoice, as none was written: %1")
+            ? frmInvoice::tr("No e-invoice was written: %1").arg(failure)
+            : frmInvoice::tr("The PDF copy carries no e-invoice, as none was written: %1")
                   .arg(failure);
     }
     if (pdfPath.isEmpty()) {
-        return QStringLiteral("The e-invoice lies beside the invoice at %1.").arg(xml);
+        return frmInvoice::tr("The e-invoice lies beside the invoice at %1.").arg(xml);
     }
     const QString refusal = office::embedFacturX(pdfPath, facturX);
     if (refusal.isEmpty()) {
-        return QStringLiteral("The PDF copy carries the e-invoice as %1 (the XML lies beside it "
+        return frmInvoice::tr("The PDF copy carries the e-invoice as %1 (the XML lies beside it "
                               "as well).")
             .arg(QString::fromLatin1(office::facturXFileNameOf(facturX.level)));
     }
-    return QStringLiteral("%1 The e-invoice lies beside it at %2.").arg(oneLine(refusal), xml);
+    return frmInvoice::tr("%1 The e-invoice lies beside it at %2.").arg(oneLine(refusal), xml);
 }
 
 } // namespace
@@ -213,7 +244,7 @@ frmInvoice::frmInvoice(Services &services, QWidget *parent)
     : ChildWindow(services, invoiceSettings(), parent)
 {
     createControls();
-    m_pdfCopy = new PdfCopy(services, this, printTitle);
+    m_pdfCopy = new PdfCopy(services, this, printTitle());
     m_lines.setNewLineSource([this] { return newLineValues(); });
     // The hours a deleted line billed may be billed again.
     connect(&m_lines, &InvoiceLinesModel::linesRemoved, this,
@@ -224,7 +255,7 @@ frmInvoice::frmInvoice(Services &services, QWidget *parent)
         if (m_holdingLineRefusal) {
             m_heldLineRefusal = description;
         } else {
-            showFailure(this->services(), this, linesTitle, description);
+            showFailure(this->services(), this, linesTitle(), description);
         }
     });
 }
@@ -233,7 +264,7 @@ frmInvoice::frmInvoice(Services &services, QWidget *parent)
 
 void frmInvoice::createControls()
 {
-    newCaption(this, QStringLiteral("Label1(0)"), QStringLiteral("Invoice No."),
+    newCaption(this, QStringLiteral("Label1(0)"), tr("Invoice No."),
                twipsRect(120, 120, 1800, 285));
     m_invoiceListBox
         = placed(new QListView(this), QStringLiteral("List1"), twipsRect(120, 420, 1800, 7560));
@@ -258,21 +289,20 @@ void frmInvoice::createControls()
     connect(m_invoiceListBox, &QAbstractItemView::clicked, this,
             &frmInvoice::onInvoiceEntryClicked);
 
-    m_invoiceFrame = newGroup(this, QStringLiteral("Frame1"), QStringLiteral("Invoice No.: "),
+    m_invoiceFrame = newGroup(this, QStringLiteral("Frame1"), tr("Invoice No.: %1").arg(QString()),
                               twipsRect(2040, 60, 9840, 8460));
     createInvoiceBoxes(m_invoiceFrame);
-    createDeliveryFrame(newGroup(m_invoiceFrame, QStringLiteral("Frame2"),
-                                 QStringLiteral("Delivery Address"),
+    createDeliveryFrame(newGroup(m_invoiceFrame, QStringLiteral("Frame2"), tr("Delivery Address"),
                                  twipsRect(240, 2100, 9360, 2520)));
-    createLinesFrame(newGroup(m_invoiceFrame, QStringLiteral("Frame3"),
-                              QStringLiteral("Invoice Lines"), twipsRect(240, 4740, 9360, 2940)));
+    createLinesFrame(newGroup(m_invoiceFrame, QStringLiteral("Frame3"), tr("Invoice Lines"),
+                              twipsRect(240, 4740, 9360, 2940)));
 
-    m_printButton = placed(new QPushButton(QStringLiteral("&Print"), m_invoiceFrame),
+    m_printButton = placed(new QPushButton(tr("&Print"), m_invoiceFrame),
                            QStringLiteral("btnPrint"), twipsRect(240, 7800, 7200, 480));
-    m_eInvoiceButton = placed(new QPushButton(QStringLiteral("&E-Invoice..."), m_invoiceFrame),
+    m_eInvoiceButton = placed(new QPushButton(tr("&E-Invoice..."), m_invoiceFrame),
                               QStringLiteral("btnEInvoice"), twipsRect(7560, 7800, 2040, 480));
-    m_eInvoiceButton->setToolTip(QStringLiteral("Write the invoice as an electronic invoice "
-                                                "(EN 16931 CII XML)"));
+    m_eInvoiceButton->setToolTip(tr("Write the invoice as an electronic invoice "
+                                    "(EN 16931 CII XML)"));
     connect(m_eInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnEInvoiceClick);
     QFont bold = m_printButton->font();
     bold.setBold(true);
@@ -283,7 +313,7 @@ void frmInvoice::createControls()
 
 void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 {
-    m_vatBox = placed(new QCheckBox(QStringLiteral("VAT"), invoice), QStringLiteral("Check1"),
+    m_vatBox = placed(new QCheckBox(tr("VAT"), invoice), QStringLiteral("Check1"),
                       twipsRect(1740, 300, 1500, 285));
 
     // The boxes Text1(0) to Text1(8): the delivery address (0 to 5), the number, the language
@@ -298,40 +328,37 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     m_invoiceNumberBox = boxes[6];
     m_languageBox = boxes[7];
     m_paymentDaysBox = boxes[8];
-    newCaption(invoice, QStringLiteral("Label2(0)"), QStringLiteral("Invoice No:"),
+    newCaption(invoice, QStringLiteral("Label2(0)"), tr("Invoice No:"),
                twipsRect(240, 690, 1440, 345));
     m_invoiceNumberBox->setGeometry(twipsRect(1740, 690, 1500, 345));
-    m_newInvoiceButton
-        = pictureButton(invoice, QStringLiteral("btnNewInvoice"), QStyle::SP_FileIcon,
-                        QStringLiteral("document-new"), QStringLiteral("New Invoice"),
-                        twipsRect(3360, 630, 600, 465));
-    m_saveButton
-        = pictureButton(invoice, QStringLiteral("btnUpdateInvoice"), QStyle::SP_DialogSaveButton,
-                        QStringLiteral("document-save"), QStringLiteral("Save data to disk"),
-                        twipsRect(4020, 630, 600, 465));
-    m_deleteButton
-        = pictureButton(invoice, QStringLiteral("btnDeleteInvoice"), QStyle::SP_TrashIcon,
-                        QStringLiteral("edit-delete"), QStringLiteral("Delete shown Invoice"),
-                        twipsRect(4680, 630, 600, 465));
+    m_newInvoiceButton = pictureButton(invoice, QStringLiteral("btnNewInvoice"),
+                                       QStyle::SP_FileIcon, QStringLiteral("document-new"),
+                                       tr("New Invoice"), twipsRect(3360, 630, 600, 465));
+    m_saveButton = pictureButton(invoice, QStringLiteral("btnUpdateInvoice"),
+                                 QStyle::SP_DialogSaveButton, QStringLiteral("document-save"),
+                                 tr("Save data to disk"), twipsRect(4020, 630, 600, 465));
+    m_deleteButton = pictureButton(invoice, QStringLiteral("btnDeleteInvoice"),
+                                   QStyle::SP_TrashIcon, QStringLiteral("edit-delete"),
+                                   tr("Delete shown Invoice"), twipsRect(4680, 630, 600, 465));
     // Where the invoice stands, and the button that issues a draft without printing it.
     m_stateLabel = newCaption(invoice, QStringLiteral("lblState"), QString(),
                               twipsRect(5400, 690, 1440, 345));
-    m_issueButton = placed(new QPushButton(QStringLiteral("&Issue"), invoice),
-                           QStringLiteral("btnIssue"), twipsRect(6900, 630, 840, 465));
-    m_issueButton->setToolTip(QStringLiteral("Issue the draft: its boxes and lines are then "
-                                             "locked, and a change is made by a credit note"));
+    m_issueButton = placed(new QPushButton(tr("&Issue"), invoice), QStringLiteral("btnIssue"),
+                           twipsRect(6900, 630, 840, 465));
+    m_issueButton->setToolTip(tr("Issue the draft: its boxes and lines are then "
+                                 "locked, and a change is made by a credit note"));
     connect(m_issueButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnIssueClick);
-    m_creditNoteButton = placed(new QPushButton(QStringLiteral("&Credit Note..."), invoice),
+    m_creditNoteButton = placed(new QPushButton(tr("&Credit Note..."), invoice),
                                 QStringLiteral("btnCreditNote"), twipsRect(7800, 630, 1500, 465));
-    m_creditNoteButton->setToolTip(QStringLiteral("Credit the issued invoice, whole or in part, "
-                                                  "by a credit note of its own number"));
+    m_creditNoteButton->setToolTip(tr("Credit the issued invoice, whole or in part, "
+                                      "by a credit note of its own number"));
     connect(m_creditNoteButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnCreditNoteClick);
     connect(m_newInvoiceButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnNewInvoiceClick);
     connect(m_saveButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnUpdateInvoiceClick);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnDeleteInvoiceClick);
     createIssuedInvoiceButtons(invoice);
 
-    newCaption(invoice, QStringLiteral("Label2(1)"), QStringLiteral("Invoice Date:"),
+    newCaption(invoice, QStringLiteral("Label2(1)"), tr("Invoice Date:"),
                twipsRect(240, 1170, 1440, 345));
     m_invoiceDateBox
         = placed(new QLineEdit(invoice), QStringLiteral("Mask1"), twipsRect(1740, 1170, 1500, 345));
@@ -340,21 +367,20 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 
     // The delivery date, or the first and last day of the service period, that an electronic
     // invoice states; kept beside the invoice as extra fields.
-    newCaption(invoice, QStringLiteral("lblServicePeriod"), QStringLiteral("Service Period:"),
+    newCaption(invoice, QStringLiteral("lblServicePeriod"), tr("Service Period:"),
                twipsRect(3480, 1170, 1500, 345));
     m_periodFrom = placed(new QLineEdit(invoice), QStringLiteral("txtPeriodFrom"),
                           twipsRect(5040, 1170, 1500, 345));
-    newCaption(invoice, QStringLiteral("lblPeriodTo"), QStringLiteral("to"),
-               twipsRect(6600, 1170, 300, 345));
+    newCaption(invoice, QStringLiteral("lblPeriodTo"), tr("to"), twipsRect(6600, 1170, 300, 345));
     m_periodTo = placed(new QLineEdit(invoice), QStringLiteral("txtPeriodTo"),
                         twipsRect(6960, 1170, 1500, 345));
     for (QLineEdit *box : { m_periodFrom, m_periodTo }) {
         box->setInputMask(QStringLiteral("99.99.9999;_"));
-        box->setToolTip(QStringLiteral("The delivery date, or the first and last day of the "
-                                       "service period"));
+        box->setToolTip(tr("The delivery date, or the first and last day of the "
+                           "service period"));
     }
 
-    newCaption(invoice, QStringLiteral("Label2(2)"), QStringLiteral("Customer:"),
+    newCaption(invoice, QStringLiteral("Label2(2)"), tr("Customer:"),
                twipsRect(240, 1650, 1440, 345));
     m_customerBox = placed(new QComboBox(invoice), QStringLiteral("cmbCustomer"),
                            twipsRect(1740, 1650, 3540, 345));
@@ -365,7 +391,7 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
     connect(m_customerBox, &QComboBox::activated, this,
             [this](int index) { reportFailures([&] { onCustomerChosen(index); }); });
 
-    newCaption(invoice, QStringLiteral("Label2(3)"), QStringLiteral("Language:"),
+    newCaption(invoice, QStringLiteral("Label2(3)"), tr("Language:"),
                twipsRect(5520, 1650, 1080, 345));
     m_languageBox->setGeometry(twipsRect(6600, 1650, 900, 345));
     m_languageBox->setAlignment(Qt::AlignCenter);
@@ -374,33 +400,32 @@ void frmInvoice::createInvoiceBoxes(QGroupBox *invoice)
 void frmInvoice::createDeliveryFrame(QGroupBox *delivery)
 {
     // The payment terms on the left, the address on the right.
-    newCaption(delivery, QStringLiteral("Label3(0)"), QStringLiteral("Payment Terms:"),
+    newCaption(delivery, QStringLiteral("Label3(0)"), tr("Payment Terms:"),
                twipsRect(120, 330, 1500, 345));
     m_paymentTermsBox = placed(new QComboBox(delivery), QStringLiteral("cmbPayment"),
                                twipsRect(1620, 330, 2400, 345));
     m_paymentTermsBox->setEditable(true);
     m_paymentTermsBox->setInsertPolicy(QComboBox::NoInsert);
-    newCaption(delivery, QStringLiteral("Label3(1)"), QStringLiteral("Payment Days:"),
+    newCaption(delivery, QStringLiteral("Label3(1)"), tr("Payment Days:"),
                twipsRect(120, 780, 1500, 345));
     m_paymentDaysBox->setParent(delivery);
     m_paymentDaysBox->setGeometry(twipsRect(1620, 780, 900, 345));
     m_paymentDaysBox->setAlignment(Qt::AlignCenter);
 
-    newCaption(delivery, QStringLiteral("Label3(2)"), QStringLiteral("Address:"),
+    newCaption(delivery, QStringLiteral("Label3(2)"), tr("Address:"),
                twipsRect(4320, 330, 1080, 345));
     for (int line = 0; line < 3; ++line) {
         m_deliveryBoxes[line]->setParent(delivery);
         m_deliveryBoxes[line]->setGeometry(twipsRect(5460, 330 + line * 420, 3720, 345));
     }
-    newCaption(delivery, QStringLiteral("Label3(3)"), QStringLiteral("Zip Code:"),
+    newCaption(delivery, QStringLiteral("Label3(3)"), tr("Zip Code:"),
                twipsRect(4320, 1590, 1080, 345));
     m_deliveryBoxes[3]->setParent(delivery);
     m_deliveryBoxes[3]->setGeometry(twipsRect(5460, 1590, 1200, 345));
-    newCaption(delivery, QStringLiteral("Label3(4)"), QStringLiteral("Town:"),
-               twipsRect(6780, 1590, 720, 345));
+    newCaption(delivery, QStringLiteral("Label3(4)"), tr("Town:"), twipsRect(6780, 1590, 720, 345));
     m_deliveryBoxes[4]->setParent(delivery);
     m_deliveryBoxes[4]->setGeometry(twipsRect(7500, 1590, 1680, 345));
-    newCaption(delivery, QStringLiteral("Label3(5)"), QStringLiteral("Country:"),
+    newCaption(delivery, QStringLiteral("Label3(5)"), tr("Country:"),
                twipsRect(4320, 2010, 1080, 345));
     m_deliveryBoxes[5]->setParent(delivery);
     m_deliveryBoxes[5]->setGeometry(twipsRect(5460, 2010, 3720, 345));
@@ -428,9 +453,9 @@ void frmInvoice::createLinesFrame(QGroupBox *lines)
                 }
             });
 
-    m_hoursButton = placed(new QPushButton(QStringLiteral("Hours..."), lines),
-                           QStringLiteral("btnHours"), twipsRect(120, 2430, 1500, 390));
-    m_hoursButton->setToolTip(QStringLiteral("Add lines for the hours registered on a project"));
+    m_hoursButton = placed(new QPushButton(tr("Hours..."), lines), QStringLiteral("btnHours"),
+                           twipsRect(120, 2430, 1500, 390));
+    m_hoursButton->setToolTip(tr("Add lines for the hours registered on a project"));
     connect(m_hoursButton, &QAbstractButton::clicked, this, &frmInvoice::onBtnHoursClick);
 }
 
@@ -495,7 +520,7 @@ void frmInvoice::unloadData()
 InvoiceStore &frmInvoice::store() const
 {
     if (!m_store) {
-        throw EngineError(QStringLiteral("The invoice register is closed."));
+        throw EngineError(tr("The invoice register is closed."));
     }
     return *m_store;
 }
@@ -535,10 +560,8 @@ void frmInvoice::selectFirstInvoice()
 
 void frmInvoice::setLineCaptions()
 {
-    m_lines.setColumnCaptions({ QStringLiteral("Invoice No."), QStringLiteral("Line No."),
-                                QStringLiteral("Item ID"), QStringLiteral("Item Text"),
-                                QStringLiteral("Item Price"), QStringLiteral("Currency"),
-                                QStringLiteral("Quantity") });
+    m_lines.setColumnCaptions({ tr("Invoice No."), tr("Line No."), tr("Item ID"), tr("Item Text"),
+                                tr("Item Price"), tr("Currency"), tr("Quantity") });
     sizeLineColumns();
 }
 
@@ -553,8 +576,12 @@ void frmInvoice::sizeLineColumns()
             header->setSectionResizeMode(column, QHeaderView::Stretch);
         } else {
             header->setSectionResizeMode(column, QHeaderView::Interactive);
+            // A caption wider than the designed column (a translation) widens it to fit.
+            const QString caption
+                = m_lines.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int designed = twipsToPixels(column == InvoiceLinesModel::ItemId ? 1800 : 1080);
             m_linesGrid->setColumnWidth(
-                column, twipsToPixels(column == InvoiceLinesModel::ItemId ? 1800 : 1080));
+                column, std::max(designed, header->fontMetrics().horizontalAdvance(caption) + 16));
         }
     }
 }
@@ -585,7 +612,7 @@ void frmInvoice::onInvoiceEntryChanged(const QModelIndex &current, const QModelI
                 if (told) {
                     showBoxAtFault(refusal.box);
                 } else {
-                    showRefusal(invoiceTitle, refusal);
+                    showRefusal(invoiceTitle(), refusal);
                 }
             },
             Qt::QueuedConnection);
@@ -619,8 +646,8 @@ void frmInvoice::showEntry(int row)
     showStanding(invoice ? &*invoice : nullptr);
     loadLinesOf(invoice ? &*invoice : nullptr);
     skip([&] {
-        m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ")
-                                 + QString::number(invoiceNoIn(invoice ? &*invoice : nullptr)));
+        m_invoiceFrame->setTitle(
+            frmInvoice::tr("Invoice No.: %1").arg(invoiceNoIn(invoice ? &*invoice : nullptr)));
     });
 }
 
@@ -693,14 +720,15 @@ void frmInvoice::showStanding(const Invoice *invoice)
         // The last reminder is part of where the invoice stands.
         const QList<ReminderRecord> reminders = store().reminders(invoice->number);
         if (!reminders.isEmpty()) {
-            shown += QStringLiteral(", reminder %1 of %2")
-                         .arg(reminders.constLast().level)
-                         .arg(data::shownDate(reminders.constLast().date));
+            shown = tr("%1, reminder %2 of %3")
+                        .arg(shown)
+                        .arg(reminders.constLast().level)
+                        .arg(data::shownDate(reminders.constLast().date));
         }
         mayBeCredited = locked && !standing.creditNote && state != InvoiceState::Credited;
     });
     m_creditNoteButton->setEnabled(mayBeCredited);
-    m_stateLabel->setText(shown.isEmpty() ? QString() : QStringLiteral("State: ") + shown);
+    m_stateLabel->setText(shown.isEmpty() ? QString() : tr("State: %1").arg(shown));
     setLocked(locked);
 }
 
@@ -761,7 +789,7 @@ void frmInvoice::clearInvoice()
     m_lines.showLines(nullptr);
     setLocked(false);
     m_creditNoteButton->setEnabled(false);
-    m_stateLabel->setText(QStringLiteral("State: ") + stateName(InvoiceState::Draft));
+    m_stateLabel->setText(tr("State: %1").arg(stateName(InvoiceState::Draft)));
 }
 
 // --- The customer --------------------------------------------------------------------------
@@ -834,13 +862,13 @@ QVariant frmInvoice::chosenCustomerNo()
         entry = matches == 1 ? found : -1;
     }
     if (name.trimmed().isEmpty()) {
-        throw EngineError(QStringLiteral("No customer is chosen. Choose the invoice's customer "
-                                         "from the list."));
+        throw EngineError(tr("No customer is chosen. Choose the invoice's customer "
+                             "from the list."));
     }
     if (entry < 0) {
-        throw EngineError(QStringLiteral("The customer '%1' is not in the customer list. Choose "
-                                         "the invoice's customer from the list; new customers "
-                                         "are added in the customer register.")
+        throw EngineError(tr("The customer '%1' is not in the customer list. Choose "
+                             "the invoice's customer from the list; new customers "
+                             "are added in the customer register.")
                               .arg(name));
     }
     data::Recordset &customers = store().customers();
@@ -869,12 +897,12 @@ void frmInvoice::onBtnNewInvoiceClick()
     // The invoice shown is written first; while it cannot be, it stays, and no number is
     // taken.
     if (const Refusal refusal = writeShownInvoice(); !refusal.why.isEmpty()) {
-        showRefusal(newInvoiceTitle, refusal);
+        showRefusal(newInvoiceTitle(), refusal);
         return;
     }
     const QString failure = attempt([this] { startNewInvoice(); });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, newInvoiceTitle, failure);
+        showFailure(services(), this, newInvoiceTitle(), failure);
     }
 }
 
@@ -898,7 +926,7 @@ void frmInvoice::customerBoxLeft()
     const QString failure = attempt([this] { saveNewInvoice(); });
     m_toldNewInvoiceRefusal = failure;
     if (!failure.isEmpty()) {
-        showFailure(services(), this, newInvoiceTitle, failure);
+        showFailure(services(), this, newInvoiceTitle(), failure);
     }
     m_savingNewInvoice = false;
 }
@@ -907,7 +935,7 @@ void frmInvoice::saveNewInvoice()
 {
     Invoice invoice;
     m_boxAtFault = m_invoiceNumberBox;
-    invoice.number = wholeNumberIn(m_invoiceNumberBox, QStringLiteral("Invoice No"));
+    invoice.number = wholeNumberIn(m_invoiceNumberBox, tr("Invoice No"));
     m_boxAtFault = m_invoiceDateBox;
     invoice.date = dateIn(m_invoiceDateBox);
     m_boxAtFault = m_customerBox;
@@ -925,7 +953,7 @@ void frmInvoice::saveNewInvoice()
     fillList();
     selectInList(row);
     loadInvoiceLines();
-    m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ") + QString::number(invoice.number));
+    m_invoiceFrame->setTitle(frmInvoice::tr("Invoice No.: %1").arg(invoice.number));
 }
 
 void frmInvoice::selectInList(data::Bookmark row)
@@ -954,16 +982,16 @@ void frmInvoice::onBtnUpdateInvoiceClick()
         }
     }
     if (!invoiceIsShown()) {
-        showFailure(services(), this, saveTitle,
-                    QStringLiteral("No invoice is shown, so there is nothing to save."));
+        showFailure(services(), this, saveTitle(),
+                    tr("No invoice is shown, so there is nothing to save."));
         return;
     }
     const Refusal refusal = writeShownInvoice();
     if (!refusal.why.isEmpty()) {
-        showRefusal(saveTitle, refusal);
+        showRefusal(saveTitle(), refusal);
         return;
     }
-    services().showStatus(QStringLiteral("Invoice %1 was saved.").arg(m_invoiceNumberBox->text()));
+    services().showStatus(tr("Invoice %1 was saved.").arg(m_invoiceNumberBox->text()));
 }
 
 ChildWindow::Refusal frmInvoice::writeShownInvoice(BlankNewInvoice blank)
@@ -980,8 +1008,8 @@ ChildWindow::Refusal frmInvoice::writeShownInvoice(BlankNewInvoice blank)
     if (m_newRecordPending) {
         if (newInvoiceIsBlank()) {
             if (blank == BlankNewInvoice::Refuse) {
-                return { QStringLiteral("The new invoice has no customer yet. Choose its "
-                                        "customer from the list first."),
+                return { tr("The new invoice has no customer yet. Choose its "
+                            "customer from the list first."),
                          m_customerBox };
             }
             // Nothing was typed into it: it is given up, its number stays used up.
@@ -1048,24 +1076,30 @@ void frmInvoice::saveInvoice()
 {
     const data::Recordset &invoices = m_rsInvoice.recordset();
     if (!invoices.hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("No invoice is shown, so there is nothing to save."));
+        throw EngineError(tr("No invoice is shown, so there is nothing to save."));
     }
     Invoice invoice;
     invoice.row = invoices.bookmark();
     m_boxAtFault = m_invoiceDateBox;
     invoice.date = dateIn(m_invoiceDateBox);
     m_boxAtFault = m_periodFrom;
-    const QString periodFrom = periodDateIn(m_periodFrom, QStringLiteral("first"));
+    const QString periodFrom
+        = periodDateIn(m_periodFrom,
+                       tr("The Service Period box of the first day holds '%1', which is no date. "
+                          "Type it as dd.mm.yyyy, or leave it empty."));
     m_boxAtFault = m_periodTo;
-    const QString periodTo = periodDateIn(m_periodTo, QStringLiteral("last"));
+    const QString periodTo
+        = periodDateIn(m_periodTo,
+                       tr("The Service Period box of the last day holds '%1', which is no date. "
+                          "Type it as dd.mm.yyyy, or leave it empty."));
     m_boxAtFault = m_paymentDaysBox;
     int paymentDays = 0;
     if (!m_paymentDaysBox->text().isEmpty()) {
         bool ok = false;
         paymentDays = m_paymentDaysBox->text().trimmed().toShort(&ok);
         if (!ok) {
-            throw EngineError(QStringLiteral("The Payment Days box holds '%1', which is no whole "
-                                             "number of days (-32768 to 32767).")
+            throw EngineError(tr("The Payment Days box holds '%1', which is no whole "
+                                 "number of days (-32768 to 32767).")
                                   .arg(m_paymentDaysBox->text()));
         }
     }
@@ -1094,13 +1128,13 @@ void frmInvoice::onBtnDeleteInvoiceClick()
         // and its number goes back when it was the last one taken.
         abandonNewInvoice();
         skip([this] {
-            store().giveBackNumber(wholeNumberIn(m_invoiceNumberBox, QStringLiteral("Invoice No")));
+            store().giveBackNumber(wholeNumberIn(m_invoiceNumberBox, tr("Invoice No")));
         });
     } else {
         const QString failure = attempt([this] { deleteShownInvoice(); });
         if (!failure.isEmpty()) {
             // An issued invoice stays, and stays shown.
-            showFailure(services(), this, deleteTitle, failure, QMessageBox::Information);
+            showFailure(services(), this, deleteTitle(), failure, QMessageBox::Information);
             return;
         }
     }
@@ -1124,7 +1158,7 @@ void frmInvoice::deleteShownInvoice()
 InvoiceLinesModel::NewLineValues frmInvoice::newLineValues() const
 {
     InvoiceLinesModel::NewLineValues values;
-    values.invoiceNo = wholeNumberIn(m_invoiceNumberBox, QStringLiteral("Invoice No"));
+    values.invoiceNo = wholeNumberIn(m_invoiceNumberBox, tr("Invoice No"));
     values.currency = store().companyCurrency();
     return values;
 }
@@ -1170,7 +1204,7 @@ bool frmInvoice::addHourLines(const HoursRequest &request)
 {
     const QString failure = attempt([&] { addHourLinesOrThrow(request); });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, hoursTitle, failure, QMessageBox::Information);
+        showFailure(services(), this, hoursTitle(), failure, QMessageBox::Information);
         return false;
     }
     return true;
@@ -1179,34 +1213,37 @@ bool frmInvoice::addHourLines(const HoursRequest &request)
 void frmInvoice::addHourLinesOrThrow(const HoursRequest &request)
 {
     if (m_newRecordPending) {
-        throw EngineError(QStringLiteral("The new invoice is not saved yet: choose its customer "
-                                         "first, then add the hours."));
+        throw EngineError(tr("The new invoice is not saved yet: choose its customer "
+                             "first, then add the hours."));
     }
     const int invoiceNo = currentInvoice().number;
     HoursToBill hours;
     hours.project = request.project;
-    hours.first = requestedDate(request.firstDate, QStringLiteral("first"));
-    hours.last = requestedDate(request.lastDate, QStringLiteral("last"));
+    hours.first = requestedDate(request.firstDate,
+                                tr("The first date '%1' is no date. Type it as dd.mm.yyyy."));
+    hours.last = requestedDate(request.lastDate,
+                               tr("The last date '%1' is no date. Type it as dd.mm.yyyy."));
     hours.grouping = request.grouping;
     if (hours.last < hours.first) {
-        throw EngineError(QStringLiteral("The period from %1 to %2 is empty: the last date lies "
-                                         "before the first. No lines were added.")
+        throw EngineError(tr("The period from %1 to %2 is empty: the last date lies "
+                             "before the first. No lines were added.")
                               .arg(request.firstDate, request.lastDate));
     }
     const std::optional<double> rate
         = data::typedNumber(request.hourlyRate, data::GroupSeparators::Accepted);
     if (!rate) {
-        throw EngineError(QStringLiteral("The hourly rate '%1' is not a number. No lines were "
-                                         "added.")
+        throw EngineError(tr("The hourly rate '%1' is not a number. No lines were "
+                             "added.")
                               .arg(request.hourlyRate));
     }
     hours.hourlyRate = *rate;
     m_lines.commitLine();
     const HoursBilled billed = store().addHourLines(invoiceNo, hours, newLineValues().currency);
     loadInvoiceLines();
-    const QString added = QStringLiteral("%1 for %2 were added.")
-                              .arg(counted(billed.lines, QStringLiteral("line")),
-                                   counted(billed.rows, QStringLiteral("hour row")));
+    // A count and its noun as one text each, so that a language can bend the noun.
+    const QString lines = billed.lines == 1 ? tr("1 line") : tr("%1 lines").arg(billed.lines);
+    const QString rows = billed.rows == 1 ? tr("1 hour row") : tr("%1 hour rows").arg(billed.rows);
+    const QString added = tr("%1 for %2 were added.").arg(lines, rows);
     if (billed.leftOut == 0) {
         services().showStatus(added);
         return;
@@ -1216,12 +1253,16 @@ void frmInvoice::addHourLinesOrThrow(const HoursRequest &request)
         invoices.append(QString::number(invoice));
     }
     services().messageBox(
-        this, hoursTitle,
-        QStringLiteral("%1 %2 of the period %3 left out: they are billed "
-                       "already (invoice %4).")
-            .arg(added, counted(billed.leftOut, QStringLiteral("hour row")),
-                 billed.leftOut == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                 invoices.join(QStringLiteral(", "))),
+        this, hoursTitle(),
+        billed.leftOut == 1
+            ? tr("%1 1 hour row of the period was left out: they are billed already (invoice "
+                 "%2).")
+                  .arg(added, invoices.join(QStringLiteral(", ")))
+            : tr("%1 %2 hour rows of the period were left out: they are billed already "
+                 "(invoice %3).")
+                  .arg(added)
+                  .arg(billed.leftOut)
+                  .arg(invoices.join(QStringLiteral(", "))),
         QMessageBox::Information);
 }
 
@@ -1241,8 +1282,8 @@ std::optional<Invoice> frmInvoice::savedForOutput(const QString &title, InvoiceP
     // and a refused value stops the print with a word of why and the box at fault.
     if (!m_newRecordPending && !invoiceIsShown()) {
         services().messageBox(this, title,
-                              QStringLiteral("No invoice is shown, so nothing was written. "
-                                             "Choose an invoice in the list, or make a new one."),
+                              tr("No invoice is shown, so nothing was written. "
+                                 "Choose an invoice in the list, or make a new one."),
                               QMessageBox::Information);
         return std::nullopt;
     }
@@ -1271,7 +1312,7 @@ void frmInvoice::onBtnPrintClick()
 QString frmInvoice::printShownInvoice(DocumentShown shown)
 {
     InvoicePrintInput input;
-    const std::optional<Invoice> invoice = savedForOutput(printTitle, input);
+    const std::optional<Invoice> invoice = savedForOutput(printTitle(), input);
     if (!invoice) {
         return {};
     }
@@ -1290,7 +1331,7 @@ QString frmInvoice::printShownInvoice(DocumentShown shown)
         { QStringLiteral(".odt"), QStringLiteral(".pdf"), QStringLiteral(".xml") });
     const QString reprint = QFileInfo(base).fileName() == documents::fileNameOf(name)
         ? QString()
-        : QStringLiteral("%1 was printed before; this print is kept beside it as %2.")
+        : tr("%1 was printed before; this print is kept beside it as %2.")
               .arg(name, QFileInfo(base).fileName());
     QString written;
     QString wordFailure;
@@ -1312,10 +1353,10 @@ QString frmInvoice::printShownInvoice(DocumentShown shown)
         // put in its folder is none either; say which rather than do nothing.
         const QString why = !wordFailure.isEmpty()
             ? wordFailure
-            : QStringLiteral("the invoice template ProgramInvoiceWithGiro.ott in %1 is missing "
-                             "or damaged.")
+            : tr("the invoice template ProgramInvoiceWithGiro.ott in %1 is missing "
+                 "or damaged.")
                   .arg(QDir::toNativeSeparators(services().programFolder()));
-        services().messageBox(this, printTitle, QStringLiteral("No invoice was written: ") + why,
+        services().messageBox(this, printTitle(), tr("No invoice was written: %1").arg(why),
                               QMessageBox::Warning);
         return {};
     }
@@ -1323,14 +1364,14 @@ QString frmInvoice::printShownInvoice(DocumentShown shown)
         // Printed into its document, the draft is issued: what the print showed is kept.
         const QString refusal = attempt([&] { store().issue(invoice->row, services().today()); });
         if (!refusal.isEmpty()) {
-            showFailure(services(), this, printTitle, refusal);
+            showFailure(services(), this, printTitle(), refusal);
         }
         showStanding(&*invoice);
         loadLinesOf(&*invoice);
         refreshInvoiceList();
     }
     if (shown == DocumentShown::Yes) {
-        presentDocument(services(), this, printTitle, QStringLiteral("invoice"), written);
+        presentDocument(services(), this, printTitle(), tr("invoice"), written);
     }
     // The electronic invoice is written beside the document before its PDF copy is made, so
     // that the copy can carry it; what keeps it from being written is told in the status
@@ -1341,13 +1382,12 @@ QString frmInvoice::printShownInvoice(DocumentShown shown)
     const WrittenEInvoice eInvoice = writeEInvoiceTo(xml, *invoice, input, m_printedAmounts);
     const QString failure = oneLine(eInvoice.failure);
     const office::FacturXInvoice facturX = eInvoice.facturX;
-    services().showStatus(failure.isEmpty()
-                              ? QStringLiteral("The e-invoice was written to %1; the PDF copy "
-                                               "will carry it.")
-                                    .arg(QDir::toNativeSeparators(xml))
-                              : QStringLiteral("No e-invoice was written: ") + failure,
+    services().showStatus(failure.isEmpty() ? tr("The e-invoice was written to %1; the PDF copy "
+                                                 "will carry it.")
+                                                  .arg(QDir::toNativeSeparators(xml))
+                                            : tr("No e-invoice was written: %1").arg(failure),
                           document.absolutePath());
-    m_pdfCopy->make({ written, QStringLiteral("invoice"), office::PdfConversion::Kind::PdfA3,
+    m_pdfCopy->make({ written, tr("invoice"), office::PdfConversion::Kind::PdfA3,
                       [xml, facturX, failure, reprint](const QString &pdf) {
                           const QString embedded = embedInCopy(pdf, xml, facturX, failure);
                           return reprint.isEmpty()
@@ -1373,7 +1413,7 @@ WrittenEInvoice frmInvoice::writeEInvoiceTo(const QString &path, const Invoice &
 void frmInvoice::onBtnEInvoiceClick()
 {
     InvoicePrintInput input;
-    const std::optional<Invoice> invoice = savedForOutput(eInvoiceTitle, input);
+    const std::optional<Invoice> invoice = savedForOutput(eInvoiceTitle(), input);
     if (!invoice) {
         return;
     }
@@ -1386,7 +1426,7 @@ void frmInvoice::onBtnEInvoiceClick()
     QString failure;
     EInvoiceFormat format;
     if (!QDir().mkpath(QFileInfo(path).path())) {
-        failure = QStringLiteral("The folder %1 cannot be made.")
+        failure = tr("The folder %1 cannot be made.")
                       .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
     } else {
         const WrittenEInvoice written
@@ -1395,9 +1435,8 @@ void frmInvoice::onBtnEInvoiceClick()
         format = written.format;
     }
     if (!failure.isEmpty()) {
-        services().messageBox(this, eInvoiceTitle,
-                              QStringLiteral("No e-invoice was written. Mend these first:\n\n")
-                                  + failure,
+        services().messageBox(this, eInvoiceTitle(),
+                              tr("No e-invoice was written. Mend these first:\n\n%1").arg(failure),
                               QMessageBox::Information);
         if (!data::dateFromShownText(m_periodFrom->displayText()).isValid()) {
             m_periodFrom->setFocus();
@@ -1405,18 +1444,18 @@ void frmInvoice::onBtnEInvoiceClick()
         return;
     }
     services().showStatus(
-        QStringLiteral("The e-invoice was written to %1.").arg(QDir::toNativeSeparators(path)),
+        tr("The e-invoice was written to %1.").arg(QDir::toNativeSeparators(path)),
         QFileInfo(path).absolutePath());
     services().messageBox(
-        this, eInvoiceTitle,
-        QStringLiteral("The e-invoice was written to\n%1\n\nIt is %2 and passes the checks "
-                       "this program makes for it. %3")
+        this, eInvoiceTitle(),
+        tr("The e-invoice was written to\n%1\n\nIt is %2 and passes the checks "
+           "this program makes for it. %3")
             .arg(QDir::toNativeSeparators(path), eInvoiceFormatName(format),
                  sentInvoiceFile(format) == SentInvoiceFile::Xml
-                     ? QStringLiteral("The customer takes this file alone: send it as it is, or "
-                                      "hand it to a Peppol access point.")
-                     : QStringLiteral("This file stands alone; each print of the invoice embeds "
-                                      "its e-invoice in the PDF copy as well.")),
+                     ? tr("The customer takes this file alone: send it as it is, or "
+                          "hand it to a Peppol access point.")
+                     : tr("This file stands alone; each print of the invoice embeds "
+                          "its e-invoice in the PDF copy as well.")),
         QMessageBox::Information);
 }
 
@@ -1447,7 +1486,7 @@ void frmInvoice::refreshInvoiceList()
                                data::minorUnitDigits(currency));
     });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, QStringLiteral("Invoice List"), failure);
+        showFailure(services(), this, tr("Invoice List"), failure);
     }
 }
 
@@ -1480,9 +1519,9 @@ QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
         if (!fee.trimmed().isEmpty()) {
             const std::optional<qint64> typed = minorUnitsFromTyped(fee.trimmed(), digits);
             if (!typed || *typed < 0) {
-                throw EngineError(QStringLiteral("The Fee box holds '%1', which is no amount of "
-                                                 "money. Type the fee, or leave the box empty "
-                                                 "for none.")
+                throw EngineError(tr("The Fee box holds '%1', which is no amount of "
+                                     "money. Type the fee, or leave the box empty "
+                                     "for none.")
                                       .arg(fee));
             }
             feeCents = *typed;
@@ -1492,7 +1531,7 @@ QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
     if (!refusal.isEmpty()) {
         return refusal;
     }
-    const QString reminderTitle = QStringLiteral("Reminder");
+    const QString reminderTitle = tr("Reminder");
     const QString base
         = documents::newDocumentBase(services(), documents::Kind::Invoice,
                                      QStringLiteral("Reminder %1-%2").arg(invoiceNo).arg(level),
@@ -1503,10 +1542,10 @@ QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
           });
     if (written.isEmpty()) {
         return wordFailure.isEmpty()
-            ? QStringLiteral("No reminder was written: the template Reminder.ott in %1 is missing "
-                             "or damaged. Nothing was recorded.")
+            ? tr("No reminder was written: the template Reminder.ott in %1 is missing "
+                 "or damaged. Nothing was recorded.")
                   .arg(QDir::toNativeSeparators(services().programFolder()))
-            : QStringLiteral("No reminder was written: %1 Nothing was recorded.").arg(wordFailure);
+            : tr("No reminder was written: %1 Nothing was recorded.").arg(wordFailure);
     }
     // Written, the reminder is recorded on the invoice; the letter is handed over with its PDF.
     const QString unrecorded = attempt([&] { store().recordReminder(letter); });
@@ -1515,11 +1554,10 @@ QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
         return unrecorded;
     }
     refreshInvoiceList();
-    presentDocument(services(), this, reminderTitle, QStringLiteral("reminder"), written);
-    m_pdfCopy->make(written, QStringLiteral("reminder"));
-    services().showStatus(QStringLiteral("Reminder %1 for invoice No. %2 was written and recorded.")
-                              .arg(level)
-                              .arg(invoiceNo));
+    presentDocument(services(), this, reminderTitle, tr("reminder"), written);
+    m_pdfCopy->make(written, tr("reminder"));
+    services().showStatus(
+        tr("Reminder %1 for invoice No. %2 was written and recorded.").arg(level).arg(invoiceNo));
     return QString();
 }
 
@@ -1544,14 +1582,14 @@ void frmInvoice::onBtnCreditNoteClick()
         const Invoice header = currentInvoice();
         issued = store().issued(header.number);
         if (!issued) {
-            throw EngineError(QStringLiteral("Invoice No. %1 is a draft: a draft is changed or "
-                                             "deleted, not credited.")
+            throw EngineError(tr("Invoice No. %1 is a draft: a draft is changed or "
+                                 "deleted, not credited.")
                                   .arg(header.number));
         }
         invoice = store().load(header.row, InvoiceStore::Lines::With);
     });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, creditNoteTitle, failure, QMessageBox::Information);
+        showFailure(services(), this, creditNoteTitle(), failure, QMessageBox::Information);
         return;
     }
     CreditNoteDialog dialog(
@@ -1583,35 +1621,33 @@ QString frmInvoice::creditShownInvoice(const QList<CreditLine> &lines)
     skip([&] { creditNote = currentInvoice(); });
     if (creditNote) {
         showInvoice(*creditNote);
-        m_invoiceFrame->setTitle(QStringLiteral("Invoice No.: ")
-                                 + QString::number(creditNote->number));
+        m_invoiceFrame->setTitle(frmInvoice::tr("Invoice No.: %1").arg(creditNote->number));
     }
     loadInvoiceLines();
     onBtnPrintClick();
-    services().showStatus(
-        QStringLiteral("Credit note No. %1 for invoice No. %2 was made and printed.")
-            .arg(creditNote ? creditNote->number : 0)
-            .arg(credited));
+    services().showStatus(tr("Credit note No. %1 for invoice No. %2 was made and printed.")
+                              .arg(creditNote ? creditNote->number : 0)
+                              .arg(credited));
     return QString();
 }
 
 void frmInvoice::onBtnIssueClick()
 {
     InvoicePrintInput input;
-    const std::optional<Invoice> invoice = savedForOutput(issueTitle, input);
+    const std::optional<Invoice> invoice = savedForOutput(issueTitle(), input);
     if (!invoice) {
         return;
     }
     const QString failure = attempt([&] { store().issue(invoice->row, services().today()); });
     if (!failure.isEmpty()) {
-        showFailure(services(), this, issueTitle, failure);
+        showFailure(services(), this, issueTitle(), failure);
         return;
     }
     showStanding(&*invoice);
     loadLinesOf(&*invoice);
     refreshInvoiceList();
-    services().showStatus(QStringLiteral("Invoice No. %1 is issued: its boxes and lines are "
-                                         "locked; a change is made by a credit note.")
+    services().showStatus(tr("Invoice No. %1 is issued: its boxes and lines are "
+                             "locked; a change is made by a credit note.")
                               .arg(invoice->number));
 }
 

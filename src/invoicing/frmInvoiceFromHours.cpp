@@ -11,7 +11,7 @@
 // hours added as Hours... adds them, a line per day at the company's hourly rate.
 void frmInvoice::startInvoiceFromHours(const InvoiceFromHoursRequest &request)
 {
-    const QString title = QStringLiteral("New Invoice");
+    const QString title = tr("New Invoice");
     if (const Refusal refusal = writeShownInvoice(); !refusal.why.isEmpty()) {
         showRefusal(title, refusal);
         return;
@@ -20,8 +20,8 @@ void frmInvoice::startInvoiceFromHours(const InvoiceFromHoursRequest &request)
         const int entry = m_customerBox->findText(request.customerName.trimmed(),
                                                   Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (entry < 0) {
-            throw data::EngineError(QStringLiteral("The customer '%1' is not in the customer "
-                                                   "list, so no invoice was started.")
+            throw data::EngineError(tr("The customer '%1' is not in the customer "
+                                       "list, so no invoice was started.")
                                         .arg(request.customerName));
         }
         startNewInvoice();
@@ -46,8 +46,8 @@ void frmInvoice::startInvoiceFromHours(const InvoiceFromHoursRequest &request)
             rows += billed.rows;
         }
         loadInvoiceLines();
-        services().showStatus(QStringLiteral("Invoice %1 for %2 was started with the unbilled "
-                                             "hours: lines %3, hour rows %4.")
+        services().showStatus(tr("Invoice %1 for %2 was started with the unbilled "
+                                 "hours: lines %3, hour rows %4.")
                                   .arg(invoiceNo)
                                   .arg(request.customerName)
                                   .arg(lines)

@@ -13,7 +13,10 @@
 
 namespace {
 
-const QString sendTitle = QStringLiteral("Send Invoice");
+QString sendTitle()
+{
+    return frmInvoice::tr("Send Invoice");
+}
 
 QString textOr(const LanguageRow &texts, const QString &column, const QString &fallback)
 {
@@ -26,9 +29,9 @@ QString textOr(const LanguageRow &texts, const QString &column, const QString &f
 void frmInvoice::onBtnSendClick()
 {
     if (m_newRecordPending) {
-        services().messageBox(this, sendTitle,
-                              QStringLiteral("The new invoice is not saved yet: choose its "
-                                             "customer first."),
+        services().messageBox(this, sendTitle(),
+                              tr("The new invoice is not saved yet: choose its "
+                                 "customer first."),
                               QMessageBox::Information);
         return;
     }
@@ -50,18 +53,18 @@ void frmInvoice::onBtnSendClick()
                            disconnect(*waiting);
                            if (pdf.isEmpty()) {
                                services().messageBox(
-                                   this, sendTitle,
-                                   QStringLiteral("The invoice was printed, but no PDF copy of it "
-                                                  "could be made, so it was not sent (the reason "
-                                                  "is in the status line). Send it once a copy "
-                                                  "can be made."),
+                                   this, sendTitle(),
+                                   tr("The invoice was printed, but no PDF copy of it "
+                                      "could be made, so it was not sent (the reason "
+                                      "is in the status line). Send it once a copy "
+                                      "can be made."),
                                    QMessageBox::Warning);
                                return;
                            }
                            reportFailures([&] { openInvoiceMail(invoice, pdf); });
                        });
-    services().showStatus(QStringLiteral("Invoice %1 is being made into a PDF; the mail window "
-                                         "opens when it is ready.")
+    services().showStatus(tr("Invoice %1 is being made into a PDF; the mail window "
+                             "opens when it is ready.")
                               .arg(invoice.number));
 }
 
@@ -89,8 +92,8 @@ void frmInvoice::openInvoiceMail(const Invoice &invoice, const QString &pdf)
     draft.text = filled(textOr(texts, QStringLiteral("MailText"), data::defaultInvoiceMailText()));
     draft.files = { { pdf, QStringLiteral("Invoice %1.pdf").arg(invoice.number) } };
     if (draft.recipients.isEmpty()) {
-        services().showStatus(QStringLiteral("The customer %1 has no mail address: type it in the "
-                                             "To box.")
+        services().showStatus(tr("The customer %1 has no mail address: type it in the "
+                                 "To box.")
                                   .arg(invoice.customerName.trimmed()));
     }
     if (!frmEmail::open(services(), this, draft)) {
@@ -100,13 +103,12 @@ void frmInvoice::openInvoiceMail(const Invoice &invoice, const QString &pdf)
     const QString failure = attempt([&] { store().markSent(invoice.number, today); });
     showStanding(&invoice);
     if (!failure.isEmpty()) {
-        showFailure(services(), this, sendTitle,
-                    QStringLiteral("The invoice was sent, but it could not be marked as sent: %1")
-                        .arg(failure),
+        showFailure(services(), this, sendTitle(),
+                    tr("The invoice was sent, but it could not be marked as sent: %1").arg(failure),
                     QMessageBox::Warning);
         return;
     }
-    services().showStatus(QStringLiteral("Invoice %1 was sent and is marked sent on %2.")
+    services().showStatus(tr("Invoice %1 was sent and is marked sent on %2.")
                               .arg(invoice.number)
                               .arg(data::shownDate(today)));
 }

@@ -15,9 +15,9 @@
 void frmInvoice::onBtnBankStatementClick()
 {
     const QString path = services().openFileName(
-        this, QStringLiteral("Bank Statement"),
+        this, tr("Bank Statement"),
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
-        QStringLiteral("Bank statements, camt.053 (*.xml *.XML);;All files (*)"));
+        tr("Bank statements, camt.053 (*.xml *.XML);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }

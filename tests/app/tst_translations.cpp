@@ -59,7 +59,7 @@ bool showsData(const QString &window, const QString &control)
 // The windows whose texts are not yet in the catalogues. Each is taken off this list when its
 // texts go through tr() and the catalogues translate them; a window not on it that shows a
 // text the catalogue lacks fails the test.
-const QStringList notYetTranslated = { "frmInvoice" };
+const QStringList notYetTranslated = {};
 
 QString withoutAccessKey(QString text)
 {
