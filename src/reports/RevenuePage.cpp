@@ -51,7 +51,7 @@ RevenuePage::RevenuePage(QWidget *parent)
     m_chartView = new QChartView(m_chart);
     m_chartView->setObjectName(QStringLiteral("chtRevenue"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(180);
+    m_chartView->setMinimumHeight(220);
     layout->addWidget(m_chartView, 3);
 
     m_revenueTable = new QTableWidget;
@@ -157,17 +157,19 @@ void RevenuePage::showChart()
     m_bars->append(invoiced);
     m_bars->append(paid);
     m_bars->setLabelsVisible(true);
-    m_bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    m_bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     m_bars->setLabelsFormat(QStringLiteral("@value"));
     m_chart->addSeries(m_bars);
     m_chart->legend()->setVisible(true);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the bars, so that the amount axis below keeps the room for its labels.
+    m_chart->legend()->setAlignment(Qt::AlignRight);
     auto *customerAxis = new QBarCategoryAxis;
     customerAxis->append(names);
     m_chart->addAxis(customerAxis, Qt::AlignLeft);
     m_bars->attachAxis(customerAxis);
     auto *amountAxis = new QValueAxis;
-    amountAxis->setRange(smallest, largest > 0 ? largest * 1.1 : 1.0);
+    // Room to the right of the longest bar for its label.
+    amountAxis->setRange(smallest, largest > 0 ? largest * 1.25 : 1.0);
     amountAxis->setLabelFormat(QStringLiteral("%.0f"));
     amountAxis->applyNiceNumbers();
     amountAxis->setTitleText(store() ? store()->currency() : QString());
