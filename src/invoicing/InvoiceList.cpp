@@ -118,8 +118,8 @@ QList<InvoiceListRow> readInvoiceList(data::Database &database, const QDate &tod
         Statement lines(connection,
                         QStringLiteral("SELECT %1, %2, %3 FROM InvoiceLine l WHERE NOT EXISTS "
                                        "(SELECT 1 FROM IssuedInvoice s WHERE s.InvoiceNo = %1) "
-                                       "ORDER BY %1, rowid")
-                            .arg(column(0), column(4), column(6)));
+                                       "ORDER BY %1, l.%4")
+                            .arg(column(0), column(4), column(6), dialect.rowIdentity()));
         while (lines.step()) {
             if (const auto found = drafts.find(numberAt(lines, 0)); found != drafts.end()) {
                 found->input.lines.append(

@@ -17,6 +17,13 @@
 #include <QTableView>
 #include <QTest>
 
+// The bookmark of the invoice with the number.
+inline data::Bookmark invoiceRow(const TempDatabase &database, int number)
+{
+    return database.rowWhere(QStringLiteral("Invoice"),
+                             QStringLiteral("InvoiceNo = %1").arg(number));
+}
+
 // The invoice window opened from the navigation entry "Invoice" of a main window on a
 // temporary database (the demo rows unless asked otherwise), driven through its controls.
 class InvoiceWindowFixture

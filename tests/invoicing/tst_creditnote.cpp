@@ -32,13 +32,6 @@ using namespace odftest;
 
 namespace {
 
-data::Bookmark rowOf(const TempDatabase &database, int number)
-{
-    return database
-        .scalar(QStringLiteral("SELECT rowid FROM Invoice WHERE InvoiceNo = %1").arg(number))
-        .toLongLong();
-}
-
 QString xpathText(const pugi::xml_document &document, const char *path)
 {
     const pugi::xpath_node found = document.select_node(path);
@@ -71,7 +64,9 @@ void TestCreditNote::wholeCreditNoteThroughTheWindow()
     QCOMPARE(failure, QString());
 
     // The next number of the counter, issued at once, referring to the invoice.
-    QCOMPARE(f.count(QStringLiteral("SELECT NextInvoiceNo FROM User")), 1006);
+    QCOMPARE(f.count(QStringLiteral("SELECT NextInvoiceNo FROM %1")
+                         .arg(f.mdi.database.name(QStringLiteral("User")))),
+             1006);
     QCOMPARE(f.scalar(QStringLiteral("SELECT CreditFor || '/' || TotalCents || '/' || "
                                      "BuyerVatId FROM IssuedInvoice WHERE InvoiceNo = 1005"))
                  .toString(),
@@ -132,14 +127,14 @@ void TestCreditNote::wholeCreditNoteThroughTheWindow()
     QCOMPARE(stateShown(f), QStringLiteral("State: credited"));
     QVERIFY(!f.control<QWidget>(QStringLiteral("btnCreditNote"))->isEnabled());
     InvoiceStore store(f.mdi.database.file());
-    QCOMPARE(openCents(store.standing(store.load(rowOf(f.mdi.database, 1001)))), 0);
+    QCOMPARE(openCents(store.standing(store.load(invoiceRow(f.mdi.database, 1001)))), 0);
 }
 
 void TestCreditNote::partCreditLeavesTheRestOpen()
 {
     TempDatabase database(true);
     InvoiceStore store(database.file());
-    const data::Bookmark invoice = rowOf(database, 1001);
+    const data::Bookmark invoice = invoiceRow(database, 1001);
     store.issue(invoice, QDate(2027, 1, 2));
     // Two of the four hours: 190, with 25 % VAT 47.50.
     const data::Bookmark credit = store.createCreditNote(
@@ -198,7 +193,7 @@ void TestCreditNote::refusedCreditNotesRecordNothing()
     QFETCH(QString, says);
     TempDatabase database(true);
     InvoiceStore store(database.file());
-    const data::Bookmark invoice = rowOf(database, invoiceNo);
+    const data::Bookmark invoice = invoiceRow(database, invoiceNo);
     if (issueFirst) {
         store.issue(invoice, QDate(2027, 1, 2));
     }
@@ -218,7 +213,7 @@ void TestCreditNote::dialogKeepsWhatWasTypedAndSaysWhy()
 {
     TempDatabase database(true);
     InvoiceStore store(database.file());
-    const data::Bookmark row = rowOf(database, 1001);
+    const data::Bookmark row = invoiceRow(database, 1001);
     const IssuedRecord issued = store.issue(row, QDate(2027, 1, 2));
     const Invoice invoice = store.load(row, InvoiceStore::Lines::With);
     QList<QList<CreditLine>> attempts;

@@ -29,13 +29,6 @@ private slots:
 
 namespace {
 
-data::Bookmark rowOf(const TempDatabase &database, int number)
-{
-    return database
-        .scalar(QStringLiteral("SELECT rowid FROM Invoice WHERE InvoiceNo = %1").arg(number))
-        .toLongLong();
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -129,10 +122,13 @@ void TestInvoiceLife::issuedInvoiceIsLockedInTheWindow()
     // The file holds what it was issued with: 1200 + 4 x 95, with 25 % VAT.
     QCOMPARE(f.count(QStringLiteral("SELECT TotalCents FROM IssuedInvoice WHERE InvoiceNo = 1001")),
              197500);
-    QCOMPARE(f.scalar(QStringLiteral("SELECT BuyerVatId || '/' || BuyerReference || '/' || "
-                                     "VatRate FROM IssuedInvoice WHERE InvoiceNo = 1001"))
+    QCOMPARE(f.scalar(QStringLiteral("SELECT BuyerVatId || '/' || BuyerReference FROM "
+                                     "IssuedInvoice WHERE InvoiceNo = 1001"))
                  .toString(),
-             QStringLiteral("DK87654321/HARBOUR-OFFICE/25.0"));
+             QStringLiteral("DK87654321/HARBOUR-OFFICE"));
+    QCOMPARE(f.scalar(QStringLiteral("SELECT VatRate FROM IssuedInvoice WHERE InvoiceNo = 1001"))
+                 .toDouble(),
+             25.0);
     const QDate invoiceDate = f.scalar(QStringLiteral("SELECT InvoiceDate FROM Invoice WHERE "
                                                       "InvoiceNo = 1001"))
                                   .toDate();
@@ -194,7 +190,7 @@ void TestInvoiceLife::storeRefusesChangesToAnIssuedInvoice()
     QFETCH(QString, says);
     TempDatabase database(true);
     InvoiceStore store(database.file());
-    const data::Bookmark row = rowOf(database, 1002);
+    const data::Bookmark row = invoiceRow(database, 1002);
     store.issue(row, QDate(2027, 1, 2));
     const QByteArray before = database.digest();
     Invoice invoice = store.load(row);
@@ -262,7 +258,9 @@ void TestInvoiceLife::deletedDraftGivesBackOnlyTheLastNumber()
     f.click(QStringLiteral("btnDeleteInvoice"));
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Invoice WHERE InvoiceNo = ") + deleted),
              0);
-    QTEST(f.count(QStringLiteral("SELECT NextInvoiceNo FROM User")), "nextNumber");
+    QTEST(f.count(QStringLiteral("SELECT NextInvoiceNo FROM %1")
+                      .arg(f.mdi.database.name(QStringLiteral("User")))),
+          "nextNumber");
     QVERIFY(!f.listed().contains(deleted));
 }
 
@@ -288,7 +286,8 @@ void TestInvoiceLife::issuedInvoiceKeepsWhatItWasIssuedWith()
                           "AND OwnerKey = '1' AND Field = 'VatId'"));
     f.exec(QStringLiteral("DELETE FROM ExtraField WHERE Owner = 'Customer' AND OwnerKey = '1'"));
     f.exec(QStringLiteral("DELETE FROM Customer WHERE AutoLine = 1"));
-    f.exec(QStringLiteral("UPDATE User SET CompanyVAT = 20, CompanyCurrency = 'DKK'"));
+    f.exec(QStringLiteral("UPDATE %1 SET CompanyVAT = 20, CompanyCurrency = 'DKK'")
+               .arg(f.mdi.database.name(QStringLiteral("User"))));
 
     f.showInvoice(QStringLiteral("1002"));
     f.showInvoice(QStringLiteral("1001"));
@@ -298,13 +297,13 @@ void TestInvoiceLife::issuedInvoiceKeepsWhatItWasIssuedWith()
 
     // The print shows the same amounts.
     InvoiceStore store(f.mdi.database.file());
-    const Invoice invoice = store.load(rowOf(f.mdi.database, 1001), InvoiceStore::Lines::With);
+    const Invoice invoice = store.load(invoiceRow(f.mdi.database, 1001), InvoiceStore::Lines::With);
     const InvoicePrintInput input = store.printInput(invoice);
     QCOMPARE(input.company.currency.toString(), QStringLiteral("EUR"));
     QCOMPARE(computeAmounts(input).invoiceSum, 197500);
 
     // A draft of the same customer reads the file as it stands now.
-    const Invoice draft = store.load(rowOf(f.mdi.database, 1004), InvoiceStore::Lines::With);
+    const Invoice draft = store.load(invoiceRow(f.mdi.database, 1004), InvoiceStore::Lines::With);
     QCOMPARE(store.printInput(draft).company.currency.toString(), QStringLiteral("DKK"));
 }
 

@@ -27,13 +27,6 @@ namespace {
 
 const QDate today(2027, 1, 20);
 
-data::Bookmark rowOf(const TempDatabase &database, int number)
-{
-    return database
-        .scalar(QStringLiteral("SELECT rowid FROM Invoice WHERE InvoiceNo = %1").arg(number))
-        .toLongLong();
-}
-
 // The demo's invoices, dated for the test: 1001 issued long ago and credited in part, 1002
 // issued, sent and paid late, 1003 issued, due later and paid in part, 1004 a draft; and the
 // credit note 1005.
@@ -49,7 +42,7 @@ void arrange(const TempDatabase &database)
                                  "1004"));
     InvoiceStore store(database.file());
     for (const int number : { 1001, 1002, 1003 }) {
-        store.issue(rowOf(database, number), today.addDays(-5));
+        store.issue(invoiceRow(database, number), today.addDays(-5));
     }
     store.markSent(1002, today.addDays(-4));
     auto file = data::Database::OpenDatabase(database.file());
@@ -57,7 +50,7 @@ void arrange(const TempDatabase &database)
     payments.record(
         { 0, 1002, today.addDays(-2), 135000, QStringLiteral("bank transfer"), {}, {} });
     payments.record({ 0, 1003, today.addDays(-1), 38000, QStringLiteral("cash"), {}, {} });
-    store.createCreditNote(rowOf(database, 1001),
+    store.createCreditNote(invoiceRow(database, 1001),
                            { { QStringLiteral("HOUR"), QStringLiteral("Training"), 95.0, 2 } },
                            today);
 }
@@ -103,7 +96,7 @@ void TestInvoiceList::listAgreesWithEachInvoicesStanding()
         { 1005, 23750, 0, today, "credit note", 0 },
     };
     const qint64 draftTotal = totalCentsOf(computeAmounts(
-        store.printInput(store.load(rowOf(database, 1004), InvoiceStore::Lines::With))));
+        store.printInput(store.load(invoiceRow(database, 1004), InvoiceStore::Lines::With))));
     QVERIFY(draftTotal > 0);
     for (qsizetype index = 0; index < rows.size(); ++index) {
         const InvoiceListRow &row = rows[index];
@@ -116,7 +109,8 @@ void TestInvoiceList::listAgreesWithEachInvoicesStanding()
         QCOMPARE(stateName(row.state), want.state);
         QCOMPARE(row.daysOverdue, want.daysOverdue);
         // The list's few passes come to what each invoice's own standing says.
-        const InvoiceStanding standing = store.standing(store.load(rowOf(database, row.number)));
+        const InvoiceStanding standing
+            = store.standing(store.load(invoiceRow(database, row.number)));
         QVERIFY2(stateOf(standing, today) == row.state, qPrintable(what));
         QVERIFY2(openCents(standing) == row.openCents, qPrintable(what));
     }

@@ -33,30 +33,25 @@ private slots:
 
 namespace {
 
-data::Bookmark rowOf(const TempDatabase &database, int invoiceNo)
-{
-    return database
-        .scalar(QStringLiteral("SELECT rowid FROM Invoice WHERE InvoiceNo = %1").arg(invoiceNo))
-        .toLongLong();
-}
-
 // Issues the sample invoices, which are drafts: payments are recorded on issued invoices.
 void issue(const TempDatabase &database, const QList<int> &numbers)
 {
     InvoiceStore store(database.file());
     for (const int number : numbers) {
-        store.issue(rowOf(database, number), QDate(2026, 12, 1));
+        store.issue(invoiceRow(database, number), QDate(2026, 12, 1));
     }
 }
 
 QString rowsOf(const TempDatabase &database, int invoiceNo)
 {
     return database
-        .scalar(QStringLiteral("SELECT group_concat(PaymentDate || '/' || AmountCents || '/' || "
-                               "coalesce(PaidBy, '-') || '/' || coalesce(Note, '-') || '/' || "
-                               "coalesce(BankReference, '-'), ' ; ') FROM (SELECT * FROM "
-                               "InvoicePayment WHERE InvoiceNo = %1 ORDER BY PaymentID)")
-                    .arg(invoiceNo))
+        .scalar(database.joinedSql(
+            QStringLiteral("value"), QStringLiteral(" ; "),
+            QStringLiteral("SELECT PaymentDate || '/' || AmountCents || '/' || coalesce(PaidBy, "
+                           "'-') || '/' || coalesce(Note, '-') || '/' || coalesce(BankReference, "
+                           "'-') AS value FROM InvoicePayment WHERE InvoiceNo = %1 ORDER BY "
+                           "PaymentID")
+                .arg(invoiceNo)))
         .toString();
 }
 
@@ -155,7 +150,7 @@ void TestPayments::partialPaymentsAndAnOverpaymentAreKept()
     issue(database, { 1003 });
     InvoiceStore store(database.file());
     InvoicePayments payments = store.payments();
-    const Invoice invoice = store.load(rowOf(database, 1003));
+    const Invoice invoice = store.load(invoiceRow(database, 1003));
     // Invoice 1003: two licence lines, 1,380.00 without VAT.
     QCOMPARE(store.standing(invoice).totalCents, 138000LL);
     const QList<qint64> paid = { 50000, 88000, 12345 };
@@ -257,9 +252,11 @@ void TestPayments::statementEntriesAreRecordedOnce()
     QCOMPARE(again.size(), 1);
     QCOMPARE(again.first().bankReference, QStringLiteral("REF-3"));
     QCOMPARE(database
-                 .scalar(QStringLiteral("SELECT group_concat(BankReference || '=' || InvoiceNo "
-                                        "|| ':' || AmountCents, ' ') FROM InvoicePayment WHERE "
-                                        "BankReference IS NOT NULL"))
+                 .scalar(database.joinedSql(
+                     QStringLiteral("value"), QStringLiteral(" "),
+                     QStringLiteral("SELECT BankReference || '=' || InvoiceNo || ':' || "
+                                    "AmountCents AS value FROM InvoicePayment WHERE BankReference "
+                                    "IS NOT NULL ORDER BY PaymentID")))
                  .toString(),
              QStringLiteral("REF-1=1003:1000 REF-2=1004:2000 REF-3=1004:500"));
     // One by one as well, and by the file itself should a writer skip the question.
@@ -371,10 +368,13 @@ void TestPayments::paymentTypedInTheWindow()
              qPrintable(seen.standing));
     QCOMPARE(seen.proposedAmount, data::moneyText(138000, 2));
     QCOMPARE(seen.listed, 0);
-    const QString rows = f.scalar(QStringLiteral("SELECT group_concat(PaymentDate || '/' || "
-                                                 "AmountCents || '/' || Note) FROM "
-                                                 "InvoicePayment WHERE InvoiceNo = 1003"))
-                             .toString();
+    const QString rows
+        = f.scalar(f.mdi.database.joinedSql(
+                       QStringLiteral("value"), QStringLiteral(","),
+                       QStringLiteral("SELECT PaymentDate || '/' || AmountCents || '/' || Note AS "
+                                      "value FROM InvoicePayment WHERE InvoiceNo = 1003 ORDER BY "
+                                      "PaymentID")))
+              .toString();
     QCOMPARE(rows, stored);
     if (stored.isEmpty()) {
         // Refused: told under the dialog's title, the typed amount kept, the box at fault

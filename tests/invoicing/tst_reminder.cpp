@@ -30,13 +30,6 @@ using namespace odftest;
 
 namespace {
 
-data::Bookmark rowOf(const TempDatabase &database, int number)
-{
-    return database
-        .scalar(QStringLiteral("SELECT rowid FROM Invoice WHERE InvoiceNo = %1").arg(number))
-        .toLongLong();
-}
-
 } // namespace
 
 void TestReminder::stateAfterEachSequence_data()
@@ -84,7 +77,7 @@ void TestReminder::stateAfterEachSequence()
     InvoiceStore store(database.file());
     auto file = data::Database::OpenDatabase(database.file());
     InvoicePayments payments(*file);
-    const data::Bookmark row = rowOf(database, 1001);
+    const data::Bookmark row = invoiceRow(database, 1001);
     QDate day(2027, 1, 20);
     for (const QString &step : steps) {
         const QString what = step.section(u'@', 0, 0);
@@ -133,8 +126,9 @@ void TestReminder::reminderLetterThroughTheWindow()
     InvoiceWindowFixture f;
     f.mdi.database.installTemplates();
     f.exec(QStringLiteral("UPDATE Invoice SET InvoiceDate = '2026-11-20' WHERE InvoiceNo = 1001"));
-    f.exec(QStringLiteral("UPDATE User SET CompanyLatePayment = 'Interest of 1 % a month is "
-                          "charged on late payments.'"));
+    f.exec(QStringLiteral("UPDATE %1 SET CompanyLatePayment = 'Interest of 1 % a month is "
+                          "charged on late payments.'")
+               .arg(f.mdi.database.name(QStringLiteral("User"))));
     f.mdi.services.clock = QDateTime(QDate(2027, 1, 20), QTime(9, 0));
     QVERIFY(f.open());
     f.showInvoice(QStringLiteral("1001"));
@@ -218,8 +212,8 @@ void TestReminder::refusedRemindersRecordNothing()
     {
         InvoiceStore store(f.mdi.database.file());
         if (!arrange.isEmpty()) {
-            store.issue(rowOf(f.mdi.database, 1001), QDate(2027, 1, 20));
-            store.issue(rowOf(f.mdi.database, 1003), QDate(2027, 1, 20));
+            store.issue(invoiceRow(f.mdi.database, 1001), QDate(2027, 1, 20));
+            store.issue(invoiceRow(f.mdi.database, 1003), QDate(2027, 1, 20));
         }
         if (arrange == u"paid") {
             auto file = data::Database::OpenDatabase(f.mdi.database.file());
@@ -227,7 +221,7 @@ void TestReminder::refusedRemindersRecordNothing()
                 { 0, 1001, QDate(2027, 1, 19), 197500, QStringLiteral("bank"), {}, {} });
         } else if (arrange == u"credited") {
             store.createCreditNote(
-                rowOf(f.mdi.database, 1001),
+                invoiceRow(f.mdi.database, 1001),
                 { { QStringLiteral("HB-LIC"), QStringLiteral("Licence"), 1200.0, 1 },
                   { QStringLiteral("HOUR"), QStringLiteral("Hours"), 95.0, 4 } },
                 QDate(2027, 1, 19));

@@ -82,8 +82,11 @@ void TestCompanyStore::theRecordAsStored()
     QFETCH(QVariant, vat);
     QFETCH(QVariant, nextInvoiceNo);
     QFETCH(QString, currency);
-    m_database->exec(QStringLiteral("UPDATE User SET ") + assignments);
-    m_database->exec(QStringLiteral("UPDATE User SET CompanyLogo = x'89504e47'"));
+    const QString companyTable = m_database->name(QStringLiteral("User"));
+    m_database->exec(QStringLiteral("UPDATE %1 SET ").arg(companyTable) + assignments);
+    m_database->exec(
+        QStringLiteral("UPDATE %1 SET CompanyLogo = %2")
+            .arg(companyTable, m_database->bytesLiteral(QByteArray::fromHex("89504e47"))));
 
     const CompanyStore store(m_database->file());
     const std::optional<Company> company = store.company();
@@ -99,7 +102,8 @@ void TestCompanyStore::theRecordAsStored()
 
 void TestCompanyStore::noRecordIsNone()
 {
-    m_database->exec(QStringLiteral("DELETE FROM User"));
+    m_database->exec(
+        QStringLiteral("DELETE FROM %1").arg(m_database->name(QStringLiteral("User"))));
     const CompanyStore store(m_database->file());
     QVERIFY(!store.company());
 }

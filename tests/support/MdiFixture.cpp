@@ -9,6 +9,12 @@ MdiFixture::MdiFixture(bool demo)
     : database(demo)
 {
     services.folder = database.folder();
+    if (database.onServer()) {
+        // The program folder holds the templates and documents; the database is the server's.
+        DataLocation onServer = DataLocation::inFolder(database.folder());
+        onServer.databaseFile = database.file();
+        services.location = onServer;
+    }
     registerEveryWindow(windows);
 }
 

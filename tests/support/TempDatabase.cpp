@@ -64,6 +64,20 @@ QString TempDatabase::rowIdentity() const
     return (onServer() ? data::serverDialect() : data::sqliteDialect()).rowIdentity();
 }
 
+qint64 TempDatabase::rowWhere(const QString &table, const QString &condition) const
+{
+    return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                      .arg(rowIdentity(), name(table), condition))
+        .toLongLong();
+}
+
+QString TempDatabase::bytesLiteral(const QByteArray &bytes) const
+{
+    const QString hex = QString::fromLatin1(bytes.toHex());
+    return onServer() ? QStringLiteral("'\\x%1'::bytea").arg(hex)
+                      : QStringLiteral("x'%1'").arg(hex);
+}
+
 QString TempDatabase::joinedSql(const QString &column, const QString &separator,
                                 const QString &query) const
 {

@@ -29,6 +29,10 @@ public:
     // names a row there, for arranging and checking SQL that runs on either engine.
     QString name(const QString &identifier) const;
     QString rowIdentity() const;
+    // The row identity (bookmark) of the table's one row the condition picks.
+    qint64 rowWhere(const QString &table, const QString &condition) const;
+    // Bytes as an SQL literal of the database's engine, for arranging rows with exec.
+    QString bytesLiteral(const QByteArray &bytes) const;
     // SQL that joins the column's texts of every row the query reads, in the query's order, with
     // the separator between them.
     QString joinedSql(const QString &column, const QString &separator, const QString &query) const;
