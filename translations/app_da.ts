@@ -147,6 +147,14 @@ Nej afslutter Codework og ændrer intet. Flyt først kopierne væk for i stedet 
         <source>A new database could not be written to &apos;%1&apos;: %2</source>
         <translation>En ny database kunne ikke skrives til &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The server's: back the database up with the server's own tools (pg_dump). The program makes no daily copy of it and does not compact or check it.</source>
+        <translation>Serverens: sikkerhedskopiér databasen med serverens egne værktøjer (pg_dump). Programmet laver ingen daglig kopi af den og komprimerer eller kontrollerer den ikke.</translation>
+    </message>
+    <message>
+        <source>A copy each day before the first change, kept in %1.</source>
+        <translation>En kopi hver dag før den første ændring, gemt i %1.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFeedback</name>

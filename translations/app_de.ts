@@ -147,6 +147,14 @@ Nein beendet Codework und ändert nichts. Um stattdessen mit einer neuen, leeren
         <source>A new database could not be written to &apos;%1&apos;: %2</source>
         <translation>Eine neue Datenbank konnte nicht nach &apos;%1&apos; geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The server's: back the database up with the server's own tools (pg_dump). The program makes no daily copy of it and does not compact or check it.</source>
+        <translation>Die des Servers: Sichern Sie die Datenbank mit den Werkzeugen des Servers (pg_dump). Das Programm legt keine tägliche Kopie an und komprimiert oder prüft sie nicht.</translation>
+    </message>
+    <message>
+        <source>A copy each day before the first change, kept in %1.</source>
+        <translation>Jeden Tag eine Kopie vor der ersten Änderung, aufbewahrt in %1.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFeedback</name>

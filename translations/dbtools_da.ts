@@ -51,16 +51,16 @@
         <translation>Skift mappeliste</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; cannot be listed: it does not exist or may not be read.</source>
-        <translation>Mappen &apos;%1&apos; kan ikke vises: den findes ikke eller må ikke læses.</translation>
+        <source>The folder '%1' cannot be listed: it does not exist or may not be read.</source>
+        <translation>Mappen '%1' kan ikke vises: den findes ikke eller må ikke læses.</translation>
     </message>
     <message>
         <source>Change Drive List</source>
         <translation>Skift drevliste</translation>
     </message>
     <message>
-        <source>The drive &apos;%1&apos; is not ready.</source>
-        <translation>Drevet &apos;%1&apos; er ikke klar.</translation>
+        <source>The drive '%1' is not ready.</source>
+        <translation>Drevet '%1' er ikke klar.</translation>
     </message>
 </context>
 <context>
@@ -125,8 +125,8 @@
         <translation>&amp;Nyt felt</translation>
     </message>
     <message>
-        <source>The update file &apos;%1&apos; cannot be written: %2</source>
-        <translation>Ændringsfilen &apos;%1&apos; kan ikke skrives: %2</translation>
+        <source>The update file '%1' cannot be written: %2</source>
+        <translation>Ændringsfilen '%1' kan ikke skrives: %2</translation>
     </message>
     <message>
         <source>The changes are recorded in %1.</source>
@@ -137,8 +137,8 @@
         <translation>Ændringsfilen kan ikke skrives: %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is an Access file: the change is recorded in the update file %2, but Codework does not change Access files.</source>
-        <translation>&apos;%1&apos; er en Access-fil: ændringen er noteret i ændringsfilen %2, men Codework ændrer ikke Access-filer.</translation>
+        <source>'%1' is an Access file: the change is recorded in the update file %2, but Codework does not change Access files.</source>
+        <translation>'%1' er en Access-fil: ændringen er noteret i ændringsfilen %2, men Codework ændrer ikke Access-filer.</translation>
     </message>
     <message>
         <source>Recordset Name:</source>
@@ -165,8 +165,8 @@
         <translation>En ny tabel skal have et navn.</translation>
     </message>
     <message>
-        <source>The size &apos;%1&apos; is not a whole number.</source>
-        <translation>Størrelsen &apos;%1&apos; er ikke et helt tal.</translation>
+        <source>The size '%1' is not a whole number.</source>
+        <translation>Størrelsen '%1' er ikke et helt tal.</translation>
     </message>
     <message>
         <source>A field needs a name.</source>
@@ -177,7 +177,7 @@
         <translation>Afslut postsæt</translation>
     </message>
     <message>
-        <source>Write the new table&apos;s name to the file first.</source>
+        <source>Write the new table's name to the file first.</source>
         <translation>Skriv først den nye tabels navn i filen.</translation>
     </message>
 </context>
@@ -234,6 +234,10 @@
     <message>
         <source>Finished operation - found %1 errors !! See logfile: %2</source>
         <translation>Afsluttet - %1 fejl fundet! Se logfilen: %2</translation>
+    </message>
+    <message>
+        <source>The program's database is on the server %1, which keeps its backups (pg_dump) and its space; it is not compacted here. Database files in the folders below can still be compacted.</source>
+        <translation>Programmets database ligger på serveren %1, som står for dens sikkerhedskopier (pg_dump) og dens plads; den komprimeres ikke her. Databasefiler i mapperne nedenfor kan stadig komprimeres.</translation>
     </message>
 </context>
 <context>

@@ -51,16 +51,16 @@
         <translation>Ordnerliste wechseln</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; cannot be listed: it does not exist or may not be read.</source>
-        <translation>Der Ordner &apos;%1&apos; kann nicht aufgelistet werden: Er existiert nicht oder darf nicht gelesen werden.</translation>
+        <source>The folder '%1' cannot be listed: it does not exist or may not be read.</source>
+        <translation>Der Ordner '%1' kann nicht aufgelistet werden: Er existiert nicht oder darf nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Change Drive List</source>
         <translation>Laufwerksliste wechseln</translation>
     </message>
     <message>
-        <source>The drive &apos;%1&apos; is not ready.</source>
-        <translation>Das Laufwerk &apos;%1&apos; ist nicht bereit.</translation>
+        <source>The drive '%1' is not ready.</source>
+        <translation>Das Laufwerk '%1' ist nicht bereit.</translation>
     </message>
 </context>
 <context>
@@ -125,8 +125,8 @@
         <translation>&amp;Neues Feld</translation>
     </message>
     <message>
-        <source>The update file &apos;%1&apos; cannot be written: %2</source>
-        <translation>Die Änderungsdatei &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+        <source>The update file '%1' cannot be written: %2</source>
+        <translation>Die Änderungsdatei '%1' kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The changes are recorded in %1.</source>
@@ -137,8 +137,8 @@
         <translation>Die Änderungsdatei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is an Access file: the change is recorded in the update file %2, but Codework does not change Access files.</source>
-        <translation>&apos;%1&apos; ist eine Access-Datei: Die Änderung ist in der Änderungsdatei %2 festgehalten, aber Codework ändert keine Access-Dateien.</translation>
+        <source>'%1' is an Access file: the change is recorded in the update file %2, but Codework does not change Access files.</source>
+        <translation>'%1' ist eine Access-Datei: Die Änderung ist in der Änderungsdatei %2 festgehalten, aber Codework ändert keine Access-Dateien.</translation>
     </message>
     <message>
         <source>Recordset Name:</source>
@@ -165,8 +165,8 @@
         <translation>Eine neue Tabelle braucht einen Namen.</translation>
     </message>
     <message>
-        <source>The size &apos;%1&apos; is not a whole number.</source>
-        <translation>Die Größe &apos;%1&apos; ist keine ganze Zahl.</translation>
+        <source>The size '%1' is not a whole number.</source>
+        <translation>Die Größe '%1' ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>A field needs a name.</source>
@@ -177,7 +177,7 @@
         <translation>Datensatzgruppe abschließen</translation>
     </message>
     <message>
-        <source>Write the new table&apos;s name to the file first.</source>
+        <source>Write the new table's name to the file first.</source>
         <translation>Schreiben Sie zuerst den Namen der neuen Tabelle in die Datei.</translation>
     </message>
 </context>
@@ -234,6 +234,10 @@
     <message>
         <source>Finished operation - found %1 errors !! See logfile: %2</source>
         <translation>Abgeschlossen - %1 Fehler gefunden! Siehe Protokolldatei: %2</translation>
+    </message>
+    <message>
+        <source>The program's database is on the server %1, which keeps its backups (pg_dump) and its space; it is not compacted here. Database files in the folders below can still be compacted.</source>
+        <translation>Die Datenbank des Programms liegt auf dem Server %1, der ihre Sicherungen (pg_dump) und ihren Platz verwaltet; sie wird hier nicht komprimiert. Datenbankdateien in den Ordnern unten können weiterhin komprimiert werden.</translation>
     </message>
 </context>
 <context>

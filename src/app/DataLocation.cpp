@@ -45,6 +45,29 @@ QString DataLocation::backupFolder() const
     return QFileInfo(databaseFile).dir().filePath(QStringLiteral("backups"));
 }
 
+bool DataLocation::onServer() const
+{
+    return data::namesServer(databaseFile);
+}
+
+QString DataLocation::shownDatabase() const
+{
+    return onServer() ? data::shownServerName(databaseFile) : shown(databaseFile);
+}
+
+QString DataLocation::backupsText() const
+{
+    if (onServer()) {
+        return QCoreApplication::translate(
+            "DataLocation",
+            "The server's: back the database up with the server's own tools (pg_dump). The "
+            "program makes no daily copy of it and does not compact or check it.");
+    }
+    return QCoreApplication::translate("DataLocation",
+                                       "A copy each day before the first change, kept in %1.")
+        .arg(shown(backupFolder()));
+}
+
 DataLocation locateData(const DataLocationInputs &inputs)
 {
     const QDir program(inputs.programFolder);

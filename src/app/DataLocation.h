@@ -21,6 +21,14 @@ struct DataLocation
     static DataLocation inFolder(const QString &folder);
     // The folder the daily copies of the database are kept in, beside the database.
     QString backupFolder() const;
+    // Whether the database is on a server (named by a connection URI) rather than in a file.
+    bool onServer() const;
+    // The open database as the program shows it: the file's full path, or the server's
+    // connection URI without a password.
+    QString shownDatabase() const;
+    // Who keeps copies of the database, in a sentence for the user: the program's daily
+    // copies of a file, the server's own tools for a database on a server.
+    QString backupsText() const;
 };
 
 // What the decision looks at: the executable's folder and whether the program may write to it,

@@ -1,6 +1,7 @@
 #include "dbtools/frmMaint.h"
 
 #include "app/BlueWindowControls.h"
+#include "app/DataLocation.h"
 #include "app/ErrorBox.h"
 #include "app/Services.h"
 #include "app/Twips.h"
@@ -103,6 +104,14 @@ void frmMaint::loadData()
 {
     // The folder lists start at the program's folder, where its own database lies.
     m_folderLists->setFolder(services().programFolder());
+    const DataLocation location = services().dataLocation();
+    if (location.onServer()) {
+        // Only files are compacted here; a database on a server is the server's to keep.
+        m_Label5->setText(tr("The program's database is on the server %1, which keeps its "
+                             "backups (pg_dump) and its space; it is not compacted here. "
+                             "Database files in the folders below can still be compacted.")
+                              .arg(location.shownDatabase()));
+    }
 }
 
 void frmMaint::unloadData()

@@ -1,6 +1,7 @@
 #include "settings/frmUser.h"
 
 #include "app/BoundControls.h"
+#include "app/DataLocation.h"
 #include "app/DocumentFolder.h"
 #include "app/EditablePicture.h"
 #include "app/ExtraFieldBox.h"
@@ -226,6 +227,24 @@ void frmUser::createInvoicesPage(QWidget *page)
     choose->setAccessibleName(tr("Choose the documents folder"));
     rows.addBeside(QString(), QString(), 0, choose, pageColumns.boxLeft + fullWidth - 420, 420);
     connect(choose, &QAbstractButton::clicked, this, &frmUser::chooseDocumentsFolder);
+
+    // Which database is open (a file, or a database on a server that others share) and who
+    // keeps its copies.
+    rows.add(QStringLiteral("lblDatabaseGap"), QString(), new QWidget, fullWidth);
+    const DataLocation location = services().dataLocation();
+    auto *database = newBox(QStringLiteral("OpenDatabase"));
+    database->setReadOnly(true);
+    database->setText(location.shownDatabase());
+    database->setCursorPosition(0);
+    database->setToolTip(location.shownDatabase());
+    rows.add(QStringLiteral("lblOpenDatabase"), tr("Database:"), database, fullWidth);
+    auto *backups = new QLabel(location.backupsText());
+    backups->setObjectName(QStringLiteral("lblBackupsText"));
+    backups->setWordWrap(true);
+    backups->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rows.add(QStringLiteral("lblBackups"), tr("Backups:"), backups, fullWidth);
+    // The sentence takes the lines it needs below its caption.
+    backups->resize(backups->width(), twipsToPixels(3 * pageColumns.pitch + pageColumns.height));
 }
 
 void frmUser::chooseDocumentsFolder()

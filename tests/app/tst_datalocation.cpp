@@ -26,6 +26,8 @@ private slots:
     void lostDatabaseIsRestoredFromItsNewestSoundCopy_data();
     void lostDatabaseIsRestoredFromItsNewestSoundCopy();
     void partialFilesLeftBesideTheDatabaseGo();
+    void serverDatabaseIsShownWithoutItsPassword_data();
+    void serverDatabaseIsShownWithoutItsPassword();
 
 private:
     // An installed layout in a temporary folder: bin/, share/codework/templates/, a user's
@@ -289,4 +291,29 @@ void TestDataLocation::partialFilesLeftBesideTheDatabaseGo()
 }
 
 QTEST_MAIN(TestDataLocation)
+void TestDataLocation::serverDatabaseIsShownWithoutItsPassword_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << "postgresql://anna@db.example/codework"
+                          << "postgresql://anna@db.example/codework";
+    QTest::newRow("in the user part") << "postgresql://anna:s3cret@db.example:5433/codework"
+                                      << "postgresql://anna@db.example:5433/codework";
+    QTest::newRow("as a parameter")
+        << "postgres://db.example/codework?user=anna&password=s3cret&sslmode=require"
+        << "postgres://db.example/codework?user=anna&sslmode=require";
+}
+
+void TestDataLocation::serverDatabaseIsShownWithoutItsPassword()
+{
+    QFETCH(QString, uri);
+    QFETCH(QString, shown);
+    DataLocation location = DataLocation::inFolder(m_root.path());
+    location.databaseFile = uri;
+    QVERIFY(location.onServer());
+    QCOMPARE(location.shownDatabase(), shown);
+    QVERIFY(!location.backupsText().contains(QStringLiteral("s3cret")));
+    QVERIFY(location.backupsText().contains(QStringLiteral("pg_dump")));
+}
+
 #include "tst_datalocation.moc"

@@ -49,6 +49,8 @@ private slots:
     void emptyFolderLeavesNoLog();
     void leftoversOfAKilledRunGo();
     void theProgramsOwnDatabaseIsRefused();
+    void aServersDatabaseIsNotCompactedHere_data();
+    void aServersDatabaseIsNotCompactedHere();
 
 private:
     frmMaint *openWindow();
@@ -211,6 +213,34 @@ void TestMaint::theProgramsOwnDatabaseIsRefused()
     QVERIFY(rowsOf(details).join(u'\n').contains(QStringLiteral("database is locked")));
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll(), before);
+}
+
+void TestMaint::aServersDatabaseIsNotCompactedHere_data()
+{
+    QTest::addColumn<bool>("onServer");
+    QTest::newRow("file") << false;
+    QTest::newRow("server") << true;
+}
+
+void TestMaint::aServersDatabaseIsNotCompactedHere()
+{
+    QFETCH(bool, onServer);
+    m_fixture.reset();
+    m_fixture = std::make_unique<MdiFixture>(
+        true, onServer ? TempDatabase::Engine::Server : TempDatabase::Engine::AsAsked);
+    QVERIFY(m_fixture->load());
+    frmMaint *window = openWindow();
+    QVERIFY(window);
+    const QString note = findControl<QLabel>(window, QStringLiteral("Label5"))->text();
+    if (onServer) {
+        QVERIFY2(note.contains(m_fixture->database.file()), qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("pg_dump")), qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("not compacted")), qPrintable(note));
+    } else {
+        QCOMPARE(note, QString());
+    }
+    // Files can still be compacted, on either engine.
+    QVERIFY(findControl<QPushButton>(window, QStringLiteral("bStart"))->isEnabled());
 }
 
 QTEST_MAIN(TestMaint)

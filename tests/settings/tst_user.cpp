@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +49,8 @@ private slots:
     void wrongBankInputIsRefusedAndStaysTyped();
     void storedValuesAreNotCheckedUntilTyped();
     void missingCountryTableIsReportedOnLoad();
+    void saysWhichDatabaseIsOpenAndWhoBacksItUp_data();
+    void saysWhichDatabaseIsOpenAndWhoBacksItUp();
 
 private:
     frmUser *open()
@@ -687,6 +690,39 @@ void TestUser::storedValuesAreNotCheckedUntilTyped()
     QCOMPARE(stored("CompanyName"), QVariant("Renamed"));
     QCOMPARE(stored("CompanyCurrency"), QVariant("Euro"));
     QCOMPARE(stored("CompanyIBAN"), QVariant("DK00 1234"));
+}
+
+void TestUser::saysWhichDatabaseIsOpenAndWhoBacksItUp_data()
+{
+    QTest::addColumn<bool>("onServer");
+    QTest::newRow("file") << false;
+    QTest::newRow("server") << true;
+}
+
+void TestUser::saysWhichDatabaseIsOpenAndWhoBacksItUp()
+{
+    QFETCH(bool, onServer);
+    m_fixture.reset();
+    m_fixture = std::make_unique<MdiFixture>(
+        true, onServer ? TempDatabase::Engine::Server : TempDatabase::Engine::AsAsked);
+    QVERIFY(m_fixture->load());
+    QVERIFY(open());
+    const QString database = box(QStringLiteral("txtOpenDatabase"))->text();
+    const QString backups = m_fixture->control<QLabel>(QStringLiteral("lblBackupsText"))->text();
+    QVERIFY(box(QStringLiteral("txtOpenDatabase"))->isReadOnly());
+    if (onServer) {
+        QVERIFY2(database.startsWith(QStringLiteral("postgresql:")), qPrintable(database));
+        QCOMPARE(database, m_fixture->database.file());
+        QVERIFY2(backups.contains(QStringLiteral("pg_dump")), qPrintable(backups));
+    } else {
+        QCOMPARE(database, QDir::toNativeSeparators(m_fixture->database.file()));
+        QVERIFY2(backups.contains(QDir::toNativeSeparators(
+                     QDir(m_fixture->database.folder()).filePath(QStringLiteral("backups")))),
+                 qPrintable(backups));
+    }
+    // Nothing of it is written into the record: the window closes without a word.
+    QVERIFY(close());
+    QVERIFY(services().messages.isEmpty());
 }
 
 QTEST_MAIN(TestUser)

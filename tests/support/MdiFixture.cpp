@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QListWidget>
 
-MdiFixture::MdiFixture(bool demo)
-    : database(demo)
+MdiFixture::MdiFixture(bool demo, TempDatabase::Engine engine)
+    : database(demo, engine)
 {
     services.folder = database.folder();
     if (database.onServer()) {

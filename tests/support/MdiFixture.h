@@ -30,7 +30,8 @@ bool chooseEntry(QListWidget *list, const QString &text);
 class MdiFixture
 {
 public:
-    explicit MdiFixture(bool demo = true);
+    explicit MdiFixture(bool demo = true,
+                        TempDatabase::Engine engine = TempDatabase::Engine::AsAsked);
     ~MdiFixture();
 
     // Loads the main window; false when its load failed.

@@ -13,9 +13,9 @@
 #include <QFile>
 #include <QTest>
 
-TempDatabase::TempDatabase(bool demo)
+TempDatabase::TempDatabase(bool demo, Engine engine)
 {
-    if (testsOnServer()) {
+    if (engine == Engine::Server || testsOnServer()) {
         TempServer &server = TempServer::shared();
         if (!server.isRunning()) {
             qFatal("%s", qPrintable(server.error()));

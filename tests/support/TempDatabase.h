@@ -12,7 +12,11 @@
 class TempDatabase
 {
 public:
-    explicit TempDatabase(bool demo = false);
+    // Where the database is made: as the environment asks (above), or on the test's server
+    // whatever it asks, for a test that holds both engines side by side.
+    enum class Engine { AsAsked, Server };
+
+    explicit TempDatabase(bool demo = false, Engine engine = Engine::AsAsked);
     bool isValid() const { return m_folder.isValid(); }
     QString folder() const { return m_folder.path(); }
     QString file() const
