@@ -165,6 +165,20 @@ void BoundDataSource::afterWrite(Recordset &recordset)
     }
 }
 
+QStringList BoundDataSource::recordChanged(Recordset &)
+{
+    // The controls show the record as it now stands; what was typed is named in the refusal.
+    QStringList typed;
+    for (const Binding &binding : m_bindings) {
+        if (binding.control->writesColumn() && binding.control->isModified()) {
+            typed.append(
+                QStringLiteral("%1: %2").arg(binding.column, binding.control->value().toString()));
+        }
+    }
+    showCurrent();
+    return typed;
+}
+
 void BoundDataSource::Close()
 {
     // Everything is closed even when writing the last edits back fails; the failure is

@@ -76,6 +76,7 @@ private:
     void afterMove(Recordset &recordset) override;
     void beforeUpdate(Recordset &recordset) override;
     void afterWrite(Recordset &recordset) override;
+    QStringList recordChanged(Recordset &recordset) override;
     bool anyModified() const;
     void writeInto(Recordset &recordset, bool all);
 

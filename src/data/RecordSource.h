@@ -21,6 +21,9 @@ struct RecordSource
     // table that names none reads its row identities first. Names the table lacks are passed
     // over.
     QStringList readWithRows = {};
+    // The row version column (rowVersionColumn) as a field like the others, for a copy of the
+    // whole table; otherwise the recordset keeps it to itself and checks it on each save.
+    bool rowVersionAsField = false;
 
     static RecordSource wholeTable(const QString &table) { return { table, {}, {}, {} }; }
     bool isWholeTable() const { return condition.isEmpty() && order.isEmpty(); }

@@ -51,6 +51,9 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, const RecordSource 
     , m_source(source)
 {
     m_fields = fieldsOfTable(*m_connection, m_source.table);
+    if (!m_source.rowVersionAsField) {
+        takeRowVersion();
+    }
     load();
     m_open = true;
     // The first row is current; an empty set stands at both ends.
@@ -68,6 +71,17 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, const RecordSource 
 }
 
 Recordset::~Recordset() = default;
+
+void Recordset::takeRowVersion()
+{
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].name.compare(QLatin1String(rowVersionColumn), Qt::CaseInsensitive) == 0) {
+            m_fields.removeAt(i);
+            m_versioned = true;
+            return;
+        }
+    }
+}
 
 QString Recordset::quoted(const QString &name) const
 {
@@ -119,7 +133,9 @@ void Recordset::load()
     {
         Statement probe(*m_connection, selectSql(QStringLiteral("*")) + QStringLiteral(" LIMIT 0"));
         probe.bindAll(m_source.parameters);
-        if (probe.columnCount() != m_fields.size() + m_connection->dialect().hiddenColumnCount()) {
+        if (probe.columnCount()
+            != m_fields.size() + m_connection->dialect().hiddenColumnCount()
+                + (m_versioned ? 1 : 0)) {
             throw EngineError(QCoreApplication::translate(
                                   "Recordset", "The table '%1' changed while it was being read.")
                                   .arg(m_source.table));
@@ -241,6 +257,7 @@ std::unique_ptr<Recordset> Recordset::Clone() const
     // needs no read of its own: listing a large table through a clone reads it once.
     std::unique_ptr<Recordset> clone(new Recordset(m_connection, m_source, m_fields, m_rows));
     clone->m_index = m_index;
+    clone->m_versioned = m_versioned;
     clone->m_position = -1;
     return clone;
 }
@@ -487,8 +504,23 @@ void Recordset::AddNew()
 void Recordset::Edit()
 {
     requireCurrent();
-    // The record is read afresh, whole, as it stands in the file now.
-    rereadRow(m_position);
+    // What the recordset holds of the record is what was shown of it. The record is read
+    // afresh, whole, as it stands in the file now; where the two differ, another user changed
+    // it in between, and an edit of what was shown would overwrite that change unseen.
+    QVector<QVariant> held(m_fields.size());
+    QVector<bool> wasHeld(m_fields.size(), false);
+    for (int column = 0; column < m_fields.size(); ++column) {
+        if (m_rows.hasOwnValues(m_position) || m_rows.isLoaded(m_position, column)) {
+            held[column] = m_rows.value(m_position, column);
+            wasHeld[column] = true;
+        }
+    }
+    m_editVersion = rereadRow(m_position);
+    for (int column = 0; column < m_fields.size(); ++column) {
+        if (wasHeld[column] && held[column] != m_rows.value(m_position, column)) {
+            refuseChanged();
+        }
+    }
     m_buffer = QVector<QVariant>(m_fields.size());
     for (int column = 0; column < m_fields.size(); ++column) {
         m_buffer[column] = m_rows.value(m_position, column);
@@ -497,15 +529,70 @@ void Recordset::Edit()
     m_editMode = EditMode::Editing;
 }
 
-void Recordset::rereadRow(qsizetype row) const
+qint64 Recordset::rereadRow(qsizetype row) const
 {
+    QString columns = fieldList();
+    if (m_versioned) {
+        columns += QStringLiteral(", ") + quoted(QLatin1String(rowVersionColumn));
+    }
     Statement statement(*m_connection,
                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                            .arg(fieldList(), quoted(m_source.table), rowId()));
+                            .arg(columns, quoted(m_source.table), rowId()));
     statement.bind(1, m_rows.rowid(row));
-    if (statement.step()) {
-        m_rows.replaceRow(row, statement, 0);
+    if (!statement.step()) {
+        return 0;
     }
+    m_rows.replaceRow(row, statement, 0);
+    return m_versioned ? statement.columnInt64(int(m_fields.size())) : 0;
+}
+
+QString Recordset::recordName() const
+{
+    // The record's key names it, unless the key is a counter the user never sees: then its
+    // first text does.
+    QStringList key;
+    bool counted = false;
+    for (int column = 0; column < m_fields.size(); ++column) {
+        if (m_fields[column].primaryKey) {
+            counted = counted || (m_fields[column].attributes & AutoIncrementField);
+            key.append(m_rows.value(m_position, column).toString());
+        }
+    }
+    if (key.isEmpty() || counted) {
+        for (int column = 0; column < m_fields.size(); ++column) {
+            const QVariant text = m_rows.value(m_position, column);
+            if (m_fields[column].type == FieldType::Text && !text.toString().trimmed().isEmpty()) {
+                return text.toString().trimmed();
+            }
+        }
+    }
+    return key.join(QStringLiteral(" / "));
+}
+
+void Recordset::refuseChanged()
+{
+    m_editMode = EditMode::None;
+    QStringList typed = m_observer ? m_observer->recordChanged(*this) : QStringList();
+    if (typed.isEmpty()) {
+        for (int column = 0; column < m_changed.size(); ++column) {
+            if (m_changed[column]) {
+                typed.append(QStringLiteral("%1: %2").arg(m_fields[column].name,
+                                                          m_buffer[column].toString()));
+            }
+        }
+    }
+    QString text = QCoreApplication::translate(
+                       "Recordset",
+                       "The record '%1' in %2 was changed by another user since it was shown "
+                       "here, so this change was not saved. It is shown as it now stands: make "
+                       "the change again if it still applies.")
+                       .arg(recordName(), m_source.table);
+    if (!typed.isEmpty()) {
+        text += QLatin1Char(' ')
+            + QCoreApplication::translate("Recordset", "What was typed: %1.")
+                  .arg(typed.join(QStringLiteral("; ")));
+    }
+    throw RecordChangedError(text);
 }
 
 void Recordset::appendRow(qint64 rowid)
@@ -575,13 +662,26 @@ void Recordset::Update()
             for (const QString &column : columns) {
                 assignments.append(column + QStringLiteral(" = ?"));
             }
+            QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?");
+            values.append(rowid);
+            if (m_versioned) {
+                // The row is written only as the edit found it: a save by another user since
+                // raised its version, and then nothing is written here.
+                const QString version = quoted(QLatin1String(rowVersionColumn));
+                assignments.append(QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(version));
+                sql += QStringLiteral(" AND COALESCE(%1, 0) = ? RETURNING %2")
+                           .arg(version, rowId());
+                values.append(m_editVersion);
+            }
             Statement statement(
                 db,
-                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                    .arg(quoted(m_source.table), assignments.join(QStringLiteral(", ")), rowId()));
-            values.append(rowid);
+                sql.arg(quoted(m_source.table), assignments.join(QStringLiteral(", ")), rowId()));
             statement.bindAll(values);
-            statement.step(writtenValues());
+            const bool written = statement.step(writtenValues());
+            if (m_versioned && !written) {
+                rereadRow(m_position);
+                refuseChanged();
+            }
             rereadRow(m_position);
         }
         m_lastModified = rowid;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/EngineError.h"
 #include "data/EngineMessages.h"
 #include "data/FieldTypes.h"
 #include "data/RecordSource.h"
@@ -19,6 +20,20 @@ namespace data {
 struct Connection;
 class Recordset;
 
+// The column that counts a row's saves, in the tables whose records two users may edit at once.
+// A recordset keeps it to itself: it is no field of the recordset, and each save of a record
+// raises it, refused when another save came in between.
+inline constexpr char rowVersionColumn[] = "RowVersion";
+
+// A save refused because the record was changed through another connection (another user)
+// since this recordset read it. Nothing was written; the recordset holds the record as it now
+// stands, and the description names the record and what was typed.
+class RecordChangedError : public EngineError
+{
+public:
+    using EngineError::EngineError;
+};
+
 // A bookmark is the row's identity (SQLite's rowid): it stays valid while the recordset is open, is
 // the same in every clone, and survives re-reading the record source.
 using Bookmark = qint64;
@@ -37,6 +52,10 @@ public:
     virtual void beforeUpdate(Recordset &) { }
     // After it is written (LastModified names the row), before the current record shows again.
     virtual void afterWrite(Recordset &) { }
+    // When a save is refused because another user changed the record since it was read: the
+    // recordset holds the record as it now stands. Returns what had been typed for it, as
+    // "column: value" texts, for the refusal to name.
+    virtual QStringList recordChanged(Recordset &) { return {}; }
 };
 
 // A field of the current record, addressed by name or position.
@@ -150,7 +169,13 @@ private:
     void deleteFromFile(const std::vector<qsizetype> &positions);
     void moveTo(qsizetype position);
     QVariant presented(int position, const QVariant &stored) const;
-    void rereadRow(qsizetype row) const;
+    // Reads the row afresh, whole; gives its row version (0 where the table keeps none).
+    qint64 rereadRow(qsizetype row) const;
+    // Takes the row version column out of the fields, which then are what the user edits.
+    void takeRowVersion();
+    // Refuses the save of the current record, which another user changed since it was read.
+    [[noreturn]] void refuseChanged();
+    QString recordName() const; // the current record, as a message names it
     void appendRow(qint64 rowid);
     qsizetype positionOfRow(int row) const; // throws when there is no such row
     WrittenValue writtenValues() const; // the edit buffer's values, for refusal messages
@@ -177,6 +202,8 @@ private:
     QVector<bool> m_changed;
     Bookmark m_lastModified = NoBookmark;
     QString m_index;
+    bool m_versioned = false; // the table has a row version column
+    qint64 m_editVersion = 0; // the row version the pending edit began on
     bool m_open = false;
     MoveObserver *m_observer = nullptr;
 };

@@ -1,10 +1,11 @@
 #include "data/SchemaVersion.h"
 
-#include "data/CompanyRecord.h"
 #include "data/BilledHours.h"
+#include "data/CompanyRecord.h"
 #include "data/Database.h"
 #include "data/EngineError.h"
 #include "data/FieldTypes.h"
+#include "data/Recordset.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -202,6 +203,17 @@ const QList<SchemaStep> &schemaSteps()
                   createTable(database, QString::fromLatin1(table));
               }
               createRecurringPlanIndexes(database);
+          } },
+        // Two users may edit the same record: each save of a record the windows edit counts in
+        // its row version, so that a save over another user's is refused, not made unseen.
+        { 10, QStringLiteral("the row versions of the records the windows edit"),
+          [](Database &database) {
+              for (const char *table : { "User", "Projects", "ProjectTime", "WishList", "Customer",
+                                         "Invoice", "InvoiceLine", "Licence", "CodeSnippet" }) {
+                  addColumns(database, QString::fromLatin1(table),
+                             { QString::fromLatin1(rowVersionColumn) });
+                  database.connection()->fieldCache().remove(QString::fromLatin1(table));
+              }
           } },
     };
     return steps;

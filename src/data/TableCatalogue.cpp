@@ -234,7 +234,9 @@ public:
     {
         fields(tableName);
         const auto database = Database::OpenDatabase(file(), Database::Mode::ReadOnly);
-        const auto recordset = database->OpenRecordset(tableName);
+        RecordSource everyColumn = RecordSource::wholeTable(tableName);
+        everyColumn.rowVersionAsField = true;
+        const auto recordset = database->OpenRecordset(everyColumn);
         QList<QVariantList> result;
         const int count = recordset->rowCount();
         const int columns = int(fields(tableName).size());

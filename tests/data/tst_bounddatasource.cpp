@@ -2,6 +2,7 @@
 
 #include "data/BoundDataSource.h"
 #include "data/EngineError.h"
+#include "data/RecordSave.h"
 #include "data/RecordsetTableModel.h"
 
 #include <QSignalSpy>
@@ -44,7 +45,36 @@ private slots:
     void gridEditsRowOnLeavingIt();
     void gridNewRowLineAddsAndRefusalIsReported();
     void gridDeletesRows();
+    void saveOverAnotherUsersChangeIsRefused_data();
+    void saveOverAnotherUsersChangeIsRefused();
+    void saveBetweenAnotherUsersEditAndSaveIsRefused();
 };
+
+namespace {
+
+// Another user's save of the first record of the table, through a connection of its own.
+void saveAsAnotherUser(const TempDatabase &db, const QString &table, const QString &column,
+                       const QVariant &value)
+{
+    auto database = Database::OpenDatabase(db.file());
+    auto records = database->OpenRecordset(table);
+    RecordSave save(*records, RecordSave::Start::Edit);
+    save.setValue(column, value);
+    save.commit();
+}
+
+// The description of the refusal the work meets, or an empty text when it met none.
+template<typename Work> QString refusalOf(Work work)
+{
+    try {
+        work();
+    } catch (const RecordChangedError &refused) {
+        return refused.description();
+    }
+    return QString();
+}
+
+} // namespace
 
 void TestBoundDataSource::refreshShowsFirstRecordAndMovesShowTheirs()
 {
@@ -217,6 +247,105 @@ void TestBoundDataSource::gridDeletesRows()
     QVERIFY(db.scalar("SELECT count(*) FROM ProjectTime WHERE ProjectID='Shop Till'").toInt() > 0);
     QVERIFY(model.removeRows(2, 1)); // the new-row line is not a record
     QCOMPARE(model.rowCount(), 3);
+}
+
+void TestBoundDataSource::saveOverAnotherUsersChangeIsRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("nameColumn"); // what names the record in the refusal
+    QTest::addColumn<QString>("column"); // typed into here
+    QTest::addColumn<QString>("otherColumn"); // changed by the other user
+    QTest::newRow("project, the same column") << "Projects"
+                                              << "ProjectID"
+                                              << "ProjectText"
+                                              << "ProjectText";
+    QTest::newRow("customer, another column") << "Customer"
+                                              << "CustomerName"
+                                              << "CustomerTown"
+                                              << "CustomerZip";
+}
+
+void TestBoundDataSource::saveOverAnotherUsersChangeIsRefused()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, nameColumn);
+    QFETCH(QString, column);
+    QFETCH(QString, otherColumn);
+    TempDatabase db(true);
+    BoundDataSource source;
+    source.setDatabaseName(db.file());
+    source.setRecordSource(table);
+    auto nameControl = std::make_unique<FakeControl>();
+    const FakeControl *name = nameControl.get();
+    auto typedControl = std::make_unique<FakeControl>();
+    FakeControl *typed = typedControl.get();
+    source.bind(std::move(nameControl), nameColumn);
+    source.bind(std::move(typedControl), column);
+    source.Refresh();
+    const QString recordName = name->text;
+    const QVariant before = source.recordset().value(otherColumn);
+
+    // The record is shown; the other user saves a change to it; then this one's edit is saved.
+    saveAsAnotherUser(db, table, otherColumn, QStringLiteral("the other's"));
+    typed->text = QStringLiteral("mine");
+    const QString refusal = refusalOf([&] { source.UpdateRecord(); });
+    QVERIFY2(refusal.contains(recordName), qPrintable(refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("mine")), qPrintable(refusal));
+    // Nothing of this user's was written, and the record shows as it now stands.
+    const auto stored = [&](const QString &which) {
+        return db
+            .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+                        .arg(which, db.name(table), nameColumn, TempDatabase::literal(recordName)))
+            .toString();
+    };
+    QCOMPARE(stored(otherColumn), QStringLiteral("the other's"));
+    QVERIFY(stored(column) != QStringLiteral("mine"));
+    QCOMPARE(typed->text, stored(column));
+    QVERIFY(!typed->isModified());
+    QCOMPARE(source.recordset().value(otherColumn).toString(), QStringLiteral("the other's"));
+    QVERIFY(before.toString() != QStringLiteral("the other's"));
+
+    // Typed again over what is now shown, it is saved beside the other's change.
+    typed->text = QStringLiteral("mine");
+    source.UpdateRecord();
+    QCOMPARE(stored(column), QStringLiteral("mine"));
+    if (otherColumn != column) {
+        QCOMPARE(stored(otherColumn), QStringLiteral("the other's"));
+    }
+    // The user's own saves one after the other are never taken for another's.
+    typed->text = QStringLiteral("mine again");
+    source.UpdateRecord();
+    QCOMPARE(stored(column), QStringLiteral("mine again"));
+}
+
+void TestBoundDataSource::saveBetweenAnotherUsersEditAndSaveIsRefused()
+{
+    // Both begin their edits of the record at once; the first save counts, the second is
+    // refused by the record's version even though each read the record as it stood.
+    TempDatabase db(true);
+    auto database = Database::OpenDatabase(db.file());
+    auto projects = database->OpenRecordset(QStringLiteral("Projects"));
+    const QString id = projects->value(QStringLiteral("ProjectID")).toString();
+    projects->Edit();
+    saveAsAnotherUser(db, QStringLiteral("Projects"), QStringLiteral("ProjectText"),
+                      QStringLiteral("the other's"));
+    projects->setValue(QStringLiteral("ProjectText"), QStringLiteral("mine"));
+    const QString refusal = refusalOf([&] { projects->Update(); });
+    QVERIFY2(refusal.contains(id), qPrintable(refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("ProjectText: mine")), qPrintable(refusal));
+    QCOMPARE(projects->editMode(), Recordset::EditMode::None);
+    QCOMPARE(projects->value(QStringLiteral("ProjectText")).toString(),
+             QStringLiteral("the other's"));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT ProjectText FROM Projects WHERE ProjectID = %1")
+                           .arg(TempDatabase::literal(id)))
+                 .toString(),
+             QStringLiteral("the other's"));
+    // The row version is the program's own: no field of the recordset, counted by each save.
+    QCOMPARE(projects->fieldPosition(QString::fromLatin1(rowVersionColumn)), -1);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT RowVersion FROM Projects WHERE ProjectID = %1")
+                           .arg(TempDatabase::literal(id)))
+                 .toInt(),
+             1);
 }
 
 QTEST_MAIN(TestBoundDataSource)

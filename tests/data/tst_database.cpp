@@ -397,7 +397,8 @@ void TestDatabase::valuesStayWithTheirRowsWhenAnotherConnectionWrites()
     auto projects = database->OpenRecordset(QStringLiteral("Projects"));
     // Another window's connection changes the table before this recordset read any value.
     db.exec(QStringLiteral("DELETE FROM Projects WHERE ProjectID = 'Harbour Booking'"));
-    db.exec(QStringLiteral("INSERT INTO Projects VALUES ('Aardvark', 'sorts first')"));
+    db.exec(QStringLiteral(
+        "INSERT INTO Projects (ProjectID, ProjectText) VALUES ('Aardvark', 'sorts first')"));
     projects->MoveLast();
     QCOMPARE(projects->RecordCount(), 3);
     projects->MoveFirst();

@@ -49,7 +49,7 @@ void TestSchema::sixteenTablesWithPositionalColumnOrder()
     };
     QCOMPARE(names(QStringLiteral("InvoiceLine")),
              QStringList({ "InvoiceNo", "LineNo", "Item ID", "Item Text", "Item Price",
-                           "LineCurrency", "Quantity" }));
+                           "LineCurrency", "Quantity", "RowVersion" }));
     QCOMPARE(names(QStringLiteral("Licence")).mid(0, 3),
              QStringList({ "ProjectID", "AutoLineCustomer", "CustomerName" }));
     QCOMPARE(names(QStringLiteral("CodeSnippet")).mid(0, 2),

@@ -215,8 +215,10 @@ void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows()
     {
         auto database = Database::OpenDatabase(file);
         const QList<FieldInfo> lineFields = database->fieldsOf(QStringLiteral("InvoiceLine"));
-        QCOMPARE(lineFields.size(), 7);
+        // (After it only the row version, which the recordset keeps to itself.)
+        QCOMPARE(lineFields.size(), 8);
         QCOMPARE(lineFields.at(6).name, QStringLiteral("Quantity"));
+        QCOMPARE(lineFields.at(7).name, QString::fromLatin1(rowVersionColumn));
         QCOMPARE(lineFields.at(6).type, FieldType::Double);
         database->execute(QStringLiteral("SELECT * FROM InvoiceLine INDEXED BY "
                                          "InvoiceLineByInvoice WHERE InvoiceNo = 1001"));

@@ -23,7 +23,8 @@ struct SnippetFixture
     {
         for (const Snippet &snippet : snippets) {
             mdi->database.exec(
-                QStringLiteral("INSERT INTO CodeSnippet VALUES ('%1', '%2', '%3', '%4')")
+                QStringLiteral("INSERT INTO CodeSnippet (CodeType, CodeText, Author, CodeSnippet) "
+                               "VALUES ('%1', '%2', '%3', '%4')")
                     .arg(quoted(snippet.codeType), quoted(snippet.title), quoted(snippet.author),
                          quoted(snippet.code)));
         }

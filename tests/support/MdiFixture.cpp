@@ -2,8 +2,11 @@
 
 #include "windows/EveryWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
+#include <QTabWidget>
 
 MdiFixture::MdiFixture(bool demo, TempDatabase::Engine engine)
     : database(demo, engine)
@@ -36,6 +39,69 @@ bool MdiFixture::load()
     main->show();
     main->activate();
     return true;
+}
+
+// Goes through the window as a reader does: every tab, the first entries of every list and
+// combo box, the first rows of every grid.
+void browseWindow(QWidget *window)
+{
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+        }
+    }
+    for (QListWidget *list : window->findChildren<QListWidget *>()) {
+        for (int row = 0; row < std::min(list->count(), 5); ++row) {
+            list->setCurrentRow(row);
+            emit list->itemClicked(list->item(row));
+            QApplication::processEvents();
+        }
+    }
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        for (int i = 0; i < std::min(combo->count(), 5); ++i) {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            QApplication::processEvents();
+        }
+    }
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QListWidget *>(view) || !view->model()) {
+            continue;
+        }
+        for (int row = 0; row < std::min(view->model()->rowCount(), 5); ++row) {
+            view->setCurrentIndex(view->model()->index(row, 0));
+            QApplication::processEvents();
+        }
+    }
+}
+
+QList<std::pair<QString, std::function<void()>>> MdiFixture::everyWindow()
+{
+    // The windows inside the main window as the navigation opens them, the separate ones
+    // shown without waiting for them.
+    QList<std::pair<QString, std::function<void()>>> openings;
+    for (const QString &name : windows.childNames()) {
+        openings.append({ name, [this, name] {
+                             if (ChildWindow *window = main->openChild(name)) {
+                                 QApplication::processEvents();
+                                 browseWindow(window);
+                                 main->closeActiveChild();
+                             }
+                         } });
+    }
+    for (const QString &name : windows.separateNames()) {
+        openings.append({ name, [this, name] {
+                             std::unique_ptr<QWidget> window(
+                                 windows.createSeparate(name, services, main.get()));
+                             if (window) {
+                                 window->show();
+                                 QApplication::processEvents();
+                                 browseWindow(window.get());
+                             }
+                         } });
+    }
+    return openings;
 }
 
 ChildWindow *MdiFixture::choose(int group, int item)

@@ -146,41 +146,6 @@ void collectSkipped(QtMsgType type, const QMessageLogContext &context, const QSt
     s_previousHandler(type, context, text);
 }
 
-// Goes through the window as a reader does: every tab, the first entries of every list and
-// combo box, the first rows of every grid.
-void browse(QWidget *window)
-{
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            QApplication::processEvents();
-        }
-    }
-    for (QListWidget *list : window->findChildren<QListWidget *>()) {
-        for (int row = 0; row < std::min(list->count(), 5); ++row) {
-            list->setCurrentRow(row);
-            emit list->itemClicked(list->item(row));
-            QApplication::processEvents();
-        }
-    }
-    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
-        for (int i = 0; i < std::min(combo->count(), 5); ++i) {
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
-            QApplication::processEvents();
-        }
-    }
-    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
-        if (qobject_cast<QListWidget *>(view) || !view->model()) {
-            continue;
-        }
-        for (int row = 0; row < std::min(view->model()->rowCount(), 5); ++row) {
-            view->setCurrentIndex(view->model()->index(row, 0));
-            QApplication::processEvents();
-        }
-    }
-}
-
 } // namespace
 
 // Every window opened on a database file damaged in one place, and gone through as a reader
@@ -262,29 +227,7 @@ void TestDamagedFile::everyWindowOnADamagedFile()
         QVERIFY(!fixture.services.messages.isEmpty());
         return;
     }
-    // The windows inside the main window as the navigation opens them, the separate ones
-    // shown without waiting for them.
-    QList<std::pair<QString, std::function<void()>>> openings;
-    for (const QString &name : fixture.windows.childNames()) {
-        openings.append({ name, [&fixture, name] {
-                             if (ChildWindow *window = fixture.main->openChild(name)) {
-                                 QApplication::processEvents();
-                                 browse(window);
-                                 fixture.main->closeActiveChild();
-                             }
-                         } });
-    }
-    for (const QString &name : fixture.windows.separateNames()) {
-        openings.append({ name, [&fixture, name] {
-                             std::unique_ptr<QWidget> window(fixture.windows.createSeparate(
-                                 name, fixture.services, fixture.main.get()));
-                             if (window) {
-                                 window->show();
-                                 QApplication::processEvents();
-                                 browse(window.get());
-                             }
-                         } });
-    }
+    const auto openings = fixture.everyWindow();
     for (const auto &[name, open] : openings) {
         const qsizetype before = fixture.services.messages.size();
         s_skipped.clear();
