@@ -34,7 +34,9 @@ public:
                     { lines });
                 for (int line = 1; line <= lines; ++line) {
                     database->execute(
-                        QStringLiteral("INSERT INTO InvoiceLine VALUES (?, ?, ?, ?, ?, 'EUR', ?)"),
+                        QStringLiteral("INSERT INTO InvoiceLine (InvoiceNo, LineNo, \"Item ID\", "
+                                       "\"Item Text\", \"Item Price\", LineCurrency, "
+                                       "Quantity) VALUES (?, ?, ?, ?, ?, 'EUR', ?)"),
                         { lines, line, QStringLiteral("HOUR-%1").arg(line),
                           QStringLiteral("Work on the booking window & <grid>, part %1").arg(line),
                           95.25, 1 + line % 7 });

@@ -55,7 +55,7 @@ QString databaseWith(int rows)
                 { name, QStringLiteral("Street %1").arg(i),
                   QStringLiteral("%1").arg(1000 + i % 9000), QStringLiteral("Town"),
                   QStringLiteral("Denmark"), QStringLiteral("c%1@example.com").arg(i) });
-            database->execute(QStringLiteral("INSERT INTO Projects VALUES (?, ?)"),
+            database->execute(QStringLiteral("INSERT INTO Projects (ProjectID, ProjectText) VALUES (?, ?)"),
                               { name, QStringLiteral("Project text %1").arg(i) });
         }
     });

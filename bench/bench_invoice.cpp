@@ -86,8 +86,10 @@ QString folderWith(int invoices)
                   QStringLiteral("Customer %1").arg(customer),
                   QStringLiteral("Street %1").arg(customer), QString::number(1000 + customer) });
             for (int line = 1; line <= LinesPerInvoice; ++line) {
-                database->execute(QStringLiteral("INSERT INTO InvoiceLine VALUES (?, ?, ?, ?, ?, "
-                                                 "'EUR', ?)"),
+                database->execute(QStringLiteral("INSERT INTO InvoiceLine (InvoiceNo, LineNo, "
+                                                 "\"Item ID\", \"Item Text\", \"Item "
+                                                 "Price\", LineCurrency, Quantity) VALUES "
+                                                 "(?, ?, ?, ?, ?, 'EUR', ?)"),
                                   { number, line, QStringLiteral("ITEM-%1").arg(line),
                                     QStringLiteral("Licence or service number %1").arg(line),
                                     12.5 * line, line % 3 + 1 });

@@ -62,8 +62,10 @@ QString benchFile()
                 { number, date.toString(Qt::ISODate), customer,
                   QStringLiteral("Customer %1").arg(customer) });
             for (int line = 1; line <= LinesPerInvoice; ++line) {
-                database->execute(QStringLiteral("INSERT INTO InvoiceLine VALUES (?, ?, ?, ?, ?, "
-                                                 "'EUR', ?)"),
+                database->execute(QStringLiteral("INSERT INTO InvoiceLine (InvoiceNo, LineNo, "
+                                                 "\"Item ID\", \"Item Text\", \"Item "
+                                                 "Price\", LineCurrency, Quantity) VALUES "
+                                                 "(?, ?, ?, ?, ?, 'EUR', ?)"),
                                   { number, line, QStringLiteral("ITEM-%1").arg(line),
                                     QStringLiteral("Licence or service number %1").arg(line),
                                     12.5 * line, line % 3 + 1 });

@@ -122,7 +122,7 @@ public:
         sqlite3_open_v2(QFile::encodeName(gridFile()).constData(), &db, SQLITE_OPEN_READWRITE,
                         nullptr);
         insertRows(
-            db, "INSERT INTO Projects VALUES (?, ?)", Rows, [&](sqlite3_stmt *statement, int row) {
+            db, "INSERT INTO Projects (ProjectID, ProjectText) VALUES (?, ?)", Rows, [&](sqlite3_stmt *statement, int row) {
                 bindText(statement, 1, QStringLiteral("Project %1").arg(row, 7, 10, QChar(u'0')));
                 bindText(statement, 2, QStringLiteral("Project text %1").arg(row));
             });

@@ -41,7 +41,8 @@ QString snippetDatabase()
     database->transaction([&] {
         for (int i = 0; i < Snippets; ++i) {
             database->execute(
-                QStringLiteral("INSERT INTO CodeSnippet VALUES (?, ?, ?, ?)"),
+                QStringLiteral("INSERT INTO CodeSnippet (CodeType, CodeText, Author, CodeSnippet) "
+                               "VALUES (?, ?, ?, ?)"),
                 { i % 3 ? QStringLiteral("C++") : QStringLiteral("SQL"),
                   QStringLiteral("Snippet %1 of the library").arg((i * 7919) % Snippets),
                   QStringLiteral("Author %1").arg(i % 17),
