@@ -213,8 +213,11 @@ NotebookFile::NotebookFile(data::Connection &connection, Derivation derivation)
         m_derive = &crypto::SealingKey::derive;
     }
     // Space freed when a note is sealed or deleted is overwritten with zeros, so no old text
-    // of a note stays in the file's free pages, whatever the engine was built with.
-    data::executeOn(m_connection, QStringLiteral("PRAGMA secure_delete = ON"));
+    // of a note stays in the file's free pages, whatever the engine was built with. A server
+    // keeps its pages itself (its VACUUM reclaims them).
+    if (!m_connection.isServer()) {
+        data::executeOn(m_connection, QStringLiteral("PRAGMA secure_delete = ON"));
+    }
 }
 
 void NotebookFile::ensureKeyTable()
@@ -361,6 +364,11 @@ void NotebookFile::runSealing(const std::function<void()> &work)
     // not its journal. A write-ahead log holds only the pages as they become, sealed; after the
     // transaction it is copied into the file and cut to nothing, and the file's own journal
     // mode comes back. The log is as safe against a kill as the journal.
+    if (m_connection.isServer()) {
+        // A server's write-ahead log is its own: the sealing is one transaction there.
+        data::runTransaction(m_connection, work);
+        return;
+    }
     const QString before = journalMode();
     const bool logged = before == u"wal" || journalMode(QStringLiteral("wal")) == u"wal";
     if (!logged) {

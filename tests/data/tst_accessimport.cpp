@@ -145,7 +145,7 @@ QJsonObject jsonTable(const char *name, const QJsonArray &fields, const QJsonArr
 QList<QVariantList> rowsOf(data::Database &database, const QString &table)
 {
     const auto rows = database.OpenRecordset(table);
-    const qsizetype columns = database.fieldsOf(table).size();
+    const int columns = rows->FieldCount();
     QList<QVariantList> values;
     for (int row = 0; row < rows->rowCount(); ++row) {
         QVariantList line;

@@ -41,6 +41,9 @@ void TestServerDemo::everyWindowWorksOnTheCopiedDemo()
     DataLocation onServer = DataLocation::inFolder(fixture.database.folder());
     onServer.databaseFile = uri;
     fixture.services.location = onServer;
+    // The notebook asks for its passphrase, and seals its notes on the server with it.
+    fixture.services.passphraseAnswers = { QStringLiteral("a passphrase of the test"),
+                                           QStringLiteral("a passphrase of the test") };
     QVERIFY(fixture.load());
     QVERIFY2(fixture.main->windowTitle().contains(uri), qPrintable(fixture.main->windowTitle()));
 
