@@ -242,6 +242,14 @@
         <source>The database is open read-only; nothing can be deleted.</source>
         <translation>Databasen er åbnet skrivebeskyttet; intet kan slettes.</translation>
     </message>
+    <message>
+        <source>The record '%1' in %2 was changed by another user since it was shown here, so this change was not saved. It is shown as it now stands: make the change again if it still applies.</source>
+        <translation>Posten '%1' i %2 er blevet ændret af en anden bruger, siden den blev vist her, så denne ændring blev ikke gemt. Den vises nu, som den er nu: foretag ændringen igen, hvis den stadig gælder.</translation>
+    </message>
+    <message>
+        <source>What was typed: %1.</source>
+        <translation>Det indtastede var: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RecurringPlans</name>

@@ -242,6 +242,14 @@
         <source>The database is open read-only; nothing can be deleted.</source>
         <translation>Die Datenbank ist schreibgeschützt geöffnet; es kann nichts gelöscht werden.</translation>
     </message>
+    <message>
+        <source>The record '%1' in %2 was changed by another user since it was shown here, so this change was not saved. It is shown as it now stands: make the change again if it still applies.</source>
+        <translation>Der Datensatz '%1' in %2 wurde von einem anderen Benutzer geändert, seit er hier angezeigt wurde; diese Änderung wurde daher nicht gespeichert. Er wird nun so angezeigt, wie er jetzt ist: Nehmen Sie die Änderung erneut vor, wenn sie noch zutrifft.</translation>
+    </message>
+    <message>
+        <source>What was typed: %1.</source>
+        <translation>Eingegeben war: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RecurringPlans</name>

@@ -304,5 +304,13 @@
         <source>Documents Folder: '%1' is no whole path of a folder; give one that starts with /, such as %2, or leave the box empty for that one.</source>
         <translation>Dokumentmappe: »%1« er ikke en fuld sti til en mappe; angiv en, der begynder med /, f.eks. %2, eller lad feltet stå tomt for at bruge den.</translation>
     </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Backups:</source>
+        <translation>Sikkerhedskopier:</translation>
+    </message>
 </context>
 </TS>

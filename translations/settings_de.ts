@@ -304,5 +304,13 @@
         <source>Documents Folder: '%1' is no whole path of a folder; give one that starts with /, such as %2, or leave the box empty for that one.</source>
         <translation>Dokumentenordner: „%1“ ist kein vollständiger Pfad eines Ordners; geben Sie einen an, der mit / beginnt, etwa %2, oder lassen Sie das Feld für diesen leer.</translation>
     </message>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>Backups:</source>
+        <translation>Sicherungen:</translation>
+    </message>
 </context>
 </TS>
