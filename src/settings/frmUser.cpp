@@ -236,7 +236,6 @@ void frmUser::createInvoicesPage(QWidget *page)
     database->setReadOnly(true);
     database->setText(location.shownDatabase());
     database->setCursorPosition(0);
-    database->setToolTip(location.shownDatabase());
     rows.add(QStringLiteral("lblOpenDatabase"), tr("Database:"), database, fullWidth);
     auto *backups = new QLabel(location.backupsText());
     backups->setObjectName(QStringLiteral("lblBackupsText"));
