@@ -701,6 +701,10 @@ What you enter now may be lost. Close Codework, keep a copy of the file, and rep
 
 Det, du indtaster nu, kan gå tabt. Luk Codework, gem en kopi af filen, og reparer den med databaseværktøjerne (komprimering), eller gendan den fra en af de daglige kopier i &apos;%3&apos;.</translation>
     </message>
+    <message>
+        <source>Recurring &amp;Plans...</source>
+        <translation>Tilbagevendende &amp;planer...</translation>
+    </message>
 </context>
 <context>
     <name>frmMailSettings</name>

@@ -701,6 +701,10 @@ What you enter now may be lost. Close Codework, keep a copy of the file, and rep
 
 Was Sie jetzt eingeben, kann verloren gehen. Schließen Sie Codework, bewahren Sie eine Kopie der Datei auf und reparieren Sie sie mit den Datenbankwerkzeugen (Komprimieren), oder stellen Sie sie aus einer der täglichen Kopien in &apos;%3&apos; wieder her.</translation>
     </message>
+    <message>
+        <source>Recurring &amp;Plans...</source>
+        <translation>Wiederkehrende &amp;Pläne...</translation>
+    </message>
 </context>
 <context>
     <name>frmMailSettings</name>

@@ -659,6 +659,50 @@
     </message>
 </context>
 <context>
+    <name>RecurringRun</name>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>The recurring plans could not make their invoices: %1</source>
+        <translation>De tilbagevendende planer kunne ikke lave deres fakturaer: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invoice(s) made from recurring plans: %1.</source>
+        <translation>
+            <numerusform>%n faktura lavet fra tilbagevendende planer: %1.</numerusform>
+            <numerusform>%n fakturaer lavet fra tilbagevendende planer: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them issued, to be sent with Send... in the invoice window.</source>
+        <translation>
+            <numerusform>%n af dem udstedt, sendes med Send... i fakturavinduet.</numerusform>
+            <numerusform>%n af dem udstedt, sendes med Send... i fakturavinduet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s) could not make their invoices.</source>
+        <translation>
+            <numerusform>%n plan kunne ikke lave sine fakturaer.</numerusform>
+            <numerusform>%n planer kunne ikke lave deres fakturaer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recurring Plans</source>
+        <translation>Tilbagevendende planer</translation>
+    </message>
+    <message>
+        <source>These recurring plans made no invoice; they stay due and are tried again tomorrow:
+
+%1</source>
+        <translation>Disse tilbagevendende planer lavede ingen faktura; de forbliver forfaldne og forsøges igen i morgen:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ReminderDialog</name>
     <message>
         <source>Reminder</source>
@@ -1578,6 +1622,229 @@ Den er i formatet %2 og består de kontroller, dette program foretager. %3</tran
     <message>
         <source>Invoice %1 was made from quote %2 as a draft; it is in the invoice window.</source>
         <translation>Faktura %1 blev lavet som kladde fra tilbud %2; den står i fakturavinduet.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecurringPlans</name>
+    <message>
+        <source>Recurring Plans</source>
+        <translation>Tilbagevendende planer</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Kvartalsvis</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <translation>dd.mm.åååå</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Aldrig</translation>
+    </message>
+    <message>
+        <source>After a number of invoices</source>
+        <translation>Efter et antal fakturaer</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>På en dato</translation>
+    </message>
+    <message>
+        <source>&amp;Issue each invoice when it is made</source>
+        <translation>&amp;Udsted hver faktura, når den laves</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>K&amp;unde:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>&amp;First date:</source>
+        <translation>&amp;Første dato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ends:</source>
+        <translation>&amp;Slutter:</translation>
+    </message>
+    <message>
+        <source>In&amp;voices:</source>
+        <translation>Fa&amp;kturaer:</translation>
+    </message>
+    <message>
+        <source>End &amp;date:</source>
+        <translation>Slut&amp;dato:</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Enhedspris</translation>
+    </message>
+    <message>
+        <source>&amp;Add Line</source>
+        <translation>&amp;Tilføj linje</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Line</source>
+        <translation>Slet &amp;linje</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message>
+        <source>Li&amp;nes of every invoice:</source>
+        <translation>Linjer på &amp;hver faktura:</translation>
+    </message>
+    <message>
+        <source>Made on</source>
+        <translation>Lavet den</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Fakturanr.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Invoices made by the plan</source>
+        <translation>Fakturaer lavet af planen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation>Sl&amp;et</translation>
+    </message>
+    <message>
+        <source>&amp;Make Due Invoices</source>
+        <translation>&amp;Lav forfaldne fakturaer</translation>
+    </message>
+    <message>
+        <source>Makes the invoices of every plan whose next date has come, as the program does on start and once a day</source>
+        <translation>Laver fakturaerne for hver plan, hvis næste dato er kommet, som programmet gør ved start og en gang om dagen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>P&amp;lans:</source>
+        <translation>P&amp;laner:</translation>
+    </message>
+    <message>
+        <source>%1 – %2, next %3</source>
+        <translation>%1 – %2, næste %3</translation>
+    </message>
+    <message>
+        <source>%1 – %2, ended</source>
+        <translation>%1 – %2, afsluttet</translation>
+    </message>
+    <message>
+        <source>Invoices made: %1. The next bills the period from %2 to %3.</source>
+        <translation>Lavede fakturaer: %1. Den næste fakturerer perioden fra %2 til %3.</translation>
+    </message>
+    <message>
+        <source>Invoices made: %1. The plan has ended.</source>
+        <translation>Lavede fakturaer: %1. Planen er afsluttet.</translation>
+    </message>
+    <message>
+        <source>A new plan: it makes its first invoice on its first date.</source>
+        <translation>En ny plan: den laver sin første faktura på sin første dato.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 til %2</translation>
+    </message>
+    <message>
+        <source>The customer '%1' is not in the customer register. Choose the plan's customer from the list in the Customer box.</source>
+        <translation>Kunden '%1' er ikke i kunderegistret. Vælg planens kunde på listen i feltet Kunde.</translation>
+    </message>
+    <message>
+        <source>The %1 box holds '%2', which is no date of the calendar. Type it as dd.mm.yyyy.</source>
+        <translation>Feltet %1 indeholder '%2', som ikke er en dato i kalenderen. Skriv den som dd.mm.åååå.</translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation>Første dato</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Slutdato</translation>
+    </message>
+    <message>
+        <source>The Invoices box holds '%1', which is no whole number. Type how many invoices the plan makes.</source>
+        <translation>Feltet Fakturaer indeholder '%1', som ikke er et helt tal. Skriv, hvor mange fakturaer planen laver.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the Lines grid holds '%2' as its price, which is no number.</source>
+        <translation>Linje %1 i tabellen Linjer har '%2' som enhedspris, hvilket ikke er et tal.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the Lines grid holds '%2' as its quantity, which is no number.</source>
+        <translation>Linje %1 i tabellen Linjer har '%2' som antal, hvilket ikke er et tal.</translation>
+    </message>
+    <message>
+        <source>The plan for %1 was saved.</source>
+        <translation>Planen for %1 blev gemt.</translation>
+    </message>
+    <message>
+        <source>The new plan was not saved, so there was nothing to delete.</source>
+        <translation>Den nye plan var ikke gemt, så der var intet at slette.</translation>
+    </message>
+    <message>
+        <source>Delete the plan for %1? The invoices it made stay as they are.</source>
+        <translation>Slet planen for %1? De fakturaer, den har lavet, forbliver som de er.</translation>
+    </message>
+    <message>
+        <source>The plan for %1 was deleted.</source>
+        <translation>Planen for %1 blev slettet.</translation>
+    </message>
+    <message>
+        <source>No plan has an invoice due today.</source>
+        <translation>Ingen plan har en faktura, der forfalder i dag.</translation>
+    </message>
+    <message>
+        <source>No line is chosen in the Lines grid.</source>
+        <translation>Ingen linje er valgt i tabellen Linjer.</translation>
+    </message>
+    <message>
+        <source>The plan shown has changes that are not saved. Save them?</source>
+        <translation>Den viste plan har ændringer, der ikke er gemt. Gem dem?</translation>
     </message>
 </context>
 </TS>

@@ -659,6 +659,50 @@
     </message>
 </context>
 <context>
+    <name>RecurringRun</name>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>The recurring plans could not make their invoices: %1</source>
+        <translation>Die wiederkehrenden Pläne konnten ihre Rechnungen nicht erstellen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invoice(s) made from recurring plans: %1.</source>
+        <translation>
+            <numerusform>%n Rechnung aus wiederkehrenden Plänen erstellt: %1.</numerusform>
+            <numerusform>%n Rechnungen aus wiederkehrenden Plänen erstellt: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them issued, to be sent with Send... in the invoice window.</source>
+        <translation>
+            <numerusform>%n davon ausgestellt, zu versenden mit Senden... im Rechnungsfenster.</numerusform>
+            <numerusform>%n davon ausgestellt, zu versenden mit Senden... im Rechnungsfenster.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s) could not make their invoices.</source>
+        <translation>
+            <numerusform>%n Plan konnte seine Rechnungen nicht erstellen.</numerusform>
+            <numerusform>%n Pläne konnten ihre Rechnungen nicht erstellen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recurring Plans</source>
+        <translation>Wiederkehrende Pläne</translation>
+    </message>
+    <message>
+        <source>These recurring plans made no invoice; they stay due and are tried again tomorrow:
+
+%1</source>
+        <translation>Diese wiederkehrenden Pläne haben keine Rechnung erstellt; sie bleiben fällig und werden morgen erneut versucht:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ReminderDialog</name>
     <message>
         <source>Reminder</source>
@@ -1578,6 +1622,229 @@ Sie ist im Format %2 und besteht die Prüfungen, die dieses Programm für sie vo
     <message>
         <source>Invoice %1 was made from quote %2 as a draft; it is in the invoice window.</source>
         <translation>Rechnung %1 wurde als Entwurf aus Angebot %2 erstellt; sie steht im Rechnungsfenster.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecurringPlans</name>
+    <message>
+        <source>Recurring Plans</source>
+        <translation>Wiederkehrende Pläne</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <translation>tt.mm.jjjj</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>After a number of invoices</source>
+        <translation>Nach einer Anzahl Rechnungen</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>An einem Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Issue each invoice when it is made</source>
+        <translation>Jede Rechnung beim Erstellen &amp;ausstellen</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>K&amp;unde:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>&amp;First date:</source>
+        <translation>&amp;Erstes Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Ends:</source>
+        <translation>E&amp;ndet:</translation>
+    </message>
+    <message>
+        <source>In&amp;voices:</source>
+        <translation>Rech&amp;nungen:</translation>
+    </message>
+    <message>
+        <source>End &amp;date:</source>
+        <translation>End&amp;datum:</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Einzelpreis</translation>
+    </message>
+    <message>
+        <source>&amp;Add Line</source>
+        <translation>Position &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Line</source>
+        <translation>Position &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Li&amp;nes of every invoice:</source>
+        <translation>Positionen &amp;jeder Rechnung:</translation>
+    </message>
+    <message>
+        <source>Made on</source>
+        <translation>Erstellt am</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Rechnungsnr.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Invoices made by the plan</source>
+        <translation>Vom Plan erstellte Rechnungen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation>Lö&amp;schen</translation>
+    </message>
+    <message>
+        <source>&amp;Make Due Invoices</source>
+        <translation>Fällige Rechnungen &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>Makes the invoices of every plan whose next date has come, as the program does on start and once a day</source>
+        <translation>Erstellt die Rechnungen jedes Plans, dessen nächstes Datum gekommen ist, wie es das Programm beim Start und einmal am Tag tut</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>P&amp;lans:</source>
+        <translation>P&amp;läne:</translation>
+    </message>
+    <message>
+        <source>%1 – %2, next %3</source>
+        <translation>%1 – %2, nächste am %3</translation>
+    </message>
+    <message>
+        <source>%1 – %2, ended</source>
+        <translation>%1 – %2, beendet</translation>
+    </message>
+    <message>
+        <source>Invoices made: %1. The next bills the period from %2 to %3.</source>
+        <translation>Erstellte Rechnungen: %1. Die nächste berechnet den Zeitraum vom %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Invoices made: %1. The plan has ended.</source>
+        <translation>Erstellte Rechnungen: %1. Der Plan ist beendet.</translation>
+    </message>
+    <message>
+        <source>A new plan: it makes its first invoice on its first date.</source>
+        <translation>Ein neuer Plan: Er erstellt seine erste Rechnung an seinem ersten Datum.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>The customer '%1' is not in the customer register. Choose the plan's customer from the list in the Customer box.</source>
+        <translation>Der Kunde '%1' ist nicht im Kundenverzeichnis. Wählen Sie den Kunden des Plans aus der Liste im Feld Kunde.</translation>
+    </message>
+    <message>
+        <source>The %1 box holds '%2', which is no date of the calendar. Type it as dd.mm.yyyy.</source>
+        <translation>Das Feld %1 enthält '%2', das ist kein Datum des Kalenders. Geben Sie es als tt.mm.jjjj ein.</translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation>Erstes Datum</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>The Invoices box holds '%1', which is no whole number. Type how many invoices the plan makes.</source>
+        <translation>Das Feld Rechnungen enthält '%1', das ist keine ganze Zahl. Geben Sie ein, wie viele Rechnungen der Plan erstellt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the Lines grid holds '%2' as its price, which is no number.</source>
+        <translation>Position %1 der Tabelle Positionen enthält '%2' als Einzelpreis, das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the Lines grid holds '%2' as its quantity, which is no number.</source>
+        <translation>Position %1 der Tabelle Positionen enthält '%2' als Menge, das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The plan for %1 was saved.</source>
+        <translation>Der Plan für %1 wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The new plan was not saved, so there was nothing to delete.</source>
+        <translation>Der neue Plan war nicht gespeichert, es gab also nichts zu löschen.</translation>
+    </message>
+    <message>
+        <source>Delete the plan for %1? The invoices it made stay as they are.</source>
+        <translation>Den Plan für %1 löschen? Die von ihm erstellten Rechnungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The plan for %1 was deleted.</source>
+        <translation>Der Plan für %1 wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>No plan has an invoice due today.</source>
+        <translation>Kein Plan hat heute eine Rechnung fällig.</translation>
+    </message>
+    <message>
+        <source>No line is chosen in the Lines grid.</source>
+        <translation>In der Tabelle Positionen ist keine Position gewählt.</translation>
+    </message>
+    <message>
+        <source>The plan shown has changes that are not saved. Save them?</source>
+        <translation>Der angezeigte Plan hat Änderungen, die nicht gespeichert sind. Speichern?</translation>
     </message>
 </context>
 </TS>

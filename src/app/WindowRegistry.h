@@ -3,6 +3,7 @@
 #include "app/ChildWindow.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,12 @@ public:
     // name. Empty when none answers.
     void registerAnswer(const QString &request, const QString &windowName);
     QString answeringWindow(const QString &request) const { return m_answers.value(request); }
+    // Work a subsystem does when the program starts and once a day while it runs (the invoices
+    // of recurring plans): the main window calls each with the services and itself, the parent
+    // of anything the work shows.
+    using DailyWork = std::function<void(Services &services, QWidget *parent)>;
+    void registerDailyWork(DailyWork work) { m_dailyWork.append(std::move(work)); }
+    const QList<DailyWork> &dailyWork() const { return m_dailyWork; }
     // The names registered, sorted.
     QStringList childNames() const;
     QStringList separateNames() const;
@@ -52,4 +59,5 @@ private:
     QHash<QString, ChildMaker> m_children;
     QHash<QString, SeparateMaker> m_separate;
     QHash<QString, QString> m_answers;
+    QList<DailyWork> m_dailyWork;
 };

@@ -146,6 +146,7 @@ bool frmMDI::load()
         if (data::namesServer(file)) {
             // A database on a server is checked and backed up by the server's own tools.
             setWindowTitle(tr("Codework - %1").arg(data::shownServerName(file)));
+            startDailyWork();
             return true;
         }
         setWindowTitle(tr("Codework - %1").arg(QFileInfo(file).fileName()));
@@ -155,11 +156,38 @@ bool frmMDI::load()
         connect(m_integrityCheck, &IntegrityCheck::finished, this,
                 [this, file](const QString &problems) { reportDamage(file, problems); });
         m_integrityCheck->start(file);
+        startDailyWork();
         return true;
     }
     closeOwnData();
     showLoadFailure(m_services, this, QStringLiteral("LoadForm"), failure);
     return false;
+}
+
+void frmMDI::startDailyWork()
+{
+    if (m_windows.dailyWork().isEmpty()) {
+        return;
+    }
+    // Once the window is up, so that what the work says has a window to be said in; then
+    // whenever the day has changed since.
+    QTimer::singleShot(0, this, &frmMDI::runDailyWork);
+    auto *daily = new QTimer(this);
+    daily->setObjectName(QStringLiteral("tmrDailyWork"));
+    connect(daily, &QTimer::timeout, this, [this] {
+        if (m_services.today() != m_dailyWorkDone) {
+            runDailyWork();
+        }
+    });
+    daily->start(60 * 1000);
+}
+
+void frmMDI::runDailyWork()
+{
+    m_dailyWorkDone = m_services.today();
+    for (const WindowRegistry::DailyWork &work : m_windows.dailyWork()) {
+        work(m_services, this);
+    }
 }
 
 void frmMDI::reportDamage(const QString &file, const QString &problems)
@@ -196,6 +224,11 @@ void frmMDI::createMenuBar()
     mailSettings->setObjectName(QStringLiteral("mnuMailSettings"));
     connect(mailSettings, &QAction::triggered, this,
             [this] { openModal(QStringLiteral("frmMailSettings")); });
+    // The invoices that come back every period, kept by the invoicing side.
+    QAction *plans = files->addAction(tr("Recurring &Plans..."));
+    plans->setObjectName(QStringLiteral("mnuRecurringPlans"));
+    connect(plans, &QAction::triggered, this,
+            [this] { openModal(QStringLiteral("frmRecurringPlans")); });
     files->addSeparator();
     QAction *exitAction = files->addAction(tr("Exit"));
     exitAction->setObjectName(QStringLiteral("mnuExit"));

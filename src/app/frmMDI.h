@@ -2,6 +2,7 @@
 
 #include "widgets/CtlVerticalMenu.h"
 
+#include <QDate>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -49,6 +50,9 @@ public:
     ChildWindow *openAnswering(const QString &request);
     // Opens a window by name as a modal window over whatever is open.
     void openModal(const QString &name);
+    // Runs the day's work of the subsystems (the invoices of recurring plans) now; the program
+    // does so once the window is up after a start, and at the first minute of each new day.
+    void runDailyWork();
     // Closes the open child window, as its close box does.
     void closeActiveChild();
 
@@ -79,6 +83,7 @@ private:
     void openStatusFolder();
     void updateStatusPanels();
     void closeOwnData();
+    void startDailyWork();
     void reportDamage(const QString &file, const QString &problems);
 
     Services &m_services;
@@ -95,4 +100,6 @@ private:
     // The program's file, held open and brought up to the schema for the session.
     std::unique_ptr<data::ProgramDatabase> m_programDatabase;
     IntegrityCheck *m_integrityCheck = nullptr;
+    // The day the day's work last ran; invalid before it first has.
+    QDate m_dailyWorkDone;
 };

@@ -39,7 +39,7 @@ QList<RecurringPlan> readPlansWhere(Database &database, const QString &condition
             plan.end = endFromCode(statement.columnText(6)).value_or(PlanEnd::Never);
             plan.endCount = int(statement.columnInt64(7));
             plan.endDate = dateOf(statement.column(8));
-            plan.issueAndSend = statement.columnInt64(9) != 0;
+            plan.issue = statement.columnInt64(9) != 0;
             plan.periodsMade = int(statement.columnInt64(10));
             plan.licenceRow = statement.column(11);
             placeOf.insert(plan.id, plans.size());
@@ -74,7 +74,7 @@ QVariantList rowValues(const RecurringPlan &plan)
              endCode(plan.end),
              plan.end == PlanEnd::AfterCount ? QVariant(plan.endCount) : QVariant(),
              plan.end == PlanEnd::OnDate ? QVariant(plan.endDate) : QVariant(),
-             plan.issueAndSend ? 1 : 0,
+             plan.issue ? 1 : 0,
              plan.periodsMade,
              plan.licenceRow,
              next.isValid() ? QVariant(next) : QVariant() };
@@ -187,61 +187,103 @@ QDate nextDate(const RecurringPlan &plan)
     return billsPeriod(plan, plan.periodsMade) ? periodStart(plan, plan.periodsMade) : QDate();
 }
 
-QString planProblem(const RecurringPlan &plan)
+namespace {
+
+// What is wrong with the plan and in which box; nothing when it may be written.
+std::optional<std::pair<QString, PlanBox>> faultOf(const RecurringPlan &plan)
 {
     if (plan.customerNo.isNull() || plan.customerName.trimmed().isEmpty()) {
-        return QCoreApplication::translate(
-            "RecurringPlans", "The plan has no customer. Choose its customer in the Customer box.");
+        return std::pair {
+            QCoreApplication::translate(
+                "RecurringPlans",
+                "The plan has no customer. Choose its customer in the Customer box."),
+            PlanBox::Customer
+        };
     }
     if (plan.lines.isEmpty()) {
-        return QCoreApplication::translate(
-            "RecurringPlans",
-            "The plan has no lines, so its invoices would bill nothing. Add at least one "
-            "line in the Lines grid.");
+        return std::pair {
+            QCoreApplication::translate(
+                "RecurringPlans",
+                "The plan has no lines, so its invoices would bill nothing. Add at least one "
+                "line in the Lines grid."),
+            PlanBox::Lines
+        };
     }
     for (qsizetype index = 0; index < plan.lines.size(); ++index) {
         const PlanLine &line = plan.lines[index];
         if (line.itemId.trimmed().isEmpty() && line.itemText.trimmed().isEmpty()) {
-            return QCoreApplication::translate(
-                       "RecurringPlans",
-                       "Line %1 of the plan has neither an item nor a text. Type what it bills in "
-                       "the Lines grid, or delete the line.")
-                .arg(index + 1);
+            return std::pair {
+                QCoreApplication::translate(
+                    "RecurringPlans",
+                    "Line %1 of the plan has neither an item nor a text. Type what it bills in "
+                    "the Lines grid, or delete the line.")
+                    .arg(index + 1),
+                PlanBox::Lines
+            };
         }
         if (line.quantity == 0) {
-            return QCoreApplication::translate(
-                       "RecurringPlans",
-                       "Line %1 of the plan has a quantity of nought. Type its quantity in the "
-                       "Lines grid.")
-                .arg(index + 1);
+            return std::pair {
+                QCoreApplication::translate(
+                    "RecurringPlans",
+                    "Line %1 of the plan has a quantity of nought. Type its quantity in the "
+                    "Lines grid.")
+                    .arg(index + 1),
+                PlanBox::Lines
+            };
         }
     }
     if (!plan.firstDate.isValid()) {
-        return QCoreApplication::translate(
-            "RecurringPlans",
-            "The plan has no first date. Type the day its first period starts in the First "
-            "date box as dd.mm.yyyy.");
+        return std::pair {
+            QCoreApplication::translate(
+                "RecurringPlans",
+                "The plan has no first date. Type the day its first period starts in the First "
+                "date box as dd.mm.yyyy."),
+            PlanBox::FirstDate
+        };
     }
     if (plan.end == PlanEnd::AfterCount && plan.endCount < 1) {
-        return QCoreApplication::translate(
-            "RecurringPlans",
-            "A plan that ends after a number of invoices makes at least one. Type the "
-            "number in the Invoices box.");
+        return std::pair {
+            QCoreApplication::translate(
+                "RecurringPlans",
+                "A plan that ends after a number of invoices makes at least one. Type the "
+                "number in the Invoices box."),
+            PlanBox::EndCount
+        };
     }
     if (plan.end == PlanEnd::OnDate && !plan.endDate.isValid()) {
-        return QCoreApplication::translate(
-            "RecurringPlans",
-            "The plan ends on a date, but the End date box holds none. Type it as "
-            "dd.mm.yyyy.");
+        return std::pair {
+            QCoreApplication::translate(
+                "RecurringPlans",
+                "The plan ends on a date, but the End date box holds none. Type it as "
+                "dd.mm.yyyy."),
+            PlanBox::EndDate
+        };
     }
     if (plan.end == PlanEnd::OnDate && plan.endDate < plan.firstDate) {
-        return QCoreApplication::translate(
-                   "RecurringPlans",
-                   "The plan would end on %1, before it starts on %2. Type an end date on or after "
-                   "the first date in the End date box.")
-            .arg(shownDate(plan.endDate), shownDate(plan.firstDate));
+        return std::pair {
+            QCoreApplication::translate(
+                "RecurringPlans",
+                "The plan would end on %1, before it starts on %2. Type an end date on or after "
+                "the first date in the End date box.")
+                .arg(shownDate(plan.endDate), shownDate(plan.firstDate)),
+            PlanBox::EndDate
+        };
     }
-    return {};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString planProblem(const RecurringPlan &plan)
+{
+    const auto fault = faultOf(plan);
+    return fault ? fault->first : QString();
+}
+
+std::optional<PlanBox> planFault(const RecurringPlan &plan)
+{
+    const auto fault = faultOf(plan);
+    return fault ? std::optional<PlanBox>(fault->second) : std::nullopt;
 }
 
 QList<RecurringPlan> readPlans(Database &database)

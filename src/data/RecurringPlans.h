@@ -42,8 +42,8 @@ struct RecurringPlan
     PlanEnd end = PlanEnd::Never;
     int endCount = 0;
     QDate endDate;
-    // Only drafted, or also issued and sent by mail to the customer.
-    bool issueAndSend = false;
+    // Only drafted, or issued at once (as Issue in the invoice window issues).
+    bool issue = false;
     int periodsMade = 0;
     // The licence whose renewal the plan bills, when a licence started it.
     QVariant licenceRow;
@@ -73,6 +73,9 @@ QDate nextDate(const RecurringPlan &plan);
 // written: a customer, at least one line, each with a text or an item and a quantity, a first
 // date, an end after at least one invoice, and an end date on or after the first date.
 QString planProblem(const RecurringPlan &plan);
+// The box planProblem() names; nothing when the plan may be written.
+enum class PlanBox { None, Customer, Lines, FirstDate, EndCount, EndDate };
+std::optional<PlanBox> planFault(const RecurringPlan &plan);
 
 // One invoice made by a plan: the period it bills and the invoice's number.
 struct PlanInvoice

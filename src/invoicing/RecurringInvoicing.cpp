@@ -56,11 +56,10 @@ QList<MadeFromPlan> makeDueInvoices(InvoiceStore &store, const data::RecurringPl
                         }
                         entry.periodStart = start;
                         entry.periodEnd = data::periodEnd(*plan, plan->periodsMade);
-                        entry.issued = plan->issueAndSend;
-                        entry.toBeSent = plan->issueAndSend;
-                        return InvoiceStore::NewInvoice { invoiceOfPeriod(store, *plan,
-                                                                          plan->periodsMade, today),
-                                                          plan->issueAndSend };
+                        entry.issued = plan->issue;
+                        return InvoiceStore::NewInvoice {
+                            invoiceOfPeriod(store, *plan, plan->periodsMade, today), plan->issue
+                        };
                     },
                     [&](data::Database &database, const Invoice &invoice) {
                         if (const std::optional<data::RecurringPlan> plan
@@ -83,7 +82,6 @@ QList<MadeFromPlan> makeDueInvoices(InvoiceStore &store, const data::RecurringPl
                     continue;
                 }
                 entry.issued = false;
-                entry.toBeSent = false;
                 entry.problem
                     = QCoreApplication::translate("RecurringInvoicing", "No invoice was made: %1")
                           .arg(error.description());

@@ -19,10 +19,7 @@ struct MadeFromPlan
     QDate periodStart;
     QDate periodEnd;
     bool issued = false;
-    // The plan also sends it by mail; `sent` once it has gone.
-    bool toBeSent = false;
-    bool sent = false;
-    QString problem; // why nothing (more) was made for the plan, or why it was not sent
+    QString problem; // why nothing (more) was made for the plan
 };
 
 // Makes the invoices every plan owes on `today`: one for each period that has started and not

@@ -12,6 +12,7 @@
 #include "data/DateText.h"
 #include "data/RecordSave.h"
 #include "licences/DateBinding.h"
+#include "licences/RenewalDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -129,6 +130,10 @@ QWidget *frmLicence::createFields()
     connect(m_btnMassMail, &QAbstractButton::clicked, this, &frmLicence::onBtnMassMailClick);
     connect(m_btnNew, &QAbstractButton::clicked, this, &frmLicence::onBtnNewClick);
     connect(m_btnDelete, &QAbstractButton::clicked, this, &frmLicence::onBtnDeleteClick);
+    m_btnRenewal
+        = newWindowButton(QStringLiteral("btnRenewal"), tr("Renewal..."), QStyle::SP_BrowserReload);
+    m_btnRenewal->setToolTip(tr("A yearly plan that bills the licence's update fee"));
+    connect(m_btnRenewal, &QAbstractButton::clicked, this, &frmLicence::onBtnRenewalClick);
 
     // Numbers and days get the room they need, names and versions more.
     for (const auto &[index, width] :
@@ -163,6 +168,7 @@ QWidget *frmLicence::createFields()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_btnRenewal);
     buttons->addWidget(m_btnMassMail);
     buttons->addWidget(m_btnNew);
     buttons->addWidget(m_btnDelete);
@@ -641,4 +647,43 @@ void frmLicence::onBtnMassMailClick()
     // Coming back from the mail window activates the register again: it starts again at its
     // first project.
     activateWindow();
+}
+
+void frmLicence::onBtnRenewalClick()
+{
+    if (NewRecordPending() || !m_rsLicence.isOpen()
+        || !m_rsLicence.recordset().hasCurrentRecord()) {
+        services().messageBox(this, tr("Renewal"),
+                              tr("No licence is shown. Choose the licence whose updates are to "
+                                 "be billed every year."),
+                              QMessageBox::Information);
+        return;
+    }
+    // The plan starts from the licence as written.
+    if (const Refusal refusal = writeShownLicence(); !refusal.why.isEmpty()) {
+        showRefusal(refusal);
+        return;
+    }
+    LicenceForRenewal licence;
+    const QString failure = attempt([&] {
+        data::Recordset &shown = m_rsLicence.recordset();
+        licence.row = shown.bookmark();
+        licence.customerNo = shown.value(QStringLiteral("AutoLineCustomer"));
+        licence.customerName = shown.value(QStringLiteral("CustomerName")).toString().trimmed();
+        licence.project = shown.value(QStringLiteral("ProjectID")).toString().trimmed();
+        licence.version = shown.value(QStringLiteral("ProgrammeVersion")).toString().trimmed();
+        licence.copies = shown.value(QStringLiteral("NoOfProgrammes")).toDouble();
+        licence.price = shown.value(QStringLiteral("PriceAProgram")).toDouble();
+        licence.currency = shown.value(QStringLiteral("PriceAProgramDim")).toString();
+        licence.purchased = data::dateOf(shown.value(QStringLiteral("PurchaseDate")));
+    });
+    if (!failure.isEmpty()) {
+        showFailure(services(), this, tr("Renewal"), failure);
+        return;
+    }
+    if (licence.copies <= 0) {
+        licence.copies = 1;
+    }
+    RenewalDialog dialog(services(), licence, this);
+    dialog.exec();
 }

@@ -72,6 +72,7 @@ private:
     void cancelNewSale();
     void onBtnDeleteClick();
     void onBtnMassMailClick();
+    void onBtnRenewalClick();
 
     // The entry of the customer list chosen in the combo box, -1 when none is.
     int chosenCustomer() const;
@@ -109,4 +110,5 @@ private:
     QAbstractButton *m_btnMassMail = nullptr;
     QAbstractButton *m_btnNew = nullptr;
     QAbstractButton *m_btnDelete = nullptr;
+    QAbstractButton *m_btnRenewal = nullptr;
 };

@@ -261,7 +261,8 @@ void TestMainWindow::menuBarAndStatusBar()
     for (QAction *action : fixture.main->menuBar()->actions().first()->menu()->actions()) {
         files.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(files, QStringList({ "User", "Mail Settings...", "-", "Exit" }));
+    QCOMPARE(files,
+             QStringList({ "User", "Mail Settings...", "Recurring &Plans...", "-", "Exit" }));
     QCOMPARE(fixture.control<QLabel>(QStringLiteral("Panel(2)"))->text(), QStringLiteral("CAPS"));
     const QLocale locale = QLocale::system();
     QCOMPARE(fixture.control<QLabel>(QStringLiteral("Panel(4)"))->text(),

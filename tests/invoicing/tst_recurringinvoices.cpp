@@ -1,3 +1,4 @@
+#include "EInvoiceChecks.h"
 #include "TempDatabase.h"
 
 #include "data/EngineError.h"
@@ -5,7 +6,10 @@
 #include "invoicing/InvoiceStore.h"
 #include "invoicing/RecurringInvoicing.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <pugixml.hpp>
 
 using data::PlanEnd;
 using data::PlanPeriod;
@@ -26,6 +30,7 @@ private slots:
     void periodBilledMeanwhileIsNotBilledAgain();
     void planWithoutItsCustomerIsToldAndOthersGoOn();
     void periodsOfAPlanWithInvoicesStay();
+    void madeInvoicesPassTheRules();
 };
 
 namespace {
@@ -205,7 +210,7 @@ void TestRecurringInvoices::madeInvoiceIsWholeAndNumbered()
     drafted.lines.append({ QString(), QStringLiteral("Hosting, half a server"), 40.25, 0.5 });
     plans.save(drafted);
     RecurringPlan issued = marinaPlan(PlanPeriod::Yearly, day("2027-01-10"));
-    issued.issueAndSend = true;
+    issued.issue = true;
     plans.save(issued);
     InvoiceStore store(database.file());
 
@@ -395,6 +400,73 @@ void TestRecurringInvoices::periodsOfAPlanWithInvoicesStay()
     plan.period = PlanPeriod::Quarterly;
     QVERIFY_THROWS_EXCEPTION(data::EngineError, plans.save(plan));
     QCOMPARE(database.digest(), before);
+}
+
+void TestRecurringInvoices::madeInvoicesPassTheRules()
+{
+    // Drafts and issued invoices of plans for the demo customers (with VAT in Denmark, reverse
+    // charge in Germany, outside the scope in Norway), each written as
+    // its e-invoice as the invoice window writes it, and read by the official rules; each
+    // carries the period it bills as its invoicing period (BG-14).
+    DemoWithoutPlans demo;
+    const TempDatabase &database = demo.database;
+    data::RecurringPlanStore plans(database.file());
+    const QList<std::pair<int, const char *>> customers
+        = { { 1, "Aarhus Marina" }, { 2, "Bakery Brot & Co" }, { 3, "Fjord Sailing Club" } };
+    for (const auto &[number, name] : customers) {
+        RecurringPlan plan = marinaPlan(number % 2 ? PlanPeriod::Monthly : PlanPeriod::Quarterly,
+                                        day("2027-01-31"));
+        plan.customerNo = number;
+        plan.customerName = QString::fromUtf8(name);
+        plan.issue = number != 3;
+        plan.lines.append(
+            { QStringLiteral("HOST"), QStringLiteral("Hosting & backups"), 19.99, 1.5 });
+        plans.save(plan);
+    }
+    InvoiceStore store(database.file());
+    const QList<MadeFromPlan> made = makeDueInvoices(store, plans, day("2027-04-30"));
+    for (const MadeFromPlan &entry : made) {
+        QVERIFY2(entry.problem.isEmpty(), qPrintable(entry.customer + u' ' + entry.problem));
+    }
+    QCOMPARE(made.size(), 4 + 2 + 4); // months from 31 January on, or quarters
+
+    QTemporaryDir folder;
+    for (const MadeFromPlan &entry : made) {
+        QVERIFY2(entry.problem.isEmpty(), qPrintable(entry.problem));
+        const Invoice invoice
+            = store.load(database
+                             .scalar(QStringLiteral("SELECT %1 FROM Invoice WHERE InvoiceNo = %2")
+                                         .arg(database.rowIdentity())
+                                         .arg(entry.invoiceNo))
+                             .toLongLong(),
+                         InvoiceStore::Lines::With);
+        const InvoicePrintInput input = store.printInput(invoice);
+        EInvoiceExtras values = store.eInvoiceExtras(input, invoice.customerNo);
+        values.format = EInvoiceFormat();
+        const QString path = QDir(folder.path()).filePath(input.number + QStringLiteral(".xml"));
+        QCOMPARE(writeEInvoice(eInvoiceOf(input, computeAmounts(input), values),
+                               EInvoiceSyntax::Cii, path),
+                 QString());
+        pugi::xml_document xml;
+        QVERIFY(xml.load_file(path.toUtf8().constData()));
+        const auto dateAt = [&](const char *which) {
+            return QString::fromUtf8(
+                xml.select_node((QByteArray("//ram:BillingSpecifiedPeriod/ram:") + which
+                                 + "/udt:DateTimeString")
+                                    .constData())
+                    .node()
+                    .text()
+                    .get());
+        };
+        QCOMPARE(dateAt("StartDateTime"), entry.periodStart.toString(QStringLiteral("yyyyMMdd")));
+        QCOMPARE(dateAt("EndDateTime"), entry.periodEnd.toString(QStringLiteral("yyyyMMdd")));
+    }
+    const QMap<QString, QString> failures
+        = einvoicecheck::folderFailures(folder.path(), EInvoiceFormat());
+    QCOMPARE(failures.size(), made.size());
+    for (auto it = failures.cbegin(); it != failures.cend(); ++it) {
+        QVERIFY2(it.value().isEmpty(), qPrintable(it.key() + QStringLiteral(": ") + it.value()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecurringInvoices)
