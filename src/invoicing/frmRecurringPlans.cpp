@@ -49,16 +49,16 @@ frmRecurringPlans::frmRecurringPlans(Services &services, QWidget *parent)
     const QString failure = attempt(
         [&] { m_store = std::make_unique<data::RecurringPlanStore>(services.databaseFile()); });
     if (!failure.isEmpty()) {
-        tell(failure);
+        tellFailure(failure);
         return;
     }
-    skip([&] {
+    tellFailure(attempt([&] {
         const QSignalBlocker quiet(m_customer);
         for (const auto &[number, name] : m_store->customers()) {
             m_customer->addItem(name, number);
         }
         m_customer->setCurrentIndex(-1);
-    });
+    }));
     fillPlanList(0);
     if (m_planList->count() > 0) {
         m_planList->setCurrentRow(0);
@@ -235,7 +235,7 @@ void frmRecurringPlans::fillPlanList(qint64 current)
     const QSignalBlocker quiet(m_planList);
     m_planList->clear();
     m_plans.clear();
-    skip([&] { m_plans = m_store->plans(); });
+    tellFailure(attempt([&] { m_plans = m_store->plans(); }));
     for (const data::RecurringPlan &plan : std::as_const(m_plans)) {
         const QDate next = data::nextDate(plan);
         const QString text = next.isValid()
@@ -354,7 +354,7 @@ void frmRecurringPlans::fillMadeList()
     if (m_shownId == 0 || !m_store) {
         return;
     }
-    skip([&] {
+    tellFailure(attempt([&] {
         for (const data::PlanInvoice &invoice : m_store->invoices(m_shownId)) {
             const int row = m_made->rowCount();
             m_made->insertRow(row);
@@ -365,7 +365,7 @@ void frmRecurringPlans::fillMadeList()
                                                      .arg(data::shownDate(invoice.periodStart),
                                                           data::shownDate(invoice.periodEnd))));
         }
-    });
+    }));
 }
 
 void frmRecurringPlans::refuse(const QString &text, QWidget *box)
@@ -375,6 +375,16 @@ void frmRecurringPlans::refuse(const QString &text, QWidget *box)
     if (box) {
         box->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void frmRecurringPlans::tellFailure(const QString &failure)
+{
+    // What could not be read is told once, not again for every list read after it.
+    if (failure.isEmpty() || failure == m_toldFailure) {
+        return;
+    }
+    m_toldFailure = failure;
+    refuse(failure, nullptr);
 }
 
 void frmRecurringPlans::tell(const QString &text)

@@ -59,6 +59,8 @@ private:
     bool mayLeavePlan();
     void refuse(const QString &text, QWidget *box);
     void tell(const QString &text);
+    // Tells what kept a list from being read, when anything did.
+    void tellFailure(const QString &failure);
     void onPlanChosen(QListWidgetItem *item, QListWidgetItem *previous);
     void addLine();
     void deleteLine();
@@ -71,6 +73,7 @@ private:
     QVariant m_shownLicence;
     bool m_changed = false;
     bool m_filling = false;
+    QString m_toldFailure;
 
     QListWidget *m_planList;
     QComboBox *m_customer;
