@@ -1,7 +1,8 @@
 // Choosing a project in the hours window with 20,000 hour rows, against a raw baseline measured in
 // the same run: the engine's own walk over the same query (sqlite3_step, reading the listed
 // columns) plus the same list insertions done alone. The window should cost at most 1.2 times
-// the baseline.
+// the baseline. Printed beside it: the same against the raw walk plus the same lines shown
+// through a model of the walked texts, the peer of lists that read their lines from a model.
 
 #include "MedianReporter.h"
 
@@ -14,9 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMap>
 #include <QTabWidget>
@@ -172,6 +175,69 @@ private:
     QWidget m_window;
 };
 
+// The same lines shown through a model instead of list items: two shown lists over one model
+// of two columns, each list showing one, the texts handed to the model at once. A peer for a
+// window whose lists read their lines from a model.
+class TextLinesModel : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_columns[0].size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 2;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_columns[index.column()][index.row()])
+                                       : QVariant();
+    }
+    void show(const QStringList &left, const QStringList &right)
+    {
+        beginResetModel();
+        m_columns[0] = left;
+        m_columns[1] = right;
+        endResetModel();
+    }
+
+private:
+    QStringList m_columns[2];
+};
+
+class ShownModelLists
+{
+public:
+    ShownModelLists()
+    {
+        auto *layout = new QHBoxLayout(&m_window);
+        for (int column = 0; column < 2; ++column) {
+            auto *list = new QListView;
+            list->setUniformItemSizes(true);
+            list->setModel(&model);
+            list->setModelColumn(column);
+            layout->addWidget(list);
+        }
+        m_window.resize(400, 600);
+        m_window.show();
+    }
+    TextLinesModel model;
+
+private:
+    QWidget m_window;
+};
+
+// The texts handed to the model of two shown lists, until they show.
+void showThroughModel(benchmark::State &state, const QStringList &left, const QStringList &right)
+{
+    ShownModelLists lists;
+    for (auto _ : state) {
+        lists.model.show(left, right);
+        QApplication::processEvents();
+    }
+}
+
 // The same insertions as the window makes for the open wishes, done alone.
 void BM_WishListInsertions(benchmark::State &state)
 {
@@ -206,6 +272,33 @@ void BM_ListInsertions(benchmark::State &state)
     }
 }
 
+// The same texts shown through a model.
+void BM_ModelLines(benchmark::State &state)
+{
+    QStringList dateTexts;
+    QStringList timeTexts;
+    const QDate first(2000, 1, 1);
+    for (int row = 0; row < HourRows; ++row) {
+        dateTexts.append(first.addDays(row / 3).toString(QStringLiteral("dd.MM.yyyy")));
+        timeTexts.append(QStringLiteral("08:00"));
+    }
+    showThroughModel(state, dateTexts, timeTexts);
+}
+
+void BM_WishModelLines(benchmark::State &state)
+{
+    QStringList projects;
+    QStringList dates;
+    const QDate first(2000, 1, 1);
+    for (int row = 0; row < WishRows; ++row) {
+        if (row % 10 != 0) {
+            projects.append(row % 2 ? bigProject : QStringLiteral("Small Project"));
+            dates.append(first.addDays(row / 4).toString(QStringLiteral("dd.MM.yyyy")));
+        }
+    }
+    showThroughModel(state, projects, dates);
+}
+
 // Choosing the big project in the window, until its dates, start times and total show.
 void BM_ChooseProject(benchmark::State &state)
 {
@@ -218,12 +311,12 @@ void BM_ChooseProject(benchmark::State &state)
     frmCodework &window = *shown;
     auto *projects = window.findChild<QListWidget *>(QStringLiteral("List1"));
     const QList<QListWidgetItem *> big = projects->findItems(bigProject, Qt::MatchExactly);
-    auto *dates = window.findChild<QListWidget *>(QStringLiteral("List2(0)"));
+    auto *dates = window.findChild<QListView *>(QStringLiteral("List2(0)"));
     for (auto _ : state) {
         emit projects->itemClicked(big.first());
         QApplication::processEvents();
     }
-    if (dates->count() != HourRows) {
+    if (dates->model()->rowCount() != HourRows) {
         state.SkipWithError("the date list does not show every row");
     }
     state.counters["total_hours"] = window.totalHours();
@@ -239,7 +332,7 @@ void BM_FillWishList(benchmark::State &state)
         return;
     }
     auto *tabs = made->findChild<QTabWidget *>(QStringLiteral("Tab1"));
-    auto *wishes = made->findChild<QListWidget *>(QStringLiteral("List4"));
+    auto *wishes = made->findChild<QListView *>(QStringLiteral("List4"));
     for (auto _ : state) {
         tabs->setCurrentIndex(1);
         QApplication::processEvents();
@@ -248,7 +341,7 @@ void BM_FillWishList(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    if (wishes->count() != WishRows - WishRows / 10) {
+    if (wishes->model()->rowCount() != WishRows - WishRows / 10) {
         state.SkipWithError("the wish list does not show every open wish");
     }
 }
@@ -256,9 +349,11 @@ void BM_FillWishList(benchmark::State &state)
 // Repeated, so that the ratio can be taken over the median repetition of each.
 BENCHMARK(BM_RawEngineWalk)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_ListInsertions)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_ModelLines)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_ChooseProject)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_RawWishWalk)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_WishListInsertions)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_WishModelLines)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_FillWishList)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 } // namespace
@@ -285,6 +380,15 @@ int main(int argc, char **argv)
                     HourRows, window * 1e3, raw * 1e3, lists * 1e3, (raw + lists) * 1e3,
                     choosing.text().c_str());
     }
+    // The same against a peer whose lists read the same texts from a model.
+    const Ratio choosingModel
+        = reporter.ratio(QStringLiteral("BM_ChooseProject"),
+                         { QStringLiteral("BM_RawEngineWalk"), QStringLiteral("BM_ModelLines") });
+    if (choosingModel.measured()) {
+        std::printf("  against the raw walk + the same lines through a model %.1f ms: ratio %s\n",
+                    (raw + reporter.median(QStringLiteral("BM_ModelLines"))) * 1e3,
+                    choosingModel.text().c_str());
+    }
     const double rawWishes = reporter.median(QStringLiteral("BM_RawWishWalk"));
     const double wishLists = reporter.median(QStringLiteral("BM_WishListInsertions"));
     const double wishWindow = reporter.median(QStringLiteral("BM_FillWishList"));
@@ -296,6 +400,14 @@ int main(int argc, char **argv)
                     "insertions %.1f ms = %.1f ms; ratio of medians %s (limit 1.20)\n",
                     WishRows, wishWindow * 1e3, rawWishes * 1e3, wishLists * 1e3,
                     (rawWishes + wishLists) * 1e3, filling.text().c_str());
+    }
+    const Ratio fillingModel
+        = reporter.ratio(QStringLiteral("BM_FillWishList"),
+                         { QStringLiteral("BM_RawWishWalk"), QStringLiteral("BM_WishModelLines") });
+    if (fillingModel.measured()) {
+        std::printf("  against the raw walk + the same lines through a model %.1f ms: ratio %s\n",
+                    (rawWishes + reporter.median(QStringLiteral("BM_WishModelLines"))) * 1e3,
+                    fillingModel.text().c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -153,7 +153,7 @@ int measureHere(const QString &kind, const QString &folder)
         QuietServices services(folder);
         const ShownWindow<frmCodework> shown(services);
         auto *projects = shown->findChild<QListWidget *>(QStringLiteral("List1"));
-        auto *dates = shown->findChild<QListWidget *>(QStringLiteral("List2(0)"));
+        auto *dates = shown->findChild<QListView *>(QStringLiteral("List2(0)"));
         const QList<QListWidgetItem *> big = projects->findItems(bigProject, Qt::MatchExactly);
         const QList<QListWidgetItem *> small
             = projects->findItems(QStringLiteral("Small Project"), Qt::MatchExactly);
@@ -163,7 +163,7 @@ int measureHere(const QString &kind, const QString &folder)
         emit projects->itemClicked(big.first());
         QApplication::processEvents();
         first = residentMiB();
-        if (dates->count() != Rows) {
+        if (dates->model()->rowCount() != Rows) {
             return 1;
         }
         emit projects->itemClicked(small.first());

@@ -306,14 +306,16 @@ RecordList::DisplayText RecordList::column(const QString &name)
     };
 }
 
-void returnToEntry(QListWidget *list, int row, const std::function<void()> &tell)
+void returnToEntry(QListView *list, int row, const std::function<void()> &tell)
 {
     QMetaObject::invokeMethod(
         list,
         [list, row, tell] {
-            if (row < list->count()) {
+            if (list->model() && row < list->model()->rowCount()) {
                 const QSignalBlocker quiet(list);
-                list->setCurrentRow(std::max(row, -1), QItemSelectionModel::ClearAndSelect);
+                list->selectionModel()->setCurrentIndex(
+                    list->model()->index(std::max(row, -1), list->modelColumn()),
+                    QItemSelectionModel::ClearAndSelect);
             }
             if (tell) {
                 tell();

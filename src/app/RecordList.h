@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
 
@@ -72,7 +73,7 @@ private:
 // once the click that chose the other entry has been handled (a view selects what it clicked
 // after telling of the change), the entry in `row` (none for -1) is current and selected
 // again, without telling anyone, and then `tell` says why.
-void returnToEntry(QListWidget *list, int row, const std::function<void()> &tell);
+void returnToEntry(QListView *list, int row, const std::function<void()> &tell);
 
 // The role under which list entries carry their slot index.
 constexpr int RecordSlotRole = Qt::UserRole;

@@ -944,4 +944,10 @@ int Recordset::currentRow() const
     return hasCurrentRecord() ? int(m_rows.liveRows().rankOf(m_position)) : -1;
 }
 
+void Recordset::moveToRow(int row)
+{
+    ensureOpen();
+    moveTo(positionOfRow(row));
+}
+
 } // namespace data

@@ -158,6 +158,9 @@ public:
     void shownColumn(int position, QStringList &texts, QVector<Bookmark> &bookmarks) const;
     int rowOf(Bookmark bookmark) const; // -1 when not present
     int currentRow() const; // -1 when no record is current
+    // Makes the record at this row current, as setBookmark does with its bookmark, without
+    // looking the bookmark up.
+    void moveToRow(int row);
 
 private:
     Recordset(std::shared_ptr<Connection> connection, const RecordSource &source,

@@ -21,7 +21,7 @@ void LiveRows::reset()
 {
     m_size = 0;
     m_live = 0;
-    m_counts.clear();
+    m_counts = {};
 }
 
 void LiveRows::makeCounts()
@@ -109,14 +109,16 @@ qsizetype LiveRows::positionOf(qsizetype rank) const
 
 void RowStore::reset(int columns)
 {
-    m_rowids.clear();
+    // The memory of the rows goes with them: a recordset closed, or read again, holds none of
+    // what it held before.
+    m_rowids = {};
     m_ascending = true;
-    m_deleted.clear();
+    m_deleted = {};
     m_live.reset();
-    m_positions.clear();
+    m_positions = {};
     m_columns.assign(size_t(std::max(columns, 0)), Column());
-    m_bytes.clear();
-    m_ownValues.clear();
+    m_bytes = {};
+    m_ownValues = {};
 }
 
 void RowStore::appendRowid(qint64 rowid)

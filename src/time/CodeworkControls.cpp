@@ -159,7 +159,17 @@ QListWidget *newList(QWidget *parent, const QString &name, const QRect &geometry
     return list;
 }
 
-void setListColour(QListWidget *list, const QColor &colour)
+QListView *newLineList(QWidget *parent, const QString &name, const QRect &geometry,
+                       QAbstractItemModel *lines, int column)
+{
+    auto *list = placed(new QListView(parent), name, geometry);
+    list->setModel(lines);
+    list->setModelColumn(column);
+    scrollByLines(list);
+    return list;
+}
+
+void setListColour(QAbstractItemView *list, const QColor &colour)
 {
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, colour);

@@ -9,6 +9,9 @@ class QColor;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAbstractItemModel;
+class QAbstractItemView;
+class QListView;
 class QListWidget;
 class QPlainTextEdit;
 class QRect;
@@ -43,7 +46,10 @@ QGroupBox *newFrame(QWidget *parent, const QString &name, const QString &caption
                     const QRect &geometry);
 // A list box whose entries are alike in height and that scrolls by whole lines.
 QListWidget *newList(QWidget *parent, const QString &name, const QRect &geometry);
-void setListColour(QListWidget *list, const QColor &colour);
+// The same for a list that shows one column of a model's lines (RecordLinesModel).
+QListView *newLineList(QWidget *parent, const QString &name, const QRect &geometry,
+                       QAbstractItemModel *lines, int column);
+void setListColour(QAbstractItemView *list, const QColor &colour);
 
 // The masked boxes of the hours and wish windows: QLineEdits with input masks that take digits
 // only, in the mask's places. Their text is read as shown, prompt characters included, so that

@@ -1,12 +1,10 @@
 #include "time/PairedLists.h"
 
 #include "app/ChildWindow.h"
-#include "app/RecordList.h"
 
 #include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 ListClick::ListClick(QListWidget *list, Handler handler)
     : QObject(list)
@@ -14,40 +12,60 @@ ListClick::ListClick(QListWidget *list, Handler handler)
     , m_handler(std::move(handler))
 {
     list->viewport()->installEventFilter(this);
-    connect(list, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem *current) { onCurrentChanged(current); });
-    connect(list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { onClicked(item); });
+    connect(list, &QListWidget::currentItemChanged, this, [this, list](QListWidgetItem *current) {
+        onCurrentChanged(current ? list->model()->index(list->row(current), 0) : QModelIndex());
+    });
+    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem *item) {
+        onClicked(item ? list->model()->index(list->row(item), 0) : QModelIndex());
+    });
+}
+
+ListClick::ListClick(QAbstractItemView *list, Handler handler)
+    : QObject(list)
+    , m_list(list)
+    , m_handler(std::move(handler))
+{
+    list->viewport()->installEventFilter(this);
+    // The selection model tells of a new current line whoever made it so; a blocked list is
+    // not to be heard, as an item list's signals are not.
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_list->signalsBlocked()) {
+                    onCurrentChanged(current);
+                }
+            });
+    connect(list, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &line) { onClicked(line); });
 }
 
 bool ListClick::eventFilter(QObject *watched, QEvent *event)
 {
     // A new press starts a new click: whatever it makes current is reported afresh.
     if (event->type() == QEvent::MouseButtonPress) {
-        m_handledAsCurrent = nullptr;
+        m_handledAsCurrent = QPersistentModelIndex();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ListClick::onCurrentChanged(QListWidgetItem *current)
+void ListClick::onCurrentChanged(const QModelIndex &current)
 {
     m_handledAsCurrent = current;
-    if (current) {
-        reportFailuresOf(m_list, [&] { m_handler(current); });
+    if (current.isValid()) {
+        reportFailuresOf(m_list, [&] { m_handler(current.row()); });
     }
 }
 
-void ListClick::onClicked(QListWidgetItem *item)
+void ListClick::onClicked(const QModelIndex &line)
 {
-    if (!item || item == m_handledAsCurrent) {
-        // The press that made this entry current has already run the handler.
-        m_handledAsCurrent = nullptr;
+    if (!line.isValid() || m_handledAsCurrent == line) {
+        // The press that made this line current has already run the handler.
+        m_handledAsCurrent = QPersistentModelIndex();
         return;
     }
-    reportFailuresOf(m_list, [&] { m_handler(item); });
+    reportFailuresOf(m_list, [&] { m_handler(line.row()); });
 }
 
-void keepTopLineAlike(QListWidget *left, QListWidget *right)
+void keepTopLineAlike(QAbstractItemView *left, QAbstractItemView *right)
 {
     QScrollBar *steering = left->verticalScrollBar();
     QScrollBar *following = right->verticalScrollBar();
@@ -56,27 +74,25 @@ void keepTopLineAlike(QListWidget *left, QListWidget *right)
     }
 }
 
-void appendPairedLines(QListWidget *left, QListWidget *right, const QStringList &leftLines,
-                       const QStringList &rightLines)
-{
-    left->setUpdatesEnabled(false);
-    right->setUpdatesEnabled(false);
-    const int first = left->count();
-    left->addItems(leftLines);
-    {
-        // The slots are no text the list shows: nobody needs to hear of each one.
-        const QSignalBlocker quiet(left->model());
-        for (int slot = first; slot < left->count(); ++slot) {
-            left->item(slot)->setData(RecordSlotRole, slot);
-        }
-    }
-    right->addItems(rightLines);
-    left->setUpdatesEnabled(true);
-    right->setUpdatesEnabled(true);
-}
-
-void scrollByLines(QListWidget *list)
+void scrollByLines(QListView *list)
 {
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setUniformItemSizes(true);
+}
+
+QModelIndex lineIndex(const QListView *list, int line)
+{
+    return list->model() ? list->model()->index(line, list->modelColumn()) : QModelIndex();
+}
+
+void setCurrentLine(QListView *list, int line)
+{
+    list->selectionModel()->setCurrentIndex(lineIndex(list, line),
+                                            QItemSelectionModel::ClearAndSelect);
+}
+
+int currentLine(const QListView *list)
+{
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }

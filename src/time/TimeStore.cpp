@@ -202,69 +202,41 @@ std::optional<int> TimeStore::earliestYear() const
     return earliest;
 }
 
-void TimeStore::readProjectHours(data::Recordset &rows, ProjectHours &hours)
+int TimeStore::projectMinutes(data::Recordset &rows)
 {
-    hours.rows = QVector<data::Bookmark>(rows.RecordCount() + 1, data::NoBookmark);
-    hours.dates.reserve(rows.RecordCount());
-    hours.startTimes.reserve(rows.RecordCount());
-    const int date = rows.fieldPosition(QStringLiteral("Date"));
     const int timeFrom = rows.fieldPosition(QStringLiteral("TimeFrom"));
     const int timeTo = rows.fieldPosition(QStringLiteral("TimeTo"));
-    // Rows come in date order, and a day often has several: a row that stores the day of the
-    // one before shares that row's text, and its date is not read again.
+    // A day's stretches mostly repeat: a row with the times of the row before counts what that
+    // row counted, and its times are not read again.
+    int minutes = 0;
     int previousRow = -1;
-    QString previousDateText;
+    int previousMinutes = 0;
     forEachRecord(rows, [&](const RecordRow &row) {
-        if (previousRow < 0 || !row.sameValueAs(previousRow, date)) {
+        if (previousRow < 0 || !row.sameValueAs(previousRow, timeFrom)
+            || !row.sameValueAs(previousRow, timeTo)) {
             previousRow = -1;
-            previousDateText = data::shownDay(row.value(date));
+            previousMinutes
+                = workMinutes(row.value(timeFrom).toString(), row.value(timeTo).toString())
+                      .value_or(0);
         }
         previousRow = row.number();
-        const QString from = row.value(timeFrom).toString();
-        const QString to = row.value(timeTo).toString();
-        const data::Bookmark bookmark = row.bookmark();
-        hours.dates.append(previousDateText);
-        hours.startTimes.append(from);
-        const qsizetype slot = hours.dates.size() - 1;
-        if (slot >= hours.rows.size()) {
-            hours.rows.resize(slot + 1);
-        }
-        hours.rows[slot] = bookmark;
-        hours.minutes += workMinutes(from, to).value_or(0);
+        minutes += previousMinutes;
     });
+    return minutes;
 }
 
-void TimeStore::readOpenWishes(data::Recordset &wishes, OpenWishes &open)
+std::vector<int> TimeStore::openWishRows(data::Recordset &wishes)
 {
-    open.rows = QVector<data::Bookmark>(wishes.RecordCount() + 1, data::NoBookmark);
     const int changeDone = wishes.fieldPosition(QStringLiteral("ChangeDone"));
-    const int projectId = wishes.fieldPosition(QStringLiteral("ProjectID"));
-    const int registerDate = wishes.fieldPosition(QStringLiteral("RegisterDate"));
-    // Wishes are mostly registered in date order, several a day: a wish that stores the day
-    // of the wish listed before shares that wish's text, and its date is not read again.
-    int previousRow = -1;
-    QString previousDateText;
+    std::vector<int> open;
+    open.reserve(size_t(std::max(wishes.RecordCount(), 0)));
     forEachRecord(wishes, [&](const RecordRow &row) {
         // A wish marked done is no longer listed.
-        if (row.value(changeDone).toBool()) {
-            return;
+        if (!row.value(changeDone).toBool()) {
+            open.push_back(row.number());
         }
-        const QString project = row.value(projectId).toString();
-        if (previousRow < 0 || !row.sameValueAs(previousRow, registerDate)) {
-            const QVariant registered = row.value(registerDate);
-            const bool isDate = registered.metaType().id() == QMetaType::QDateTime;
-            previousDateText = isDate ? data::shownDay(registered) : QStringLiteral("0");
-        }
-        previousRow = row.number();
-        const data::Bookmark bookmark = row.bookmark();
-        const qsizetype slot = open.projects.size();
-        open.projects.append(project);
-        open.dates.append(previousDateText);
-        if (slot >= open.rows.size()) {
-            open.rows.resize(slot + 1);
-        }
-        open.rows[slot] = bookmark;
     });
+    return open;
 }
 
 void TimeStore::readHourListRows(data::Recordset &rows, QList<HourListRow> &listed)

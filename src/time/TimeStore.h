@@ -13,26 +13,7 @@
 
 #include <memory>
 #include <optional>
-
-// The chosen project's hour rows as the hours tab lists them: line i of the dates and of the
-// start times belongs to the row whose bookmark is in slot i, and the minutes of every row that
-// could be read are summed.
-struct ProjectHours
-{
-    QStringList dates;
-    QStringList startTimes;
-    QVector<data::Bookmark> rows;
-    int minutes = 0;
-};
-
-// The open wishes as the wish tab lists them: line i of the projects and of the register dates
-// belongs to the wish whose bookmark is in slot i.
-struct OpenWishes
-{
-    QStringList projects;
-    QStringList dates;
-    QVector<data::Bookmark> rows;
-};
+#include <vector>
 
 // The data of the hours window, on a connection of the store's own: the projects and the
 // customers it chooses from, what its bound sources read (the hour rows, of one project or of
@@ -74,12 +55,13 @@ public:
     // the first failure is thrown.
     void close();
 
-    // The values the hours tab lists for the hour rows a source holds (the rows are walked by
-    // position; a row that cannot be read is left out). Filled in place, so that what was read
-    // before a failure is kept; `hours.rows` is sized for every row, and one slot more.
-    static void readProjectHours(data::Recordset &rows, ProjectHours &hours);
-    // The wishes of the source not marked done, likewise.
-    static void readOpenWishes(data::Recordset &wishes, OpenWishes &open);
+    // The minutes of the hour rows a source holds, summed over every row whose times can be
+    // read (a row that cannot be read is left out), as the hours tab totals them. The rows are
+    // walked by position; afterwards no row is current.
+    static int projectMinutes(data::Recordset &rows);
+    // The rows (by position, ascending) of the source's wishes not marked done, as the wish
+    // tab lists them; afterwards no wish is current.
+    static std::vector<int> openWishRows(data::Recordset &wishes);
     // The rows as the hour list and the wish list print them, in the source's order.
     static void readHourListRows(data::Recordset &rows, QList<HourListRow> &listed);
     static void readWishListRows(data::Recordset &wishes, QList<WishListRow> &listed);

@@ -13,6 +13,7 @@
 #include "time/AddingMode.h"
 #include "time/CodeworkControls.h"
 #include "time/PairedLists.h"
+#include "time/RecordLines.h"
 #include "time/TimeStore.h"
 
 #include <QAbstractButton>
@@ -111,10 +112,17 @@ void WishListTab::createControls()
     const QColor lightCyan(192, 255, 255);
     newLabel(this, QStringLiteral("Label1(8)"), tr("Project"), twipsRect(5160, 30, 1800, 345));
     newLabel(this, QStringLiteral("Label1(9)"), tr("Date"), twipsRect(6990, 30, 1290, 345));
-    m_projectList = newList(this, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 6180));
+    m_wishLines = new OpenWishesModel(
+        [this]() -> data::Recordset * {
+            return m_wishRows.isOpen() ? &m_wishRows.recordset() : nullptr;
+        },
+        this);
+    m_projectList = newLineList(this, QStringLiteral("List4"), twipsRect(5160, 360, 1800, 6180),
+                                m_wishLines, 0);
     setListColour(m_projectList, lightCyan);
-    new ListClick(m_projectList, [this](QListWidgetItem *item) { onList4Click(item); });
-    m_dateList = newList(this, QStringLiteral("List5"), twipsRect(6990, 360, 1290, 6180));
+    new ListClick(m_projectList, [this](int line) { onList4Click(line); });
+    m_dateList = newLineList(this, QStringLiteral("List5"), twipsRect(6990, 360, 1290, 6180),
+                             m_wishLines, 1);
     setListColour(m_dateList, lightCyan);
 
     // Tab walks the fields of a wish from the top down, then the buttons and the lists.
@@ -142,16 +150,11 @@ void WishListTab::fillWishList()
     if (m_adding.isOn()) {
         return;
     }
-    m_projectList->clear();
-    m_dateList->clear();
     clearWishFields();
     m_wishShown = false;
-    skip([this] {
-        OpenWishes open;
-        TimeStore::readOpenWishes(m_wishRows.recordset(), open);
-        m_wishBookmarks.RecordBookmarks = std::move(open.rows);
-        appendPairedLines(m_projectList, m_dateList, open.projects, open.dates);
-    });
+    std::vector<int> open;
+    skip([&] { open = TimeStore::openWishRows(m_wishRows.recordset()); });
+    m_wishLines->showRows(std::move(open));
 }
 
 void WishListTab::showWish()
@@ -177,14 +180,14 @@ void WishListTab::clearWishFields()
     m_changeDoneBox->setChecked(false);
 }
 
-void WishListTab::onList4Click(QListWidgetItem *item)
+void WishListTab::onList4Click(int line)
 {
-    m_dateList->setCurrentRow(m_projectList->row(item));
+    setCurrentLine(m_dateList, line);
     if (m_adding.isOn()) {
         return;
     }
     skip([&] {
-        m_wishBookmarks.select(m_wishRows.recordset(), item);
+        m_wishRows.recordset().moveToRow(m_wishLines->recordRow(line));
         showWish();
     });
 }

@@ -10,10 +10,10 @@
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QPlainTextEdit;
 class AddingMode;
+class OpenWishesModel;
 class Services;
 class TimeStore;
 
@@ -63,7 +63,7 @@ private:
     void saveWish();
     // Moves the data source past its last row, so that no wish is current.
     void leaveShownWish();
-    void onList4Click(QListWidgetItem *item);
+    void onList4Click(int line);
     void onCustomerClick(int index);
     void onCheck1Click(bool ticked);
 
@@ -71,7 +71,8 @@ private:
     data::BoundDataSource &m_wishRows;
     AddingMode &m_adding;
     TimeStore *m_store = nullptr;
-    RecordList m_wishBookmarks;
+    // The lines of the wish and date lists, read from the wishes as they are shown.
+    OpenWishesModel *m_wishLines = nullptr;
     RecordList m_customerBookmarks;
     // A saved wish is shown in the fields (chosen from the list since it was last filled).
     bool m_wishShown = false;
@@ -89,8 +90,8 @@ private:
     QAbstractButton *m_changeDoneBox = nullptr; // Check1
     QLineEdit *m_doneDateBox = nullptr; // MaskEdBox1(4)
     QPlainTextEdit *m_wishBox = nullptr; // Text2
-    QListWidget *m_projectList = nullptr; // List4: the projects of the open wishes
-    QListWidget *m_dateList = nullptr; // List5: their register dates
+    QListView *m_projectList = nullptr; // List4: the projects of the open wishes
+    QListView *m_dateList = nullptr; // List5: their register dates
     QAbstractButton *m_btnNew = nullptr;
     QAbstractButton *m_btnUpdate = nullptr;
     QAbstractButton *m_btnDelete = nullptr;

@@ -14,6 +14,7 @@
 #include "time/HoursOverviewTab.h"
 #include "time/ListPrints.h"
 #include "time/PairedLists.h"
+#include "time/RecordLines.h"
 #include "time/TimeStore.h"
 #include "time/WishListTab.h"
 
@@ -69,7 +70,7 @@ void frmCodework::createControls()
     m_projectList = newList(projects, QStringLiteral("List1"), twipsRect(120, 300, 2040, 6780));
     m_projectList->setSortingEnabled(true);
     setListColour(m_projectList, QColor(255, 255, 192));
-    new ListClick(m_projectList, [this](QListWidgetItem *item) { onList1Click(item); });
+    new ListClick(m_projectList, [this](int line) { onList1Click(m_projectList->item(line)); });
 
     m_tabs = placed(new QTabWidget(this), QStringLiteral("Tab1"), twipsRect(2520, 120, 8520, 7200));
     m_tabs->setAutoFillBackground(true);
@@ -150,10 +151,17 @@ void frmCodework::createHoursTab(QWidget *page)
 
     QGroupBox *dates = newFrame(page, QStringLiteral("Frame3"), tr("Project Dates"),
                                 twipsRect(5160, 60, 3120, 5400));
-    m_dateList = newList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4980));
+    m_hourLines = new HourLinesModel(
+        [this]() -> data::Recordset * {
+            return m_hourRows.isOpen() ? &m_hourRows.recordset() : nullptr;
+        },
+        this);
+    m_dateList = newLineList(dates, QStringLiteral("List2(0)"), twipsRect(120, 300, 1740, 4980),
+                             m_hourLines, 0);
     m_dateList->setToolTip(tr("Click to show the record"));
-    new ListClick(m_dateList, [this](QListWidgetItem *item) { onList2Click(item); });
-    m_startTimeList = newList(dates, QStringLiteral("List3(0)"), twipsRect(1890, 300, 1110, 4980));
+    new ListClick(m_dateList, [this](int line) { onList2Click(line); });
+    m_startTimeList = newLineList(dates, QStringLiteral("List3(0)"),
+                                  twipsRect(1890, 300, 1110, 4980), m_hourLines, 1);
 
     QGroupBox *total = newFrame(page, QStringLiteral("Frame6"), tr("Total Time Used:"),
                                 twipsRect(5160, 5580, 3120, 960));
@@ -238,6 +246,12 @@ void frmCodework::fillProjectList()
 void frmCodework::selectProjectTimes()
 {
     const QString project = m_store->projects().value(QStringLiteral("ProjectID")).toString();
+    // The rows of the project shown so far go before the chosen project's are read, so that
+    // the two are never held at once.
+    m_hourLines->clear();
+    if (m_hourRows.isOpen()) {
+        m_hourRows.recordset().Close();
+    }
     m_hourRows.setRecordSource(m_store->hoursOf(project));
     m_hourRows.Refresh();
     m_listedProject = project;
@@ -248,31 +262,18 @@ void frmCodework::fillTimeList()
     if (m_adding.isOn()) {
         return;
     }
-    m_dateList->clear();
-    m_startTimeList->clear();
     clearTimeFields();
     m_totalHours = 0;
 
-    ProjectHours lines;
-    skip([&] { TimeStore::readProjectHours(m_hourRows.recordset(), lines); });
-    appendPairedLines(m_dateList, m_startTimeList, lines.dates, lines.startTimes);
+    int minutes = 0;
+    skip([&] { minutes = TimeStore::projectMinutes(m_hourRows.recordset()); });
     // A row that an invoice line bills carries a check mark beside its start time, and says
     // which line when the pointer rests on it.
     QHash<data::Bookmark, QString> billed;
     skip([&] { billed = m_store->billedHoursOf(m_listedProject); });
-    for (int line = 0; !billed.isEmpty() && line < m_startTimeList->count(); ++line) {
-        const QString billedBy = billed.value(lines.rows.value(line));
-        if (!billedBy.isEmpty()) {
-            QListWidgetItem *startTime = m_startTimeList->item(line);
-            startTime->setText(startTime->text() + QStringLiteral(" \u2713"));
-            for (QListWidgetItem *entry : { m_dateList->item(line), startTime }) {
-                entry->setToolTip(tr("Billed: %1").arg(billedBy));
-            }
-        }
-    }
-    m_hourBookmarks.RecordBookmarks = std::move(lines.rows);
+    m_hourLines->showRows(std::move(billed));
 
-    m_totalHours = lines.minutes / 60.0;
+    m_totalHours = minutes / 60.0;
     m_totalLabel->setText(hoursText(m_totalHours));
 }
 
@@ -342,27 +343,35 @@ void frmCodework::showHourRefusal(const Refusal &refusal)
     showBoxAtFault(refusal.box);
 }
 
-int frmCodework::entryOf(const QListWidget *list, const RecordList &records, data::Bookmark row)
+int frmCodework::projectEntryOf(data::Bookmark row) const
 {
-    for (int entry = 0; entry < list->count(); ++entry) {
-        if (records.bookmarkOf(list->item(entry)) == row) {
+    for (int entry = 0; entry < m_projectList->count(); ++entry) {
+        if (m_projectBookmarks.bookmarkOf(m_projectList->item(entry)) == row) {
             return entry;
         }
     }
     return -1;
 }
 
+int frmCodework::hourLineOf(data::Bookmark row)
+{
+    if (row == data::NoBookmark || !m_hourRows.isOpen()) {
+        return -1;
+    }
+    return m_hourLines->lineOf(m_hourRows.recordset().rowOf(row));
+}
+
 void frmCodework::showHourRow(data::Bookmark row)
 {
-    const int entry = entryOf(m_dateList, m_hourBookmarks, row);
-    if (entry < 0) {
+    const int line = hourLineOf(row);
+    if (line < 0) {
         return;
     }
     {
         const QSignalBlocker quiet(m_dateList);
-        m_dateList->setCurrentRow(entry);
+        setCurrentLine(m_dateList, line);
     }
-    m_startTimeList->setCurrentRow(entry);
+    setCurrentLine(m_startTimeList, line);
     skip([&] {
         m_hourRows.recordset().setBookmark(row);
         showTimeRecord();
@@ -424,7 +433,7 @@ void frmCodework::onList1Click(QListWidgetItem *item)
     } else if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
         // The changed row stays shown with its project chosen.
         int shown = -1;
-        skip([&] { shown = entryOf(m_projectList, m_projectBookmarks, projects.bookmark()); });
+        skip([&] { shown = projectEntryOf(projects.bookmark()); });
         returnToEntry(m_projectList, shown, [this, refusal] { showHourRefusal(refusal); });
         return;
     }
@@ -435,8 +444,7 @@ void frmCodework::onList1Click(QListWidgetItem *item)
         fillTimeList();
     } else {
         // The rows still read are another project's; show none rather than those.
-        m_dateList->clear();
-        m_startTimeList->clear();
+        m_hourLines->clear();
         clearTimeFields();
     }
     skip([&] {
@@ -449,7 +457,7 @@ void frmCodework::onList1Click(QListWidgetItem *item)
     });
 }
 
-void frmCodework::onList2Click(QListWidgetItem *item)
+void frmCodework::onList2Click(int line)
 {
     if (m_adding.isOn()) {
         return;
@@ -457,12 +465,13 @@ void frmCodework::onList2Click(QListWidgetItem *item)
     // The row being left is written first, or stays shown with why it cannot be; a write reads
     // the lists anew, so the chosen row is found again by its bookmark. The shown row's own
     // line shows it again as stored.
-    const data::Bookmark chosen = m_hourBookmarks.bookmarkOf(item);
+    data::Bookmark chosen = data::NoBookmark;
+    skip([&] { chosen = m_hourRows.recordset().bookmarkAt(m_hourLines->recordRow(line)); });
     if (shownHourChanged() && chosen != m_shownHourRow) {
-        const int shownEntry = entryOf(m_dateList, m_hourBookmarks, m_shownHourRow);
+        const int shownLine = hourLineOf(m_shownHourRow);
         if (const Refusal refusal = writeChangedHourRow(); !refusal.why.isEmpty()) {
-            returnToEntry(m_dateList, shownEntry, [this, shownEntry, refusal] {
-                m_startTimeList->setCurrentRow(shownEntry);
+            returnToEntry(m_dateList, shownLine, [this, shownLine, refusal] {
+                setCurrentLine(m_startTimeList, shownLine);
                 showHourRefusal(refusal);
             });
             return;
@@ -470,9 +479,9 @@ void frmCodework::onList2Click(QListWidgetItem *item)
         showHourRow(chosen);
         return;
     }
-    m_startTimeList->setCurrentRow(m_dateList->row(item));
+    setCurrentLine(m_startTimeList, line);
     skip([&] {
-        m_hourBookmarks.select(m_hourRows.recordset(), item);
+        m_hourRows.recordset().moveToRow(m_hourLines->recordRow(line));
         showTimeRecord();
     });
 }
@@ -521,23 +530,24 @@ void frmCodework::showProjectMonth(const QString &project, const QDate &month)
 
     // The date list shows "dd.mm.yyyy"; the month's lines end in its "mm.yyyy".
     const QString monthText = month.toString(QStringLiteral("MM.yyyy"));
-    QList<QListWidgetItem *> lines;
-    for (int line = 0; line < m_dateList->count(); ++line) {
-        if (m_dateList->item(line)->text().endsWith(monthText)) {
-            lines.append(m_dateList->item(line));
+    QList<int> lines;
+    for (int line = 0; line < m_hourLines->rowCount(); ++line) {
+        if (m_hourLines->index(line, 0).data().toString().endsWith(monthText)) {
+            lines.append(line);
         }
     }
     if (lines.isEmpty()) {
         return;
     }
-    m_dateList->setCurrentItem(lines.first());
+    setCurrentLine(m_dateList, lines.first());
     onList2Click(lines.first());
     // The list selects one line when clicked; the month's other lines are added beside it.
-    for (QListWidgetItem *line : std::as_const(lines)) {
-        m_dateList->selectionModel()->select(m_dateList->indexFromItem(line),
-                                             QItemSelectionModel::Select);
+    QItemSelection monthLines;
+    for (const int line : std::as_const(lines)) {
+        monthLines.select(lineIndex(m_dateList, line), lineIndex(m_dateList, line));
     }
-    m_dateList->scrollToItem(lines.first(), QAbstractItemView::PositionAtTop);
+    m_dateList->selectionModel()->select(monthLines, QItemSelectionModel::Select);
+    m_dateList->scrollTo(lineIndex(m_dateList, lines.first()), QAbstractItemView::PositionAtTop);
 }
 
 void frmCodework::onBtnNewClick(int index)

@@ -14,6 +14,7 @@ class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
@@ -21,6 +22,7 @@ class QKeyEvent;
 class QShortcut;
 class QTabWidget;
 class QTimer;
+class HourLinesModel;
 class HoursOverviewTab;
 class TimeStore;
 class WishListTab;
@@ -76,15 +78,17 @@ private:
     // and which box is at fault. The lists are read anew after a write.
     Refusal writeChangedHourRow();
     void showHourRefusal(const Refusal &refusal);
-    // The entry of the list whose record has this bookmark; -1 when none has.
-    static int entryOf(const QListWidget *list, const RecordList &records, data::Bookmark row);
+    // The entry of the project list whose record has this bookmark; -1 when none has.
+    int projectEntryOf(data::Bookmark row) const;
+    // The line of the date list that shows the hour row with this bookmark; -1 when none does.
+    int hourLineOf(data::Bookmark row);
     void showHourRow(data::Bookmark row);
     void setHoursButtonsEnabled(bool enabled);
     // Gives up the pending new row of either tab and goes back to browsing.
     void cancelNew();
 
     void onList1Click(QListWidgetItem *item);
-    void onList2Click(QListWidgetItem *item);
+    void onList2Click(int line);
     void onTimer1();
     void onTab1Click(int index);
     void onBtnNewClick(int index);
@@ -104,9 +108,10 @@ private:
     std::unique_ptr<TimeStore> m_store;
     data::BoundDataSource m_hourRows; // rsCodework: the chosen project's hour rows
     data::BoundDataSource m_wishRows; // rsWishList
-    // The records behind the project list's and the date list's entries.
+    // The records behind the project list's entries.
     RecordList m_projectBookmarks;
-    RecordList m_hourBookmarks;
+    // The lines of the date and start-time lists, read from the hour rows as they are shown.
+    HourLinesModel *m_hourLines = nullptr;
     // The hour row shown in the boxes and their texts as shown; none after the lists are read.
     data::Bookmark m_shownHourRow = data::NoBookmark;
     QStringList m_shownHourTexts;
@@ -125,8 +130,8 @@ private:
     QLineEdit *m_timeFromBox = nullptr; // MaskEdBox1(1)
     QLineEdit *m_timeToBox = nullptr; // MaskEdBox1(2)
     QPlainTextEdit *m_doneWhatBox = nullptr; // TextBox1
-    QListWidget *m_dateList = nullptr; // List2(0): dates
-    QListWidget *m_startTimeList = nullptr; // List3(0): start times
+    QListView *m_dateList = nullptr; // List2(0): dates
+    QListView *m_startTimeList = nullptr; // List3(0): start times
     QLabel *m_totalLabel = nullptr; // Label2: the total hours
     QAbstractButton *m_btnNew = nullptr;
     QAbstractButton *m_btnUpdate = nullptr;

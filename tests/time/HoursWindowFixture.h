@@ -61,6 +61,8 @@ public:
         return findControl<T>(window, name);
     }
     QListWidget *list(const QString &name) const { return control<QListWidget>(name); }
+    // Any list of the window: the project list, or a list over the lines of a model.
+    QListView *view(const QString &name) const { return control<QListView>(name); }
     QLineEdit *edit(const QString &name) const { return control<QLineEdit>(name); }
     QAbstractButton *button(const QString &name) const { return control<QAbstractButton>(name); }
     QString text(const QString &name) const
@@ -74,26 +76,53 @@ public:
         return QString();
     }
 
-    static QStringList lines(const QListWidget *list)
+    // The line of a list as the list shows it, in the column it shows.
+    static QModelIndex lineAt(const QListView *list, int row)
+    {
+        return list->model()->index(row, list->modelColumn());
+    }
+    static int lineCount(const QListView *list) { return list->model()->rowCount(); }
+    int lineCount(const QString &name) const { return lineCount(view(name)); }
+    static int currentLine(const QListView *list)
+    {
+        return list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+    }
+    int currentLine(const QString &name) const { return currentLine(view(name)); }
+    QString toolTip(const QString &name, int row) const
+    {
+        return lineAt(view(name), row).data(Qt::ToolTipRole).toString();
+    }
+    static QStringList lines(const QListView *list)
     {
         QStringList texts;
-        for (int row = 0; row < list->count(); ++row) {
-            texts.append(list->item(row)->text());
+        for (int row = 0; row < lineCount(list); ++row) {
+            texts.append(lineAt(list, row).data().toString());
         }
         return texts;
     }
-    QStringList lines(const QString &name) const { return lines(list(name)); }
+    QStringList lines(const QString &name) const { return lines(view(name)); }
+    // The texts of the selected lines, in the order of the list.
+    QStringList selectedLines(const QString &name) const
+    {
+        const QListView *list = view(name);
+        QStringList texts;
+        for (int row = 0; row < lineCount(list); ++row) {
+            if (list->selectionModel()->isSelected(lineAt(list, row))) {
+                texts.append(lineAt(list, row).data().toString());
+            }
+        }
+        return texts;
+    }
 
     // Clicks a line of a list with the mouse.
-    static void clickLine(QListWidget *list, int row)
+    static void clickLine(QListView *list, int row)
     {
-        QListWidgetItem *item = list->item(row);
-        QVERIFY(item);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(item).center());
+        const QModelIndex line = lineAt(list, row);
+        QVERIFY(line.isValid());
+        list->scrollTo(line);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
     }
-    void clickLine(const QString &name, int row) const { clickLine(list(name), row); }
+    void clickLine(const QString &name, int row) const { clickLine(view(name), row); }
     void chooseProject(const QString &project) const
     {
         const QList<QListWidgetItem *> found

@@ -72,7 +72,7 @@ void TestCodework::opensOnTheFirstProject()
     QCOMPARE(f.text(QStringLiteral("Text3")), QStringLiteral("Codework"));
     // The wish lists wait until the user first leaves the hours tab.
     QCOMPARE(f.control<QTabWidget>(QStringLiteral("Tab1"))->currentIndex(), 0);
-    QCOMPARE(f.list(QStringLiteral("List4"))->count(), 0);
+    QCOMPARE(f.lineCount(QStringLiteral("List4")), 0);
     QVERIFY(f.mdi.main->mdiArea()->subWindowList().first()->isMaximized());
     auto *timer = f.window->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer && timer->isActive());
@@ -238,9 +238,9 @@ void TestCodework::billedRowsAreMarked()
     f.chooseProject(QStringLiteral("Alpha"));
     QCOMPARE(f.lines(QStringLiteral("List3(0)")),
              QStringList({ QStringLiteral("08:00 \u2713"), "09:00", "13:00" }));
-    QCOMPARE(f.list(QStringLiteral("List2(0)"))->item(0)->toolTip(),
+    QCOMPARE(f.toolTip(QStringLiteral("List2(0)"), 0),
              QStringLiteral("Billed: invoice 1005, line 2"));
-    QVERIFY(f.list(QStringLiteral("List2(0)"))->item(2)->toolTip().isEmpty());
+    QVERIFY(f.toolTip(QStringLiteral("List2(0)"), 2).isEmpty());
     // The total counts every row, billed or not.
     QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("5.00"));
 }
@@ -545,7 +545,7 @@ void TestCodework::leavingAChangedRowWritesItOrSaysWhy()
     QCOMPARE(f.mdi.child(), f.window);
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("31.02.2026"));
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(2)")), QStringLiteral("13:00"));
-    QCOMPARE(f.list(QStringLiteral("List2(0)"))->currentRow(), 0);
+    QCOMPARE(f.currentLine(QStringLiteral("List2(0)")), 0);
     QCOMPARE(f.list(QStringLiteral("List1"))->currentItem()->text(),
              QStringLiteral("Harbour Booking"));
     QCOMPARE(QApplication::focusWidget(), f.edit(QStringLiteral("MaskEdBox1(0)")));
@@ -594,11 +594,11 @@ void TestCodework::rowsOfOneDateAreShownSeparately()
     auto *description = f.control<QPlainTextEdit>(QStringLiteral("TextBox1"));
     f.clickLine(QStringLiteral("List2(0)"), 2);
     QCOMPARE(description->toPlainText(), QStringLiteral("morning"));
-    QCOMPARE(f.list(QStringLiteral("List3(0)"))->currentRow(), 2);
+    QCOMPARE(f.currentLine(QStringLiteral("List3(0)")), 2);
     f.clickLine(QStringLiteral("List2(0)"), 1);
     QCOMPARE(description->toPlainText(), QStringLiteral("later"));
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(1)")), QStringLiteral("13:00"));
-    QCOMPARE(f.list(QStringLiteral("List3(0)"))->currentRow(), 1);
+    QCOMPARE(f.currentLine(QStringLiteral("List3(0)")), 1);
     // Clicking the current line again shows its row again, dropping unsaved typing.
     description->setPlainText(QStringLiteral("typed"));
     f.clickLine(QStringLiteral("List2(0)"), 1);
@@ -624,7 +624,7 @@ void TestCodework::addingModeBlocksBrowsing()
     f.click(QStringLiteral("btnNew(1)"));
     QVERIFY(f.button(QStringLiteral("btnNew(1)"))->isEnabled());
     f.showTab(1);
-    QCOMPARE(f.list(QStringLiteral("List4"))->count(), 0);
+    QCOMPARE(f.lineCount(QStringLiteral("List4")), 0);
     f.showTab(0);
     QCOMPARE(f.mdi.database.digest(), before);
 
@@ -948,9 +948,9 @@ void TestCodework::rightListFollowsTheLeftOne()
     }
     QVERIFY(f.open());
     f.showTab(tab);
-    QScrollBar *steering = f.list(left)->verticalScrollBar();
-    QScrollBar *following = f.list(right)->verticalScrollBar();
-    QCOMPARE(f.list(right)->count(), 200);
+    QScrollBar *steering = f.view(left)->verticalScrollBar();
+    QScrollBar *following = f.view(right)->verticalScrollBar();
+    QCOMPARE(f.lineCount(right), 200);
     QTRY_VERIFY(steering->maximum() > 50);
 
     // With nothing scrolled, the timer leaves the right list alone.
@@ -960,7 +960,7 @@ void TestCodework::rightListFollowsTheLeftOne()
 
     steering->setValue(50);
     QTRY_COMPARE_WITH_TIMEOUT(following->value(), 50, 1000);
-    QCOMPARE(f.list(right)->indexAt(QPoint(2, 2)).row(), f.list(left)->indexAt(QPoint(2, 2)).row());
+    QCOMPARE(f.view(right)->indexAt(QPoint(2, 2)).row(), f.view(left)->indexAt(QPoint(2, 2)).row());
     // Scrolling the right list by itself is undone.
     following->setValue(10);
     QTRY_COMPARE_WITH_TIMEOUT(following->value(), 50, 1000);

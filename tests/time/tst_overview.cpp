@@ -375,13 +375,8 @@ void TestOverview::clickingAPartShowsItsRowsOnTheHoursTab()
     QCOMPARE(f.list(QStringLiteral("List1"))->currentItem()->text(),
              QStringLiteral("Harbour Booking"));
     // The month's rows are selected, the first of them shown; December's are not selected.
-    QListWidget *dates = f.list(QStringLiteral("List2(0)"));
-    QStringList selected;
-    for (QListWidgetItem *item : dates->selectedItems()) {
-        selected.append(item->text());
-    }
-    selected.sort();
-    QCOMPARE(selected, QStringList({ "05.11.2026", "20.11.2026" }));
+    QCOMPARE(f.selectedLines(QStringLiteral("List2(0)")),
+             QStringList({ "05.11.2026", "20.11.2026" }));
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(0)")), QStringLiteral("05.11.2026"));
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(1)")), QStringLiteral("10:00"));
     QCOMPARE(f.text(QStringLiteral("Label2")), QStringLiteral("22.00"));

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/EngineError.h"
+#include "time/RecordLines.h"
 #include "time/TimeStore.h"
 
 #include <QFile>
@@ -144,33 +145,58 @@ void TestTimeStore::projectHoursTieEachLineToItsRow()
         "INSERT INTO ProjectTime (ProjectID, Date, TimeFrom, TimeTo) VALUES "
         "('Alpha', '2026-03-02', '13:00', '14:30'), ('Alpha', '2026-03-01', '08:00', '12:00'), "
         "('Alpha', '2026-03-02', '08:00', '16:__'), ('Beta', '2026-03-01', '08:00', '09:00'), "
-        "('Alpha', '2026-03-03', '23:00', '01:00')"));
+        "('Alpha', '2026-03-03', '23:00', '01:00'), ('Alpha', '2026-03-04', '23:00', '01:00')"));
 
     const TimeStore store(m_database->file());
     auto database = data::Database::OpenDatabase(m_database->file());
     auto rows = database->OpenRecordset(store.hoursOf(QStringLiteral("Alpha")));
-    ProjectHours hours;
-    TimeStore::readProjectHours(*rows, hours);
+    // 4 hours, 1.5 hours, nothing for the unreadable end, and minus 22 hours past midnight
+    // twice: a row with the times of the row before counts as much again.
+    QCOMPARE(TimeStore::projectMinutes(*rows), 240 + 90 - 1320 - 1320);
+    QVERIFY(!rows->hasCurrentRecord());
 
-    QCOMPARE(hours.dates, (QStringList { "01.03.2026", "02.03.2026", "02.03.2026", "03.03.2026" }));
-    QCOMPARE(hours.startTimes, (QStringList { "08:00", "13:00", "08:00", "23:00" }));
-    // 4 hours, 1.5 hours, nothing for the unreadable end, and minus 22 hours past midnight.
-    QCOMPARE(hours.minutes, 240 + 90 - 1320);
-    // Each line's slot holds the bookmark of its own row; the slot after the last holds none.
-    QCOMPARE(hours.rows.size(), 5);
-    for (int line = 0; line < 4; ++line) {
+    HourLinesModel lines([&] { return rows.get(); });
+    const data::Bookmark billed = rows->bookmarkAt(1);
+    lines.showRows({ { billed, QStringLiteral("invoice 1004, line 2") } });
+    QStringList dates;
+    QStringList startTimes;
+    for (int line = 0; line < lines.rowCount(); ++line) {
+        dates.append(lines.index(line, 0).data().toString());
+        startTimes.append(lines.index(line, 1).data().toString());
+    }
+    QCOMPARE(
+        dates,
+        (QStringList { "01.03.2026", "02.03.2026", "02.03.2026", "03.03.2026", "04.03.2026" }));
+    // The billed row carries its mark, and both its lines say which invoice line bills it.
+    QCOMPARE(startTimes, (QStringList { "08:00", "13:00 \u2713", "08:00", "23:00", "23:00" }));
+    for (int column = 0; column < 2; ++column) {
+        QCOMPARE(lines.index(1, column).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Billed: invoice 1004, line 2"));
+        QVERIFY(lines.index(0, column).data(Qt::ToolTipRole).isNull());
+    }
+    // Each line is its own row, and its row's line is itself.
+    for (int line = 0; line < lines.rowCount(); ++line) {
         const QString start = m_database
                                   ->scalar(QStringLiteral("SELECT TimeFrom || ' ' || Date FROM "
                                                           "ProjectTime WHERE %1 = %2")
                                                .arg(m_database->rowIdentity())
-                                               .arg(hours.rows[line]))
+                                               .arg(rows->bookmarkAt(lines.recordRow(line))))
                                   .toString();
         QCOMPARE(start,
-                 hours.startTimes[line] + u' '
-                     + QDate::fromString(hours.dates[line], QStringLiteral("dd.MM.yyyy"))
+                 startTimes[line].chopped(line == 1 ? 2 : 0) + u' '
+                     + QDate::fromString(dates[line], QStringLiteral("dd.MM.yyyy"))
                            .toString(Qt::ISODate));
+        QCOMPARE(lines.lineOf(lines.recordRow(line)), line);
     }
-    QCOMPARE(hours.rows[4], data::NoBookmark);
+    QCOMPARE(lines.recordRow(lines.rowCount()), -1);
+
+    // A row deleted before the lines are listed again shows nothing rather than another row's
+    // texts; closed, the rows show nothing at all.
+    rows->moveToRow(4);
+    rows->Delete();
+    QVERIFY(lines.index(4, 0).data().isNull());
+    rows->Close();
+    QVERIFY(lines.index(0, 0).data().isNull());
 }
 
 void TestTimeStore::openWishesLeaveTheDoneOnesOut()
@@ -182,21 +208,31 @@ void TestTimeStore::openWishesLeaveTheDoneOnesOut()
 
     auto database = data::Database::OpenDatabase(m_database->file());
     auto wishes = database->OpenRecordset(TimeStore::allWishes());
-    OpenWishes open;
-    TimeStore::readOpenWishes(*wishes, open);
+    OpenWishesModel open([&] { return wishes.get(); });
+    open.showRows(TimeStore::openWishRows(*wishes));
+    QVERIFY(!wishes->hasCurrentRecord());
 
-    QCOMPARE(open.projects, (QStringList { "Alpha", "Gamma", "Alpha" }));
+    QStringList projects;
+    QStringList dates;
+    for (int line = 0; line < open.rowCount(); ++line) {
+        projects.append(open.index(line, 0).data().toString());
+        dates.append(open.index(line, 1).data().toString());
+    }
+    QCOMPARE(projects, (QStringList { "Alpha", "Gamma", "Alpha" }));
     // A register date that is not a date shows as 0.
-    QCOMPARE(open.dates, (QStringList { "01.04.2026", "0", "03.04.2026" }));
+    QCOMPARE(dates, (QStringList { "01.04.2026", "0", "03.04.2026" }));
     const QStringList texts { "first", "no date", "last" };
     for (int line = 0; line < texts.size(); ++line) {
         QCOMPARE(m_database
                      ->scalar(QStringLiteral("SELECT ChangeWish FROM WishList WHERE %1 = %2")
                                   .arg(m_database->rowIdentity())
-                                  .arg(open.rows[line]))
+                                  .arg(wishes->bookmarkAt(open.recordRow(line))))
                      .toString(),
                  texts[line]);
+        QCOMPARE(open.lineOf(open.recordRow(line)), line);
     }
+    // The done wish's row is not listed.
+    QCOMPARE(open.lineOf(1), -1);
 }
 
 QTEST_GUILESS_MAIN(TestTimeStore)

@@ -63,7 +63,7 @@ void TestWishList::listsTheOpenWishesOnLeavingTheHoursTab()
 {
     HoursWindowFixture f;
     QVERIFY(f.open());
-    QCOMPARE(f.list(QStringLiteral("List4"))->count(), 0);
+    QCOMPARE(f.lineCount(QStringLiteral("List4")), 0);
     f.showTab(1);
     // All projects' open wishes in the table's order; the done one is left out.
     QCOMPARE(f.lines(QStringLiteral("List4")),
@@ -114,7 +114,7 @@ void TestWishList::choosingAWishShowsIt()
     QVERIFY(f.open());
     f.showTab(1);
     f.clickLine(QStringLiteral("List4"), 1);
-    QCOMPARE(f.list(QStringLiteral("List5"))->currentRow(), 1);
+    QCOMPARE(f.currentLine(QStringLiteral("List5")), 1);
     QCOMPARE(f.text(QStringLiteral("Text3")), QStringLiteral("Harbour Booking"));
     QCOMPARE(f.text(QStringLiteral("MaskEdBox1(3)")), QStringLiteral("12.12.2026"));
     QCOMPARE(f.control<QPlainTextEdit>(QStringLiteral("Text2"))->toPlainText(),
@@ -414,7 +414,7 @@ void TestWishList::addingOnTheHoursTabKeepsTheWishListsEmpty()
     QVERIFY(f.open());
     f.click(QStringLiteral("btnNew(0)"));
     f.showTab(1);
-    QCOMPARE(f.list(QStringLiteral("List4"))->count(), 0);
+    QCOMPARE(f.lineCount(QStringLiteral("List4")), 0);
     const QByteArray file = f.mdi.database.digest();
     chooseCustomer(f, QStringLiteral("Aarhus Marina"));
     f.click(QStringLiteral("btnNew(1)"));
