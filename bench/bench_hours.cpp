@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -238,10 +239,22 @@ void showThroughModel(benchmark::State &state, const QStringList &left, const QS
     }
 }
 
-// The same insertions as the window makes for the open wishes, done alone.
-void BM_WishListInsertions(benchmark::State &state)
+// The texts the window lists: the hour rows' dates and start times, and the open wishes'
+// projects and register dates.
+std::pair<QStringList, QStringList> hourTexts()
 {
-    ShownLists lists;
+    QStringList dateTexts;
+    QStringList timeTexts;
+    const QDate first(2000, 1, 1);
+    for (int row = 0; row < HourRows; ++row) {
+        dateTexts.append(first.addDays(row / 3).toString(QStringLiteral("dd.MM.yyyy")));
+        timeTexts.append(QStringLiteral("08:00"));
+    }
+    return { dateTexts, timeTexts };
+}
+
+std::pair<QStringList, QStringList> openWishTexts()
+{
     QStringList projects;
     QStringList dates;
     const QDate first(2000, 1, 1);
@@ -251,6 +264,14 @@ void BM_WishListInsertions(benchmark::State &state)
             dates.append(first.addDays(row / 4).toString(QStringLiteral("dd.MM.yyyy")));
         }
     }
+    return { projects, dates };
+}
+
+// The same insertions as the window makes for the open wishes, done alone.
+void BM_WishListInsertions(benchmark::State &state)
+{
+    ShownLists lists;
+    const auto [projects, dates] = openWishTexts();
     for (auto _ : state) {
         insertLines(lists.first, lists.second, projects, dates);
     }
@@ -260,13 +281,7 @@ void BM_WishListInsertions(benchmark::State &state)
 void BM_ListInsertions(benchmark::State &state)
 {
     ShownLists lists;
-    QStringList dateTexts;
-    QStringList timeTexts;
-    const QDate first(2000, 1, 1);
-    for (int row = 0; row < HourRows; ++row) {
-        dateTexts.append(first.addDays(row / 3).toString(QStringLiteral("dd.MM.yyyy")));
-        timeTexts.append(QStringLiteral("08:00"));
-    }
+    const auto [dateTexts, timeTexts] = hourTexts();
     for (auto _ : state) {
         insertLines(lists.first, lists.second, dateTexts, timeTexts);
     }
@@ -275,27 +290,13 @@ void BM_ListInsertions(benchmark::State &state)
 // The same texts shown through a model.
 void BM_ModelLines(benchmark::State &state)
 {
-    QStringList dateTexts;
-    QStringList timeTexts;
-    const QDate first(2000, 1, 1);
-    for (int row = 0; row < HourRows; ++row) {
-        dateTexts.append(first.addDays(row / 3).toString(QStringLiteral("dd.MM.yyyy")));
-        timeTexts.append(QStringLiteral("08:00"));
-    }
+    const auto [dateTexts, timeTexts] = hourTexts();
     showThroughModel(state, dateTexts, timeTexts);
 }
 
 void BM_WishModelLines(benchmark::State &state)
 {
-    QStringList projects;
-    QStringList dates;
-    const QDate first(2000, 1, 1);
-    for (int row = 0; row < WishRows; ++row) {
-        if (row % 10 != 0) {
-            projects.append(row % 2 ? bigProject : QStringLiteral("Small Project"));
-            dates.append(first.addDays(row / 4).toString(QStringLiteral("dd.MM.yyyy")));
-        }
-    }
+    const auto [projects, dates] = openWishTexts();
     showThroughModel(state, projects, dates);
 }
 

@@ -125,6 +125,13 @@ bool Connection::inTransaction() const
     return sqlite3_get_autocommit(native(handle())) == 0;
 }
 
+void Connection::releaseCachedPages()
+{
+    if (!m_server && m_handle) {
+        sqlite3_db_release_memory(native(m_handle));
+    }
+}
+
 bool Connection::mayWrite() const
 {
     if (m_server) {

@@ -47,6 +47,10 @@ public:
     const Dialect &dialect() const { return *m_dialect; }
     // Whether a transaction is open on the connection.
     bool inTransaction() const;
+    // Gives back the memory of the pages the engine keeps from earlier reads: after one large
+    // read of rows that are now held elsewhere, those pages would only sit in memory. Later
+    // reads read the file again. A server keeps its own pages; nothing happens then.
+    void releaseCachedPages();
     // Asks the engine every few thousand steps of a statement whether to go on, and ends the
     // statement with a failure once `cancel` is set; for long checks on another thread.
     void setCancelFlag(const std::atomic_bool *cancel);

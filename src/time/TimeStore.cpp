@@ -106,6 +106,8 @@ QHash<data::Bookmark, QString> TimeStore::billedHoursOf(const QString &project) 
                           .arg(rows.column(1).toLongLong())
                           .arg(rows.column(2).toLongLong()));
     }
+    // The project's rows were read for a few marks: their pages need not stay in memory.
+    m_database->connection()->releaseCachedPages();
     return billed;
 }
 

@@ -254,6 +254,8 @@ void frmCodework::selectProjectTimes()
     }
     m_hourRows.setRecordSource(m_store->hoursOf(project));
     m_hourRows.Refresh();
+    // The rows are held by the recordset now; the pages they were read from need not be.
+    m_hourRows.database().connection()->releaseCachedPages();
     m_listedProject = project;
 }
 
