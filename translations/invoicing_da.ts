@@ -316,6 +316,156 @@
     </message>
 </context>
 <context>
+    <name>InvoicePayments</name>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>paid %1</source>
+        <translation>betalt %1</translation>
+    </message>
+    <message>
+        <source>credited %1</source>
+        <translation>krediteret %1</translation>
+    </message>
+    <message>
+        <source>overpaid by %1</source>
+        <translation>overbetalt med %1</translation>
+    </message>
+    <message>
+        <source>open %1</source>
+        <translation>udestående %1</translation>
+    </message>
+</context>
+<context>
+    <name>InvoiceStore</name>
+    <message>
+        <source>There is no company record, so the new invoice cannot be numbered: the next invoice number is kept with the company's settings. Enter them first.</source>
+        <translation>Der er ingen virksomhedspost, så den nye faktura kan ikke få et nummer: Det næste fakturanummer gemmes i virksomhedens indstillinger. Udfyld dem først.</translation>
+    </message>
+    <message>
+        <source>The invoice is no longer in the file.</source>
+        <translation>Fakturaen findes ikke længere i filen.</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 exists already. Type another number in the Invoice No box, then leave the customer box again.</source>
+        <translation>Fakturanr. %1 findes allerede. Skriv et andet nummer i feltet Fakturanr., og forlad derefter kundefeltet igen.</translation>
+    </message>
+    <message>
+        <source>its boxes can no longer be changed</source>
+        <translation>dens felter kan ikke længere ændres</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 was issued on %2, so %3: an issued invoice is corrected by a credit note.</source>
+        <translation>Faktura nr. %1 blev udstedt den %2, derfor gælder: %3. En udstedt faktura rettes med en kreditnota.</translation>
+    </message>
+    <message>
+        <source>it is kept and cannot be deleted</source>
+        <translation>den bevares og kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>it cannot be issued again</source>
+        <translation>den kan ikke udstedes igen</translation>
+    </message>
+    <message>
+        <source>The customer is no longer in the customer register, so no invoice can be addressed to it.</source>
+        <translation>Kunden findes ikke længere i kunderegistret, så der kan ikke udstedes en faktura til den.</translation>
+    </message>
+    <message>
+        <source>its service period can no longer be changed</source>
+        <translation>dens leveringsperiode kan ikke længere ændres</translation>
+    </message>
+    <message>
+        <source>no lines can be added to it</source>
+        <translation>der kan ikke tilføjes linjer til den</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>No hours are registered on '%1' %2: the period is empty. No lines were added.</source>
+        <translation>Der er ikke registreret timer på '%1' %2: Perioden er tom. Der blev ikke tilføjet linjer.</translation>
+    </message>
+    <message>
+        <source>The %1 hour rows on '%2' %3 are billed already (invoice %4), so no lines were added. Deleting a line or an invoice frees its hours again.</source>
+        <translation>De %1 timerækker på '%2' %3 er allerede faktureret (faktura %4), så der blev ikke tilføjet linjer. Sletning af en linje eller en faktura frigiver timerne igen.</translation>
+    </message>
+    <message>
+        <source>There is no company record, so the line has no currency. Enter the company's settings first.</source>
+        <translation>Der er ingen virksomhedspost, så linjen har ingen valuta. Udfyld først virksomhedens indstillinger.</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 is a draft: a draft is changed or deleted, not credited. No credit note was made.</source>
+        <translation>Faktura nr. %1 er en kladde: En kladde ændres eller slettes, den krediteres ikke. Der blev ikke oprettet en kreditnota.</translation>
+    </message>
+    <message>
+        <source>No. %1 is itself a credit note (for invoice No. %2); it is not credited again.</source>
+        <translation>Nr. %1 er selv en kreditnota (for faktura nr. %2); den krediteres ikke igen.</translation>
+    </message>
+    <message>
+        <source>No line is chosen, so the credit note would credit nothing. Choose the lines to credit.</source>
+        <translation>Der er ikke valgt nogen linje, så kreditnotaen ville ikke kreditere noget. Vælg de linjer, der skal krediteres.</translation>
+    </message>
+    <message>
+        <source>Set against invoice No. %1.</source>
+        <translation>Modregnet i faktura nr. %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the credit note credits a quantity of %2; a credited quantity is more than nought.</source>
+        <translation>Linje %1 i kreditnotaen krediterer et antal på %2; et krediteret antal er større end nul.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the credit note has a negative price; the price credited is nought or more.</source>
+        <translation>Linje %1 i kreditnotaen har en negativ pris; den krediterede pris er nul eller mere.</translation>
+    </message>
+    <message>
+        <source>The credit note's lines come to %1, more than the %2 of invoice No. %3 left to credit (its lines come to %4, credited before %5, before VAT). Lower the quantities or prices. No credit note was made.</source>
+        <translation>Kreditnotaens linjer udgør %1, mere end de %2 af faktura nr. %3, der er tilbage at kreditere (dens linjer udgør %4, krediteret før %5, ekskl. moms). Sænk antallene eller priserne. Der blev ikke oprettet en kreditnota.</translation>
+    </message>
+    <message>
+        <source>The credit note comes to nothing. Choose the lines and amounts to credit.</source>
+        <translation>Kreditnotaen udgør intet. Vælg de linjer og beløb, der skal krediteres.</translation>
+    </message>
+    <message>
+        <source>it is a draft, not issued</source>
+        <translation>den er en kladde, ikke udstedt</translation>
+    </message>
+    <message>
+        <source>it is %1, and a paid or credited invoice is never reminded</source>
+        <translation>den er %1, og en betalt eller krediteret faktura rykkes aldrig</translation>
+    </message>
+    <message>
+        <source>it is a credit note</source>
+        <translation>den er en kreditnota</translation>
+    </message>
+    <message>
+        <source>it is not overdue: it falls due on %1</source>
+        <translation>den er ikke forfalden: Den forfalder den %1</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 is not in the file.</source>
+        <translation>Faktura nr. %1 findes ikke i filen.</translation>
+    </message>
+    <message>
+        <source>No reminder was written for invoice No. %1: %2.</source>
+        <translation>Der blev ikke skrevet en rykker for faktura nr. %1: %2.</translation>
+    </message>
+    <message>
+        <source>A reminder is of level 1, 2 or 3, not %1.</source>
+        <translation>En rykker har niveau 1, 2 eller 3, ikke %1.</translation>
+    </message>
+    <message>
+        <source>The reminder fee is below nought; leave it empty for none.</source>
+        <translation>Rykkergebyret er under nul; lad feltet stå tomt, hvis der ikke er noget.</translation>
+    </message>
+    <message>
+        <source>No reminder was recorded for invoice No. %1: %2.</source>
+        <translation>Der blev ikke registreret en rykker for faktura nr. %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>PaymentDialog</name>
     <message>
         <source>Payment</source>

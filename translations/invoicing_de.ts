@@ -316,6 +316,156 @@
     </message>
 </context>
 <context>
+    <name>InvoicePayments</name>
+    <message>
+        <source>Total %1</source>
+        <translation>Gesamtbetrag %1</translation>
+    </message>
+    <message>
+        <source>paid %1</source>
+        <translation>bezahlt %1</translation>
+    </message>
+    <message>
+        <source>credited %1</source>
+        <translation>gutgeschrieben %1</translation>
+    </message>
+    <message>
+        <source>overpaid by %1</source>
+        <translation>überzahlt um %1</translation>
+    </message>
+    <message>
+        <source>open %1</source>
+        <translation>offen %1</translation>
+    </message>
+</context>
+<context>
+    <name>InvoiceStore</name>
+    <message>
+        <source>There is no company record, so the new invoice cannot be numbered: the next invoice number is kept with the company's settings. Enter them first.</source>
+        <translation>Es gibt keinen Firmendatensatz, daher kann die neue Rechnung keine Nummer erhalten: Die nächste Rechnungsnummer wird bei den Firmeneinstellungen geführt. Geben Sie diese zuerst ein.</translation>
+    </message>
+    <message>
+        <source>The invoice is no longer in the file.</source>
+        <translation>Die Rechnung ist nicht mehr in der Datei.</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 exists already. Type another number in the Invoice No box, then leave the customer box again.</source>
+        <translation>Die Rechnungsnr. %1 gibt es bereits. Geben Sie im Feld Rechnungsnr. eine andere Nummer ein und verlassen Sie dann das Kundenfeld erneut.</translation>
+    </message>
+    <message>
+        <source>its boxes can no longer be changed</source>
+        <translation>ihre Felder können nicht mehr geändert werden</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 was issued on %2, so %3: an issued invoice is corrected by a credit note.</source>
+        <translation>Die Rechnung Nr. %1 wurde am %2 ausgestellt, daher gilt: %3. Eine ausgestellte Rechnung wird durch eine Gutschrift korrigiert.</translation>
+    </message>
+    <message>
+        <source>it is kept and cannot be deleted</source>
+        <translation>sie bleibt erhalten und kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>it cannot be issued again</source>
+        <translation>sie kann nicht erneut ausgestellt werden</translation>
+    </message>
+    <message>
+        <source>The customer is no longer in the customer register, so no invoice can be addressed to it.</source>
+        <translation>Der Kunde ist nicht mehr im Kundenverzeichnis, daher kann keine Rechnung an ihn gerichtet werden.</translation>
+    </message>
+    <message>
+        <source>its service period can no longer be changed</source>
+        <translation>ihr Leistungszeitraum kann nicht mehr geändert werden</translation>
+    </message>
+    <message>
+        <source>no lines can be added to it</source>
+        <translation>es können keine Positionen hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>No hours are registered on '%1' %2: the period is empty. No lines were added.</source>
+        <translation>Auf „%1“ sind %2 keine Stunden erfasst: Der Zeitraum ist leer. Es wurden keine Positionen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The %1 hour rows on '%2' %3 are billed already (invoice %4), so no lines were added. Deleting a line or an invoice frees its hours again.</source>
+        <translation>Die %1 Stundenzeilen auf „%2“ %3 sind bereits abgerechnet (Rechnung %4), daher wurden keine Positionen hinzugefügt. Das Löschen einer Position oder Rechnung gibt ihre Stunden wieder frei.</translation>
+    </message>
+    <message>
+        <source>There is no company record, so the line has no currency. Enter the company's settings first.</source>
+        <translation>Es gibt keinen Firmendatensatz, daher hat die Position keine Währung. Geben Sie zuerst die Firmeneinstellungen ein.</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 is a draft: a draft is changed or deleted, not credited. No credit note was made.</source>
+        <translation>Die Rechnung Nr. %1 ist ein Entwurf: Ein Entwurf wird geändert oder gelöscht, nicht gutgeschrieben. Es wurde keine Gutschrift erstellt.</translation>
+    </message>
+    <message>
+        <source>No. %1 is itself a credit note (for invoice No. %2); it is not credited again.</source>
+        <translation>Nr. %1 ist selbst eine Gutschrift (zur Rechnung Nr. %2); sie wird nicht erneut gutgeschrieben.</translation>
+    </message>
+    <message>
+        <source>No line is chosen, so the credit note would credit nothing. Choose the lines to credit.</source>
+        <translation>Es ist keine Position gewählt, daher würde die Gutschrift nichts gutschreiben. Wählen Sie die gutzuschreibenden Positionen.</translation>
+    </message>
+    <message>
+        <source>Set against invoice No. %1.</source>
+        <translation>Verrechnet mit Rechnung Nr. %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the credit note credits a quantity of %2; a credited quantity is more than nought.</source>
+        <translation>Position %1 der Gutschrift schreibt eine Menge von %2 gut; eine gutgeschriebene Menge ist größer als null.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the credit note has a negative price; the price credited is nought or more.</source>
+        <translation>Position %1 der Gutschrift hat einen negativen Preis; der gutgeschriebene Preis ist null oder mehr.</translation>
+    </message>
+    <message>
+        <source>The credit note's lines come to %1, more than the %2 of invoice No. %3 left to credit (its lines come to %4, credited before %5, before VAT). Lower the quantities or prices. No credit note was made.</source>
+        <translation>Die Positionen der Gutschrift ergeben %1, mehr als die %2, die von Rechnung Nr. %3 noch gutgeschrieben werden können (ihre Positionen ergeben %4, bisher gutgeschrieben %5, jeweils netto). Verringern Sie die Mengen oder Preise. Es wurde keine Gutschrift erstellt.</translation>
+    </message>
+    <message>
+        <source>The credit note comes to nothing. Choose the lines and amounts to credit.</source>
+        <translation>Die Gutschrift ergibt nichts. Wählen Sie die gutzuschreibenden Positionen und Beträge.</translation>
+    </message>
+    <message>
+        <source>it is a draft, not issued</source>
+        <translation>sie ist ein Entwurf, nicht ausgestellt</translation>
+    </message>
+    <message>
+        <source>it is %1, and a paid or credited invoice is never reminded</source>
+        <translation>sie ist %1, und eine bezahlte oder gutgeschriebene Rechnung wird nie gemahnt</translation>
+    </message>
+    <message>
+        <source>it is a credit note</source>
+        <translation>sie ist eine Gutschrift</translation>
+    </message>
+    <message>
+        <source>it is not overdue: it falls due on %1</source>
+        <translation>sie ist nicht überfällig: Sie wird am %1 fällig</translation>
+    </message>
+    <message>
+        <source>Invoice No. %1 is not in the file.</source>
+        <translation>Die Rechnung Nr. %1 ist nicht in der Datei.</translation>
+    </message>
+    <message>
+        <source>No reminder was written for invoice No. %1: %2.</source>
+        <translation>Für die Rechnung Nr. %1 wurde keine Mahnung geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>A reminder is of level 1, 2 or 3, not %1.</source>
+        <translation>Eine Mahnung hat die Stufe 1, 2 oder 3, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The reminder fee is below nought; leave it empty for none.</source>
+        <translation>Die Mahngebühr ist kleiner als null; lassen Sie das Feld leer, wenn keine anfällt.</translation>
+    </message>
+    <message>
+        <source>No reminder was recorded for invoice No. %1: %2.</source>
+        <translation>Für die Rechnung Nr. %1 wurde keine Mahnung erfasst: %2.</translation>
+    </message>
+</context>
+<context>
     <name>PaymentDialog</name>
     <message>
         <source>Payment</source>

@@ -9,6 +9,9 @@
 #include "invoicing/InvoicePrint.h"
 #include "invoicing/IssuedInvoices.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <cmath>
 
 using data::EngineError;
@@ -116,16 +119,24 @@ QString standingText(const InvoiceStanding &standing, const QString &currency)
     const auto money = [&](qint64 cents) {
         return data::moneyText(cents, data::minorUnitDigits(currency)) + u' ' + currency;
     };
-    QString text = QStringLiteral("Total %1, paid %2")
-                       .arg(money(standing.totalCents), money(standing.paidCents));
+    // A list of figures joined by commas: each figure is a whole phrase of its own, so that a
+    // translation may word it as its language does.
+    QStringList figures {
+        QCoreApplication::translate("InvoicePayments", "Total %1").arg(money(standing.totalCents)),
+        QCoreApplication::translate("InvoicePayments", "paid %1").arg(money(standing.paidCents))
+    };
     if (standing.creditedCents != 0) {
-        text += QStringLiteral(", credited %1").arg(money(standing.creditedCents));
+        figures << QCoreApplication::translate("InvoicePayments", "credited %1")
+                       .arg(money(standing.creditedCents));
     }
     const qint64 open = openCents(standing);
     if (open < 0) {
-        return text + QStringLiteral(", overpaid by %1").arg(money(-open));
+        figures
+            << QCoreApplication::translate("InvoicePayments", "overpaid by %1").arg(money(-open));
+    } else {
+        figures << QCoreApplication::translate("InvoicePayments", "open %1").arg(money(open));
     }
-    return text + QStringLiteral(", open %1").arg(money(open));
+    return figures.join(QStringLiteral(", "));
 }
 
 InvoicePayments::InvoicePayments(data::Database &database)

@@ -10,6 +10,7 @@
 #include "data/Statement.h"
 #include "invoicing/QuoteStore.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ enum LineColumn { InvoiceNo, LineNo, ItemId, ItemText, ItemPrice, LineCurrency, 
 
 EngineError noCompanyRecord()
 {
-    return EngineError(QStringLiteral("There is no company record, so the new invoice cannot be "
+    return EngineError(QCoreApplication::translate("InvoiceStore", "There is no company record, so the new invoice cannot be "
                                       "numbered: the next invoice number is kept with the "
                                       "company's settings. Enter them first."));
 }
@@ -108,7 +109,7 @@ Invoice InvoiceStore::load(data::Bookmark row, Lines lines) const
     // One invoice of a large file is read alone: its row, then its lines.
     const auto stored = m_database->OpenRecordset(rowOf(invoiceTable, row));
     if (!stored->hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+        throw EngineError(QCoreApplication::translate("InvoiceStore", "The invoice is no longer in the file."));
     }
     const auto text = [&](const char *column) {
         return stored->value(QString::fromLatin1(column)).toString();
@@ -175,7 +176,7 @@ data::Bookmark InvoiceStore::insertNew(const Invoice &invoice)
         const auto sameNumber = m_database->OpenRecordset(data::RecordSource {
             invoiceTable, QStringLiteral("InvoiceNo = ?"), { invoice.number }, {} });
         if (sameNumber->RecordCount() > 0) {
-            throw EngineError(QStringLiteral("Invoice No. %1 exists already. Type another number "
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "Invoice No. %1 exists already. Type another number "
                                              "in the Invoice No box, then leave the customer box "
                                              "again.")
                                   .arg(invoice.number));
@@ -196,7 +197,7 @@ void InvoiceStore::saveHeader(const Invoice &invoice)
 {
     auto stored = m_database->OpenRecordset(rowOf(invoiceTable, invoice.row));
     if (!stored->hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("The invoice is no longer in the file."));
+        throw EngineError(QCoreApplication::translate("InvoiceStore", "The invoice is no longer in the file."));
     }
     QList<QPair<QString, QVariant>> values
         = { { QStringLiteral("InvoiceDate"), invoice.date },
@@ -236,7 +237,7 @@ void InvoiceStore::saveHeader(const Invoice &invoice)
         return;
     }
     refuseWhenIssued(stored->value(QStringLiteral("InvoiceNo")).toInt(),
-                     QStringLiteral("its boxes can no longer be changed"));
+                     QCoreApplication::translate("InvoiceStore", "its boxes can no longer be changed"));
     stored->Edit();
     try {
         for (const auto &[column, value] : values) {
@@ -252,7 +253,7 @@ void InvoiceStore::saveHeader(const Invoice &invoice)
 void InvoiceStore::refuseWhenIssued(int invoiceNo, const QString &what) const
 {
     if (const std::optional<IssuedRecord> record = readIssued(*m_database, invoiceNo)) {
-        throw EngineError(QStringLiteral("Invoice No. %1 was issued on %2, so %3: an issued "
+        throw EngineError(QCoreApplication::translate("InvoiceStore", "Invoice No. %1 was issued on %2, so %3: an issued "
                                          "invoice is corrected by a credit note.")
                               .arg(invoiceNo)
                               .arg(data::shownDate(record->issuedDate), what));
@@ -279,7 +280,7 @@ void InvoiceStore::remove(data::Bookmark row)
     const int invoiceNo = load(row).number;
     const data::RecordSource lines = linesOf(invoiceNo);
     m_database->transaction([&] {
-        refuseWhenIssued(invoiceNo, QStringLiteral("it is kept and cannot be deleted"));
+        refuseWhenIssued(invoiceNo, QCoreApplication::translate("InvoiceStore", "it is kept and cannot be deleted"));
         m_database->execute(QStringLiteral("DELETE FROM InvoiceLine WHERE ") + lines.condition,
                             lines.parameters);
         m_database->execute(QStringLiteral("DELETE FROM Invoice WHERE %1 = ?")
@@ -312,7 +313,7 @@ IssuedRecord InvoiceStore::issueInTransaction(data::Bookmark row, const QDate &t
     {
         // Read inside the transaction: what is kept is what the file holds at this instant.
         const Invoice invoice = load(row, Lines::With);
-        refuseWhenIssued(invoice.number, QStringLiteral("it cannot be issued again"));
+        refuseWhenIssued(invoice.number, QCoreApplication::translate("InvoiceStore", "it cannot be issued again"));
         const InvoicePrintInput input = printInput(invoice);
         const InvoiceAmounts amounts = computeAmounts(input);
         const EInvoiceExtras extras = readEInvoiceExtras(*m_database, input, invoice.customerNo);
@@ -340,7 +341,7 @@ Invoice InvoiceStore::invoiceFor(const QVariant &customerNo) const
     const auto customer = m_database->OpenRecordset(data::RecordSource {
         QStringLiteral("Customer"), QStringLiteral("AutoLine = ?"), { customerNo }, {} });
     if (customerNo.isNull() || !customer->hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("The customer is no longer in the customer register, "
+        throw EngineError(QCoreApplication::translate("InvoiceStore", "The customer is no longer in the customer register, "
                                          "so no invoice can be addressed to it."));
     }
     const auto text = [&](const char *column) {
@@ -443,7 +444,7 @@ void InvoiceStore::keepServicePeriod(int invoiceNo, const ServicePeriod &period)
     const QString key = QString::number(invoiceNo);
     const ServicePeriod kept = readServicePeriod(*m_database, key);
     if (kept.first != period.first || kept.last != period.last) {
-        refuseWhenIssued(invoiceNo, QStringLiteral("its service period can no longer be changed"));
+        refuseWhenIssued(invoiceNo, QCoreApplication::translate("InvoiceStore", "its service period can no longer be changed"));
         m_database->transaction([&] { ::keepServicePeriod(*m_database, key, period); });
     }
 }
@@ -451,7 +452,7 @@ void InvoiceStore::keepServicePeriod(int invoiceNo, const ServicePeriod &period)
 HoursBilled InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours,
                                        const QString &currency)
 {
-    refuseWhenIssued(invoiceNo, QStringLiteral("no lines can be added to it"));
+    refuseWhenIssued(invoiceNo, QCoreApplication::translate("InvoiceStore", "no lines can be added to it"));
     const data::Dialect &dialect = m_database->dialect();
     const QString period = QStringLiteral("trim(ProjectID) = trim(?) AND %1 BETWEEN ? AND ?")
                                .arg(dialect.dayOf(QStringLiteral("Date")));
@@ -488,10 +489,10 @@ HoursBilled InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours,
                 billed.leftOutInvoices.append(invoice);
             }
         }
-        const QString dates = QStringLiteral("from %1 to %2")
+        const QString dates = QCoreApplication::translate("InvoiceStore", "from %1 to %2")
                                   .arg(data::shownDate(hours.first), data::shownDate(hours.last));
         if (rows.isEmpty() && billed.leftOut == 0) {
-            throw EngineError(QStringLiteral("No hours are registered on '%1' %2: the period is "
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "No hours are registered on '%1' %2: the period is "
                                              "empty. No lines were added.")
                                   .arg(hours.project, dates));
         }
@@ -500,7 +501,7 @@ HoursBilled InvoiceStore::addHourLines(int invoiceNo, const HoursToBill &hours,
             for (const int invoice : std::as_const(billed.leftOutInvoices)) {
                 invoices.append(QString::number(invoice));
             }
-            throw EngineError(QStringLiteral("The %1 hour rows on '%2' %3 are billed already "
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "The %1 hour rows on '%2' %3 are billed already "
                                              "(invoice %4), so no lines were added. Deleting a "
                                              "line or an invoice frees its hours again.")
                                   .arg(billed.leftOut)
@@ -603,7 +604,7 @@ QString InvoiceStore::companyCurrency() const
 {
     const auto user = m_database->OpenRecordset(QString::fromLatin1(data::companyTable));
     if (!user->hasCurrentRecord()) {
-        throw EngineError(QStringLiteral("There is no company record, so the line has no "
+        throw EngineError(QCoreApplication::translate("InvoiceStore", "There is no company record, so the line has no "
                                          "currency. Enter the company's settings first."));
     }
     return user->value(QStringLiteral("CompanyCurrency")).toString();
@@ -747,18 +748,18 @@ data::Bookmark InvoiceStore::createCreditNote(data::Bookmark invoiceRow,
         const Invoice invoice = load(invoiceRow);
         const std::optional<IssuedRecord> issued = readIssued(*m_database, invoice.number);
         if (!issued) {
-            throw EngineError(QStringLiteral("Invoice No. %1 is a draft: a draft is changed or "
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "Invoice No. %1 is a draft: a draft is changed or "
                                              "deleted, not credited. No credit note was made.")
                                   .arg(invoice.number));
         }
         if (issued->creditFor) {
-            throw EngineError(QStringLiteral("No. %1 is itself a credit note (for invoice No. "
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "No. %1 is itself a credit note (for invoice No. "
                                              "%2); it is not credited again.")
                                   .arg(invoice.number)
                                   .arg(*issued->creditFor));
         }
         if (lines.isEmpty()) {
-            throw EngineError(QStringLiteral("No line is chosen, so the credit note would credit "
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "No line is chosen, so the credit note would credit "
                                              "nothing. Choose the lines to credit."));
         }
         Invoice credit = invoice;
@@ -766,18 +767,18 @@ data::Bookmark InvoiceStore::createCreditNote(data::Bookmark invoiceRow,
         credit.date = today;
         credit.paymentDays = 0;
         // Nothing is to be paid by a date: the amount is set against the invoice.
-        credit.payment = QStringLiteral("Set against invoice No. %1.").arg(invoice.number);
+        credit.payment = QCoreApplication::translate("InvoiceStore", "Set against invoice No. %1.").arg(invoice.number);
         credit.lines.clear();
         for (qsizetype index = 0; index < lines.size(); ++index) {
             const CreditLine &line = lines[index];
             if (!(line.quantity > 0)) {
-                throw EngineError(QStringLiteral("Line %1 of the credit note credits a quantity "
+                throw EngineError(QCoreApplication::translate("InvoiceStore", "Line %1 of the credit note credits a quantity "
                                                  "of %2; a credited quantity is more than nought.")
                                       .arg(index + 1)
                                       .arg(line.quantity));
             }
             if (line.price < 0) {
-                throw EngineError(QStringLiteral("Line %1 of the credit note has a negative "
+                throw EngineError(QCoreApplication::translate("InvoiceStore", "Line %1 of the credit note has a negative "
                                                  "price; the price credited is nought or more.")
                                       .arg(index + 1));
             }
@@ -805,7 +806,7 @@ data::Bookmark InvoiceStore::createCreditNote(data::Bookmark invoiceRow,
         }
         if (net + creditedBefore > invoiceNet) {
             throw EngineError(
-                QStringLiteral("The credit note's lines come to %1, more than the %2 of invoice "
+                QCoreApplication::translate("InvoiceStore", "The credit note's lines come to %1, more than the %2 of invoice "
                                "No. %3 left to credit (its lines come to %4, credited before %5, "
                                "before VAT). Lower the quantities or prices. No credit note was "
                                "made.")
@@ -816,7 +817,7 @@ data::Bookmark InvoiceStore::createCreditNote(data::Bookmark invoiceRow,
                          centsShown(creditedBefore, issued->currency)));
         }
         if (total <= 0) {
-            throw EngineError(QStringLiteral("The credit note comes to nothing. Choose the lines "
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "The credit note comes to nothing. Choose the lines "
                                              "and amounts to credit."));
         }
         credit.number = takeNumber();
@@ -864,16 +865,16 @@ QString notRemindedBecause(const InvoiceStanding &standing, const QDate &today)
     }
     const InvoiceState state = stateOf(standing, today);
     if (state == InvoiceState::Draft) {
-        return QStringLiteral("it is a draft, not issued");
+        return QCoreApplication::translate("InvoiceStore", "it is a draft, not issued");
     }
     if (state == InvoiceState::Paid || state == InvoiceState::Credited) {
-        return QStringLiteral("it is %1, and a paid or credited invoice is never reminded")
+        return QCoreApplication::translate("InvoiceStore", "it is %1, and a paid or credited invoice is never reminded")
             .arg(stateName(state));
     }
     if (state == InvoiceState::CreditNote) {
-        return QStringLiteral("it is a credit note");
+        return QCoreApplication::translate("InvoiceStore", "it is a credit note");
     }
-    return QStringLiteral("it is not overdue: it falls due on %1")
+    return QCoreApplication::translate("InvoiceStore", "it is not overdue: it falls due on %1")
         .arg(data::shownDate(standing.dueDate));
 }
 
@@ -887,21 +888,21 @@ ReminderLetter InvoiceStore::reminderLetter(int invoiceNo, int level, qint64 fee
         const auto rows = m_database->OpenRecordset(data::RecordSource {
             invoiceTable, QStringLiteral("InvoiceNo = ?"), { invoiceNo }, {} });
         if (!rows->hasCurrentRecord()) {
-            throw EngineError(QStringLiteral("Invoice No. %1 is not in the file.").arg(invoiceNo));
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "Invoice No. %1 is not in the file.").arg(invoiceNo));
         }
         const Invoice invoice = load(rows->bookmark());
         const InvoiceStanding standing = this->standing(invoice);
         if (const QString why = notRemindedBecause(standing, today); !why.isEmpty()) {
-            throw EngineError(QStringLiteral("No reminder was written for invoice No. %1: %2.")
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "No reminder was written for invoice No. %1: %2.")
                                   .arg(invoiceNo)
                                   .arg(why));
         }
         if (level < 1 || level > 3) {
             throw EngineError(
-                QStringLiteral("A reminder is of level 1, 2 or 3, not %1.").arg(level));
+                QCoreApplication::translate("InvoiceStore", "A reminder is of level 1, 2 or 3, not %1.").arg(level));
         }
         if (feeCents < 0) {
-            throw EngineError(QStringLiteral("The reminder fee is below nought; leave it empty for "
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "The reminder fee is below nought; leave it empty for "
                                              "none."));
         }
         const std::optional<IssuedRecord> issued = readIssued(*m_database, invoiceNo);
@@ -934,11 +935,11 @@ void InvoiceStore::recordReminder(const ReminderLetter &letter)
             invoiceTable, QStringLiteral("InvoiceNo = ?"), { letter.invoiceNo }, {} });
         if (!rows->hasCurrentRecord()) {
             throw EngineError(
-                QStringLiteral("Invoice No. %1 is not in the file.").arg(letter.invoiceNo));
+                QCoreApplication::translate("InvoiceStore", "Invoice No. %1 is not in the file.").arg(letter.invoiceNo));
         }
         const QString why = notRemindedBecause(standing(load(rows->bookmark())), letter.date);
         if (!why.isEmpty()) {
-            throw EngineError(QStringLiteral("No reminder was recorded for invoice No. %1: %2.")
+            throw EngineError(QCoreApplication::translate("InvoiceStore", "No reminder was recorded for invoice No. %1: %2.")
                                   .arg(letter.invoiceNo)
                                   .arg(why));
         }
