@@ -190,6 +190,29 @@ Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehand
     </message>
 </context>
 <context>
+    <name>EInvoiceFormat</name>
+    <message>
+        <source>a GLN has 13 digits, the last a check digit</source>
+        <translation>et GLN har 13 cifre, det sidste et kontrolciffer</translation>
+    </message>
+    <message>
+        <source>a CVR number has 8 digits</source>
+        <translation>et CVR-nummer har 8 cifre</translation>
+    </message>
+    <message>
+        <source>a Norwegian organisation number has 9 digits, the last a check digit</source>
+        <translation>et norsk organisationsnummer har 9 cifre, det sidste et kontrolciffer</translation>
+    </message>
+    <message>
+        <source>a Belgian enterprise number has 10 digits, the last two a check number</source>
+        <translation>et belgisk virksomhedsnummer har 10 cifre, de sidste to et kontroltal</translation>
+    </message>
+    <message>
+        <source>an e-mail address has the form name@domain.example</source>
+        <translation>en e-mailadresse har formen navn@domæne.example</translation>
+    </message>
+</context>
+<context>
     <name>IdentifierScheme</name>
     <message>
         <source>Danish CVR number</source>

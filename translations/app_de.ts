@@ -190,6 +190,29 @@ Kein Programm auf diesem Computer hat es geöffnet. Öffnen Sie es dort mit eine
     </message>
 </context>
 <context>
+    <name>EInvoiceFormat</name>
+    <message>
+        <source>a GLN has 13 digits, the last a check digit</source>
+        <translation>eine GLN hat 13 Ziffern, die letzte eine Prüfziffer</translation>
+    </message>
+    <message>
+        <source>a CVR number has 8 digits</source>
+        <translation>eine CVR-Nummer hat 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>a Norwegian organisation number has 9 digits, the last a check digit</source>
+        <translation>eine norwegische Organisationsnummer hat 9 Ziffern, die letzte eine Prüfziffer</translation>
+    </message>
+    <message>
+        <source>a Belgian enterprise number has 10 digits, the last two a check number</source>
+        <translation>eine belgische Unternehmensnummer hat 10 Ziffern, die letzten zwei eine Prüfzahl</translation>
+    </message>
+    <message>
+        <source>an e-mail address has the form name@domain.example</source>
+        <translation>eine E-Mail-Adresse hat die Form name@domain.example</translation>
+    </message>
+</context>
+<context>
     <name>IdentifierScheme</name>
     <message>
         <source>Danish CVR number</source>

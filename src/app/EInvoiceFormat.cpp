@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -213,4 +214,94 @@ std::optional<IdentifierScheme> electronicAddressScheme(const QString &code)
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+bool allDigits(const QString &text, qsizetype length)
+{
+    if (text.size() != length) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// GS1's check digit: the digits from the right weighed 3, 1, 3, ... add up to a multiple of 10.
+bool isGln(const QString &id)
+{
+    if (!allDigits(id, 13)) {
+        return false;
+    }
+    int sum = 0;
+    for (qsizetype index = 0; index < 12; ++index) {
+        sum += (id[index].unicode() - '0') * (index % 2 == 0 ? 1 : 3);
+    }
+    return (10 - sum % 10) % 10 == id[12].unicode() - '0';
+}
+
+// Weights 3, 2, 7, 6, 5, 4, 3, 2 of the first eight digits; the ninth makes the sum a multiple
+// of 11.
+bool isNorwegianOrganisation(const QString &id)
+{
+    if (!allDigits(id, 9)) {
+        return false;
+    }
+    static const int weights[] = { 3, 2, 7, 6, 5, 4, 3, 2 };
+    int sum = 0;
+    for (int index = 0; index < 8; ++index) {
+        sum += (id[index].unicode() - '0') * weights[index];
+    }
+    const int check = (11 - sum % 11) % 11;
+    return check != 10 && check == id[8].unicode() - '0';
+}
+
+// The first eight digits modulo 97, taken from 97, are the last two.
+bool isBelgianEnterprise(const QString &id)
+{
+    return allDigits(id, 10) && 97 - id.left(8).toLongLong() % 97 == id.mid(8).toInt();
+}
+
+} // namespace
+
+QString identifierFault(const QString &schemeCode, const QString &id)
+{
+    const QString scheme = schemeCode.trimmed().toUpper();
+    if (scheme == QLatin1String("0088") && !isGln(id)) {
+        return QCoreApplication::translate("EInvoiceFormat",
+                                           "a GLN has 13 digits, the last a check digit");
+    }
+    if (scheme == QLatin1String("0184")
+        && !(allDigits(id, 8) || (id.startsWith(QLatin1String("DK")) && allDigits(id.mid(2), 8)))) {
+        return QCoreApplication::translate("EInvoiceFormat", "a CVR number has 8 digits");
+    }
+    if (scheme == QLatin1String("0192") && !isNorwegianOrganisation(id)) {
+        return QCoreApplication::translate("EInvoiceFormat",
+                                           "a Norwegian organisation number has 9 "
+                                           "digits, the last a check digit");
+    }
+    if (scheme == QLatin1String("0208") && !isBelgianEnterprise(id)) {
+        return QCoreApplication::translate("EInvoiceFormat",
+                                           "a Belgian enterprise number has 10 "
+                                           "digits, the last two a check number");
+    }
+    if (scheme == QLatin1String("EM")
+        && !QRegularExpression(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"))
+                .match(id)
+                .hasMatch()) {
+        return QCoreApplication::translate("EInvoiceFormat",
+                                           "an e-mail address has the form name@domain.example");
+    }
+    return QString();
+}
+
+bool isLegalEntityScheme(const QString &code)
+{
+    // The register numbers are of the ISO 6523 list, whose codes among the EAS codes are those
+    // of four digits beginning with 0.
+    return electronicAddressScheme(code) && code.trimmed().startsWith(QLatin1Char('0'));
 }

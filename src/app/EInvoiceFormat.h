@@ -54,3 +54,10 @@ struct IdentifierScheme
 const QList<IdentifierScheme> &electronicAddressSchemes();
 // The scheme of that code, or nothing for a code the list does not hold.
 std::optional<IdentifierScheme> electronicAddressScheme(const QString &code);
+// What is wrong with an identifier written in the scheme of that code, as receivers check it
+// (a GLN's check digit, the CVR number's eight digits, ...); empty when nothing is, or when the
+// scheme has no form of its own to check.
+QString identifierFault(const QString &schemeCode, const QString &id);
+// Whether the code is a scheme of register numbers (ISO 6523), which a legal entity is given
+// in, such as 0184 for a Danish CVR number.
+bool isLegalEntityScheme(const QString &code);

@@ -11,10 +11,20 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
-const QString companyWindow = QStringLiteral("the company window");
+// A box of the company window, named with the page it is on ("Page 1", "the page E-Invoice"),
+// as the check before writing tells the user where to mend a value.
+QString companyBox(const QString &box, const QString &page)
+{
+    return QStringLiteral("%1 on %2 of the company window").arg(box, page);
+}
+const QString companyFirstPage = QStringLiteral("Page 1");
+const QString companySecondPage = QStringLiteral("Page 2");
+const QString companyEInvoicePage = QStringLiteral("the page E-Invoice");
+const QString companyInvoicesPage = QStringLiteral("the page Invoices");
 const QString countryWindow = QStringLiteral("the country window");
 const QString customerWindow = QStringLiteral("the customer window");
 const QString invoiceWindow = QStringLiteral("the invoice window");
@@ -71,12 +81,12 @@ void checkVatIds(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
                               : QStringLiteral("The seller's VAT identifier '%1' does not begin "
                                                "with its country's two letters.")
                                     .arg(invoice.seller.vatId),
-                          QStringLiteral("VAT ID in ") + companyWindow });
+                          companyBox(QStringLiteral("VAT ID"), companyEInvoicePage) });
     }
     if (!sellerNeedsVatId && invoice.seller.taxNumber.isEmpty()) {
         problems.append({ QStringLiteral("An invoice outside the scope of VAT names the seller "
                                          "by the tax number, and there is none."),
-                          QStringLiteral("Tax Number in ") + companyWindow });
+                          companyBox(QStringLiteral("Tax Number"), companyEInvoicePage) });
     }
     if (invoice.category == VatCategory::ReverseCharge && !isVatId(invoice.buyer.vatId)) {
         problems.append({ QStringLiteral("Reverse charge needs the customer's VAT identifier, "
@@ -91,7 +101,7 @@ void checkVat(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
         if (!(invoice.vatRate > 0.0)) {
             problems.append({ QStringLiteral("The invoice carries VAT, but the company's VAT "
                                              "rate is not above 0 %."),
-                              QStringLiteral("VAT in ") + companyWindow });
+                              companyBox(QStringLiteral("Country VAT"), companySecondPage) });
         }
     } else if (invoice.exemptionText.trimmed().isEmpty()) {
         problems.append({ QStringLiteral("An invoice without VAT must say why (the exemption "
@@ -151,7 +161,7 @@ void checkLines(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
         problems.append({ QStringLiteral("The VAT %1 is not %2 % of the sum %3.")
                               .arg(amountText(invoice, invoice.vatCents), rate(invoice.vatRate),
                                    amountText(invoice, invoice.lineTotalCents)),
-                          QStringLiteral("VAT in ") + companyWindow });
+                          companyBox(QStringLiteral("Country VAT"), companySecondPage) });
     }
 }
 
@@ -176,87 +186,10 @@ QString profileName(EInvoiceProfile profile)
     return QStringLiteral("EN 16931");
 }
 
-bool allDigits(const QString &text, qsizetype length)
-{
-    if (text.size() != length) {
-        return false;
-    }
-    for (const QChar c : text) {
-        if (!c.isDigit() || c.unicode() > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-// GS1's check digit: the digits from the right weighed 3, 1, 3, ... add up to a multiple of 10.
-bool isGln(const QString &id)
-{
-    if (!allDigits(id, 13)) {
-        return false;
-    }
-    int sum = 0;
-    for (qsizetype index = 0; index < 12; ++index) {
-        sum += (id[index].unicode() - '0') * (index % 2 == 0 ? 1 : 3);
-    }
-    return (10 - sum % 10) % 10 == id[12].unicode() - '0';
-}
-
-// Weights 3, 2, 7, 6, 5, 4, 3, 2 of the first eight digits; the ninth makes the sum a multiple
-// of 11.
-bool isNorwegianOrganisation(const QString &id)
-{
-    if (!allDigits(id, 9)) {
-        return false;
-    }
-    static const int weights[] = { 3, 2, 7, 6, 5, 4, 3, 2 };
-    int sum = 0;
-    for (int index = 0; index < 8; ++index) {
-        sum += (id[index].unicode() - '0') * weights[index];
-    }
-    const int check = (11 - sum % 11) % 11;
-    return check != 10 && check == id[8].unicode() - '0';
-}
-
-// The first eight digits modulo 97, taken from 97, are the last two.
-bool isBelgianEnterprise(const QString &id)
-{
-    return allDigits(id, 10) && 97 - id.left(8).toLongLong() % 97 == id.mid(8).toInt();
-}
-
-// What is wrong with an identifier written in the scheme, as receivers check it; empty when
-// nothing is (or the scheme has no form of its own to check).
-QString identifierFault(const EInvoiceIdentifier &identifier)
-{
-    const QString &id = identifier.id;
-    if (identifier.scheme == QLatin1String("0088") && !isGln(id)) {
-        return QStringLiteral("a GLN has 13 digits, the last a check digit");
-    }
-    if (identifier.scheme == QLatin1String("0184")
-        && !(allDigits(id, 8) || (id.startsWith(QLatin1String("DK")) && allDigits(id.mid(2), 8)))) {
-        return QStringLiteral("a CVR number has 8 digits");
-    }
-    if (identifier.scheme == QLatin1String("0192") && !isNorwegianOrganisation(id)) {
-        return QStringLiteral("a Norwegian organisation number has 9 digits, the last a check "
-                              "digit");
-    }
-    if (identifier.scheme == QLatin1String("0208") && !isBelgianEnterprise(id)) {
-        return QStringLiteral("a Belgian enterprise number has 10 digits, the last two a check "
-                              "number");
-    }
-    if (identifier.scheme == QLatin1String("EM")
-        && !QRegularExpression(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"))
-                .match(id)
-                .hasMatch()) {
-        return QStringLiteral("an e-mail address has the form name@domain.example");
-    }
-    return QString();
-}
-
 struct PartyPlace
 {
     QString role; // "seller" or "customer"
-    QString window;
+    std::function<QString(const QString &)> box; // where the box of that label is
 };
 
 void checkElectronicAddress(QList<EInvoiceProblem> &problems, const EInvoice &invoice,
@@ -269,11 +202,11 @@ void checkElectronicAddress(QList<EInvoiceProblem> &problems, const EInvoice &in
             problems.append({ QStringLiteral("The %1 has no electronic address (where it receives "
                                              "e-invoices), which %2 requires.")
                                   .arg(party.role, profileName(invoice.profile)),
-                              QStringLiteral("Electronic Address in ") + party.window });
+                              party.box(QStringLiteral("Electronic Address")) });
         }
         return;
     }
-    const QString where = QStringLiteral("Address Scheme in ") + party.window;
+    const QString where = party.box(QStringLiteral("Address Scheme"));
     const std::optional<IdentifierScheme> scheme = electronicAddressScheme(address.scheme);
     if (address.scheme.isEmpty()) {
         problems.append({ QStringLiteral("The %1's electronic address has no scheme (such as "
@@ -291,19 +224,21 @@ void checkElectronicAddress(QList<EInvoiceProblem> &problems, const EInvoice &in
                                          "which the Peppol network does not route to.")
                               .arg(party.role, address.scheme),
                           where });
-    } else if (const QString fault = identifierFault(address); !fault.isEmpty()) {
+    } else if (const QString fault = identifierFault(address.scheme, address.id);
+               !fault.isEmpty()) {
         problems.append({ QStringLiteral("The %1's electronic address '%2' is not one of its "
                                          "scheme %3: %4.")
                               .arg(party.role, address.id, address.scheme, fault),
-                          QStringLiteral("Electronic Address in ") + party.window });
+                          party.box(QStringLiteral("Electronic Address")) });
     }
 }
 
 void checkLegalEntity(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
 {
     const EInvoiceIdentifier &entity = invoice.seller.legalEntity;
-    const QString box = QStringLiteral("Legal Entity ID in ") + companyWindow;
-    const QString schemeBox = QStringLiteral("Legal Entity Scheme in ") + companyWindow;
+    const QString box = companyBox(QStringLiteral("Legal Entity ID"), companyEInvoicePage);
+    const QString schemeBox
+        = companyBox(QStringLiteral("Legal Entity Scheme"), companyEInvoicePage);
     const bool danish = invoice.seller.countryCode == QLatin1String("DK");
     if (entity.id.isEmpty()) {
         if (invoice.profile == EInvoiceProfile::Peppol && danish) {
@@ -313,11 +248,7 @@ void checkLegalEntity(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
         }
         return;
     }
-    // A register number is of the ISO 6523 list, whose codes are the EAS codes of four
-    // digits beginning with 0.
-    if (!entity.scheme.isEmpty()
-        && (!electronicAddressScheme(entity.scheme)
-            || !entity.scheme.startsWith(QLatin1Char('0')))) {
+    if (!entity.scheme.isEmpty() && !isLegalEntityScheme(entity.scheme)) {
         problems.append({ QStringLiteral("The legal entity's scheme '%1' is not one of the "
                                          "ISO 6523 list (such as 0184 for a Danish CVR number).")
                               .arg(entity.scheme),
@@ -327,7 +258,7 @@ void checkLegalEntity(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
         problems.append({ QStringLiteral("A Danish seller's legal entity is its CVR number, of "
                                          "the scheme 0184."),
                           schemeBox });
-    } else if (const QString fault = identifierFault(entity); !fault.isEmpty()) {
+    } else if (const QString fault = identifierFault(entity.scheme, entity.id); !fault.isEmpty()) {
         problems.append({ QStringLiteral("The legal entity '%1' is not one of its scheme %2: %3.")
                               .arg(entity.id, entity.scheme, fault),
                           box });
@@ -338,9 +269,13 @@ void checkLegalEntity(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
 void checkProfile(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
 {
     checkElectronicAddress(problems, invoice, invoice.seller.electronicAddress,
-                           { QStringLiteral("seller"), companyWindow });
+                           { QStringLiteral("seller"), [](const QString &box) {
+                                return companyBox(box, companyEInvoicePage);
+                            } });
     checkElectronicAddress(problems, invoice, invoice.buyer.electronicAddress,
-                           { QStringLiteral("customer"), customerWindow });
+                           { QStringLiteral("customer"), [](const QString &box) {
+                                return box + QStringLiteral(" in ") + customerWindow;
+                            } });
     checkLegalEntity(problems, invoice);
     if (invoice.profile == EInvoiceProfile::En16931) {
         return;
@@ -370,14 +305,14 @@ void checkProfile(QList<EInvoiceProblem> &problems, const EInvoice &invoice)
             problems.append({ QStringLiteral("%1 requires the seller's contact: its %2 is "
                                              "missing.")
                                   .arg(profile, box.toLower()),
-                              box + QStringLiteral(" in ") + companyWindow });
+                              companyBox(box, companyEInvoicePage) });
         }
     }
     const QList<std::tuple<QString, QString, QString>> addressFields
         = { { invoice.seller.zip, QStringLiteral("seller's zip code"),
-              QStringLiteral("Zip Code in ") + companyWindow },
+              companyBox(QStringLiteral("Zip Code"), companyFirstPage) },
             { invoice.seller.town, QStringLiteral("seller's town"),
-              QStringLiteral("Town in ") + companyWindow },
+              companyBox(QStringLiteral("Town"), companyFirstPage) },
             { invoice.buyer.zip, QStringLiteral("customer's zip code"),
               QStringLiteral("the delivery address's zip code in ") + invoiceWindow },
             { invoice.buyer.town, QStringLiteral("customer's town"),
@@ -530,9 +465,10 @@ QList<EInvoiceProblem> eInvoiceProblems(const EInvoice &invoice)
     if (!data::isCurrencyCode(invoice.currencyCode)) {
         problems.append({ QStringLiteral("The currency has no ISO 4217 code (three capital "
                                          "letters, such as EUR)."),
-                          QStringLiteral("Invoice Currency in ") + companyWindow });
+                          companyBox(QStringLiteral("Invoice Currency"), companyInvoicesPage) });
     }
-    checkParty(problems, invoice.seller, QStringLiteral("seller"), companyWindow, companyWindow);
+    checkParty(problems, invoice.seller, QStringLiteral("seller"),
+               companyBox(QStringLiteral("User Name"), companyFirstPage), countryWindow);
     checkParty(problems, invoice.buyer, QStringLiteral("customer"), invoiceWindow, countryWindow);
     checkVatIds(problems, invoice);
     checkVat(problems, invoice);
@@ -542,14 +478,14 @@ QList<EInvoiceProblem> eInvoiceProblems(const EInvoice &invoice)
     if (invoice.iban.isEmpty()) {
         problems.append({ QStringLiteral("The company has no bank account (IBAN) for the "
                                          "payment."),
-                          QStringLiteral("IBAN in ") + companyWindow });
+                          companyBox(QStringLiteral("IBAN"), companyInvoicesPage) });
     } else if (const QString wrong = data::ibanProblem(invoice.iban, QStringLiteral("The IBAN"));
                !wrong.isEmpty()) {
-        problems.append({ wrong, QStringLiteral("IBAN in ") + companyWindow });
+        problems.append({ wrong, companyBox(QStringLiteral("IBAN"), companyInvoicesPage) });
     }
     if (!invoice.bic.isEmpty() && !data::isBic(invoice.bic)) {
         problems.append({ data::bicProblem(invoice.bic, QStringLiteral("The BIC")),
-                          QStringLiteral("BIC in ") + companyWindow });
+                          companyBox(QStringLiteral("BIC"), companyInvoicesPage) });
     }
     if (!invoice.periodStart.isValid()) {
         problems.append({ QStringLiteral("The invoice has no delivery date or service period."),

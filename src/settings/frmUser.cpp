@@ -3,9 +3,11 @@
 #include "app/BoundControls.h"
 #include "app/DataLocation.h"
 #include "app/DocumentFolder.h"
+#include "app/EInvoiceFormat.h"
 #include "app/EditablePicture.h"
 #include "app/ExtraFieldBox.h"
 #include "app/FormRows.h"
+#include "app/OfferingComboBox.h"
 #include "app/PictureCommands.h"
 #include "app/Placed.h"
 #include "app/Services.h"
@@ -128,17 +130,226 @@ void frmUser::createEInvoicePage(QWidget *page)
                 "e.g. DK12345678"));
     extraRow(QStringLiteral("TaxNumber"), tr("Tax Number:"), 2400,
              tr("The company's national tax number"));
+    createEInvoiceIdentifiers(rows);
+    createEInvoiceContact(rows);
 }
 
-QLineEdit *frmUser::checkedBox(const QString &column, const QString &label,
+QComboBox *frmUser::newSchemeBox(const QString &name, bool registerNumbersOnly)
+{
+    // A code may be chosen from the list or typed; the list shows each code with its name.
+    auto *box = new QComboBox;
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->addItem(QString(), QString());
+    for (const IdentifierScheme &scheme : electronicAddressSchemes()) {
+        const QString code = QString::fromLatin1(scheme.code);
+        if (registerNumbersOnly && !isLegalEntityScheme(code)) {
+            continue;
+        }
+        box->addItem(*scheme.name ? code + QLatin1Char(' ') + QString::fromUtf8(scheme.name) : code,
+                     code);
+    }
+    m_schemeBoxes.append(box);
+    return box;
+}
+
+namespace {
+
+// The code a scheme box holds: the chosen item's, else what is typed.
+QString schemeCode(const QComboBox *box)
+{
+    const int index = box->currentIndex();
+    if (index >= 0 && box->currentText() == box->itemText(index)) {
+        return box->itemData(index).toString();
+    }
+    return box->currentText().trimmed();
+}
+
+} // namespace
+
+// A known code typed in any case, or with its name after it, becomes the list's item, so that
+// the record keeps the code as receivers spell it ("EM", not "em").
+void frmUser::takeKnownScheme(QComboBox *box)
+{
+    const QString typed = box->currentText().trimmed();
+    const QString firstWord = typed.section(QLatin1Char(' '), 0, 0);
+    const std::optional<IdentifierScheme> known = electronicAddressScheme(firstWord);
+    if (!known || schemeCode(box) == QLatin1String(known->code)) {
+        return;
+    }
+    const int index = box->findData(QString::fromLatin1(known->code));
+    if (index >= 0) {
+        box->setCurrentIndex(index);
+    }
+}
+
+void frmUser::createEInvoiceIdentifiers(FormRows &rows)
+{
+    // Where the company receives e-invoices (its Peppol endpoint, or an e-mail address for
+    // XRechnung) and its register number, each with the scheme of its identifier. The record's
+    // e-mail address and VAT identifier are offered, as they often serve.
+    auto *address = new OfferingComboBox([this] {
+        const auto *mail = findChild<QLineEdit *>(QStringLiteral("txtCompanyEMail"));
+        const auto *vatId = findChild<QLineEdit *>(QStringLiteral("txtVatId"));
+        return QStringList { mail ? mail->text() : QString(), vatId ? vatId->text() : QString() };
+    });
+    address->setObjectName(QStringLiteral("cmbCompanyElectronicAddress"));
+    address->setToolTip(tr("Where the company receives e-invoices: its Peppol endpoint (e.g. "
+                           "its CVR number, GLN or VAT ID), or for XRechnung an e-mail address"));
+    rows.add(QStringLiteral("lblCompanyElectronicAddress"), tr("Electronic Address:"), address,
+             fullWidth);
+    bindControl(m_rsUser, static_cast<QComboBox *>(address),
+                QStringLiteral("CompanyElectronicAddress"));
+
+    QComboBox *addressScheme = newSchemeBox(QStringLiteral("cmbCompanyAddressScheme"), false);
+    addressScheme->setToolTip(tr("The scheme of the electronic address: 0184 a Danish CVR "
+                                 "number, 0088 a GLN, 9930 a German VAT ID, EM an e-mail "
+                                 "address (XRechnung only)"));
+    rows.add(QStringLiteral("lblCompanyAddressScheme"), tr("Address Scheme:"), addressScheme,
+             fullWidth);
+    bindCode(m_rsUser, addressScheme, QStringLiteral("CompanyAddressScheme"));
+
+    checkWhenEdited(
+        address,
+        [address, addressScheme] {
+            const QString id = address->currentText().trimmed();
+            const QString code = schemeCode(addressScheme);
+            const QString fault
+                = electronicAddressScheme(code) ? identifierFault(code, id) : QString();
+            return id.isEmpty() || fault.isEmpty()
+                ? QString()
+                : tr("Electronic Address: \"%1\" is no identifier of the scheme %2: %3.")
+                      .arg(id, code, fault);
+        },
+        addressScheme);
+    checkWhenEdited(
+        addressScheme,
+        [address, addressScheme] {
+            const QString code = schemeCode(addressScheme);
+            if (code.isEmpty()) {
+                return address->currentText().trimmed().isEmpty()
+                    ? QString()
+                    : tr("Address Scheme: give the scheme of the electronic address, such as "
+                         "0184 for a Danish CVR number or EM for an e-mail address.");
+            }
+            return electronicAddressScheme(code)
+                ? QString()
+                : tr("Address Scheme: \"%1\" is not one of the electronic address schemes "
+                     "receivers know; choose one from the list.")
+                      .arg(code);
+        },
+        address);
+
+    QLineEdit *entity = newBox(QStringLiteral("CompanyLegalEntityId"));
+    entity->setToolTip(tr("The company's number in its register, e.g. its CVR number; a Danish "
+                          "company needs it for Peppol"));
+    rows.add(QStringLiteral("lblCompanyLegalEntityId"), tr("Legal Entity ID:"), entity, 2400);
+    bindControl(m_rsUser, entity, QStringLiteral("CompanyLegalEntityId"));
+
+    QComboBox *entityScheme = newSchemeBox(QStringLiteral("cmbCompanyLegalEntityScheme"), true);
+    entityScheme->setToolTip(tr("The register the legal entity ID is of (ISO 6523): 0184 the "
+                                "Danish CVR, 0088 a GLN"));
+    rows.add(QStringLiteral("lblCompanyLegalEntityScheme"), tr("Legal Entity Scheme:"),
+             entityScheme, fullWidth);
+    bindCode(m_rsUser, entityScheme, QStringLiteral("CompanyLegalEntityScheme"));
+
+    checkWhenEdited(
+        entity,
+        [entity, entityScheme] {
+            const QString id = entity->text().trimmed();
+            const QString code = schemeCode(entityScheme);
+            const QString fault = isLegalEntityScheme(code) ? identifierFault(code, id) : QString();
+            return id.isEmpty() || fault.isEmpty()
+                ? QString()
+                : tr("Legal Entity ID: \"%1\" is no identifier of the scheme %2: %3.")
+                      .arg(id, code, fault);
+        },
+        entityScheme);
+    checkWhenEdited(
+        entityScheme,
+        [entityScheme] {
+            const QString code = schemeCode(entityScheme);
+            return code.isEmpty() || isLegalEntityScheme(code)
+                ? QString()
+                : tr("Legal Entity Scheme: \"%1\" is no scheme of register numbers (ISO 6523); "
+                     "choose one from the list, such as 0184 for a Danish CVR number.")
+                      .arg(code);
+        },
+        entity);
+}
+
+void frmUser::createEInvoiceContact(FormRows &rows)
+{
+    // Whom a buyer asks about an invoice, which XRechnung requires. The record's phone number
+    // and e-mail address are offered; an empty phone or e-mail box means the record's own.
+    QLineEdit *name = newBox(QStringLiteral("CompanyContactName"));
+    name->setToolTip(tr("The person a buyer asks about an invoice"));
+    rows.add(QStringLiteral("lblCompanyContactName"), tr("Contact Name:"), name, fullWidth);
+    bindControl(m_rsUser, name, QStringLiteral("CompanyContactName"));
+
+    const auto pageText = [this](const char *box) {
+        const auto *edit = findChild<QLineEdit *>(QString::fromLatin1(box));
+        return edit ? edit->text().trimmed() : QString();
+    };
+    auto *phone = new OfferingComboBox([pageText] {
+        const QString prefix = pageText("txtCompanyPrefixPhone");
+        const QString number = pageText("txtCompanyPhoneNo");
+        return prefix.isEmpty() || number.isEmpty()
+            ? QStringList { number }
+            : QStringList { prefix + QLatin1Char(' ') + number, number };
+    });
+    phone->setObjectName(QStringLiteral("cmbCompanyContactPhone"));
+    phone->setToolTip(tr("The contact's phone number; when the box is empty, the company's "
+                         "phone number on Page 1"));
+    rows.add(QStringLiteral("lblCompanyContactPhone"), tr("Contact Phone:"), phone, 2400);
+    bindControl(m_rsUser, static_cast<QComboBox *>(phone), QStringLiteral("CompanyContactPhone"));
+
+    auto *mail
+        = new OfferingComboBox([pageText] { return QStringList { pageText("txtCompanyEMail") }; });
+    mail->setObjectName(QStringLiteral("cmbCompanyContactEMail"));
+    mail->setToolTip(tr("The contact's e-mail address; when the box is empty, the company's "
+                        "e-mail address on Page 1"));
+    rows.add(QStringLiteral("lblCompanyContactEMail"), tr("Contact E-mail:"), mail, fullWidth);
+    bindControl(m_rsUser, static_cast<QComboBox *>(mail), QStringLiteral("CompanyContactEMail"));
+    checkWhenEdited(mail, [mail] {
+        const QString typed = mail->currentText().trimmed();
+        const QString fault
+            = typed.isEmpty() ? QString() : identifierFault(QStringLiteral("EM"), typed);
+        return fault.isEmpty()
+            ? QString()
+            : tr("Contact E-mail: \"%1\" is no e-mail address: %2.").arg(typed, fault);
+    });
+}
+
+QLineEdit *frmUser::checkedBox(const QString &column,
                                const std::function<QString(const QString &)> &problem)
 {
     QLineEdit *box = newBox(column);
-    m_checked.append({ box, label, problem });
+    checkWhenEdited(box, [box, problem] { return problem(box->text()); });
+    return box;
+}
+
+void frmUser::checkWhenEdited(QWidget *box, std::function<QString()> problem, QWidget *alsoChecks)
+{
+    m_checked.append({ box, std::move(problem) });
     // Only what is typed is checked: a value stored before, right or wrong, never keeps the
     // window from closing over other edits.
-    connect(box, &QLineEdit::textEdited, this, [this, box] { m_editedBoxes.insert(box); });
-    return box;
+    const auto edited = [this, box, alsoChecks] {
+        m_editedBoxes.insert(box);
+        if (alsoChecks) {
+            m_editedBoxes.insert(alsoChecks);
+        }
+    };
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+        connect(edit, &QLineEdit::textEdited, this, edited);
+    } else if (auto *list = qobject_cast<QComboBox *>(box)) {
+        connect(list, &QComboBox::activated, this, edited);
+        if (list->lineEdit()) {
+            connect(list->lineEdit(), &QLineEdit::textEdited, this, edited);
+        }
+    }
 }
 
 void frmUser::createInvoicesPage(QWidget *page)
@@ -149,7 +360,7 @@ void frmUser::createInvoicesPage(QWidget *page)
     const QString ibanLabel = tr("IBAN:");
     // No box cuts what it holds to a length: a value stored before is shown whole, and a typed
     // one of the wrong length is refused with the reason. An emptied IBAN or BIC box means none.
-    QLineEdit *iban = checkedBox(QStringLiteral("CompanyIBAN"), ibanLabel, [](const QString &text) {
+    QLineEdit *iban = checkedBox(QStringLiteral("CompanyIBAN"), [](const QString &text) {
         return text.trimmed().isEmpty() ? QString() : data::ibanProblem(text, tr("IBAN:"));
     });
     iban->setToolTip(tr("The company's IBAN, e.g. DK50 0040 0440 1162 43; it is "
@@ -161,7 +372,7 @@ void frmUser::createInvoicesPage(QWidget *page)
                   QStringLiteral("CompanyIBAN"));
 
     const QString bicLabel = tr("BIC:");
-    QLineEdit *bic = checkedBox(QStringLiteral("CompanyBIC"), bicLabel, [](const QString &text) {
+    QLineEdit *bic = checkedBox(QStringLiteral("CompanyBIC"), [](const QString &text) {
         return text.trimmed().isEmpty() ? QString() : data::bicProblem(text, tr("BIC:"));
     });
     bic->setToolTip(tr("The bank's BIC (SWIFT code) of 8 or 11 characters, "
@@ -173,13 +384,12 @@ void frmUser::createInvoicesPage(QWidget *page)
                   QStringLiteral("CompanyBIC"));
 
     const QString currencyLabel = tr("Invoice Currency:");
-    QLineEdit *currency
-        = checkedBox(QStringLiteral("CompanyCurrency"), currencyLabel, [](const QString &text) {
-              return text.trimmed().isEmpty()
-                  ? tr("Invoice Currency: give the invoices' currency as its ISO "
-                       "4217 code, such as EUR.")
-                  : data::currencyProblem(text, tr("Invoice Currency:"));
-          });
+    QLineEdit *currency = checkedBox(QStringLiteral("CompanyCurrency"), [](const QString &text) {
+        return text.trimmed().isEmpty()
+            ? tr("Invoice Currency: give the invoices' currency as its ISO "
+                 "4217 code, such as EUR.")
+            : data::currencyProblem(text, tr("Invoice Currency:"));
+    });
     currency->setToolTip(tr("The invoices' currency as its ISO 4217 code, e.g. EUR; "
                             "the printed invoice, its payment code and its "
                             "e-invoice all use it"));
@@ -199,10 +409,9 @@ void frmUser::createInvoicesPage(QWidget *page)
 
     // How quotes are numbered; the store refuses a quote numbered by a pattern that cannot be.
     const QString quoteLabel = tr("Quote Numbers:");
-    QLineEdit *quotePattern = checkedBox(QStringLiteral("QuoteNumberPattern"), quoteLabel,
-                                         [](const QString &text) {
-                                             return data::quoteNumberPatternProblem(text);
-                                         });
+    QLineEdit *quotePattern
+        = checkedBox(QStringLiteral("QuoteNumberPattern"),
+                     [](const QString &text) { return data::quoteNumberPatternProblem(text); });
     quotePattern->setToolTip(tr("How quotes are numbered: {YYYY} is the year, {NNNN} the "
                                 "counter (four digits), which starts at 1 each year, e.g. "
                                 "Q-{YYYY}-{NNNN} gives Q-2027-0001"));
@@ -481,8 +690,13 @@ void frmUser::keepDocumentsFolder()
 
 ChildWindow::Refusal frmUser::writeBeforeLeaving()
 {
-    QLineEdit *wrongBox = nullptr;
-    QStringList problems = numberProblems(&wrongBox);
+    QWidget *wrongBox = nullptr;
+    QLineEdit *wrongNumber = nullptr;
+    QStringList problems = numberProblems(&wrongNumber);
+    wrongBox = wrongNumber;
+    for (QComboBox *scheme : std::as_const(m_schemeBoxes)) {
+        takeKnownScheme(scheme);
+    }
     const QString folderProblem = documentsFolderProblem();
     if (!folderProblem.isEmpty()) {
         problems.append(folderProblem);
@@ -494,7 +708,7 @@ ChildWindow::Refusal frmUser::writeBeforeLeaving()
         if (!m_editedBoxes.contains(field.box)) {
             continue;
         }
-        const QString problem = field.problem(field.box->text());
+        const QString problem = field.problem();
         if (!problem.isEmpty()) {
             problems.append(problem);
             if (!wrongBox) {

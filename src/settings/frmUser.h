@@ -11,6 +11,7 @@
 #include <memory>
 
 class CompanyStore;
+class FormRows;
 class LimitedTextEdit;
 class QKeyEvent;
 class PictureCommands;
@@ -43,12 +44,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // A box whose typed text is checked on closing; `problem` says what is wrong with it.
+    // A box whose typed text is checked on closing; `problem` says what is wrong with what it
+    // holds, empty when nothing is.
     struct CheckedField
     {
-        QLineEdit *box;
-        QString label;
-        std::function<QString(const QString &)> problem;
+        QWidget *box;
+        std::function<QString()> problem;
     };
     struct NumberField
     {
@@ -62,8 +63,16 @@ private:
     void createSecondPage(QWidget *page);
     void createEInvoicePage(QWidget *page);
     void createInvoicesPage(QWidget *page);
-    QLineEdit *checkedBox(const QString &column, const QString &label,
+    QLineEdit *checkedBox(const QString &column,
                           const std::function<QString(const QString &)> &problem);
+    // Checks the box on closing once it was typed into (or, for a list, chosen from); a box
+    // given in `alsoChecks` is checked with it, as an identifier is checked against its scheme.
+    void checkWhenEdited(QWidget *box, std::function<QString()> problem,
+                         QWidget *alsoChecks = nullptr);
+    void createEInvoiceIdentifiers(FormRows &rows);
+    void createEInvoiceContact(FormRows &rows);
+    QComboBox *newSchemeBox(const QString &name, bool registerNumbersOnly);
+    static void takeKnownScheme(QComboBox *box);
     void createLogoFrame(QWidget *page, int top);
     void chooseDocumentsFolder();
     // What is wrong with the typed documents folder, empty when nothing is.
@@ -81,7 +90,8 @@ private:
     std::unique_ptr<PictureCommands> m_logo; // on Image1, bound to CompanyLogo
     QList<NumberField> m_numbers;
     QList<CheckedField> m_checked;
-    QSet<QLineEdit *> m_editedBoxes; // the checked boxes typed into since they were shown
+    QSet<QWidget *> m_editedBoxes; // the checked boxes typed into since they were shown
+    QList<QComboBox *> m_schemeBoxes; // each takes a known code typed in any case as its item
 
     QTabWidget *m_pages = nullptr; // Tab1
     QPlainTextEdit *m_signatureBox = nullptr; // txtElectronicSign

@@ -204,7 +204,7 @@ void TestEInvoice::refusedBeforeWriting_data()
     QTest::addColumn<QString>("broken");
     QTest::addColumn<QString>("named");
     QTest::newRow("no seller VAT identifier")
-        << QStringLiteral("sellerVatId") << QStringLiteral("VAT ID in the company window");
+        << QStringLiteral("sellerVatId") << QStringLiteral("VAT ID on the page E-Invoice of the company window");
     QTest::newRow("no country code")
         << QStringLiteral("buyerCountry") << QStringLiteral("ISO Code in the country window");
     QTest::newRow("line without quantity")

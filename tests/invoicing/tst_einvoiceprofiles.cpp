@@ -376,7 +376,7 @@ void TestEInvoiceProfiles::refusedBeforeWriting_data()
         << peppol << "buyerAddress" << QStringList { customerAddress };
     QTest::newRow("XRechnung without the seller's electronic address")
         << xrUbl << "sellerAddress"
-        << QStringList { QStringLiteral("Electronic Address in the company window") };
+        << QStringList { QStringLiteral("Electronic Address on the page E-Invoice of the company window") };
     QTest::newRow("endpoint of an unknown scheme")
         << peppol << "unknownScheme" << QStringList { customerScheme };
     QTest::newRow("endpoint without a scheme")
@@ -387,16 +387,16 @@ void TestEInvoiceProfiles::refusedBeforeWriting_data()
         << peppol << "badGln" << QStringList { customerAddress };
     QTest::newRow("Danish seller in Peppol without its CVR number")
         << peppol << "legalEntity"
-        << QStringList { QStringLiteral("Legal Entity ID in the company window") };
+        << QStringList { QStringLiteral("Legal Entity ID on the page E-Invoice of the company window") };
     QTest::newRow("Danish seller's legal entity of another scheme")
         << peppol << "legalEntityScheme"
-        << QStringList { QStringLiteral("Legal Entity Scheme in the company window") };
+        << QStringList { QStringLiteral("Legal Entity Scheme on the page E-Invoice of the company window") };
     QTest::newRow("XRechnung without contact name")
         << xrUbl << "contactName"
-        << QStringList { QStringLiteral("Contact Name in the company window") };
+        << QStringList { QStringLiteral("Contact Name on the page E-Invoice of the company window") };
     QTest::newRow("XRechnung with no phone in the box nor in the record")
         << xrCii << "contactPhone"
-        << QStringList { QStringLiteral("Contact Phone in the company window") };
+        << QStringList { QStringLiteral("Contact Phone on the page E-Invoice of the company window") };
     QTest::newRow("credit note naming no invoice")
         << peppol << "creditNote"
         << QStringList { QStringLiteral("Credited Invoice in the invoice window") };
@@ -404,10 +404,10 @@ void TestEInvoiceProfiles::refusedBeforeWriting_data()
         << xrCii << "nothing"
         << QStringList { QStringLiteral("Buyer Reference in the customer window"),
                          customerAddress,
-                         QStringLiteral("Electronic Address in the company window"),
-                         QStringLiteral("Contact Name in the company window"),
-                         QStringLiteral("Contact Phone in the company window"),
-                         QStringLiteral("Contact E-mail in the company window") };
+                         QStringLiteral("Electronic Address on the page E-Invoice of the company window"),
+                         QStringLiteral("Contact Name on the page E-Invoice of the company window"),
+                         QStringLiteral("Contact Phone on the page E-Invoice of the company window"),
+                         QStringLiteral("Contact E-mail on the page E-Invoice of the company window") };
 }
 
 void TestEInvoiceProfiles::refusedBeforeWriting()

@@ -2,6 +2,7 @@
 #include "PictureFiles.h"
 
 #include "app/PictureCommands.h"
+#include "invoicing/EInvoice.h"
 #include "settings/frmUser.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,12 @@ private slots:
     void missingCountryTableIsReportedOnLoad();
     void saysWhichDatabaseIsOpenAndWhoBacksItUp_data();
     void saysWhichDatabaseIsOpenAndWhoBacksItUp();
+    void eInvoiceBoxesStoreWhatIsTypedOrChosen_data();
+    void eInvoiceBoxesStoreWhatIsTypedOrChosen();
+    void eInvoiceBoxesOfferTheRecordsPhoneAndMail();
+    void wrongEInvoiceInputIsRefusedAndStaysTyped_data();
+    void wrongEInvoiceInputIsRefusedAndStaysTyped();
+    void boxesTheEInvoiceChecksNameAreOnTheirPages();
 
 private:
     frmUser *open()
@@ -86,6 +94,42 @@ private:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
+    }
+
+    // Types into a box of the e-invoice page: a line box, or the text of a list box.
+    void typeInto(const QString &boxName, const QString &text)
+    {
+        if (auto *list = m_fixture->control<QComboBox>(boxName)) {
+            typeOver(list->lineEdit(), text);
+        } else {
+            typeOver(box(boxName), text);
+        }
+    }
+    QString shown(const QString &boxName) const
+    {
+        if (auto *list = m_fixture->control<QComboBox>(boxName)) {
+            return list->currentText();
+        }
+        return box(boxName)->text();
+    }
+    // The demo company without the e-invoice values it comes with.
+    void clearEInvoiceColumns()
+    {
+        m_fixture->database.exec(QStringLiteral(
+            "UPDATE User SET CompanyElectronicAddress = NULL, CompanyAddressScheme = NULL, "
+            "CompanyLegalEntityId = NULL, CompanyLegalEntityScheme = NULL, CompanyContactName = "
+            "NULL, CompanyContactPhone = NULL, CompanyContactEMail = NULL"));
+    }
+    // The company's e-invoice columns as the file holds them.
+    QString storedEInvoiceColumns() const
+    {
+        return m_fixture->database
+            .scalar(QStringLiteral(
+                "SELECT quote(CompanyElectronicAddress) || ' ' || quote(CompanyAddressScheme) || "
+                "' ' || quote(CompanyLegalEntityId) || ' ' || quote(CompanyLegalEntityScheme) || "
+                "' ' || quote(CompanyContactName) || ' ' || quote(CompanyContactPhone) || ' ' || "
+                "quote(CompanyContactEMail) FROM User"))
+            .toString();
     }
 
     std::unique_ptr<MdiFixture> m_fixture;
@@ -723,6 +767,252 @@ void TestUser::saysWhichDatabaseIsOpenAndWhoBacksItUp()
     // Nothing of it is written into the record: the window closes without a word.
     QVERIFY(close());
     QVERIFY(services().messages.isEmpty());
+}
+
+void TestUser::eInvoiceBoxesStoreWhatIsTypedOrChosen_data()
+{
+    // Each row: the boxes typed into ("box=text"), the list items chosen ("box=code"), and the
+    // seven columns afterwards: address, its scheme, legal entity, its scheme, contact name,
+    // phone and e-mail.
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("CVR number as endpoint and legal entity, schemes chosen")
+        << QStringList { "cmbCompanyElectronicAddress=12345678",
+                         "txtCompanyLegalEntityId=12345678" }
+        << QStringList { "cmbCompanyAddressScheme=0184", "cmbCompanyLegalEntityScheme=0184" }
+        << "'12345678' '0184' '12345678' '0184' NULL NULL NULL";
+    QTest::newRow("scheme codes typed in small letters or with their names") << QStringList {
+        "cmbCompanyElectronicAddress=invoices@nordlys.example", "cmbCompanyAddressScheme=em",
+        "txtCompanyLegalEntityId=5790000000005", "cmbCompanyLegalEntityScheme=0088 GLN"
+    } << QStringList {} << "'invoices@nordlys.example' 'EM' '5790000000005' '0088' NULL NULL NULL";
+    QTest::newRow("a legal entity without a scheme")
+        << QStringList { "txtCompanyLegalEntityId=HRB 12345" } << QStringList {}
+        << "NULL NULL 'HRB 12345' NULL NULL NULL NULL";
+    QTest::newRow("the contact")
+        << QStringList { "txtCompanyContactName=Ida Nordlys",
+                         "cmbCompanyContactPhone=+45 87 65 43 21",
+                         "cmbCompanyContactEMail=ida@nordlys.example" }
+        << QStringList {}
+        << "NULL NULL NULL NULL 'Ida Nordlys' '+45 87 65 43 21' 'ida@nordlys.example'";
+}
+
+void TestUser::eInvoiceBoxesStoreWhatIsTypedOrChosen()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, stored);
+    clearEInvoiceColumns();
+    QVERIFY(open());
+    for (const QString &entry : std::as_const(typed)) {
+        typeInto(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    }
+    for (const QString &entry : std::as_const(chosen)) {
+        auto *list = box<QComboBox>(entry.section(QLatin1Char('='), 0, 0));
+        const int index = list->findData(entry.section(QLatin1Char('='), 1));
+        QVERIFY(index > 0);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    QVERIFY(close());
+    QCOMPARE(services().messages.size(), 0);
+    QCOMPARE(storedEInvoiceColumns(), stored);
+
+    // Opened again, the boxes show what was stored, a chosen scheme with its name.
+    QVERIFY(open());
+    QCOMPARE(shown(QStringLiteral("txtCompanyLegalEntityId")).isEmpty(),
+             stored.section(QLatin1Char(' '), 2, 2) == u"NULL");
+    if (stored.startsWith(QLatin1String("'12345678' '0184'"))) {
+        QCOMPARE(shown(QStringLiteral("cmbCompanyElectronicAddress")), QStringLiteral("12345678"));
+        QCOMPARE(shown(QStringLiteral("cmbCompanyAddressScheme")),
+                 QStringLiteral("0184 Danish CVR number"));
+    }
+    // Closing again without an edit changes nothing.
+    QVERIFY(close());
+    QCOMPARE(storedEInvoiceColumns(), stored);
+}
+
+void TestUser::eInvoiceBoxesOfferTheRecordsPhoneAndMail()
+{
+    m_fixture->database.exec(QStringLiteral(
+        "UPDATE User SET CompanyPrefixPhone = '+45', CompanyPhoneNo = '12 34 56 78', "
+        "CompanyEMail = 'post@nordlys.example'"));
+    QVERIFY(open());
+    // What page 1 shows is offered, as typed there even before it is stored.
+    typeOver(box(QStringLiteral("txtCompanyEMail")), QStringLiteral("hello@nordlys.example"));
+    const auto offers = [this](const QString &name) {
+        auto *list = box<QComboBox>(name);
+        list->showPopup();
+        QStringList items;
+        for (int index = 0; index < list->count(); ++index) {
+            items.append(list->itemText(index));
+        }
+        list->hidePopup();
+        return items;
+    };
+    QCOMPARE(offers(QStringLiteral("cmbCompanyContactPhone")),
+             (QStringList { "+45 12 34 56 78", "12 34 56 78" }));
+    QCOMPARE(offers(QStringLiteral("cmbCompanyContactEMail")),
+             QStringList { "hello@nordlys.example" });
+    QVERIFY(offers(QStringLiteral("cmbCompanyElectronicAddress"))
+                .contains(QStringLiteral("hello@nordlys.example")));
+    // Choosing an offer types it; the record keeps it as the contact's own.
+    auto *phone = box<QComboBox>(QStringLiteral("cmbCompanyContactPhone"));
+    phone->showPopup();
+    phone->setCurrentIndex(0);
+    emit phone->activated(0);
+    phone->hidePopup();
+    QVERIFY(close());
+    QCOMPARE(stored(QStringLiteral("CompanyContactPhone")), QVariant("+45 12 34 56 78"));
+    QCOMPARE(stored(QStringLiteral("CompanyEMail")), QVariant("hello@nordlys.example"));
+}
+
+void TestUser::wrongEInvoiceInputIsRefusedAndStaysTyped_data()
+{
+    // The boxes typed into ("box=text"), the box the refusal names and shows, and its words.
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("unknown address scheme")
+        << QStringList { "cmbCompanyElectronicAddress=12345678", "cmbCompanyAddressScheme=9999" }
+        << "cmbCompanyAddressScheme"
+        << "Address Scheme: \"9999\" is not one of the electronic address schemes";
+    QTest::newRow("address without its scheme")
+        << QStringList { "cmbCompanyElectronicAddress=12345678" } << "cmbCompanyAddressScheme"
+        << "Address Scheme: give the scheme of the electronic address";
+    QTest::newRow("GLN with a wrong check digit")
+        << QStringList { "cmbCompanyElectronicAddress=5790000000006",
+                         "cmbCompanyAddressScheme=0088" }
+        << "cmbCompanyElectronicAddress"
+        << "Electronic Address: \"5790000000006\" is no identifier of the scheme 0088: a GLN "
+           "has 13 digits, the last a check digit.";
+    QTest::newRow("CVR number of seven digits, scheme typed before the address")
+        << QStringList { "cmbCompanyAddressScheme=0184", "cmbCompanyElectronicAddress=1234567" }
+        << "cmbCompanyElectronicAddress"
+        << "Electronic Address: \"1234567\" is no identifier of the scheme 0184: a CVR number "
+           "has 8 digits.";
+    QTest::newRow("e-mail address of no form under EM")
+        << QStringList { "cmbCompanyElectronicAddress=invoices at nordlys",
+                         "cmbCompanyAddressScheme=EM" }
+        << "cmbCompanyElectronicAddress"
+        << "an e-mail address has the form";
+    QTest::newRow("legal entity in a scheme of addresses only")
+        << QStringList { "txtCompanyLegalEntityId=DE123456789", "cmbCompanyLegalEntityScheme=9930" }
+        << "cmbCompanyLegalEntityScheme"
+        << "Legal Entity Scheme: \"9930\" is no scheme of register numbers (ISO 6523)";
+    QTest::newRow("legal entity not of its scheme")
+        << QStringList { "cmbCompanyLegalEntityScheme=0192", "txtCompanyLegalEntityId=123456789" }
+        << "txtCompanyLegalEntityId"
+        << "Legal Entity ID: \"123456789\" is no identifier of the scheme 0192";
+    QTest::newRow("contact e-mail of no form")
+        << QStringList { "cmbCompanyContactEMail=ida(at)nordlys" } << "cmbCompanyContactEMail"
+        << "Contact E-mail: \"ida(at)nordlys\" is no e-mail address";
+}
+
+void TestUser::wrongEInvoiceInputIsRefusedAndStaysTyped()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, named);
+    QFETCH(QString, why);
+    clearEInvoiceColumns();
+    const QString before = storedEInvoiceColumns();
+    const QVariant name = stored(QStringLiteral("CompanyName"));
+    frmUser *window = open();
+    QVERIFY(window);
+    box(QStringLiteral("txtCompanyName"))->setText(QStringLiteral("Renamed"));
+    typeInto(QStringLiteral("txtCompanyContactName"), QStringLiteral("Ida Nordlys"));
+    for (const QString &entry : std::as_const(typed)) {
+        typeInto(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    }
+    m_fixture->control<QTabWidget>(QStringLiteral("Tab1"))->setCurrentIndex(0);
+
+    // The user stays to mend it: the named box is shown on its page with all that was typed.
+    services().answers = { QMessageBox::Yes };
+    QVERIFY(!close());
+    QCOMPARE(services().messages.size(), 1);
+    QVERIFY2(services().messages.first().text.contains(why),
+             qPrintable(services().messages.first().text));
+    QCOMPARE(m_fixture->child(), window);
+    for (const QString &entry : std::as_const(typed)) {
+        QCOMPARE(shown(entry.section(QLatin1Char('='), 0, 0)), entry.section(QLatin1Char('='), 1));
+    }
+    QCOMPARE(shown(QStringLiteral("txtCompanyName")), QStringLiteral("Renamed"));
+    QCOMPARE(shown(QStringLiteral("txtCompanyContactName")), QStringLiteral("Ida Nordlys"));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QVERIFY2(focused->objectName() == named || focused->parentWidget()->objectName() == named,
+             qPrintable(focused->objectName()));
+    QCOMPARE(m_fixture->control<QTabWidget>(QStringLiteral("Tab1"))->currentWidget()->objectName(),
+             QStringLiteral("PageEInvoice"));
+    QCOMPARE(storedEInvoiceColumns(), before);
+    QCOMPARE(stored(QStringLiteral("CompanyName")), name);
+
+    // Emptied, the box refuses nothing more and the rest is written.
+    for (const QString &entry : std::as_const(typed)) {
+        typeInto(entry.section(QLatin1Char('='), 0, 0), QString());
+    }
+    services().messages.clear();
+    QVERIFY(close());
+    QVERIFY(services().messages.isEmpty());
+    QCOMPARE(stored(QStringLiteral("CompanyName")), QVariant("Renamed"));
+    QCOMPARE(stored(QStringLiteral("CompanyContactName")), QVariant("Ida Nordlys"));
+}
+
+void TestUser::boxesTheEInvoiceChecksNameAreOnTheirPages()
+{
+    // Invoices that lack everything the company window holds: the check before writing names
+    // each box with its page, and each is there with that label.
+    EInvoice xrechnung;
+    xrechnung.profile = EInvoiceProfile::XRechnung;
+    xrechnung.seller.electronicAddress = { QStringLiteral("12345678"), QString() };
+    xrechnung.seller.legalEntity = { QStringLiteral("12345678"), QStringLiteral("9930") };
+    xrechnung.bic = QStringLiteral("DABA");
+    EInvoice peppol;
+    peppol.profile = EInvoiceProfile::Peppol;
+    peppol.seller.countryCode = QStringLiteral("DK");
+    peppol.category = VatCategory::OutsideScope;
+    QSet<QString> named;
+    for (const EInvoice &invoice : { xrechnung, peppol }) {
+        for (const EInvoiceProblem &problem : eInvoiceProblems(invoice)) {
+            if (problem.where.contains(QLatin1String("company window"))) {
+                named.insert(problem.where);
+            }
+        }
+    }
+    QVERIFY(open());
+    const auto *tabs = m_fixture->control<QTabWidget>(QStringLiteral("Tab1"));
+    static const QRegularExpression place(
+        QStringLiteral("^(.+) on (?:the page )?(.+) of the company window$"));
+    QStringList missing;
+    for (const QString &where : std::as_const(named)) {
+        const QRegularExpressionMatch parts = place.match(where);
+        QVERIFY2(parts.hasMatch(), qPrintable(where));
+        QWidget *page = nullptr;
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->tabText(index) == parts.captured(2)) {
+                page = tabs->widget(index);
+            }
+        }
+        const QString label = parts.captured(1) + QLatin1Char(':');
+        const QList<QLabel *> labels = page ? page->findChildren<QLabel *>() : QList<QLabel *>();
+        if (std::none_of(labels.begin(), labels.end(),
+                         [&](const QLabel *shown) { return shown->text() == label; })) {
+            missing.append(where);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
+    // Every box the company gives the e-invoice is named by some check.
+    for (const char *box :
+         { "Electronic Address", "Address Scheme", "Legal Entity ID", "Legal Entity Scheme",
+           "Contact Name", "Contact Phone", "Contact E-mail", "VAT ID", "Tax Number", "IBAN", "BIC",
+           "Invoice Currency", "Zip Code", "Town", "User Name", "Country VAT" }) {
+        QVERIFY2(std::any_of(named.begin(), named.end(),
+                             [box](const QString &where) {
+                                 return where.startsWith(QLatin1String(box)
+                                                         + QLatin1String(" on "));
+                             }),
+                 box);
+    }
 }
 
 QTEST_MAIN(TestUser)
