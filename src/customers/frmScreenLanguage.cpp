@@ -65,6 +65,22 @@ void refuseSecondRowOfALanguage(data::Recordset &texts, const QVariantList &befo
     QT_TRANSLATE_NOOP("Columns", "MailText"),
     QT_TRANSLATE_NOOP("Columns", "QuoteMailSubject"),
     QT_TRANSLATE_NOOP("Columns", "QuoteMailText"),
+    QT_TRANSLATE_NOOP("Columns", "CreditNote"),
+    QT_TRANSLATE_NOOP("Columns", "CreditNoteFor"),
+    QT_TRANSLATE_NOOP("Columns", "CreditNoteSetAgainst"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderHeading1"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderHeading2"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderHeading3"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderText1"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderText2"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderText3"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderOpenAmount"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderFee"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderNoFee"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderToPay"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderClosing"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderMailSubject"),
+    QT_TRANSLATE_NOOP("Columns", "ReminderMailText"),
 };
 
 TableGridWindow::GridSettings screenLanguageSettings()

@@ -148,7 +148,25 @@ const QList<TableDefinition> &codeworkSchema()
             { "MailText", Memo },
             // The subject and text of the mail that sends a quote (version 8).
             { "QuoteMailSubject", Text, Free },
-            { "QuoteMailText", Memo } } },
+            { "QuoteMailText", Memo },
+            // The credit note's and the reminder's texts and the reminder mail's (version 11);
+            // see followingInvoiceTexts().
+            { "CreditNote", Text, Free },
+            { "CreditNoteFor", Text, Free },
+            { "CreditNoteSetAgainst", Text, Free },
+            { "ReminderHeading1", Text, Free },
+            { "ReminderHeading2", Text, Free },
+            { "ReminderHeading3", Text, Free },
+            { "ReminderText1", Memo },
+            { "ReminderText2", Memo },
+            { "ReminderText3", Memo },
+            { "ReminderOpenAmount", Text, Free },
+            { "ReminderFee", Text, Free },
+            { "ReminderNoFee", Text, Free },
+            { "ReminderToPay", Text, Free },
+            { "ReminderClosing", Text, Free },
+            { "ReminderMailSubject", Text, Free },
+            { "ReminderMailText", Memo } } },
         { "Invoice",
           { { "InvoiceNo", Long, 0, true },
             { "InvoiceDate", Date },
@@ -287,9 +305,9 @@ const QList<TableDefinition> &codeworkSchema()
             { "LineCurrency", Text, Free },
             { "Quantity", Double },
             { "InvoiceNo", Long } } },
-        // Recurring plans (version 9): a customer billed the same lines every month, quarter or year from
-        // the first date on, until an end (never, after EndCount invoices, or the last period
-        // starting by EndDate); PeriodsMade periods are billed, the next starts on NextDate
+        // Recurring plans (version 9): a customer billed the same lines every month, quarter or
+        // year from the first date on, until an end (never, after EndCount invoices, or the last
+        // period starting by EndDate); PeriodsMade periods are billed, the next starts on NextDate
         // (empty once the plan has ended). LicenceRow is the licence whose renewal it bills.
         { "RecurringPlan",
           { { "PlanID", Long, 0, true, true },
@@ -369,8 +387,8 @@ void createPaymentIndexes(Database &database)
     // however many programs at once; payments typed by hand have no reference.
     database.execute(
         QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
-            .arg(dialect.quoteIdentifier(QStringLiteral("InvoicePaymentByBankReference")),
-                 payments, dialect.quoteIdentifier(QStringLiteral("BankReference"))));
+            .arg(dialect.quoteIdentifier(QStringLiteral("InvoicePaymentByBankReference")), payments,
+                 dialect.quoteIdentifier(QStringLiteral("BankReference"))));
 }
 
 void createRecurringPlanIndexes(Database &database)
@@ -409,6 +427,52 @@ QString defaultInvoiceMailText()
 {
     return QStringLiteral("Dear customer,\n\nplease find attached our invoice {number} of {date} "
                           "over {total}, due on {due}.\n\nThank you for your business.\n");
+}
+
+const QList<InvoiceTextColumn> &followingInvoiceTexts()
+{
+    static const QList<InvoiceTextColumn> texts = {
+        { "CreditNote", QStringLiteral("CREDIT NOTE") },
+        { "CreditNoteFor", QStringLiteral("Credit note for invoice No. {number} of {date}.") },
+        { "CreditNoteSetAgainst",
+          QStringLiteral("The amount of {total} is set against that invoice.") },
+        { "ReminderHeading1", QStringLiteral("REMINDER") },
+        { "ReminderHeading2", QStringLiteral("SECOND REMINDER") },
+        { "ReminderHeading3", QStringLiteral("FINAL REMINDER") },
+        { "ReminderText1",
+          QStringLiteral("We have not yet received payment of the invoice below, which fell due "
+                         "on {due}. Perhaps it has been overlooked; please pay the open amount "
+                         "now. Should your payment be on its way, please disregard this letter.") },
+        { "ReminderText2",
+          QStringLiteral("Despite our reminder, the invoice below, due on {due}, is still unpaid. "
+                         "Please pay the amount stated within eight days.") },
+        { "ReminderText3",
+          QStringLiteral("The invoice below, due on {due}, remains unpaid despite our reminders. "
+                         "Unless the amount stated reaches us within eight days, we shall have "
+                         "to take further steps to collect it.") },
+        { "ReminderOpenAmount", QStringLiteral("Open amount") },
+        { "ReminderFee", QStringLiteral("Reminder fee") },
+        { "ReminderNoFee", QStringLiteral("none") },
+        { "ReminderToPay", QStringLiteral("Amount to pay") },
+        { "ReminderClosing", QStringLiteral("Kind regards") },
+        { "ReminderMailSubject", QStringLiteral("Reminder: invoice {number}") },
+        { "ReminderMailText",
+          QStringLiteral("Dear customer,\n\nour invoice {number} of {date}, due on {due}, is "
+                         "still open. Please find attached our reminder; the amount to pay is "
+                         "{total}.\n\nShould your payment be on its way, please disregard "
+                         "this mail.\n") },
+    };
+    return texts;
+}
+
+QString defaultInvoiceText(const QString &column)
+{
+    for (const InvoiceTextColumn &text : followingInvoiceTexts()) {
+        if (column == QLatin1String(text.column)) {
+            return text.english;
+        }
+    }
+    return QString();
 }
 
 void createTable(Database &database, const QString &name)
@@ -534,13 +598,29 @@ void insertCompanyRow(Database &database)
 
 void insertInvoiceTexts(Database &database)
 {
-    addRows(database, "InvoiceText",
-            { "Language", "Invoice", "To", "InvoiceNo", "Date", "InvoiceDate", "InvoiceDueDate",
-              "SumThisInvoice", "SumTotalInvoice", "MailSubject", "MailText", "QuoteMailSubject",
-              "QuoteMailText" },
-            { { "ENG", "INVOICE", "To:", "Invoice No.:", "Date:", "Invoice date:", "Due date:",
-                "Sum this invoice:", "Total:", defaultInvoiceMailSubject(),
-                defaultInvoiceMailText(), defaultQuoteMailSubject(), defaultQuoteMailText() } });
+    QStringList columns = { "Language",       "Invoice",        "To",
+                            "InvoiceNo",      "Date",           "InvoiceDate",
+                            "InvoiceDueDate", "SumThisInvoice", "SumTotalInvoice",
+                            "MailSubject",    "MailText",       "QuoteMailSubject",
+                            "QuoteMailText" };
+    QVariantList english = { "ENG",
+                             "INVOICE",
+                             "To:",
+                             "Invoice No.:",
+                             "Date:",
+                             "Invoice date:",
+                             "Due date:",
+                             "Sum this invoice:",
+                             "Total:",
+                             defaultInvoiceMailSubject(),
+                             defaultInvoiceMailText(),
+                             defaultQuoteMailSubject(),
+                             defaultQuoteMailText() };
+    for (const InvoiceTextColumn &text : followingInvoiceTexts()) {
+        columns.append(QString::fromLatin1(text.column));
+        english.append(text.english);
+    }
+    addRows(database, "InvoiceText", columns, { english });
 }
 
 void insertDueDateTexts(Database &database)

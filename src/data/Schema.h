@@ -65,6 +65,20 @@ QString defaultQuoteMailText();
 // {date}, {total}, {due} and {company} are replaced by the invoice's values.
 QString defaultInvoiceMailSubject();
 QString defaultInvoiceMailText();
+// The texts of the documents and mails that follow an invoice, kept in the invoice texts
+// beside its labels so that they speak the invoice's language: the credit note's heading and
+// sentences, the reminder letter's headings (one a level), texts, labels and closing, and the
+// subject and text of the mail that sends a reminder. Each column with the English text a new
+// file's English row holds and an earlier file's rows are given. Within a text {number},
+// {date}, {due}, {total}, {open}, {fee} and {company} stand for the invoice's values.
+struct InvoiceTextColumn
+{
+    const char *column;
+    QString english;
+};
+const QList<InvoiceTextColumn> &followingInvoiceTexts();
+// The English text of that column of the list above; empty for another column.
+QString defaultInvoiceText(const QString &column);
 // The rows a new business needs to start: the company record with invoice number 1, English
 // invoice labels and due-date text, a few payment terms, code types and countries with their
 // ISO codes.

@@ -124,6 +124,26 @@ void billedHourMarks(Database &database)
     }
 }
 
+// The texts that follow an invoice get columns of the invoice texts; every language there is
+// is given the English ones, to be typed over, as a language added in the grid starts from them.
+void followingInvoiceTextColumns(Database &database)
+{
+    const QString table = QStringLiteral("InvoiceText");
+    QStringList columns;
+    for (const InvoiceTextColumn &text : followingInvoiceTexts()) {
+        columns.append(QString::fromLatin1(text.column));
+    }
+    addColumns(database, table, columns);
+    database.connection()->fieldCache().remove(table);
+    const Dialect &dialect = database.dialect();
+    for (const InvoiceTextColumn &text : followingInvoiceTexts()) {
+        const QString column = dialect.quoteIdentifier(QString::fromLatin1(text.column));
+        database.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IS NULL")
+                             .arg(dialect.quoteIdentifier(table), column),
+                         { text.english });
+    }
+}
+
 } // namespace
 
 const QList<SchemaStep> &schemaSteps()
@@ -215,6 +235,8 @@ const QList<SchemaStep> &schemaSteps()
                   database.connection()->fieldCache().remove(QString::fromLatin1(table));
               }
           } },
+        { 11, QStringLiteral("the credit note's and the reminder's texts in each language"),
+          followingInvoiceTextColumns },
     };
     return steps;
 }

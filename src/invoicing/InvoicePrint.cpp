@@ -3,6 +3,7 @@
 #include "data/CompanyRecord.h"
 #include "data/DateText.h"
 #include "data/Money.h"
+#include "data/Schema.h"
 
 #include <QLocale>
 
@@ -81,6 +82,21 @@ std::optional<QString> printedQuantity(const std::optional<double> &quantity)
 }
 
 namespace {
+
+// A credit note's text of the invoice's language (the English one where it has none), with
+// the credited invoice's number and date filled in.
+QString creditNoteText(const InvoicePrintInput &input, const QString &column)
+{
+    QString text = input.invoiceText.value(column).value_or(QVariant()).toString();
+    if (text.trimmed().isEmpty()) {
+        text = data::defaultInvoiceText(column);
+    }
+    if (input.credits) {
+        text.replace(QLatin1String("{number}"), input.credits->number);
+        text.replace(QLatin1String("{date}"), data::shownDate(input.credits->date));
+    }
+    return text;
+}
 
 // The text of a value for a statement that types it alone; nothing for a null value, whose
 // statement then fails and is skipped.
@@ -263,7 +279,7 @@ void WriteHeader(WordApplication &word, const QString &programFolder,
     typeParagraphWith(word, labelled(QStringLiteral("Tax No.: "), particulars.sellerTaxNumber));
     selection.MoveDown(wdLine, 2);
     type(word,
-         input.credits ? std::optional<QString>(QStringLiteral("CREDIT NOTE"))
+         input.credits ? std::optional<QString>(creditNoteText(input, QStringLiteral("CreditNote")))
                        : textOf(texts.value(QStringLiteral("Invoice"))));
     selection.MoveDown(wdLine, 1);
     selection.MoveLeft(wdCharacter, 2);
@@ -430,13 +446,13 @@ void WriteCreditNoteFooter(WordApplication &word, const InvoicePrintInput &input
     TextSelection &selection = word.Selection();
     amounts.dueDate = QDate();
     word.setSeekView(wdSeekCurrentPageFooter);
-    type(word,
-         QStringLiteral("Credit note for invoice No. %1 of %2.")
-             .arg(input.credits->number, data::shownDate(input.credits->date)));
+    type(word, creditNoteText(input, QStringLiteral("CreditNoteFor")));
     selection.MoveDown(wdLine, 1);
     type(word,
-         QStringLiteral("The amount of %1 %2 is set against that invoice.")
-             .arg(moneyText(amounts, amounts.invoiceSum), input.company.currency.toString()));
+         creditNoteText(input, QStringLiteral("CreditNoteSetAgainst"))
+             .replace(QLatin1String("{total}"),
+                      moneyText(amounts, amounts.invoiceSum) + QLatin1Char(' ')
+                          + input.company.currency.toString()));
     word.setSeekView(wdSeekMainDocument);
     word.removeTable(QStringLiteral("Giro"));
 }

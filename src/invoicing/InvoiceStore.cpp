@@ -907,6 +907,8 @@ ReminderLetter InvoiceStore::reminderLetter(int invoiceNo, int level, qint64 fee
         }
         const std::optional<IssuedRecord> issued = readIssued(*m_database, invoiceNo);
         letter.company = company();
+        letter.customerNo = invoice.customerNo;
+        letter.texts = invoiceText(invoice.language.trimmed());
         letter.customer = invoice.customerName;
         letter.address1 = invoice.deliveryAddress1;
         letter.address2 = invoice.deliveryAddress2;

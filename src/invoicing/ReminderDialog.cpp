@@ -17,6 +17,7 @@ ReminderDialog::ReminderDialog(int invoiceNo, const QString &standing, int level
     , m_level(new QComboBox)
     , m_fee(new QLineEdit)
     , m_problem(new QLabel)
+    , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
 {
     setObjectName(QStringLiteral("frmReminder"));
     setWindowTitle(tr("Reminder"));
@@ -37,15 +38,25 @@ ReminderDialog::ReminderDialog(int invoiceNo, const QString &standing, int level
     auto *form = new QFormLayout;
     form->addRow(tr("&Level:"), m_level);
     form->addRow(tr("&Fee:"), m_fee);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Write Reminder"));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { writeReminder(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("&Write Reminder"));
+    m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnWriteReminder"));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { writeReminder(); });
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);
     layout->addWidget(m_problem);
-    layout->addWidget(buttons);
+    layout->addWidget(m_buttons);
+}
+
+void ReminderDialog::offerSending(Attempt send)
+{
+    m_send = std::move(send);
+    QPushButton *button
+        = m_buttons->addButton(tr("&Send by Mail..."), QDialogButtonBox::ActionRole);
+    button->setObjectName(QStringLiteral("btnSendReminder"));
+    button->setToolTip(tr("Write the reminder and send its PDF by mail to the customer"));
+    connect(button, &QAbstractButton::clicked, this, [this] { sendReminder(); });
 }
 
 QString ReminderDialog::problem() const
@@ -55,7 +66,17 @@ QString ReminderDialog::problem() const
 
 bool ReminderDialog::writeReminder()
 {
-    const QString failure = m_attempt(m_level->currentIndex() + 1, m_fee->text());
+    return tryAttempt(m_attempt);
+}
+
+bool ReminderDialog::sendReminder()
+{
+    return m_send && tryAttempt(m_send);
+}
+
+bool ReminderDialog::tryAttempt(const Attempt &attempt)
+{
+    const QString failure = attempt(m_level->currentIndex() + 1, m_fee->text());
     if (!failure.isEmpty()) {
         m_problem->setText(failure);
         m_problem->show();

@@ -2,17 +2,15 @@
 
 #include "data/DateText.h"
 #include "data/Money.h"
+#include "data/Schema.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 using namespace office;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReminderLetter", text);
-}
 
 QString amount(const ReminderLetter &letter, qint64 cents)
 {
@@ -30,39 +28,33 @@ QString joined(const QString &first, const QString &second)
     return (first + QStringLiteral("  ") + second).trimmed();
 }
 
-QString levelText(const ReminderLetter &letter)
+// One of the invoice's labels ("Invoice No.:") as a cell of the letter's table shows it,
+// without its colon.
+QString label(const ReminderLetter &letter, const QString &column, const char *english)
 {
-    const QString due = data::shownDate(letter.dueDate);
-    switch (letter.level) {
-    case 1:
-        return tr("We have not yet received payment of the invoice below, which fell due on %1. "
-                  "Perhaps it has been overlooked; please pay the open amount now. Should your "
-                  "payment be on its way, please disregard this letter.")
-            .arg(due);
-    case 2:
-        return tr("Despite our reminder, the invoice below, due on %1, is still unpaid. Please "
-                  "pay the amount stated within eight days.")
-            .arg(due);
-    default:
-        return tr("The invoice below, due on %1, remains unpaid despite our reminders. Unless "
-                  "the amount stated reaches us within eight days, we shall have to take "
-                  "further steps to collect it.")
-            .arg(due);
+    QString text = trimmed(letter.texts.value(column).value_or(QVariant()));
+    if (text.isEmpty()) {
+        text = QString::fromLatin1(english);
     }
+    return text.endsWith(QLatin1Char(':')) ? text.chopped(1).trimmed() : text;
 }
 
 } // namespace
 
-QString reminderHeading(int level)
+QString reminderText(const ReminderLetter &letter, const QString &column)
 {
-    switch (level) {
-    case 1:
-        return tr("REMINDER");
-    case 2:
-        return tr("SECOND REMINDER");
-    default:
-        return tr("FINAL REMINDER");
+    QString text = letter.texts.value(column).value_or(QVariant()).toString();
+    if (text.trimmed().isEmpty()) {
+        text = data::defaultInvoiceText(column);
     }
+    text.replace(QLatin1String("{number}"), QString::number(letter.invoiceNo));
+    text.replace(QLatin1String("{date}"), data::shownDate(letter.invoiceDate));
+    text.replace(QLatin1String("{due}"), data::shownDate(letter.dueDate));
+    text.replace(QLatin1String("{open}"), amount(letter, letter.openCents));
+    text.replace(QLatin1String("{fee}"), amount(letter, letter.feeCents));
+    text.replace(QLatin1String("{total}"), amount(letter, letter.openCents + letter.feeCents));
+    text.replace(QLatin1String("{company}"), trimmed(letter.company.name));
+    return text;
 }
 
 void printReminder(WordApplication &word, const QString &programFolder,
@@ -70,11 +62,12 @@ void printReminder(WordApplication &word, const QString &programFolder,
 {
     word.setVisible(true);
     word.Documents().Add(programFolder + QStringLiteral("/Reminder.ott"));
-    word.setCaption(tr("Reminder"));
+    word.setCaption(QCoreApplication::translate("ReminderLetter", "Reminder"));
     TextSelection &selection = word.Selection();
     // The template's lines one after the other, the figures' cells among them: each is typed,
     // an empty one left empty, and the cursor moves on to the next.
     const data::Company &company = letter.company;
+    const int level = std::clamp(letter.level, 1, 3);
     QStringList lines = {
         trimmed(company.name),
         trimmed(company.address1),
@@ -86,22 +79,23 @@ void printReminder(WordApplication &word, const QString &programFolder,
         letter.country.trimmed(),
         (trimmed(company.town).isEmpty() ? QString() : trimmed(company.town) + QStringLiteral(", "))
             + data::shownDate(letter.date),
-        reminderHeading(letter.level),
-        levelText(letter),
-        tr("Invoice No."),
+        reminderText(letter, QStringLiteral("ReminderHeading%1").arg(level)),
+        reminderText(letter, QStringLiteral("ReminderText%1").arg(level)),
+        label(letter, QStringLiteral("InvoiceNo"), "Invoice No."),
         QString::number(letter.invoiceNo),
-        tr("Invoice date"),
+        label(letter, QStringLiteral("InvoiceDate"), "Invoice date"),
         data::shownDate(letter.invoiceDate),
-        tr("Due date"),
+        label(letter, QStringLiteral("InvoiceDueDate"), "Due date"),
         data::shownDate(letter.dueDate),
-        tr("Open amount"),
+        reminderText(letter, QStringLiteral("ReminderOpenAmount")),
         amount(letter, letter.openCents),
-        tr("Reminder fee"),
-        letter.feeCents > 0 ? amount(letter, letter.feeCents) : tr("none"),
-        tr("Amount to pay"),
+        reminderText(letter, QStringLiteral("ReminderFee")),
+        letter.feeCents > 0 ? amount(letter, letter.feeCents)
+                            : reminderText(letter, QStringLiteral("ReminderNoFee")),
+        reminderText(letter, QStringLiteral("ReminderToPay")),
         amount(letter, letter.openCents + letter.feeCents),
         trimmed(company.latePayment),
-        tr("Kind regards"),
+        reminderText(letter, QStringLiteral("ReminderClosing")),
         trimmed(company.name),
     };
     for (qsizetype line = 0; line < lines.size(); ++line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CompanyRecord.h"
+#include "invoicing/InvoicePrint.h"
 #include "office/WordApplication.h"
 
 #include <QDate>
@@ -8,10 +9,13 @@
 
 // Everything a reminder letter shows: the company, the customer as the invoice names it, the
 // invoice with what is open of it, the reminder's level (1 to 3) and fee, in minor units of
-// the invoice's currency where it is money.
+// the invoice's currency where it is money, and the invoice texts of the invoice's language,
+// which the letter and the mail that sends it speak.
 struct ReminderLetter
 {
     data::Company company;
+    QVariant customerNo;
+    LanguageRow texts;
     QString customer;
     QString address1;
     QString address2;
@@ -29,8 +33,10 @@ struct ReminderLetter
     int minorDigits = 2;
 };
 
-// The heading of a reminder of that level: "REMINDER", "SECOND REMINDER", "FINAL REMINDER".
-QString reminderHeading(int level);
+// The invoice text of that column in the letter's language, the English one where the
+// language has none, with {number}, {date}, {due}, {open}, {fee}, {total} (the amount to pay)
+// and {company} filled in.
+QString reminderText(const ReminderLetter &letter, const QString &column);
 
 // Types the letter into a new document from programFolder + "/Reminder.ott": the company, the
 // customer's address, the date, the heading and text of the level, the invoice's figures (its

@@ -1507,10 +1507,14 @@ void frmInvoice::onReminderAsked(int invoiceNo)
             return remindInvoice(invoiceNo, chosen, fee);
         },
         m_invoiceList ? static_cast<QWidget *>(m_invoiceList) : this);
+    dialog.offerSending([this, invoiceNo](int chosen, const QString &fee) {
+        return remindInvoice(invoiceNo, chosen, fee, ReminderSending::Mail);
+    });
     dialog.exec();
 }
 
-QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
+QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee,
+                                  ReminderSending sending)
 {
     ReminderLetter letter;
     const QString refusal = attempt([&] {
@@ -1554,6 +1558,19 @@ QString frmInvoice::remindInvoice(int invoiceNo, int level, const QString &fee)
         return unrecorded;
     }
     refreshInvoiceList();
+    if (sending == ReminderSending::Mail) {
+        // Sent like an invoice: the letter is not opened, its PDF copy goes with the mail.
+        whenPdfCopyMade(written,
+                        tr("The reminder was written and recorded, but no PDF copy of it could "
+                           "be made, so it was not sent (the reason is in the status line)."),
+                        [this, letter](const QString &pdf) { openReminderMail(letter, pdf); });
+        m_pdfCopy->make(written, tr("reminder"));
+        services().showStatus(tr("Reminder %1 for invoice No. %2 was written and recorded; the "
+                                 "mail window opens when its PDF is ready.")
+                                  .arg(level)
+                                  .arg(invoiceNo));
+        return QString();
+    }
     presentDocument(services(), this, reminderTitle, tr("reminder"), written);
     m_pdfCopy->make(written, tr("reminder"));
     services().showStatus(

@@ -14,6 +14,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -80,9 +81,12 @@ public:
     // has none of that number.
     bool showInvoiceNumbered(int invoiceNo);
     // Writes a reminder letter of that level and fee (as typed; empty for none) for the
-    // invoice, hands its document over with a PDF copy, and records the reminder on the
-    // invoice; empty on success, otherwise why nothing was written or recorded.
-    QString remindInvoice(int invoiceNo, int level, const QString &fee);
+    // invoice, hands its document over with a PDF copy (or, sent by mail, opens the mail
+    // window with the PDF once it is made), and records the reminder on the invoice; empty on
+    // success, otherwise why nothing was written or recorded.
+    enum class ReminderSending { Document, Mail };
+    QString remindInvoice(int invoiceNo, int level, const QString &fee,
+                          ReminderSending sending = ReminderSending::Document);
     // Whether the shown invoice is issued, and so shown read-only.
     bool shownInvoiceLocked() const { return m_shownLocked; }
 
@@ -194,6 +198,13 @@ private:
     // the PDF; a mail that left marks the invoice sent.
     void onBtnSendClick();
     void openInvoiceMail(const Invoice &invoice, const QString &pdf);
+    // Calls `ready` with the PDF copy of the document once it is made, or tells `noCopy` when
+    // none could be made of it.
+    void whenPdfCopyMade(const QString &document, const QString &noCopy,
+                         std::function<void(const QString &pdf)> ready);
+    // The mail window addressed to the invoice's customer with the reminder mail's texts of the
+    // invoice's language and the reminder letter's PDF.
+    void openReminderMail(const ReminderLetter &letter, const QString &pdf);
     // Bank Statement... (frmInvoiceStatement.cpp): a camt.053 file read, its credits matched
     // to the issued invoices and, once confirmed, recorded as their payments.
     void onBtnBankStatementClick();

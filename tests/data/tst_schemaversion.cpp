@@ -230,6 +230,22 @@ void TestSchemaVersion::earlierVersionIsBroughtUpWithItsRows()
         QCOMPARE(database->OpenRecordset(QStringLiteral("InvoiceLine"))->value(6).toDouble(), 1.5);
     }
 
+    // Every language the file has texts in is given the English texts of the credit note and
+    // the reminder, as a language added in the grid starts from them.
+    {
+        const auto database = Database::OpenDatabase(file, Database::Mode::ReadOnly);
+        Statement texts(*database->connection(),
+                        QStringLiteral("SELECT count(*) || '/' || count(CreditNote) || '/' || "
+                                       "count(ReminderMailText) || '/' || "
+                                       "coalesce(min(ReminderHeading3), '') FROM InvoiceText"));
+        QVERIFY(texts.step());
+        const QStringList counts = texts.columnText(0).split(u'/');
+        QVERIFY(counts.value(0).toInt() > 0);
+        QCOMPARE(counts.value(1), counts.value(0));
+        QCOMPARE(counts.value(2), counts.value(0));
+        QCOMPARE(counts.value(3), QStringLiteral("FINAL REMINDER"));
+    }
+
     // A new file is made at the current version, with nothing left for a step to do; the
     // steps made the brought-up file's tables, columns and indexes as a new file has them
     // (the tables made when first needed aside).

@@ -24,6 +24,8 @@ private slots:
     void reminderLetterThroughTheWindow();
     void refusedRemindersRecordNothing_data();
     void refusedRemindersRecordNothing();
+    void lettersSpeakTheInvoicesLanguage_data();
+    void lettersSpeakTheInvoicesLanguage();
 };
 
 using namespace odftest;
@@ -245,6 +247,98 @@ void TestReminder::refusedRemindersRecordNothing()
     QVERIFY(!dialog.writeReminder());
     QVERIFY2(dialog.problem().contains(says), qPrintable(dialog.problem()));
     QCOMPARE(dialog.feeBox()->text(), fee);
+}
+
+void TestReminder::lettersSpeakTheInvoicesLanguage_data()
+{
+    // The letter written for invoice 1001 (a reminder of level 1, or a whole credit note), the
+    // invoice's language and the texts arranged for it, and what the letter must and must not
+    // say; a text the language's row leaves empty is the English one.
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("textsSql");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("saysNot");
+    const QString danish = QStringLiteral(
+        "INSERT INTO InvoiceText (Language, Invoice, InvoiceNo, InvoiceDate, ReminderHeading1, "
+        "ReminderText1, ReminderToPay, CreditNote, CreditNoteFor) VALUES ('DAN', 'FAKTURA', "
+        "'Faktura nr.:', 'Fakturadato:', 'RYKKER', 'Fakturaen forfaldt {due}; betal {open}.', "
+        "'At betale', 'KREDITNOTA', 'Kreditnota for faktura nr. {number} af {date}.')");
+    QTest::newRow("reminder, English texts of a new file")
+        << "reminder"
+        << "ENG" << QString()
+        << QStringList { "|REMINDER|", "fell due on 04.12.2026", "Invoice No.|1001",
+                         "Amount to pay|1,975.00 EUR", "Kind regards" }
+        << QStringList {};
+    QTest::newRow("reminder in Danish")
+        << "reminder"
+        << "DAN" << danish
+        << QStringList { "|RYKKER|",
+                         "Fakturaen forfaldt 04.12.2026; betal 1,975.00 EUR.",
+                         "Faktura nr.|1001",
+                         "Fakturadato|20.11.2026",
+                         "At betale|1,975.00 EUR",
+                         "Reminder fee|none",
+                         "Kind regards" }
+        << QStringList { "|REMINDER|", "fell due", "Amount to pay" };
+    QTest::newRow("reminder in a language of no texts")
+        << "reminder"
+        << "FRA" << danish << QStringList { "|REMINDER|" } << QStringList { "RYKKER" };
+    QTest::newRow("credit note, English texts of a new file")
+        << "credit note"
+        << "ENG" << QString()
+        << QStringList { "CREDIT NOTE", "Credit note for invoice No. 1001 of 20.11.2026.",
+                         "The amount of 1,975.00 EUR is set against that invoice." }
+        << QStringList {};
+    QTest::newRow("credit note in Danish")
+        << "credit note"
+        << "DAN" << danish
+        << QStringList { "KREDITNOTA", "Kreditnota for faktura nr. 1001 af 20.11.2026.",
+                         "The amount of 1,975.00 EUR is set against that invoice." }
+        << QStringList { "CREDIT NOTE", "Credit note for" };
+}
+
+void TestReminder::lettersSpeakTheInvoicesLanguage()
+{
+    QFETCH(QString, letter);
+    QFETCH(QString, language);
+    QFETCH(QString, textsSql);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, saysNot);
+    InvoiceWindowFixture f;
+    f.mdi.database.installTemplates();
+    f.exec(QStringLiteral("UPDATE Invoice SET InvoiceDate = '2026-11-20', Language = ? WHERE "
+                          "InvoiceNo = 1001"),
+           { language });
+    if (!textsSql.isEmpty()) {
+        f.exec(textsSql);
+    }
+    f.mdi.services.clock = QDateTime(QDate(2027, 1, 20), QTime(9, 0));
+    QVERIFY(f.open());
+    f.showInvoice(QStringLiteral("1001"));
+    f.click(QStringLiteral("btnIssue"));
+
+    qputenv("CODEWORK_LIBREOFFICE", "");
+    const QString failure = letter == u"reminder"
+        ? f.window->remindInvoice(1001, 1, QString())
+        : f.window->creditShownInvoice(
+            { { QStringLiteral("HB-LIC"), QStringLiteral("Harbour Booking licence"), 1200.0, 1 },
+              { QStringLiteral("HOUR"), QStringLiteral("Installation and training, hours"), 95.0,
+                4 } });
+    qunsetenv("CODEWORK_LIBREOFFICE");
+    QCOMPARE(failure, QString());
+    const Produced produced = readOdt(f.mdi.services.documents.value(0));
+    QVERIFY(produced.ok);
+    const QString text = (paragraphTexts(produced.styles, QStringLiteral("style:header"))
+                          + paragraphTexts(produced.content, QStringLiteral("office:text")))
+                             .join(QLatin1Char('|'));
+    for (const QString &expected : std::as_const(says)) {
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    }
+    for (const QString &unexpected : std::as_const(saysNot)) {
+        QVERIFY2(!text.contains(unexpected),
+                 qPrintable(unexpected + QStringLiteral(" in ") + text));
+    }
 }
 
 QTEST_MAIN(TestReminder)
