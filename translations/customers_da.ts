@@ -67,6 +67,70 @@
         <source>QuoteMailText</source>
         <translation>Tilbudsmailens tekst</translation>
     </message>
+    <message>
+        <source>CreditNote</source>
+        <translation>Kreditnota</translation>
+    </message>
+    <message>
+        <source>CreditNoteFor</source>
+        <translation>Kreditnota for</translation>
+    </message>
+    <message>
+        <source>CreditNoteSetAgainst</source>
+        <translation>Kreditnota modregnet</translation>
+    </message>
+    <message>
+        <source>ReminderHeading1</source>
+        <translation>Rykker 1 overskrift</translation>
+    </message>
+    <message>
+        <source>ReminderHeading2</source>
+        <translation>Rykker 2 overskrift</translation>
+    </message>
+    <message>
+        <source>ReminderHeading3</source>
+        <translation>Rykker 3 overskrift</translation>
+    </message>
+    <message>
+        <source>ReminderText1</source>
+        <translation>Rykker 1 tekst</translation>
+    </message>
+    <message>
+        <source>ReminderText2</source>
+        <translation>Rykker 2 tekst</translation>
+    </message>
+    <message>
+        <source>ReminderText3</source>
+        <translation>Rykker 3 tekst</translation>
+    </message>
+    <message>
+        <source>ReminderOpenAmount</source>
+        <translation>Rykker åbent beløb</translation>
+    </message>
+    <message>
+        <source>ReminderFee</source>
+        <translation>Rykkergebyr</translation>
+    </message>
+    <message>
+        <source>ReminderNoFee</source>
+        <translation>Rykker uden gebyr</translation>
+    </message>
+    <message>
+        <source>ReminderToPay</source>
+        <translation>Rykker at betale</translation>
+    </message>
+    <message>
+        <source>ReminderClosing</source>
+        <translation>Rykker hilsen</translation>
+    </message>
+    <message>
+        <source>ReminderMailSubject</source>
+        <translation>Emne for rykkermail</translation>
+    </message>
+    <message>
+        <source>ReminderMailText</source>
+        <translation>Tekst for rykkermail</translation>
+    </message>
 </context>
 <context>
     <name>CustomerStore</name>

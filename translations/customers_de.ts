@@ -67,6 +67,70 @@
         <source>QuoteMailText</source>
         <translation>Text der Angebotsmail</translation>
     </message>
+    <message>
+        <source>CreditNote</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>CreditNoteFor</source>
+        <translation>Gutschrift zu</translation>
+    </message>
+    <message>
+        <source>CreditNoteSetAgainst</source>
+        <translation>Gutschrift verrechnet</translation>
+    </message>
+    <message>
+        <source>ReminderHeading1</source>
+        <translation>Mahnung 1 Überschrift</translation>
+    </message>
+    <message>
+        <source>ReminderHeading2</source>
+        <translation>Mahnung 2 Überschrift</translation>
+    </message>
+    <message>
+        <source>ReminderHeading3</source>
+        <translation>Mahnung 3 Überschrift</translation>
+    </message>
+    <message>
+        <source>ReminderText1</source>
+        <translation>Mahnung 1 Text</translation>
+    </message>
+    <message>
+        <source>ReminderText2</source>
+        <translation>Mahnung 2 Text</translation>
+    </message>
+    <message>
+        <source>ReminderText3</source>
+        <translation>Mahnung 3 Text</translation>
+    </message>
+    <message>
+        <source>ReminderOpenAmount</source>
+        <translation>Mahnung offener Betrag</translation>
+    </message>
+    <message>
+        <source>ReminderFee</source>
+        <translation>Mahngebühr</translation>
+    </message>
+    <message>
+        <source>ReminderNoFee</source>
+        <translation>Mahnung ohne Gebühr</translation>
+    </message>
+    <message>
+        <source>ReminderToPay</source>
+        <translation>Mahnung zu zahlen</translation>
+    </message>
+    <message>
+        <source>ReminderClosing</source>
+        <translation>Mahnung Grußformel</translation>
+    </message>
+    <message>
+        <source>ReminderMailSubject</source>
+        <translation>Betreff der Mahnungsmail</translation>
+    </message>
+    <message>
+        <source>ReminderMailText</source>
+        <translation>Text der Mahnungsmail</translation>
+    </message>
 </context>
 <context>
     <name>CustomerStore</name>

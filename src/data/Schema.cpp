@@ -305,9 +305,9 @@ const QList<TableDefinition> &codeworkSchema()
             { "LineCurrency", Text, Free },
             { "Quantity", Double },
             { "InvoiceNo", Long } } },
-        // Recurring plans (version 9): a customer billed the same lines every month, quarter or
-        // year from the first date on, until an end (never, after EndCount invoices, or the last
-        // period starting by EndDate); PeriodsMade periods are billed, the next starts on NextDate
+        // Recurring plans (version 9): a customer billed the same lines every month, quarter or year from
+        // the first date on, until an end (never, after EndCount invoices, or the last period
+        // starting by EndDate); PeriodsMade periods are billed, the next starts on NextDate
         // (empty once the plan has ended). LicenceRow is the licence whose renewal it bills.
         { "RecurringPlan",
           { { "PlanID", Long, 0, true, true },
@@ -387,8 +387,8 @@ void createPaymentIndexes(Database &database)
     // however many programs at once; payments typed by hand have no reference.
     database.execute(
         QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
-            .arg(dialect.quoteIdentifier(QStringLiteral("InvoicePaymentByBankReference")), payments,
-                 dialect.quoteIdentifier(QStringLiteral("BankReference"))));
+            .arg(dialect.quoteIdentifier(QStringLiteral("InvoicePaymentByBankReference")),
+                 payments, dialect.quoteIdentifier(QStringLiteral("BankReference"))));
 }
 
 void createRecurringPlanIndexes(Database &database)
