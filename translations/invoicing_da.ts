@@ -890,6 +890,21 @@
         <source>&amp;Write Reminder</source>
         <translation>&amp;Skriv rykker</translation>
     </message>
+    <message>
+        <source>&amp;Send by Mail...</source>
+        <translation>&amp;Send med e-mail...</translation>
+    </message>
+    <message>
+        <source>Write the reminder and send its PDF by mail to the customer</source>
+        <translation>Skriv rykkeren og send dens PDF med e-mail til kunden</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderLetter</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Rykker</translation>
+    </message>
 </context>
 <context>
     <name>frmInvoice</name>
@@ -1402,6 +1417,26 @@ Den er i formatet %2 og består de kontroller, dette program foretager. %3</tran
     <message>
         <source>Bank statements, camt.053 (*.xml *.XML);;All files (*)</source>
         <translation>Kontoudtog, camt.053 (*.xml *.XML);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>The reminder was written and recorded, but no PDF copy of it could be made, so it was not sent (the reason is in the status line).</source>
+        <translation>Rykkeren blev skrevet og registreret, men der kunne ikke laves en PDF-kopi af den, så den blev ikke sendt (grunden står i statuslinjen).</translation>
+    </message>
+    <message>
+        <source>Reminder %1 for invoice No. %2 was written and recorded; the mail window opens when its PDF is ready.</source>
+        <translation>Rykker %1 for faktura nr. %2 blev skrevet og registreret; e-mailvinduet åbner, når dens PDF er klar.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 was not sent: its customer takes the e-invoice as %2, and no e-invoice could be written for it (the status line said why). Choose E-Invoice... to see what to mend, then send it again.</source>
+        <translation>Faktura %1 blev ikke sendt: kunden modtager e-fakturaen som %2, og der kunne ikke skrives nogen e-faktura for den (statuslinjen sagde hvorfor). Vælg E-faktura... for at se, hvad der skal rettes, og send den så igen.</translation>
+    </message>
+    <message>
+        <source>Reminder %1 for invoice No. %2 is recorded, but was not sent by mail.</source>
+        <translation>Rykker %1 for faktura nr. %2 er registreret, men blev ikke sendt med e-mail.</translation>
+    </message>
+    <message>
+        <source>Reminder %1 for invoice No. %2 was sent by mail.</source>
+        <translation>Rykker %1 for faktura nr. %2 blev sendt med e-mail.</translation>
     </message>
 </context>
 <context>

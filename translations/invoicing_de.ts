@@ -890,6 +890,21 @@
         <source>&amp;Write Reminder</source>
         <translation>Mahnung &amp;schreiben</translation>
     </message>
+    <message>
+        <source>&amp;Send by Mail...</source>
+        <translation>Per E-&amp;Mail senden...</translation>
+    </message>
+    <message>
+        <source>Write the reminder and send its PDF by mail to the customer</source>
+        <translation>Die Mahnung schreiben und ihr PDF per E-Mail an den Kunden senden</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderLetter</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Mahnung</translation>
+    </message>
 </context>
 <context>
     <name>frmInvoice</name>
@@ -1402,6 +1417,26 @@ Sie ist im Format %2 und besteht die Prüfungen, die dieses Programm für sie vo
     <message>
         <source>Bank statements, camt.053 (*.xml *.XML);;All files (*)</source>
         <translation>Kontoauszüge, camt.053 (*.xml *.XML);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The reminder was written and recorded, but no PDF copy of it could be made, so it was not sent (the reason is in the status line).</source>
+        <translation>Die Mahnung wurde geschrieben und vermerkt, aber es konnte keine PDF-Kopie davon erstellt werden, daher wurde sie nicht versandt (der Grund steht in der Statuszeile).</translation>
+    </message>
+    <message>
+        <source>Reminder %1 for invoice No. %2 was written and recorded; the mail window opens when its PDF is ready.</source>
+        <translation>Mahnung %1 zu Rechnung Nr. %2 wurde geschrieben und vermerkt; das E-Mail-Fenster öffnet sich, sobald ihr PDF fertig ist.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 was not sent: its customer takes the e-invoice as %2, and no e-invoice could be written for it (the status line said why). Choose E-Invoice... to see what to mend, then send it again.</source>
+        <translation>Rechnung %1 wurde nicht versandt: Ihr Kunde nimmt die E-Rechnung als %2, und es konnte keine E-Rechnung für sie geschrieben werden (die Statuszeile nannte den Grund). Wählen Sie E-Rechnung..., um zu sehen, was zu beheben ist, und senden Sie sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Reminder %1 for invoice No. %2 is recorded, but was not sent by mail.</source>
+        <translation>Mahnung %1 zu Rechnung Nr. %2 ist vermerkt, wurde aber nicht per E-Mail versandt.</translation>
+    </message>
+    <message>
+        <source>Reminder %1 for invoice No. %2 was sent by mail.</source>
+        <translation>Mahnung %1 zu Rechnung Nr. %2 wurde per E-Mail versandt.</translation>
     </message>
 </context>
 <context>
