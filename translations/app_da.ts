@@ -4,50 +4,50 @@
 <context>
     <name>AccessFileImport</name>
     <message>
-        <source>Reading the Access database&apos;s tables…</source>
+        <source>Reading the Access database's tables…</source>
         <translation>Access-databasens tabeller læses…</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is an Access database of the older program.
+        <source>'%1' is an Access database of the older program.
 
-Import it into a new file? The Access file is kept, unchanged, as &apos;%2&apos;.</source>
-        <translation>&apos;%1&apos; er en Access-database fra det ældre program.
+Import it into a new file? The Access file is kept, unchanged, as '%2'.</source>
+        <translation>'%1' er en Access-database fra det ældre program.
 
-Importer den til en ny fil? Access-filen gemmes uændret som &apos;%2&apos;.</translation>
+Importer den til en ny fil? Access-filen gemmes uændret som '%2'.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is an Access database, but not one of the older program: none of its tables is one of Codework&apos;s.
+        <source>'%1' is an Access database, but not one of the older program: none of its tables is one of Codework's.
 
-Import it into a new file? Its tables are brought across as they are, beside the tables of a new database; the Access file is kept, unchanged, as &apos;%2&apos;.</source>
-        <translation>&apos;%1&apos; er en Access-database, men ikke fra det ældre program: ingen af dens tabeller hører til Codework.
+Import it into a new file? Its tables are brought across as they are, beside the tables of a new database; the Access file is kept, unchanged, as '%2'.</source>
+        <translation>'%1' er en Access-database, men ikke fra det ældre program: ingen af dens tabeller hører til Codework.
 
-Importer den til en ny fil? Dens tabeller overføres, som de er, ved siden af tabellerne i en ny database; Access-filen gemmes uændret som &apos;%2&apos;.</translation>
+Importer den til en ny fil? Dens tabeller overføres, som de er, ved siden af tabellerne i en ny database; Access-filen gemmes uændret som '%2'.</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is an Access database; it was not imported.</source>
-        <translation>Databasefilen &apos;%1&apos; er en Access-database; den blev ikke importeret.</translation>
+        <source>The database file '%1' is an Access database; it was not imported.</source>
+        <translation>Databasefilen '%1' er en Access-database; den blev ikke importeret.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; exists already; the Access file cannot be kept under that name. Move it away and start again.</source>
-        <translation>&apos;%1&apos; findes allerede; Access-filen kan ikke gemmes under det navn. Flyt den væk, og start igen.</translation>
+        <source>'%1' exists already; the Access file cannot be kept under that name. Move it away and start again.</source>
+        <translation>'%1' findes allerede; Access-filen kan ikke gemmes under det navn. Flyt den væk, og start igen.</translation>
     </message>
     <message>
         <source>Reading the Access database…</source>
         <translation>Access-databasen læses…</translation>
     </message>
     <message>
-        <source>Importing table &apos;%1&apos;…</source>
-        <translation>Tabellen &apos;%1&apos; importeres…</translation>
+        <source>Importing table '%1'…</source>
+        <translation>Tabellen '%1' importeres…</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; cannot be renamed to &apos;%2&apos;: %3</source>
-        <translation>&apos;%1&apos; kan ikke omdøbes til &apos;%2&apos;: %3</translation>
+        <source>'%1' cannot be renamed to '%2': %3</source>
+        <translation>'%1' kan ikke omdøbes til '%2': %3</translation>
     </message>
     <message>
-        <source>The Access database was imported; it is kept as &apos;%1&apos;.
+        <source>The Access database was imported; it is kept as '%1'.
 
 %2</source>
-        <translation>Access-databasen blev importeret; den gemmes som &apos;%1&apos;.
+        <translation>Access-databasen blev importeret; den gemmes som '%1'.
 
 %2</translation>
     </message>
@@ -81,11 +81,11 @@ Hold vinduet åbent for at rette det? Nej lukker det, og ændringerne går tabt.
 <context>
     <name>DailyBackup</name>
     <message>
-        <source>Today&apos;s backup %1 is damaged, as the database is: the older copies are kept. Repair the database with the database tools.</source>
+        <source>Today's backup %1 is damaged, as the database is: the older copies are kept. Repair the database with the database tools.</source>
         <translation>Dagens sikkerhedskopi %1 er beskadiget, ligesom databasen: de ældre kopier bevares. Reparer databasen med databaseværktøjerne.</translation>
     </message>
     <message>
-        <source>Today&apos;s backup: %1</source>
+        <source>Today's backup: %1</source>
         <translation>Dagens sikkerhedskopi: %1</translation>
     </message>
     <message>
@@ -104,48 +104,48 @@ Hold vinduet åbent for at rette det? Nej lukker det, og ændringerne går tabt.
         <translation> (beskadiget)</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is missing. Beside it lie only damaged copies of it:
+        <source>The database file '%1' is missing. Beside it lie only damaged copies of it:
 
 %2
 
-None was restored and no new database was made. Repair a copy with the database tools and put it in the file&apos;s place.</source>
-        <translation>Databasefilen &apos;%1&apos; mangler. Ved siden af ligger kun beskadigede kopier af den:
+None was restored and no new database was made. Repair a copy with the database tools and put it in the file's place.</source>
+        <translation>Databasefilen '%1' mangler. Ved siden af ligger kun beskadigede kopier af den:
 
 %2
 
 Ingen blev gendannet, og der blev ikke lavet en ny database. Reparer en kopi med databaseværktøjerne, og læg den i filens sted.</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is missing. Beside it lie these copies of it:
+        <source>The database file '%1' is missing. Beside it lie these copies of it:
 
 %2
 
-Restore the newest sound copy, &apos;%3&apos;?
+Restore the newest sound copy, '%3'?
 
 No ends Codework and changes nothing. To start with a new, empty database instead, move the copies away first.</source>
-        <translation>Databasefilen &apos;%1&apos; mangler. Ved siden af ligger disse kopier af den:
+        <translation>Databasefilen '%1' mangler. Ved siden af ligger disse kopier af den:
 
 %2
 
-Gendan den nyeste hele kopi, &apos;%3&apos;?
+Gendan den nyeste hele kopi, '%3'?
 
 Nej afslutter Codework og ændrer intet. Flyt først kopierne væk for i stedet at starte med en ny, tom database.</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is missing; nothing was restored.</source>
-        <translation>Databasefilen &apos;%1&apos; mangler; intet blev gendannet.</translation>
+        <source>The database file '%1' is missing; nothing was restored.</source>
+        <translation>Databasefilen '%1' mangler; intet blev gendannet.</translation>
     </message>
     <message>
-        <source>The database &apos;%1&apos; was restored from &apos;%2&apos; (last changed %3).</source>
-        <translation>Databasen &apos;%1&apos; blev gendannet fra &apos;%2&apos; (sidst ændret %3).</translation>
+        <source>The database '%1' was restored from '%2' (last changed %3).</source>
+        <translation>Databasen '%1' blev gendannet fra '%2' (sidst ændret %3).</translation>
     </message>
     <message>
-        <source>The data folder &apos;%1&apos; could not be created. Make sure that its parent folder exists and that you may write to it, or start Codework with --database FILE.</source>
-        <translation>Datamappen &apos;%1&apos; kunne ikke oprettes. Sørg for, at dens overordnede mappe findes, og at du må skrive i den, eller start Codework med --database FIL.</translation>
+        <source>The data folder '%1' could not be created. Make sure that its parent folder exists and that you may write to it, or start Codework with --database FILE.</source>
+        <translation>Datamappen '%1' kunne ikke oprettes. Sørg for, at dens overordnede mappe findes, og at du må skrive i den, eller start Codework med --database FIL.</translation>
     </message>
     <message>
-        <source>A new database could not be written to &apos;%1&apos;: %2</source>
-        <translation>En ny database kunne ikke skrives til &apos;%1&apos;: %2</translation>
+        <source>A new database could not be written to '%1': %2</source>
+        <translation>En ny database kunne ikke skrives til '%1': %2</translation>
     </message>
     <message>
         <source>The server's: back the database up with the server's own tools (pg_dump). The program makes no daily copy of it and does not compact or check it.</source>
@@ -160,25 +160,25 @@ Nej afslutter Codework og ændrer intet. Flyt først kopierne væk for i stedet 
     <name>DocumentFeedback</name>
     <message>
         <source>The %1 was written to %2 and opened.</source>
-        <translation>Dokumentet &quot;%1&quot; blev skrevet til %2 og åbnet.</translation>
+        <translation>Dokumentet "%1" blev skrevet til %2 og åbnet.</translation>
     </message>
     <message>
         <source>The %1 was written to %2.</source>
-        <translation>Dokumentet &quot;%1&quot; blev skrevet til %2.</translation>
+        <translation>Dokumentet "%1" blev skrevet til %2.</translation>
     </message>
     <message>
         <source>The %1 was written to
 %2
 
 No program on this computer opened it. Open it from there with a word processor (LibreOffice Writer, for example) to read or print it.</source>
-        <translation>Dokumentet &quot;%1&quot; blev skrevet til
+        <translation>Dokumentet "%1" blev skrevet til
 %2
 
 Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehandlingsprogram (f.eks. LibreOffice Writer) for at læse eller udskrive det.</translation>
     </message>
     <message>
         <source>The %1 was written without all of its steps: %2</source>
-        <translation>Dokumentet &quot;%1&quot; blev skrevet uden alle sine trin: %2</translation>
+        <translation>Dokumentet "%1" blev skrevet uden alle sine trin: %2</translation>
     </message>
     <message>
         <source>the word processor made no document.</source>
@@ -186,7 +186,7 @@ Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehand
     </message>
     <message>
         <source>No %1 was written: %2</source>
-        <translation>Dokumentet &quot;%1&quot; blev ikke skrevet: %2</translation>
+        <translation>Dokumentet "%1" blev ikke skrevet: %2</translation>
     </message>
 </context>
 <context>
@@ -397,8 +397,8 @@ Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehand
         <translation>et helt tal fra 1 til 2147483647</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not %3.</source>
-        <translation>%1 &quot;%2&quot; er ikke %3.</translation>
+        <source>%1 "%2" is not %3.</source>
+        <translation>%1 "%2" er ikke %3.</translation>
     </message>
 </context>
 <context>
@@ -496,8 +496,8 @@ Der blev ikke lavet nogen PDF-kopi: %3 Installer LibreOffice Writer for at få e
         <translation>Billedet i udklipsholderen kunne ikke gemmes.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be read as a picture (%2).</source>
-        <translation>&quot;%1&quot; kunne ikke læses som et billede (%2).</translation>
+        <source>"%1" could not be read as a picture (%2).</source>
+        <translation>"%1" kunne ikke læses som et billede (%2).</translation>
     </message>
     <message>
         <source>The picture could not be stored.</source>
@@ -511,8 +511,8 @@ Der blev ikke lavet nogen PDF-kopi: %3 Installer LibreOffice Writer for at få e
 <context>
     <name>PrinterDocument</name>
     <message>
-        <source>The printer &quot;%1&quot; does not take the document. Check that it is switched on and connected, or choose another printer.</source>
-        <translation>Printeren &quot;%1&quot; tager ikke imod dokumentet. Kontroller, at den er tændt og tilsluttet, eller vælg en anden printer.</translation>
+        <source>The printer "%1" does not take the document. Check that it is switched on and connected, or choose another printer.</source>
+        <translation>Printeren "%1" tager ikke imod dokumentet. Kontroller, at den er tændt og tilsluttet, eller vælg en anden printer.</translation>
     </message>
     <message>
         <source>The printer did not start a new page.</source>
@@ -523,15 +523,15 @@ Der blev ikke lavet nogen PDF-kopi: %3 Installer LibreOffice Writer for at få e
         <translation>Printeren tog ikke imod slutningen af dokumentet.</translation>
     </message>
     <message>
-        <source>No printer is set up on this computer. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <source>No printer is set up on this computer. Add a printer in the system's printer settings, then print again.</source>
         <translation>Der er ikke opsat en printer på denne computer. Tilføj en printer i systemets printerindstillinger, og udskriv igen.</translation>
     </message>
 </context>
 <context>
     <name>RecordList</name>
     <message>
-        <source>Item not found in this collection: no field &apos;%1&apos;.</source>
-        <translation>Elementet findes ikke i denne samling: intet felt &apos;%1&apos;.</translation>
+        <source>Item not found in this collection: no field '%1'.</source>
+        <translation>Elementet findes ikke i denne samling: intet felt '%1'.</translation>
     </message>
     <message>
         <source>Not a valid bookmark.</source>
@@ -545,8 +545,8 @@ Der blev ikke lavet nogen PDF-kopi: %3 Installer LibreOffice Writer for at få e
 <context>
     <name>RecordWalk</name>
     <message>
-        <source>Item not found in this collection: the recordset &apos;%1&apos; has no field &apos;%2&apos;.</source>
-        <translation>Elementet findes ikke i denne samling: postsættet &apos;%1&apos; har intet felt &apos;%2&apos;.</translation>
+        <source>Item not found in this collection: the recordset '%1' has no field '%2'.</source>
+        <translation>Elementet findes ikke i denne samling: postsættet '%1' har intet felt '%2'.</translation>
     </message>
 </context>
 <context>
@@ -633,8 +633,8 @@ Der blev ikke lavet nogen PDF-kopi: %3 Installer LibreOffice Writer for at få e
 <context>
     <name>frmMDI</name>
     <message>
-        <source>Resource with identifier &apos;%1&apos; not found.</source>
-        <translation>Ressourcen med id &apos;%1&apos; blev ikke fundet.</translation>
+        <source>Resource with identifier '%1' not found.</source>
+        <translation>Ressourcen med id '%1' blev ikke fundet.</translation>
     </message>
     <message>
         <source>Codework...</source>
@@ -713,16 +713,16 @@ Der blev ikke lavet nogen PDF-kopi: %3 Installer LibreOffice Writer for at få e
         <translation>CAPS</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is damaged. The engine reports:
+        <source>The database file '%1' is damaged. The engine reports:
 
 %2
 
-What you enter now may be lost. Close Codework, keep a copy of the file, and repair it with the database tools (compaction), or restore it from one of the daily copies in &apos;%3&apos;.</source>
-        <translation>Databasefilen &apos;%1&apos; er beskadiget. Databasen melder:
+What you enter now may be lost. Close Codework, keep a copy of the file, and repair it with the database tools (compaction), or restore it from one of the daily copies in '%3'.</source>
+        <translation>Databasefilen '%1' er beskadiget. Databasen melder:
 
 %2
 
-Det, du indtaster nu, kan gå tabt. Luk Codework, gem en kopi af filen, og reparer den med databaseværktøjerne (komprimering), eller gendan den fra en af de daglige kopier i &apos;%3&apos;.</translation>
+Det, du indtaster nu, kan gå tabt. Luk Codework, gem en kopi af filen, og reparer den med databaseværktøjerne (komprimering), eller gendan den fra en af de daglige kopier i '%3'.</translation>
     </message>
     <message>
         <source>Recurring &amp;Plans...</source>
@@ -744,8 +744,8 @@ Det, du indtaster nu, kan gå tabt. Luk Codework, gem en kopi af filen, og repar
         <translation>En SMTP-server</translation>
     </message>
     <message>
-        <source>The command reads the whole mail, recipients included, on its input. &quot;sendmail -t -oi&quot; works with any mail server program installed here, and with msmtp once it is set up in ~/.msmtprc.</source>
-        <translation>Kommandoen læser hele e-mailen, modtagere inklusive, fra sit input. &quot;sendmail -t -oi&quot; virker med ethvert mailserverprogram, der er installeret her, og med msmtp, når det er sat op i ~/.msmtprc.</translation>
+        <source>The command reads the whole mail, recipients included, on its input. "sendmail -t -oi" works with any mail server program installed here, and with msmtp once it is set up in ~/.msmtprc.</source>
+        <translation>Kommandoen læser hele e-mailen, modtagere inklusive, fra sit input. "sendmail -t -oi" virker med ethvert mailserverprogram, der er installeret her, og med msmtp, når det er sat op i ~/.msmtprc.</translation>
     </message>
     <message>
         <source>None</source>
@@ -772,11 +772,11 @@ Det, du indtaster nu, kan gå tabt. Luk Codework, gem en kopi af filen, og repar
         <translation>valgfri, f.eks.: pass show mail/office</translation>
     </message>
     <message>
-        <source>With Encryption &quot;None&quot; the user name and the password cross the network readable by anyone on the way. Choose STARTTLS or TLS.</source>
-        <translation>Med kryptering &quot;Ingen&quot; sendes brugernavn og adgangskode over netværket, så alle på vejen kan læse dem. Vælg STARTTLS eller TLS.</translation>
+        <source>With Encryption "None" the user name and the password cross the network readable by anyone on the way. Choose STARTTLS or TLS.</source>
+        <translation>Med kryptering "Ingen" sendes brugernavn og adgangskode over netværket, så alle på vejen kan læse dem. Vælg STARTTLS eller TLS.</translation>
     </message>
     <message>
-        <source>empty: the company&apos;s address (Files, User)</source>
+        <source>empty: the company's address (Files, User)</source>
         <translation>tom: virksomhedens adresse (Filer, Firma)</translation>
     </message>
     <message>
@@ -844,7 +844,7 @@ Det, du indtaster nu, kan gå tabt. Luk Codework, gem en kopi af filen, og repar
         <translation>Denne testmail viser, at Codework kan sende e-mail med disse indstillinger.</translation>
     </message>
     <message>
-        <source>The test mail to %1 has left. If it does not arrive, look in the recipient&apos;s spam folder.</source>
+        <source>The test mail to %1 has left. If it does not arrive, look in the recipient's spam folder.</source>
         <translation>Testmailen til %1 er sendt. Hvis den ikke kommer frem, så kig i modtagerens spammappe.</translation>
     </message>
     <message>
@@ -856,10 +856,10 @@ Det, du indtaster nu, kan gå tabt. Luk Codework, gem en kopi af filen, og repar
 %1</translation>
     </message>
     <message>
-        <source>With Encryption &quot;None&quot; the user name and the password cross the network readable by anyone on the way. Most servers offer STARTTLS (port 587) or TLS (port 465).
+        <source>With Encryption "None" the user name and the password cross the network readable by anyone on the way. Most servers offer STARTTLS (port 587) or TLS (port 465).
 
 Save the settings without encryption all the same?</source>
-        <translation>Med kryptering &quot;Ingen&quot; sendes brugernavn og adgangskode over netværket, så alle på vejen kan læse dem. De fleste servere tilbyder STARTTLS (port 587) eller TLS (port 465).
+        <translation>Med kryptering "Ingen" sendes brugernavn og adgangskode over netværket, så alle på vejen kan læse dem. De fleste servere tilbyder STARTTLS (port 587) eller TLS (port 465).
 
 Gem alligevel indstillingerne uden kryptering?</translation>
     </message>

@@ -4,50 +4,50 @@
 <context>
     <name>AccessFileImport</name>
     <message>
-        <source>Reading the Access database&apos;s tables…</source>
+        <source>Reading the Access database's tables…</source>
         <translation>Die Tabellen der Access-Datenbank werden gelesen…</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is an Access database of the older program.
+        <source>'%1' is an Access database of the older program.
 
-Import it into a new file? The Access file is kept, unchanged, as &apos;%2&apos;.</source>
-        <translation>&apos;%1&apos; ist eine Access-Datenbank des älteren Programms.
+Import it into a new file? The Access file is kept, unchanged, as '%2'.</source>
+        <translation>'%1' ist eine Access-Datenbank des älteren Programms.
 
-In eine neue Datei importieren? Die Access-Datei bleibt unverändert als &apos;%2&apos; erhalten.</translation>
+In eine neue Datei importieren? Die Access-Datei bleibt unverändert als '%2' erhalten.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is an Access database, but not one of the older program: none of its tables is one of Codework&apos;s.
+        <source>'%1' is an Access database, but not one of the older program: none of its tables is one of Codework's.
 
-Import it into a new file? Its tables are brought across as they are, beside the tables of a new database; the Access file is kept, unchanged, as &apos;%2&apos;.</source>
-        <translation>&apos;%1&apos; ist eine Access-Datenbank, aber nicht eine des älteren Programms: Keine ihrer Tabellen gehört zu Codework.
+Import it into a new file? Its tables are brought across as they are, beside the tables of a new database; the Access file is kept, unchanged, as '%2'.</source>
+        <translation>'%1' ist eine Access-Datenbank, aber nicht eine des älteren Programms: Keine ihrer Tabellen gehört zu Codework.
 
-In eine neue Datei importieren? Ihre Tabellen werden unverändert neben die Tabellen einer neuen Datenbank übernommen; die Access-Datei bleibt unverändert als &apos;%2&apos; erhalten.</translation>
+In eine neue Datei importieren? Ihre Tabellen werden unverändert neben die Tabellen einer neuen Datenbank übernommen; die Access-Datei bleibt unverändert als '%2' erhalten.</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is an Access database; it was not imported.</source>
-        <translation>Die Datenbankdatei &apos;%1&apos; ist eine Access-Datenbank; sie wurde nicht importiert.</translation>
+        <source>The database file '%1' is an Access database; it was not imported.</source>
+        <translation>Die Datenbankdatei '%1' ist eine Access-Datenbank; sie wurde nicht importiert.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; exists already; the Access file cannot be kept under that name. Move it away and start again.</source>
-        <translation>&apos;%1&apos; existiert bereits; die Access-Datei kann nicht unter diesem Namen aufbewahrt werden. Verschieben Sie sie und beginnen Sie erneut.</translation>
+        <source>'%1' exists already; the Access file cannot be kept under that name. Move it away and start again.</source>
+        <translation>'%1' existiert bereits; die Access-Datei kann nicht unter diesem Namen aufbewahrt werden. Verschieben Sie sie und beginnen Sie erneut.</translation>
     </message>
     <message>
         <source>Reading the Access database…</source>
         <translation>Die Access-Datenbank wird gelesen…</translation>
     </message>
     <message>
-        <source>Importing table &apos;%1&apos;…</source>
-        <translation>Tabelle &apos;%1&apos; wird importiert…</translation>
+        <source>Importing table '%1'…</source>
+        <translation>Tabelle '%1' wird importiert…</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; cannot be renamed to &apos;%2&apos;: %3</source>
-        <translation>&apos;%1&apos; kann nicht in &apos;%2&apos; umbenannt werden: %3</translation>
+        <source>'%1' cannot be renamed to '%2': %3</source>
+        <translation>'%1' kann nicht in '%2' umbenannt werden: %3</translation>
     </message>
     <message>
-        <source>The Access database was imported; it is kept as &apos;%1&apos;.
+        <source>The Access database was imported; it is kept as '%1'.
 
 %2</source>
-        <translation>Die Access-Datenbank wurde importiert; sie bleibt als &apos;%1&apos; erhalten.
+        <translation>Die Access-Datenbank wurde importiert; sie bleibt als '%1' erhalten.
 
 %2</translation>
     </message>
@@ -81,11 +81,11 @@ Das Fenster offen lassen, um es zu korrigieren? Nein schließt es, und die Ände
 <context>
     <name>DailyBackup</name>
     <message>
-        <source>Today&apos;s backup %1 is damaged, as the database is: the older copies are kept. Repair the database with the database tools.</source>
+        <source>Today's backup %1 is damaged, as the database is: the older copies are kept. Repair the database with the database tools.</source>
         <translation>Die heutige Sicherung %1 ist beschädigt, wie die Datenbank: Die älteren Kopien bleiben erhalten. Reparieren Sie die Datenbank mit den Datenbankwerkzeugen.</translation>
     </message>
     <message>
-        <source>Today&apos;s backup: %1</source>
+        <source>Today's backup: %1</source>
         <translation>Heutige Sicherung: %1</translation>
     </message>
     <message>
@@ -104,48 +104,48 @@ Das Fenster offen lassen, um es zu korrigieren? Nein schließt es, und die Ände
         <translation> (beschädigt)</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is missing. Beside it lie only damaged copies of it:
+        <source>The database file '%1' is missing. Beside it lie only damaged copies of it:
 
 %2
 
-None was restored and no new database was made. Repair a copy with the database tools and put it in the file&apos;s place.</source>
-        <translation>Die Datenbankdatei &apos;%1&apos; fehlt. Daneben liegen nur beschädigte Kopien davon:
+None was restored and no new database was made. Repair a copy with the database tools and put it in the file's place.</source>
+        <translation>Die Datenbankdatei '%1' fehlt. Daneben liegen nur beschädigte Kopien davon:
 
 %2
 
 Keine wurde wiederhergestellt und keine neue Datenbank angelegt. Reparieren Sie eine Kopie mit den Datenbankwerkzeugen und legen Sie sie an die Stelle der Datei.</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is missing. Beside it lie these copies of it:
+        <source>The database file '%1' is missing. Beside it lie these copies of it:
 
 %2
 
-Restore the newest sound copy, &apos;%3&apos;?
+Restore the newest sound copy, '%3'?
 
 No ends Codework and changes nothing. To start with a new, empty database instead, move the copies away first.</source>
-        <translation>Die Datenbankdatei &apos;%1&apos; fehlt. Daneben liegen diese Kopien davon:
+        <translation>Die Datenbankdatei '%1' fehlt. Daneben liegen diese Kopien davon:
 
 %2
 
-Die neueste unbeschädigte Kopie &apos;%3&apos; wiederherstellen?
+Die neueste unbeschädigte Kopie '%3' wiederherstellen?
 
 Nein beendet Codework und ändert nichts. Um stattdessen mit einer neuen, leeren Datenbank zu beginnen, verschieben Sie zuerst die Kopien.</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is missing; nothing was restored.</source>
-        <translation>Die Datenbankdatei &apos;%1&apos; fehlt; nichts wurde wiederhergestellt.</translation>
+        <source>The database file '%1' is missing; nothing was restored.</source>
+        <translation>Die Datenbankdatei '%1' fehlt; nichts wurde wiederhergestellt.</translation>
     </message>
     <message>
-        <source>The database &apos;%1&apos; was restored from &apos;%2&apos; (last changed %3).</source>
-        <translation>Die Datenbank &apos;%1&apos; wurde aus &apos;%2&apos; wiederhergestellt (zuletzt geändert %3).</translation>
+        <source>The database '%1' was restored from '%2' (last changed %3).</source>
+        <translation>Die Datenbank '%1' wurde aus '%2' wiederhergestellt (zuletzt geändert %3).</translation>
     </message>
     <message>
-        <source>The data folder &apos;%1&apos; could not be created. Make sure that its parent folder exists and that you may write to it, or start Codework with --database FILE.</source>
-        <translation>Der Datenordner &apos;%1&apos; konnte nicht angelegt werden. Stellen Sie sicher, dass sein übergeordneter Ordner existiert und Sie darin schreiben dürfen, oder starten Sie Codework mit --database DATEI.</translation>
+        <source>The data folder '%1' could not be created. Make sure that its parent folder exists and that you may write to it, or start Codework with --database FILE.</source>
+        <translation>Der Datenordner '%1' konnte nicht angelegt werden. Stellen Sie sicher, dass sein übergeordneter Ordner existiert und Sie darin schreiben dürfen, oder starten Sie Codework mit --database DATEI.</translation>
     </message>
     <message>
-        <source>A new database could not be written to &apos;%1&apos;: %2</source>
-        <translation>Eine neue Datenbank konnte nicht nach &apos;%1&apos; geschrieben werden: %2</translation>
+        <source>A new database could not be written to '%1': %2</source>
+        <translation>Eine neue Datenbank konnte nicht nach '%1' geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The server's: back the database up with the server's own tools (pg_dump). The program makes no daily copy of it and does not compact or check it.</source>
@@ -397,7 +397,7 @@ Kein Programm auf diesem Computer hat es geöffnet. Öffnen Sie es dort mit eine
         <translation>eine ganze Zahl von 1 bis 2147483647</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not %3.</source>
+        <source>%1 "%2" is not %3.</source>
         <translation>%1 „%2“ ist nicht %3.</translation>
     </message>
 </context>
@@ -496,7 +496,7 @@ Es wurde keine PDF-Kopie erstellt: %3 LibreOffice Writer installieren, um neben 
         <translation>Das Bild aus der Zwischenablage konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be read as a picture (%2).</source>
+        <source>"%1" could not be read as a picture (%2).</source>
         <translation>„%1“ konnte nicht als Bild gelesen werden (%2).</translation>
     </message>
     <message>
@@ -511,7 +511,7 @@ Es wurde keine PDF-Kopie erstellt: %3 LibreOffice Writer installieren, um neben 
 <context>
     <name>PrinterDocument</name>
     <message>
-        <source>The printer &quot;%1&quot; does not take the document. Check that it is switched on and connected, or choose another printer.</source>
+        <source>The printer "%1" does not take the document. Check that it is switched on and connected, or choose another printer.</source>
         <translation>Der Drucker „%1“ nimmt das Dokument nicht an. Prüfen Sie, ob er eingeschaltet und angeschlossen ist, oder wählen Sie einen anderen Drucker.</translation>
     </message>
     <message>
@@ -523,15 +523,15 @@ Es wurde keine PDF-Kopie erstellt: %3 LibreOffice Writer installieren, um neben 
         <translation>Der Drucker hat das Ende des Dokuments nicht angenommen.</translation>
     </message>
     <message>
-        <source>No printer is set up on this computer. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <source>No printer is set up on this computer. Add a printer in the system's printer settings, then print again.</source>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet. Fügen Sie in den Druckereinstellungen des Systems einen Drucker hinzu und drucken Sie erneut.</translation>
     </message>
 </context>
 <context>
     <name>RecordList</name>
     <message>
-        <source>Item not found in this collection: no field &apos;%1&apos;.</source>
-        <translation>Element in dieser Auflistung nicht gefunden: kein Feld &apos;%1&apos;.</translation>
+        <source>Item not found in this collection: no field '%1'.</source>
+        <translation>Element in dieser Auflistung nicht gefunden: kein Feld '%1'.</translation>
     </message>
     <message>
         <source>Not a valid bookmark.</source>
@@ -545,8 +545,8 @@ Es wurde keine PDF-Kopie erstellt: %3 LibreOffice Writer installieren, um neben 
 <context>
     <name>RecordWalk</name>
     <message>
-        <source>Item not found in this collection: the recordset &apos;%1&apos; has no field &apos;%2&apos;.</source>
-        <translation>Element in dieser Auflistung nicht gefunden: Die Datensatzgruppe &apos;%1&apos; hat kein Feld &apos;%2&apos;.</translation>
+        <source>Item not found in this collection: the recordset '%1' has no field '%2'.</source>
+        <translation>Element in dieser Auflistung nicht gefunden: Die Datensatzgruppe '%1' hat kein Feld '%2'.</translation>
     </message>
 </context>
 <context>
@@ -633,8 +633,8 @@ Es wurde keine PDF-Kopie erstellt: %3 LibreOffice Writer installieren, um neben 
 <context>
     <name>frmMDI</name>
     <message>
-        <source>Resource with identifier &apos;%1&apos; not found.</source>
-        <translation>Die Ressource mit der Kennung &apos;%1&apos; wurde nicht gefunden.</translation>
+        <source>Resource with identifier '%1' not found.</source>
+        <translation>Die Ressource mit der Kennung '%1' wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Codework...</source>
@@ -713,16 +713,16 @@ Es wurde keine PDF-Kopie erstellt: %3 LibreOffice Writer installieren, um neben 
         <translation>FESTST</translation>
     </message>
     <message>
-        <source>The database file &apos;%1&apos; is damaged. The engine reports:
+        <source>The database file '%1' is damaged. The engine reports:
 
 %2
 
-What you enter now may be lost. Close Codework, keep a copy of the file, and repair it with the database tools (compaction), or restore it from one of the daily copies in &apos;%3&apos;.</source>
-        <translation>Die Datenbankdatei &apos;%1&apos; ist beschädigt. Die Datenbank meldet:
+What you enter now may be lost. Close Codework, keep a copy of the file, and repair it with the database tools (compaction), or restore it from one of the daily copies in '%3'.</source>
+        <translation>Die Datenbankdatei '%1' ist beschädigt. Die Datenbank meldet:
 
 %2
 
-Was Sie jetzt eingeben, kann verloren gehen. Schließen Sie Codework, bewahren Sie eine Kopie der Datei auf und reparieren Sie sie mit den Datenbankwerkzeugen (Komprimieren), oder stellen Sie sie aus einer der täglichen Kopien in &apos;%3&apos; wieder her.</translation>
+Was Sie jetzt eingeben, kann verloren gehen. Schließen Sie Codework, bewahren Sie eine Kopie der Datei auf und reparieren Sie sie mit den Datenbankwerkzeugen (Komprimieren), oder stellen Sie sie aus einer der täglichen Kopien in '%3' wieder her.</translation>
     </message>
     <message>
         <source>Recurring &amp;Plans...</source>
@@ -744,7 +744,7 @@ Was Sie jetzt eingeben, kann verloren gehen. Schließen Sie Codework, bewahren S
         <translation>Einen SMTP-Server</translation>
     </message>
     <message>
-        <source>The command reads the whole mail, recipients included, on its input. &quot;sendmail -t -oi&quot; works with any mail server program installed here, and with msmtp once it is set up in ~/.msmtprc.</source>
+        <source>The command reads the whole mail, recipients included, on its input. "sendmail -t -oi" works with any mail server program installed here, and with msmtp once it is set up in ~/.msmtprc.</source>
         <translation>Der Befehl liest die ganze E-Mail samt Empfängern von seiner Eingabe. „sendmail -t -oi“ funktioniert mit jedem hier installierten Mailserver-Programm und mit msmtp, sobald es in ~/.msmtprc eingerichtet ist.</translation>
     </message>
     <message>
@@ -772,11 +772,11 @@ Was Sie jetzt eingeben, kann verloren gehen. Schließen Sie Codework, bewahren S
         <translation>optional, zum Beispiel: pass show mail/office</translation>
     </message>
     <message>
-        <source>With Encryption &quot;None&quot; the user name and the password cross the network readable by anyone on the way. Choose STARTTLS or TLS.</source>
+        <source>With Encryption "None" the user name and the password cross the network readable by anyone on the way. Choose STARTTLS or TLS.</source>
         <translation>Mit Verschlüsselung „Keine“ gehen Benutzername und Kennwort für jeden auf dem Weg lesbar durchs Netz. Wählen Sie STARTTLS oder TLS.</translation>
     </message>
     <message>
-        <source>empty: the company&apos;s address (Files, User)</source>
+        <source>empty: the company's address (Files, User)</source>
         <translation>leer: die Adresse der Firma (Dateien, Firma)</translation>
     </message>
     <message>
@@ -844,7 +844,7 @@ Was Sie jetzt eingeben, kann verloren gehen. Schließen Sie Codework, bewahren S
         <translation>Diese Test-E-Mail zeigt, dass Codework mit diesen Einstellungen E-Mails senden kann.</translation>
     </message>
     <message>
-        <source>The test mail to %1 has left. If it does not arrive, look in the recipient&apos;s spam folder.</source>
+        <source>The test mail to %1 has left. If it does not arrive, look in the recipient's spam folder.</source>
         <translation>Die Test-E-Mail an %1 ist unterwegs. Wenn sie nicht ankommt, sehen Sie im Spam-Ordner des Empfängers nach.</translation>
     </message>
     <message>
@@ -856,7 +856,7 @@ Was Sie jetzt eingeben, kann verloren gehen. Schließen Sie Codework, bewahren S
 %1</translation>
     </message>
     <message>
-        <source>With Encryption &quot;None&quot; the user name and the password cross the network readable by anyone on the way. Most servers offer STARTTLS (port 587) or TLS (port 465).
+        <source>With Encryption "None" the user name and the password cross the network readable by anyone on the way. Most servers offer STARTTLS (port 587) or TLS (port 465).
 
 Save the settings without encryption all the same?</source>
         <translation>Mit Verschlüsselung „Keine“ gehen Benutzername und Kennwort für jeden auf dem Weg lesbar durchs Netz. Die meisten Server bieten STARTTLS (Port 587) oder TLS (Port 465).

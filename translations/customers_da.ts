@@ -135,11 +135,11 @@
 <context>
     <name>CustomerStore</name>
     <message>
-        <source>The customer &apos;%1&apos; was not deleted: %2 still refers to it. Delete those first, or keep the customer.</source>
+        <source>The customer '%1' was not deleted: %2 still refers to it. Delete those first, or keep the customer.</source>
         <translation>Kunden »%1« blev ikke slettet: %2 henviser stadig til den. Slet dem først, eller behold kunden.</translation>
     </message>
     <message>
-        <source>The customer &apos;%1&apos; was not deleted: %2 still refer to it. Delete those first, or keep the customer.</source>
+        <source>The customer '%1' was not deleted: %2 still refer to it. Delete those first, or keep the customer.</source>
         <translation>Kunden »%1« blev ikke slettet: %2 henviser stadig til den. Slet dem først, eller behold kunden.</translation>
     </message>
 </context>
@@ -189,7 +189,7 @@
         <translation>Telefonpræfiks:</translation>
     </message>
     <message>
-        <source>The country&apos;s two-letter ISO 3166 code (DK, DE, NO), which electronic invoices give for an address</source>
+        <source>The country's two-letter ISO 3166 code (DK, DE, NO), which electronic invoices give for an address</source>
         <translation>Landets ISO 3166-kode på to bogstaver (DK, DE, NO), som elektroniske fakturaer angiver for en adresse</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>Slet</translation>
     </message>
     <message>
-        <source>The customer has no name. Type the customer&apos;s name into the Name box; a customer is found by it in the list, on invoices and licences.</source>
+        <source>The customer has no name. Type the customer's name into the Name box; a customer is found by it in the list, on invoices and licences.</source>
         <translation>Kunden har intet navn. Skriv kundens navn i feltet Navn; en kunde findes på navnet i listen, på fakturaer og licenser.</translation>
     </message>
     <message>
@@ -288,7 +288,7 @@
         <translation>Skriv en e-mail til kunden</translation>
     </message>
     <message>
-        <source>Open the customer&apos;s web site</source>
+        <source>Open the customer's web site</source>
         <translation>Åbn kundens websted</translation>
     </message>
     <message>
@@ -380,7 +380,7 @@
         <translation>Købers reference:</translation>
     </message>
     <message>
-        <source>The customer&apos;s VAT identifier with its country&apos;s two letters, e.g. DE123456789</source>
+        <source>The customer's VAT identifier with its country's two letters, e.g. DE123456789</source>
         <translation>Kundens momsnummer med landets to bogstaver, f.eks. DE123456789</translation>
     </message>
     <message>
@@ -404,7 +404,7 @@
         <translation>Momsfritagelse:</translation>
     </message>
     <message>
-        <source>The new customer has no name. Type the customer&apos;s name into the Name box, or press Escape to give the new customer up.</source>
+        <source>The new customer has no name. Type the customer's name into the Name box, or press Escape to give the new customer up.</source>
         <translation>Den nye kunde har intet navn. Skriv kundens navn i feltet Navn, eller tryk på Esc for at opgive den nye kunde.</translation>
     </message>
     <message>
@@ -416,11 +416,11 @@
         <translation>Slet kunde</translation>
     </message>
     <message>
-        <source>Delete the customer &apos;%1&apos;?</source>
+        <source>Delete the customer '%1'?</source>
         <translation>Slet kunden »%1«?</translation>
     </message>
     <message>
-        <source>The customer &apos;%1&apos; was deleted.</source>
+        <source>The customer '%1' was deleted.</source>
         <translation>Kunden »%1« er slettet.</translation>
     </message>
     <message>
@@ -428,7 +428,7 @@
         <translation>Internet</translation>
     </message>
     <message>
-        <source>The web address &quot;%1&quot; could not be opened.</source>
+        <source>The web address "%1" could not be opened.</source>
         <translation>Webadressen »%1« kunne ikke åbnes.</translation>
     </message>
 </context>

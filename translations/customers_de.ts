@@ -135,11 +135,11 @@
 <context>
     <name>CustomerStore</name>
     <message>
-        <source>The customer &apos;%1&apos; was not deleted: %2 still refers to it. Delete those first, or keep the customer.</source>
+        <source>The customer '%1' was not deleted: %2 still refers to it. Delete those first, or keep the customer.</source>
         <translation>Der Kunde „%1“ wurde nicht gelöscht: %2 verweist noch auf ihn. Löschen Sie diese zuerst, oder behalten Sie den Kunden.</translation>
     </message>
     <message>
-        <source>The customer &apos;%1&apos; was not deleted: %2 still refer to it. Delete those first, or keep the customer.</source>
+        <source>The customer '%1' was not deleted: %2 still refer to it. Delete those first, or keep the customer.</source>
         <translation>Der Kunde „%1“ wurde nicht gelöscht: %2 verweisen noch auf ihn. Löschen Sie diese zuerst, oder behalten Sie den Kunden.</translation>
     </message>
 </context>
@@ -189,7 +189,7 @@
         <translation>Telefonvorwahl:</translation>
     </message>
     <message>
-        <source>The country&apos;s two-letter ISO 3166 code (DK, DE, NO), which electronic invoices give for an address</source>
+        <source>The country's two-letter ISO 3166 code (DK, DE, NO), which electronic invoices give for an address</source>
         <translation>Der zweibuchstabige ISO-3166-Code des Landes (DK, DE, NO), den elektronische Rechnungen für eine Anschrift angeben</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>The customer has no name. Type the customer&apos;s name into the Name box; a customer is found by it in the list, on invoices and licences.</source>
+        <source>The customer has no name. Type the customer's name into the Name box; a customer is found by it in the list, on invoices and licences.</source>
         <translation>Der Kunde hat keinen Namen. Geben Sie den Namen des Kunden in das Feld „Name“ ein; über ihn wird ein Kunde in der Liste, auf Rechnungen und bei Lizenzen gefunden.</translation>
     </message>
     <message>
@@ -288,7 +288,7 @@
         <translation>E-Mail an den Kunden schreiben</translation>
     </message>
     <message>
-        <source>Open the customer&apos;s web site</source>
+        <source>Open the customer's web site</source>
         <translation>Website des Kunden öffnen</translation>
     </message>
     <message>
@@ -380,7 +380,7 @@
         <translation>Käuferreferenz:</translation>
     </message>
     <message>
-        <source>The customer&apos;s VAT identifier with its country&apos;s two letters, e.g. DE123456789</source>
+        <source>The customer's VAT identifier with its country's two letters, e.g. DE123456789</source>
         <translation>Die USt-IdNr. des Kunden mit den zwei Buchstaben seines Landes, z. B. DE123456789</translation>
     </message>
     <message>
@@ -404,7 +404,7 @@
         <translation>Befreiungsgrund:</translation>
     </message>
     <message>
-        <source>The new customer has no name. Type the customer&apos;s name into the Name box, or press Escape to give the new customer up.</source>
+        <source>The new customer has no name. Type the customer's name into the Name box, or press Escape to give the new customer up.</source>
         <translation>Der neue Kunde hat keinen Namen. Geben Sie den Namen des Kunden in das Feld „Name“ ein, oder drücken Sie Esc, um den neuen Kunden zu verwerfen.</translation>
     </message>
     <message>
@@ -416,11 +416,11 @@
         <translation>Kunden löschen</translation>
     </message>
     <message>
-        <source>Delete the customer &apos;%1&apos;?</source>
+        <source>Delete the customer '%1'?</source>
         <translation>Den Kunden „%1“ löschen?</translation>
     </message>
     <message>
-        <source>The customer &apos;%1&apos; was deleted.</source>
+        <source>The customer '%1' was deleted.</source>
         <translation>Der Kunde „%1“ wurde gelöscht.</translation>
     </message>
     <message>
@@ -428,7 +428,7 @@
         <translation>Internet</translation>
     </message>
     <message>
-        <source>The web address &quot;%1&quot; could not be opened.</source>
+        <source>The web address "%1" could not be opened.</source>
         <translation>Die Internetadresse „%1“ konnte nicht geöffnet werden.</translation>
     </message>
 </context>

@@ -312,5 +312,85 @@
         <source>Backups:</source>
         <translation>Sikkerhedskopier:</translation>
     </message>
+    <message>
+        <source>Where the company receives e-invoices: its Peppol endpoint (e.g. its CVR number, GLN or VAT ID), or for XRechnung an e-mail address</source>
+        <translation>Hvor virksomheden modtager e-fakturaer: dens Peppol-endepunkt (f.eks. CVR-nummer, GLN eller momsnummer) eller for XRechnung en e-mailadresse</translation>
+    </message>
+    <message>
+        <source>Electronic Address:</source>
+        <translation>Elektronisk adresse:</translation>
+    </message>
+    <message>
+        <source>The scheme of the electronic address: 0184 a Danish CVR number, 0088 a GLN, 9930 a German VAT ID, EM an e-mail address (XRechnung only)</source>
+        <translation>Den elektroniske adresses skema: 0184 et dansk CVR-nummer, 0088 et GLN, 9930 et tysk momsnummer, EM en e-mailadresse (kun XRechnung)</translation>
+    </message>
+    <message>
+        <source>Address Scheme:</source>
+        <translation>Adresseskema:</translation>
+    </message>
+    <message>
+        <source>Electronic Address: "%1" is no identifier of the scheme %2: %3.</source>
+        <translation>Elektronisk adresse: "%1" er ikke et id i skemaet %2: %3.</translation>
+    </message>
+    <message>
+        <source>Address Scheme: give the scheme of the electronic address, such as 0184 for a Danish CVR number or EM for an e-mail address.</source>
+        <translation>Adresseskema: angiv den elektroniske adresses skema, f.eks. 0184 for et dansk CVR-nummer eller EM for en e-mailadresse.</translation>
+    </message>
+    <message>
+        <source>Address Scheme: "%1" is not one of the electronic address schemes receivers know; choose one from the list.</source>
+        <translation>Adresseskema: "%1" er ikke et af de skemaer for elektroniske adresser, som modtagere kender; vælg et fra listen.</translation>
+    </message>
+    <message>
+        <source>The company's number in its register, e.g. its CVR number; a Danish company needs it for Peppol</source>
+        <translation>Virksomhedens nummer i dens register, f.eks. CVR-nummeret; en dansk virksomhed skal bruge det til Peppol</translation>
+    </message>
+    <message>
+        <source>Legal Entity ID:</source>
+        <translation>Registreringsnummer:</translation>
+    </message>
+    <message>
+        <source>The register the legal entity ID is of (ISO 6523): 0184 the Danish CVR, 0088 a GLN</source>
+        <translation>Registret, som registreringsnummeret hører til (ISO 6523): 0184 det danske CVR, 0088 et GLN</translation>
+    </message>
+    <message>
+        <source>Legal Entity Scheme:</source>
+        <translation>Registerskema:</translation>
+    </message>
+    <message>
+        <source>Legal Entity ID: "%1" is no identifier of the scheme %2: %3.</source>
+        <translation>Registreringsnummer: "%1" er ikke et id i skemaet %2: %3.</translation>
+    </message>
+    <message>
+        <source>Legal Entity Scheme: "%1" is no scheme of register numbers (ISO 6523); choose one from the list, such as 0184 for a Danish CVR number.</source>
+        <translation>Registerskema: "%1" er ikke et skema for registreringsnumre (ISO 6523); vælg et fra listen, f.eks. 0184 for et dansk CVR-nummer.</translation>
+    </message>
+    <message>
+        <source>The person a buyer asks about an invoice</source>
+        <translation>Den person, en køber spørger om en faktura</translation>
+    </message>
+    <message>
+        <source>Contact Name:</source>
+        <translation>Kontaktnavn:</translation>
+    </message>
+    <message>
+        <source>The contact's phone number; when the box is empty, the company's phone number on Page 1</source>
+        <translation>Kontaktens telefonnummer; er feltet tomt, virksomhedens telefonnummer på side 1</translation>
+    </message>
+    <message>
+        <source>Contact Phone:</source>
+        <translation>Kontakttelefon:</translation>
+    </message>
+    <message>
+        <source>The contact's e-mail address; when the box is empty, the company's e-mail address on Page 1</source>
+        <translation>Kontaktens e-mailadresse; er feltet tomt, virksomhedens e-mailadresse på side 1</translation>
+    </message>
+    <message>
+        <source>Contact E-mail:</source>
+        <translation>Kontakt-e-mail:</translation>
+    </message>
+    <message>
+        <source>Contact E-mail: "%1" is no e-mail address: %2.</source>
+        <translation>Kontakt-e-mail: "%1" er ikke en e-mailadresse: %2.</translation>
+    </message>
 </context>
 </TS>

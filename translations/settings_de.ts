@@ -312,5 +312,85 @@
         <source>Backups:</source>
         <translation>Sicherungen:</translation>
     </message>
+    <message>
+        <source>Where the company receives e-invoices: its Peppol endpoint (e.g. its CVR number, GLN or VAT ID), or for XRechnung an e-mail address</source>
+        <translation>Wo die Firma E-Rechnungen empfängt: ihr Peppol-Endpunkt (z. B. CVR-Nummer, GLN oder USt-IdNr.) oder für XRechnung eine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Electronic Address:</source>
+        <translation>Elektronische Adresse:</translation>
+    </message>
+    <message>
+        <source>The scheme of the electronic address: 0184 a Danish CVR number, 0088 a GLN, 9930 a German VAT ID, EM an e-mail address (XRechnung only)</source>
+        <translation>Das Schema der elektronischen Adresse: 0184 eine dänische CVR-Nummer, 0088 eine GLN, 9930 eine deutsche USt-IdNr., EM eine E-Mail-Adresse (nur XRechnung)</translation>
+    </message>
+    <message>
+        <source>Address Scheme:</source>
+        <translation>Adressschema:</translation>
+    </message>
+    <message>
+        <source>Electronic Address: "%1" is no identifier of the scheme %2: %3.</source>
+        <translation>Elektronische Adresse: „%1“ ist keine Kennung des Schemas %2: %3.</translation>
+    </message>
+    <message>
+        <source>Address Scheme: give the scheme of the electronic address, such as 0184 for a Danish CVR number or EM for an e-mail address.</source>
+        <translation>Adressschema: Geben Sie das Schema der elektronischen Adresse an, etwa 0184 für eine dänische CVR-Nummer oder EM für eine E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>Address Scheme: "%1" is not one of the electronic address schemes receivers know; choose one from the list.</source>
+        <translation>Adressschema: „%1“ ist keines der Schemas für elektronische Adressen, die Empfänger kennen; wählen Sie eines aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The company's number in its register, e.g. its CVR number; a Danish company needs it for Peppol</source>
+        <translation>Die Registernummer der Firma, z. B. ihre CVR-Nummer; eine dänische Firma braucht sie für Peppol</translation>
+    </message>
+    <message>
+        <source>Legal Entity ID:</source>
+        <translation>Registernummer:</translation>
+    </message>
+    <message>
+        <source>The register the legal entity ID is of (ISO 6523): 0184 the Danish CVR, 0088 a GLN</source>
+        <translation>Das Register der Registernummer (ISO 6523): 0184 das dänische CVR, 0088 eine GLN</translation>
+    </message>
+    <message>
+        <source>Legal Entity Scheme:</source>
+        <translation>Registerschema:</translation>
+    </message>
+    <message>
+        <source>Legal Entity ID: "%1" is no identifier of the scheme %2: %3.</source>
+        <translation>Registernummer: „%1“ ist keine Kennung des Schemas %2: %3.</translation>
+    </message>
+    <message>
+        <source>Legal Entity Scheme: "%1" is no scheme of register numbers (ISO 6523); choose one from the list, such as 0184 for a Danish CVR number.</source>
+        <translation>Registerschema: „%1“ ist kein Schema für Registernummern (ISO 6523); wählen Sie eines aus der Liste, etwa 0184 für eine dänische CVR-Nummer.</translation>
+    </message>
+    <message>
+        <source>The person a buyer asks about an invoice</source>
+        <translation>Die Person, an die sich ein Käufer mit Fragen zu einer Rechnung wendet</translation>
+    </message>
+    <message>
+        <source>Contact Name:</source>
+        <translation>Kontaktname:</translation>
+    </message>
+    <message>
+        <source>The contact's phone number; when the box is empty, the company's phone number on Page 1</source>
+        <translation>Die Telefonnummer des Kontakts; ist das Feld leer, die Telefonnummer der Firma auf Seite 1</translation>
+    </message>
+    <message>
+        <source>Contact Phone:</source>
+        <translation>Kontakttelefon:</translation>
+    </message>
+    <message>
+        <source>The contact's e-mail address; when the box is empty, the company's e-mail address on Page 1</source>
+        <translation>Die E-Mail-Adresse des Kontakts; ist das Feld leer, die E-Mail-Adresse der Firma auf Seite 1</translation>
+    </message>
+    <message>
+        <source>Contact E-mail:</source>
+        <translation>Kontakt-E-Mail:</translation>
+    </message>
+    <message>
+        <source>Contact E-mail: "%1" is no e-mail address: %2.</source>
+        <translation>Kontakt-E-Mail: „%1“ ist keine E-Mail-Adresse: %2.</translation>
+    </message>
 </context>
 </TS>
