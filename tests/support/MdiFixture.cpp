@@ -59,11 +59,22 @@ void browseWindow(QWidget *window)
         }
     }
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        // Each item is chosen, then the one shown before, so that browsing leaves the record
+        // as it was (a scheme chosen at random may not fit the identifier beside it).
+        const int shown = combo->currentIndex();
+        const QString shownText = combo->currentText();
         for (int i = 0; i < std::min(combo->count(), 5); ++i) {
             combo->setCurrentIndex(i);
             emit combo->activated(i);
             QApplication::processEvents();
         }
+        combo->setCurrentIndex(shown);
+        if (shown >= 0) {
+            emit combo->activated(shown);
+        } else if (combo->isEditable()) {
+            combo->setEditText(shownText);
+        }
+        QApplication::processEvents();
     }
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         if (qobject_cast<QListWidget *>(view) || !view->model()) {
