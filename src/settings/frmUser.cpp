@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -148,7 +149,9 @@ QComboBox *frmUser::newSchemeBox(const QString &name, bool registerNumbersOnly)
         if (registerNumbersOnly && !isLegalEntityScheme(code)) {
             continue;
         }
-        box->addItem(*scheme.name ? code + QLatin1Char(' ') + QString::fromUtf8(scheme.name) : code,
+        box->addItem(*scheme.name ? code + QLatin1Char(' ')
+                             + QCoreApplication::translate("IdentifierScheme", scheme.name)
+                                  : code,
                      code);
     }
     m_schemeBoxes.append(box);
