@@ -213,6 +213,13 @@ Intet program på denne computer åbnede det. Åbn det derfra med et tekstbehand
     </message>
 </context>
 <context>
+    <name>ExportFileName</name>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>%1 findes allerede. Erstat den?</translation>
+    </message>
+</context>
+<context>
     <name>IdentifierScheme</name>
     <message>
         <source>Danish CVR number</source>

@@ -213,6 +213,13 @@ Kein Programm auf diesem Computer hat es geöffnet. Öffnen Sie es dort mit eine
     </message>
 </context>
 <context>
+    <name>ExportFileName</name>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>%1 gibt es bereits. Ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>IdentifierScheme</name>
     <message>
         <source>Danish CVR number</source>

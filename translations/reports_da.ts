@@ -613,10 +613,6 @@ betalt</translation>
         <translation>Eksporter rapporten</translation>
     </message>
     <message>
-        <source>%1 exists already. Replace it?</source>
-        <translation>%1 findes allerede. Erstat den?</translation>
-    </message>
-    <message>
         <source>The report was written to %1.</source>
         <translation>Rapporten blev skrevet til %1.</translation>
     </message>

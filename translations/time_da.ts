@@ -86,10 +86,6 @@
         <translation>CSV-tabel (*.csv);;PNG-billede (*.png);;SVG-tegning (*.svg)</translation>
     </message>
     <message>
-        <source>%1 exists already. Replace it?</source>
-        <translation>%1 findes allerede. Erstat den?</translation>
-    </message>
-    <message>
         <source>The overview was written to %1.</source>
         <translation>Oversigten blev skrevet til %1.</translation>
     </message>

@@ -86,10 +86,6 @@
         <translation>CSV-Tabelle (*.csv);;PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
-        <source>%1 exists already. Replace it?</source>
-        <translation>%1 existiert bereits. Ersetzen?</translation>
-    </message>
-    <message>
         <source>The overview was written to %1.</source>
         <translation>Die Übersicht wurde nach %1 geschrieben.</translation>
     </message>

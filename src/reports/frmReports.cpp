@@ -3,6 +3,7 @@
 #include "app/ChartPicture.h"
 #include "app/DocumentFolder.h"
 #include "app/ErrorBox.h"
+#include "app/ExportFileName.h"
 #include "app/PdfCopy.h"
 #include "app/Services.h"
 #include "data/DateText.h"
@@ -31,14 +32,6 @@ namespace {
 QString exportTitle()
 {
     return frmReports::tr("Export");
-}
-
-// The ending a filter of the file dialog names: ".csv" for "CSV table (*.csv)".
-QString filterEnding(const QString &filter)
-{
-    const qsizetype star = filter.indexOf(QLatin1String("(*"));
-    const qsizetype close = filter.indexOf(QLatin1Char(')'), star);
-    return star < 0 || close < 0 ? QString() : filter.mid(star + 2, close - star - 2);
 }
 
 QString notWritten(const QString &file, const QString &why)
@@ -182,24 +175,10 @@ void frmReports::onBtnExportClick()
     const QString filters = page->chart()
         ? tr("CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)")
         : tr("CSV table (*.csv)");
-    QString chosenFilter;
-    QString file
-        = services().saveFileName(this, tr("Export the Report"), suggested, filters, &chosenFilter);
+    const QString file = askExportFileName(services(), this, tr("Export the Report"), suggested,
+                                           filters, exportTitle());
     if (file.isEmpty()) {
         return;
-    }
-    // A name typed without an ending gets the ending of the kind chosen in the dialog. The
-    // dialog asked before replacing the name as typed, not this one: ask here.
-    if (QFileInfo(file).suffix().isEmpty() && !filterEnding(chosenFilter).isEmpty()) {
-        file += filterEnding(chosenFilter);
-        if (QFileInfo::exists(file)
-            && services().question(
-                   window(), exportTitle(),
-                   tr("%1 exists already. Replace it?").arg(QDir::toNativeSeparators(file)),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                != QMessageBox::Yes) {
-            return;
-        }
     }
     const QString failure = exportTo(file);
     if (!failure.isEmpty()) {

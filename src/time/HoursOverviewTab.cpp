@@ -3,6 +3,7 @@
 #include "app/ChartPicture.h"
 #include "app/ChildWindow.h"
 #include "app/ErrorBox.h"
+#include "app/ExportFileName.h"
 #include "app/Services.h"
 #include "app/Skip.h"
 #include "time/TimeStore.h"
@@ -60,18 +61,6 @@ QString periodText(const HoursPeriod &period)
     }
     return HoursOverviewTab::tr("%1 to %2").arg(monthName(first), monthName(period.month(period.monthCount() - 1)));
 }
-
-// The ending a save dialog's filter entry stands for: ".png" for "PNG picture (*.png)".
-QString filterEnding(const QString &filter)
-{
-    const qsizetype star = filter.indexOf(QStringLiteral("(*."));
-    const qsizetype end = filter.indexOf(u')', star);
-    if (star < 0 || end < 0) {
-        return QString();
-    }
-    return filter.mid(star + 2, end - star - 2).section(u' ', 0, 0);
-}
-
 
 // Under a bar the year goes below the month, so that twelve labels fit side by side; in a
 // narrow chart the label stands upright on one line.
@@ -455,25 +444,11 @@ void HoursOverviewTab::onBtnExportClick()
     // The name says what the file holds; the table is what most exports want.
     const QString suggested
         = QDir(folder).filePath(QStringLiteral("Hours %1.csv").arg(periodText(m_figures.period())));
-    QString chosenFilter;
-    QString file = m_services.saveFileName(
-        this, tr("Export the Overview"), suggested,
-        tr("CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)"), &chosenFilter);
+    const QString file = askExportFileName(
+        m_services, this, tr("Export the Overview"), suggested,
+        tr("CSV table (*.csv);;PNG picture (*.png);;SVG drawing (*.svg)"), exportTitle());
     if (file.isEmpty()) {
         return;
-    }
-    // A name typed without an ending gets the ending of the kind chosen in the dialog. The
-    // dialog asked before replacing the name as typed, not this one: ask here.
-    if (QFileInfo(file).suffix().isEmpty() && !filterEnding(chosenFilter).isEmpty()) {
-        file += filterEnding(chosenFilter);
-        if (QFileInfo::exists(file)
-            && m_services.question(
-                   window(), exportTitle(),
-                   tr("%1 exists already. Replace it?").arg(QDir::toNativeSeparators(file)),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                != QMessageBox::Yes) {
-            return;
-        }
     }
     const QString failure = exportTo(file);
     if (!failure.isEmpty()) {
